@@ -1,0 +1,227 @@
+#include "tproperty.h"
+
+#include <QDebug>
+
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+using Routine = void (TProperty::*)();
+
+struct SectionInfo {
+    const char* group;
+    const char* trace; // the name in the read trace
+    size_t offset;
+    int size;
+    Routine defaults; // null: the section has no defaults
+    Routine write;
+    Routine read;
+};
+
+#define SECTION(id, member, group, defaults, write, read)                                                              \
+    {group, #id, offsetof(SettingsRecord, member), int(sizeof(SettingsRecord::member)), defaults, write, read}
+
+// Indexed by section id. A null write or read routine is a section whose routines are not part of the program.
+const SectionInfo kSections[IDX_PROP_COUNT] = {
+    SECTION(IDX_PROP_DEVICES, devices, "DEVICES", nullptr, &TProperty::devicesWrite, &TProperty::devicesRead),
+    SECTION(IDX_PROP_OSD, osd, "OSD", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_DISPLAY, display, "DISPLAY", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_DTFORM, dtform, "DTFORM", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_INFO, info, "INFOBAR", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_SPOT, spot, "SPOT", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_COLOR, color, "COLOR", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_RECORD, record, "RECORD", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_GROUP, group, "GROUP", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_SCHEDULE, schedule, "SCHEDULE", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_HOLIDAY, holiday, "HOLIDAY", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_EVENT, event, "EVENT", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_CAM, camera, "CAMERA", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_PRIVATE, privacy, "PRIVATE", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_AUDIO, audio, "AUDIO", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_MOTION, motion, "MOTION", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_ALARM, alarm, "ALARM", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_PRESET, preset, "PRESET", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_PTZ, ptz, "PTZ", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_POS, pos, "POS", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_CONTROL, control, "CONTROL", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_NETADDR, netaddr, "NETADDR", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_NETPORT, netport, "NETPORT", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_EMAIL, email, "NETEMAIL", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_NETCTRL, netctrl, "NETCONTROL", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_DDNS, ddns, "NETDDNS", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_DT, datetime, "DATETIME", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_USER, user, "USER", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_STORAGE, storage, "STORAGE", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_SMART, smart, "SMART", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_SEARCHOPT, searchopt, "SEARCHOPT", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_PTZDRV, ptzdrv, "PTZDRV", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_TIMEZONE, timezone, "TIMEZONE", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_AVCCAPS, avccaps, "AvcCaps", nullptr, nullptr, nullptr),
+};
+
+#undef SECTION
+
+const int kDefaultOrder[] = {3, 4, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 19, 21, 22, 25, 23, 24, 26,
+                             27, 28, 29, 30};
+const int kWriteAllOrder[] = {3, 1, 4, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 21, 19, 22, 25, 23, 24, 26, 27,
+                              28, 29};
+const int kReadOrder[] = {0,  3,  4,  1,  2,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                          16, 17, 18, 20, 21, 22, 25, 23, 24, 26, 27, 28, 29, 30, 19};
+
+void run(TProperty* p, Routine r)
+{
+    if (r)
+        (p->*r)();
+}
+
+// Length of the longest prefix of s, at most max bytes, that does not end inside a UTF-8 character.
+int utf8Cut(const QByteArray& s, int max)
+{
+    if (s.size() <= max)
+        return s.size();
+    int n = max;
+    while (n > 0 && (uchar(s[n]) & 0xC0) == 0x80) --n; // s[n] is the first byte left out
+    return n;
+}
+
+} // namespace
+
+TProperty::TProperty(const QString& fileName, const DeviceRecord* device) : QSettings(fileName, QSettings::IniFormat)
+{
+    if (device) {
+        m_data.devices = *device;
+        devicesWrite();
+        sync();
+    }
+    read(-1);
+}
+
+void* TProperty::section(int idx)
+{
+    if (idx < 0 || idx >= IDX_PROP_COUNT)
+        return nullptr;
+    return reinterpret_cast<char*>(&m_data) + kSections[idx].offset;
+}
+
+int TProperty::sectionSize(int idx)
+{
+    return idx < 0 || idx >= IDX_PROP_COUNT ? 0 : kSections[idx].size;
+}
+
+const char* TProperty::groupName(int idx)
+{
+    return idx < 0 || idx >= IDX_PROP_COUNT ? nullptr : kSections[idx].group;
+}
+
+void TProperty::setdefault(int idx)
+{
+    if (idx <= 0)
+        devicesWrite();
+    for (int id : kDefaultOrder) {
+        if (idx >= 0 && idx != id)
+            continue;
+        const SectionInfo& s = kSections[id];
+        if (!s.write)
+            continue;
+        // the reset keeps the device's MAC address text in the record, while the group holds the reset value
+        char mac[sizeof m_data.ddns.mac];
+        std::memcpy(mac, m_data.ddns.mac, sizeof mac);
+        run(this, s.defaults);
+        run(this, s.write);
+        if (id == IDX_PROP_DDNS)
+            std::memcpy(m_data.ddns.mac, mac, sizeof mac);
+    }
+}
+
+void TProperty::write(int idx)
+{
+    if (idx < 0) {
+        for (int id : kWriteAllOrder) run(this, kSections[id].write);
+    } else if (idx < IDX_PROP_COUNT) {
+        run(this, kSections[idx].write);
+    }
+    sync();
+}
+
+void TProperty::read(int idx)
+{
+    for (int id : {IDX_PROP_PTZDRV, IDX_PROP_TIMEZONE, IDX_PROP_AVCCAPS})
+        if (idx < 0 || idx == id)
+            run(this, kSections[id].read);
+    for (int id : kReadOrder) {
+        qDebug("==== proper %s ======\n", kSections[id].trace);
+        if (idx < 0 || idx == id)
+            run(this, kSections[id].read);
+    }
+}
+
+void TProperty::beginSection(const char* group)
+{
+    beginGroup(QLatin1String(group));
+    remove(QString());
+}
+
+void TProperty::setText(const char* key, const char* field)
+{
+    setValue(QLatin1String(key), QString::fromLatin1(field));
+}
+
+void TProperty::getText(const char* key, char* field, int size, const char* fallback)
+{
+    const QString def = QString::fromLatin1(fallback ? fallback : field);
+    const QByteArray bytes = value(QLatin1String(key), def).toString().toLatin1();
+    std::memset(field, 0, size);
+    std::memcpy(field, bytes.constData(), utf8Cut(bytes, size - 1));
+}
+
+int TProperty::getInt(const char* key, int fallback)
+{
+    return value(QLatin1String(key), fallback).toInt();
+}
+
+bool TProperty::getBool(const char* key, bool fallback)
+{
+    return value(QLatin1String(key), fallback).toBool();
+}
+
+void TProperty::devicesWrite()
+{
+    const DeviceRecord& d = m_data.devices;
+    beginSection("DEVICES");
+    setText("model", d.model);
+    setText("board", d.board);
+    setText("tzone", d.tzone);
+    setText("oem", d.oem);
+    const std::pair<const char*, int> ints[] = {
+        {"ntsc", d.ntsc},       {"version", d.version}, {"videos", d.videos},       {"audios", d.audios},
+        {"sensors", d.sensors}, {"alarmouts", d.alarmouts}, {"txtin", d.txtin}, {"uarts", d.uarts},
+        {"storage", d.storage}, {"users", d.users},     {"frames", d.frames},       {"netframes", d.netframes},
+        {"videoout", d.videoout}};
+    for (const auto& [key, v] : ints) setValue(QLatin1String(key), v);
+    endGroup();
+}
+
+void TProperty::devicesRead()
+{
+    DeviceRecord& d = m_data.devices;
+    beginGroup(QStringLiteral("DEVICES"));
+    getText("model", d.model, sizeof d.model, "None");
+    getText("board", d.board, sizeof d.board, "None");
+    getText("tzone", d.tzone, sizeof d.tzone, "None");
+    getText("oem", d.oem, sizeof d.oem, "None");
+    d.ntsc = getBool("ntsc", true) ? 1 : 0;
+    d.version = getInt("version", 1000);
+    d.videos = getInt("videos", 20);
+    d.audios = getInt("audios", 20);
+    d.sensors = getInt("sensors", 1);
+    d.alarmouts = getInt("alarmouts", 1);
+    d.txtin = getInt("txtin", 20);
+    d.uarts = getInt("uarts", 1);
+    d.storage = getInt("storage", 1);
+    d.users = getInt("users", 1);
+    d.frames = getInt("frames", 120);
+    d.netframes = getInt("netframes", 120);
+    d.videoout = getInt("videoout", 3);
+    endGroup();
+}

@@ -1,0 +1,243 @@
+#pragma once
+
+#include "props_alarm.h"
+#include "props_camera.h"
+#include "props_caps.h"
+#include "props_display.h"
+#include "props_network.h"
+#include "props_record.h"
+#include "props_system.h"
+
+#include <QSettings>
+
+#include <cstdint>
+
+// Settings section ids.
+enum {
+    IDX_PROP_DEVICES = 0,
+    IDX_PROP_OSD = 1,
+    IDX_PROP_DISPLAY = 2,
+    IDX_PROP_DTFORM = 3,
+    IDX_PROP_INFO = 4,
+    IDX_PROP_SPOT = 5,
+    IDX_PROP_COLOR = 6,
+    IDX_PROP_RECORD = 7,
+    IDX_PROP_GROUP = 8,
+    IDX_PROP_SCHEDULE = 9,
+    IDX_PROP_HOLIDAY = 10,
+    IDX_PROP_EVENT = 11,
+    IDX_PROP_CAM = 12,
+    IDX_PROP_PRIVATE = 13,
+    IDX_PROP_AUDIO = 14,
+    IDX_PROP_MOTION = 15,
+    IDX_PROP_ALARM = 16,
+    IDX_PROP_PRESET = 17,
+    IDX_PROP_PTZ = 18,
+    IDX_PROP_POS = 19,
+    IDX_PROP_CONTROL = 20,
+    IDX_PROP_NETADDR = 21,
+    IDX_PROP_NETPORT = 22,
+    IDX_PROP_EMAIL = 23,
+    IDX_PROP_NETCTRL = 24,
+    IDX_PROP_DDNS = 25,
+    IDX_PROP_DT = 26,
+    IDX_PROP_USER = 27,
+    IDX_PROP_STORAGE = 28,
+    IDX_PROP_SMART = 29,
+    IDX_PROP_SEARCHOPT = 30,
+    IDX_PROP_PTZDRV = 31,
+    IDX_PROP_TIMEZONE = 32,
+    IDX_PROP_AVCCAPS = 33,
+    IDX_PROP_COUNT = 34
+};
+
+// The device record (section DEVICES): what the hardware is.
+struct DeviceRecord {
+    char model[32];
+    char board[32];
+    char tzone[64];
+    char oem[32];
+    int32_t ntsc;
+    int32_t version;
+    int32_t boardWord1; // the three board words are carried, never stored in the file
+    int32_t boardWord2;
+    int32_t videos;
+    int32_t audios;
+    int32_t sensors;
+    int32_t alarmouts;
+    int32_t boardWord3;
+    int32_t txtin;
+    int32_t uarts;
+    int32_t storage;
+    int32_t users;
+    int32_t frames;
+    int32_t netframes;
+    int32_t videoout;
+};
+static_assert(sizeof(DeviceRecord) == 224);
+
+// Every setting of the recorder, in its declared section order.
+struct SettingsRecord {
+    DeviceRecord devices;
+    DtformProp dtform;
+    InfoProp info;
+    OsdProp osd;
+    DisplayProp display;
+    SpotProp spot;
+    ColorProp color;
+    RecordProp record;
+    GroupProp group;
+    ScheduleProp schedule;
+    HolidayProp holiday;
+    EventProp event;
+    CameraProp camera;
+    PrivacyProp privacy;
+    AudioProp audio;
+    MotionProp motion;
+    AlarmProp alarm;
+    PresetProp preset;
+    PtzProp ptz;
+    ControlProp control;
+    NetAddrProp netaddr;
+    NetPortProp netport;
+    DdnsProp ddns;
+    EmailProp email;
+    NetCtrlProp netctrl;
+    DateTimeProp datetime;
+    UserProp user;
+    StorageProp storage;
+    SmartProp smart;
+    SearchOptProp searchopt;
+    PtzDrvProp ptzdrv;
+    TimeZoneProp timezone;
+    AvcCapsProp avccaps;
+    PosProp pos;
+};
+
+// One settings record bound to an INI file. Not locked: see TConfig for who touches it from which thread.
+class TProperty : public QSettings {
+    Q_OBJECT
+public:
+    // An empty file name gives a store in memory only. With a device record, DEVICES becomes it.
+    TProperty(const QString& fileName, const DeviceRecord* device);
+
+    void setdefault(int idx);
+    void write(int idx);
+    void read(int idx);
+
+    // Address and size of section idx inside the record; null and 0 outside 0..33.
+    void* section(int idx);
+    static int sectionSize(int idx);
+    static const char* groupName(int idx);
+
+    SettingsRecord m_data{};
+
+    // Section routines: defaults fill the section in memory, write stores its group, read loads it.
+    void devicesWrite();
+    void devicesRead();
+    void osdDefaults();
+    void osdWrite();
+    void osdRead();
+    void displayDefaults();
+    void displayWrite();
+    void displayRead();
+    void dtformDefaults();
+    void dtformWrite();
+    void dtformRead();
+    void infoDefaults();
+    void infoWrite();
+    void infoRead();
+    void spotDefaults();
+    void spotWrite();
+    void spotRead();
+    void colorDefaults();
+    void colorWrite();
+    void colorRead();
+    void recordDefaults();
+    void recordWrite();
+    void recordRead();
+    void groupDefaults();
+    void groupWrite();
+    void groupRead();
+    void scheduleDefaults();
+    void scheduleWrite();
+    void scheduleRead();
+    void holidayDefaults();
+    void holidayWrite();
+    void holidayRead();
+    void eventDefaults();
+    void eventWrite();
+    void eventRead();
+    void cameraDefaults();
+    void cameraWrite();
+    void cameraRead();
+    void privacyDefaults();
+    void privacyWrite();
+    void privacyRead();
+    void audioDefaults();
+    void audioWrite();
+    void audioRead();
+    void motionDefaults();
+    void motionWrite();
+    void motionRead();
+    void alarmDefaults();
+    void alarmWrite();
+    void alarmRead();
+    void presetDefaults();
+    void presetWrite();
+    void presetRead();
+    void ptzDefaults();
+    void ptzWrite();
+    void ptzRead();
+    void posDefaults();
+    void posWrite();
+    void posRead();
+    void controlDefaults();
+    void controlWrite();
+    void controlRead();
+    void netaddrDefaults();
+    void netaddrWrite();
+    void netaddrRead();
+    void netportDefaults();
+    void netportWrite();
+    void netportRead();
+    void emailDefaults();
+    void emailWrite();
+    void emailRead();
+    void netctrlDefaults();
+    void netctrlWrite();
+    void netctrlRead();
+    void ddnsDefaults();
+    void ddnsWrite();
+    void ddnsRead();
+    void datetimeDefaults();
+    void datetimeWrite();
+    void datetimeRead();
+    void userDefaults();
+    void userWrite();
+    void userRead();
+    void storageDefaults();
+    void storageWrite();
+    void storageRead();
+    void smartDefaults();
+    void smartWrite();
+    void smartRead();
+    void searchoptDefaults();
+    void searchoptWrite();
+    void searchoptRead();
+    void ptzdrvWrite();
+    void ptzdrvRead();
+    void timezoneWrite();
+    void timezoneRead();
+    void avccapsWrite();
+    void avccapsRead();
+
+    // Helpers for the routines. Byte texts go into the file one character a byte, so UTF-8 comes back unchanged.
+    void beginSection(const char* group); // begins the group and removes all its keys
+    void setText(const char* key, const char* field);
+    // Reads a text into a field of size bytes (cut to size - 1 bytes at a whole UTF-8 character, NUL-filled);
+    // a missing key gives fallback, or keeps the field when fallback is null.
+    void getText(const char* key, char* field, int size, const char* fallback = nullptr);
+    int getInt(const char* key, int fallback);
+    bool getBool(const char* key, bool fallback);
+};
