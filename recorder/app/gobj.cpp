@@ -1,0 +1,3 @@
+#include "gobj.h"
+
+AppObjects g_obj;

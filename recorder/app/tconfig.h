@@ -1,0 +1,55 @@
+#pragma once
+
+#include "tproperty.h"
+
+#include <dal.h>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+struct RecordEntry;
+
+// The configuration manager: the live copy of the settings (on the working file under /tmp), the edit copy the
+// setup pages change in place, saving, import and the option lists. Lives in g_obj slot 2 for the whole run.
+class TConfig : public QObject {
+    Q_OBJECT
+public:
+    TConfig(const QString& path, const DeviceRecord* device);
+    ~TConfig() override;
+
+    // Section idx of the live copy (live != 0) or the edit copy; null outside 0..33.
+    void* getproperty(int idx, int live);
+    int apply(int idx, void* outEdit = nullptr, void* outLive = nullptr, int bsave = 1);
+    int revert(int idx, void* outEdit = nullptr, void* outLive = nullptr);
+    void save(int idx);
+    void setdefault(int idx);
+    int reload(const QString& path);
+    int getmaxlength(int kind);
+
+    static double loadfactor(int res, double fps);
+    static int tableload(const RecordEntry* entries, int count);
+    double getrecordload(const RecordEntry* entries, int cam);
+    QString getrecordloadtext(const RecordEntry* entries, int cam);
+    QString timetext(int h, int m, int s);
+    QString datetext(int y, int m, int d);
+
+    // Option lists (kinds IDX_DATA_*).
+    static QStringList getdata(int kind);
+    int getvaluefromindex(int kind, int vidx);
+    // The two kinds whose values are not numbers: frame rate (kind 12) and pan-tilt-zoom driver name (kind 41).
+    double fpsFromIndex(int vidx);
+    const char* driverFromIndex(int vidx);
+    int getindexfromvalue(int kind, int value);
+    int getindexfromvalue(int kind, const char* value);
+
+    const QString& path() const { return m_path; }
+    const QString& tmppath() const { return m_tmppath; }
+
+private:
+    TProperty* m_live = nullptr;
+    TProperty* m_edit = nullptr;
+    QString m_path;
+    QString m_tmppath;
+    EncoderCaps m_enccaps{};
+};
