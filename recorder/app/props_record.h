@@ -41,8 +41,8 @@ struct GroupProp {
 static_assert(sizeof(GroupProp) == 960);
 
 struct ScheduleProp {
-    int32_t on;        // schedule in force; else RECORD applies
-    int32_t holidayOn; // holidays use row 7
+    int32_t on;         // schedule in force; else RECORD applies
+    int32_t holiydayOn; // holidays use row 7 (the key is spelt so)
     // rows Sunday..Saturday and holiday; a cell is ten minutes: 0..3 record group, 4 no recording
     uint8_t cells[kScheduleRows][kScheduleCells];
 };
@@ -59,3 +59,8 @@ struct EventProp {
     uint8_t cell[kEventCameras][kEventCameras];
 };
 static_assert(sizeof(EventProp) == 400);
+
+// Default settings of camera cam on a device with the given number of audio inputs.
+RecordEntry recordEntryDefault(int cam, int audios);
+// The EVENT defaults: each camera below videos starts on its own input, 3 below sensors, else 2.
+void eventDefaultMatrix(EventProp* out, int videos, int sensors);
