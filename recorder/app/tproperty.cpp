@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 using Routine = void (TProperty::*)();
 
@@ -20,22 +21,24 @@ struct SectionInfo {
 };
 
 #define SECTION(id, member, group, defaults, write, read)                                                              \
-    {group, #id, offsetof(SettingsRecord, member), int(sizeof(SettingsRecord::member)), defaults, write, read}
+    {                                                                                                                  \
+        group, #id, offsetof(SettingsRecord, member), int(sizeof(SettingsRecord::member)), defaults, write, read       \
+    }
 
 // Indexed by section id. A null write or read routine is a section whose routines are not part of the program.
 const SectionInfo kSections[IDX_PROP_COUNT] = {
     SECTION(IDX_PROP_DEVICES, devices, "DEVICES", nullptr, &TProperty::devicesWrite, &TProperty::devicesRead),
-    SECTION(IDX_PROP_OSD, osd, "OSD", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_DISPLAY, display, "DISPLAY", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_DTFORM, dtform, "DTFORM", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_INFO, info, "INFOBAR", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_SPOT, spot, "SPOT", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_COLOR, color, "COLOR", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_RECORD, record, "RECORD", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_GROUP, group, "GROUP", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_SCHEDULE, schedule, "SCHEDULE", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_HOLIDAY, holiday, "HOLIDAY", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_EVENT, event, "EVENT", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_OSD, osd, "OSD", &TProperty::osdDefaults, &TProperty::osdWrite, &TProperty::osdRead),
+    SECTION(IDX_PROP_DISPLAY, display, "DISPLAY", &TProperty::displayDefaults, &TProperty::displayWrite, &TProperty::displayRead),
+    SECTION(IDX_PROP_DTFORM, dtform, "DTFORM", &TProperty::dtformDefaults, &TProperty::dtformWrite, &TProperty::dtformRead),
+    SECTION(IDX_PROP_INFO, info, "INFOBAR", &TProperty::infoDefaults, &TProperty::infoWrite, &TProperty::infoRead),
+    SECTION(IDX_PROP_SPOT, spot, "SPOT", &TProperty::spotDefaults, &TProperty::spotWrite, &TProperty::spotRead),
+    SECTION(IDX_PROP_COLOR, color, "COLOR", &TProperty::colorDefaults, &TProperty::colorWrite, &TProperty::colorRead),
+    SECTION(IDX_PROP_RECORD, record, "RECORD", &TProperty::recordDefaults, &TProperty::recordWrite, &TProperty::recordRead),
+    SECTION(IDX_PROP_GROUP, group, "GROUP", &TProperty::groupDefaults, &TProperty::groupWrite, &TProperty::groupRead),
+    SECTION(IDX_PROP_SCHEDULE, schedule, "SCHEDULE", &TProperty::scheduleDefaults, &TProperty::scheduleWrite, &TProperty::scheduleRead),
+    SECTION(IDX_PROP_HOLIDAY, holiday, "HOLIDAY", &TProperty::holidayDefaults, &TProperty::holidayWrite, &TProperty::holidayRead),
+    SECTION(IDX_PROP_EVENT, event, "EVENT", &TProperty::eventDefaults, &TProperty::eventWrite, &TProperty::eventRead),
     SECTION(IDX_PROP_CAM, camera, "CAMERA", &TProperty::cameraDefaults, &TProperty::cameraWrite,
             &TProperty::cameraRead),
     SECTION(IDX_PROP_PRIVATE, privacy, "PRIVATE", &TProperty::privacyDefaults, &TProperty::privacyWrite,
@@ -59,7 +62,7 @@ const SectionInfo kSections[IDX_PROP_COUNT] = {
     SECTION(IDX_PROP_USER, user, "USER", nullptr, nullptr, nullptr),
     SECTION(IDX_PROP_STORAGE, storage, "STORAGE", nullptr, nullptr, nullptr),
     SECTION(IDX_PROP_SMART, smart, "SMART", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_SEARCHOPT, searchopt, "SEARCHOPT", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_SEARCHOPT, searchopt, "SEARCHOPT", &TProperty::searchoptDefaults, &TProperty::searchoptWrite, &TProperty::searchoptRead),
     SECTION(IDX_PROP_PTZDRV, ptzdrv, "PTZDRV", nullptr, &TProperty::ptzdrvWrite, &TProperty::ptzdrvRead),
     SECTION(IDX_PROP_TIMEZONE, timezone, "TIMEZONE", nullptr, &TProperty::timezoneWrite, &TProperty::timezoneRead),
     SECTION(IDX_PROP_AVCCAPS, avccaps, "AvcCaps", nullptr, &TProperty::avccapsWrite, &TProperty::avccapsRead),
@@ -67,24 +70,22 @@ const SectionInfo kSections[IDX_PROP_COUNT] = {
 
 #undef SECTION
 
-const int kDefaultOrder[] = {3, 4, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 19, 21, 22, 25, 23, 24, 26,
-                             27, 28, 29, 30};
-const int kWriteAllOrder[] = {3, 1, 4, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 21, 19, 22, 25, 23, 24, 26, 27,
-                              28, 29};
+const int kDefaultOrder[] = {3,  4,  1,  2,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                             16, 17, 18, 20, 19, 21, 22, 25, 23, 24, 26, 27, 28, 29, 30};
+const int kWriteAllOrder[] = {3,  1,  4,  2,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                              15, 16, 18, 20, 21, 19, 22, 25, 23, 24, 26, 27, 28, 29};
 const int kReadOrder[] = {0,  3,  4,  1,  2,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                           16, 17, 18, 20, 21, 22, 25, 23, 24, 26, 27, 28, 29, 30, 19};
 
 void run(TProperty* p, Routine r)
 {
-    if (r)
-        (p->*r)();
+    if (r) (p->*r)();
 }
 
 // Length of the longest prefix of s, at most max bytes, that does not end inside a UTF-8 character.
 int utf8Cut(const QByteArray& s, int max)
 {
-    if (s.size() <= max)
-        return s.size();
+    if (s.size() <= max) return s.size();
     int n = max;
     while (n > 0 && (uchar(s[n]) & 0xC0) == 0x80) --n; // s[n] is the first byte left out
     return n;
@@ -104,8 +105,7 @@ TProperty::TProperty(const QString& fileName, const DeviceRecord* device) : QSet
 
 void* TProperty::section(int idx)
 {
-    if (idx < 0 || idx >= IDX_PROP_COUNT)
-        return nullptr;
+    if (idx < 0 || idx >= IDX_PROP_COUNT) return nullptr;
     return reinterpret_cast<char*>(&m_data) + kSections[idx].offset;
 }
 
@@ -121,21 +121,17 @@ const char* TProperty::groupName(int idx)
 
 void TProperty::setdefault(int idx)
 {
-    if (idx <= 0)
-        devicesWrite();
+    if (idx <= 0) devicesWrite();
     for (int id : kDefaultOrder) {
-        if (idx >= 0 && idx != id)
-            continue;
+        if (idx >= 0 && idx != id) continue;
         const SectionInfo& s = kSections[id];
-        if (!s.write)
-            continue;
+        if (!s.write) continue;
         // the reset keeps the device's MAC address text in the record, while the group holds the reset value
         char mac[sizeof m_data.ddns.mac];
         std::memcpy(mac, m_data.ddns.mac, sizeof mac);
         run(this, s.defaults);
         run(this, s.write);
-        if (id == IDX_PROP_DDNS)
-            std::memcpy(m_data.ddns.mac, mac, sizeof mac);
+        if (id == IDX_PROP_DDNS) std::memcpy(m_data.ddns.mac, mac, sizeof mac);
     }
 }
 
@@ -152,12 +148,10 @@ void TProperty::write(int idx)
 void TProperty::read(int idx)
 {
     for (int id : {IDX_PROP_PTZDRV, IDX_PROP_TIMEZONE, IDX_PROP_AVCCAPS})
-        if (idx < 0 || idx == id)
-            run(this, kSections[id].read);
+        if (idx < 0 || idx == id) run(this, kSections[id].read);
     for (int id : kReadOrder) {
         qDebug("==== proper %s ======\n", kSections[id].trace);
-        if (idx < 0 || idx == id)
-            run(this, kSections[id].read);
+        if (idx < 0 || idx == id) run(this, kSections[id].read);
     }
 }
 
@@ -174,7 +168,8 @@ void TProperty::setText(const char* key, const char* field)
 
 void TProperty::getText(const char* key, char* field, int size, const char* fallback)
 {
-    const QString def = QString::fromLatin1(fallback ? fallback : field);
+    const QString def =
+        fallback ? QString::fromLatin1(fallback) : QString::fromLatin1(field, int(strnlen(field, size)));
     const QByteArray bytes = value(QLatin1String(key), def).toString().toLatin1();
     std::memset(field, 0, size);
     std::memcpy(field, bytes.constData(), utf8Cut(bytes, size - 1));
@@ -182,7 +177,9 @@ void TProperty::getText(const char* key, char* field, int size, const char* fall
 
 int TProperty::getInt(const char* key, int fallback)
 {
-    return value(QLatin1String(key), fallback).toInt();
+    bool ok = false;
+    const int v = value(QLatin1String(key), fallback).toInt(&ok);
+    return ok ? v : fallback; // a value that does not convert takes the fallback too
 }
 
 bool TProperty::getBool(const char* key, bool fallback)
@@ -199,9 +196,9 @@ void TProperty::devicesWrite()
     setText("tzone", d.tzone);
     setText("oem", d.oem);
     const std::pair<const char*, int> ints[] = {
-        {"ntsc", d.ntsc},       {"version", d.version}, {"videos", d.videos},       {"audios", d.audios},
-        {"sensors", d.sensors}, {"alarmouts", d.alarmouts}, {"txtin", d.txtin}, {"uarts", d.uarts},
-        {"storage", d.storage}, {"users", d.users},     {"frames", d.frames},       {"netframes", d.netframes},
+        {"ntsc", d.ntsc},        {"version", d.version},     {"videos", d.videos}, {"audios", d.audios},
+        {"sensors", d.sensors},  {"alarmouts", d.alarmouts}, {"txtin", d.txtin},   {"uarts", d.uarts},
+        {"storage", d.storage},  {"users", d.users},         {"frames", d.frames}, {"netframes", d.netframes},
         {"videoout", d.videoout}};
     for (const auto& [key, v] : ints) setValue(QLatin1String(key), v);
     endGroup();
