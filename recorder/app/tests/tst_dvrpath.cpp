@@ -2,7 +2,12 @@
 
 #include "sandbox.h"
 
-class DvrPathTest : public SandboxTest {};
+namespace
+{
+
+class DvrPathTest : public SandboxTest
+{
+};
 
 TEST_F(DvrPathTest, MapsUnderTheRoot)
 {
@@ -14,3 +19,5 @@ TEST(DvrPath, NoRootLeavesThePath)
     qunsetenv("DVR_ROOT");
     EXPECT_EQ(dvrPath("/dvr/SYSTEM.log"), QString("/dvr/SYSTEM.log"));
 }
+
+} // namespace

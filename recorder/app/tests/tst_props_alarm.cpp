@@ -11,6 +11,9 @@
 namespace
 {
 
+namespace
+{
+
 class AlarmSections : public SandboxTest
 {
 protected:
@@ -119,6 +122,9 @@ TEST_F(AlarmSections, FlagTexts)
     EXPECT_EQ(f.value("ALARM/motionOn01").toString(), QString(19, '0') + "1");
 }
 
+namespace
+{
+
 // Out-of-range values from the file and the values of missing keys.
 struct MendCase {
     const char* name;
@@ -126,9 +132,6 @@ struct MendCase {
     int (*field)(const TProperty&);
     int expected;
 };
-
-namespace
-{
 
 int presetDur(const TProperty& p)
 {
@@ -233,3 +236,5 @@ TEST_F(AlarmSections, LongPresetNameIsCut)
     TProperty p(dvrPath("/dvr/t.conf"), nullptr);
     EXPECT_EQ(QByteArray(p.m_data.preset.cam[1].preset[7].name), QByteArray(31, 'p'));
 }
+
+} // namespace

@@ -11,6 +11,9 @@
 namespace
 {
 
+namespace
+{
+
 class CameraSections : public SandboxTest
 {
 protected:
@@ -162,3 +165,5 @@ TEST_F(CameraSections, CurrentPosForm)
     EXPECT_EQ(pos.overlaypos, 0);
     EXPECT_EQ(pos.overlaytime, 5);
 }
+
+} // namespace

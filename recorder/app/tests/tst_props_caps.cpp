@@ -11,6 +11,9 @@
 namespace
 {
 
+namespace
+{
+
 class CapsSections : public SandboxTest
 {
 protected:
@@ -183,3 +186,5 @@ TEST_F(CapsSections, ImportedFileWithHugeCountsStaysInsideTheRecord)
     for (int id : {-1, 17, 31, 32, 33}) p->write(id);
     for (int id : {12, 13, 14, 15, 16, 17, 18, 19, 20}) p->setdefault(id);
 }
+
+} // namespace

@@ -12,6 +12,9 @@
 namespace
 {
 
+namespace
+{
+
 class DisplaySectionsTest : public SandboxTest
 {
 protected:
@@ -204,5 +207,7 @@ TEST_F(DisplaySectionsTest, FileText)
         EXPECT_TRUE(text.contains(line)) << line << "\n--- in ---\n" << text.constData();
     EXPECT_FALSE(text.contains("old="));
 }
+
+} // namespace
 
 } // namespace

@@ -11,6 +11,9 @@
 namespace
 {
 
+namespace
+{
+
 // The simulated board: 3 recording resolutions (weights 1, 0.5, 0.25) and 6 frame rates (30 first).
 class RecordSectionsTest : public SandboxTest
 {
@@ -253,5 +256,7 @@ TEST_F(RecordSectionsTest, FileText)
         EXPECT_TRUE(text.contains(line)) << line.constData() << "\n--- in ---\n" << text.constData();
     EXPECT_FALSE(text.contains("old="));
 }
+
+} // namespace
 
 } // namespace

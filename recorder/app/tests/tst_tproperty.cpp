@@ -7,7 +7,12 @@
 
 #include <cstring>
 
-class TPropertyTest : public SandboxTest {};
+namespace
+{
+
+class TPropertyTest : public SandboxTest
+{
+};
 
 TEST_F(TPropertyTest, MissingDevicesKeysTakeTheirFallbacks)
 {
@@ -61,3 +66,5 @@ TEST_F(TPropertyTest, SectionTable)
     EXPECT_EQ(p.section(-1), nullptr);
     EXPECT_EQ(p.section(IDX_PROP_DEVICES), &p.m_data.devices);
 }
+
+} // namespace

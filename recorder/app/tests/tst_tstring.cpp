@@ -14,6 +14,9 @@
 namespace
 {
 
+namespace
+{
+
 // Hangul syllables and jamo, or CJK ideographs and kana.
 const QRegularExpression kHangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}\\x{3130}-\\x{318F}]"));
 const QRegularExpression kCjk(QStringLiteral("[\\x{4E00}-\\x{9FFF}\\x{3040}-\\x{30FF}]"));
@@ -251,3 +254,5 @@ const ScriptCase kScripts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, TStringRenderTest, testing::ValuesIn(kScripts),
                          [](const auto& info) { return std::string(info.param.language); });
+
+} // namespace
