@@ -6,6 +6,7 @@
 #include "tptztourth.h"
 
 #include "dvrpath.h"
+#include "tlog.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -59,6 +60,10 @@ void TDVRAPI::init()
         connect(m_dvrTh, &QThread::finished, this, &TDVRAPI::sl_thFinished);
     }
     if (!m_tourTh) m_tourTh = new TPtztourth(this);
+    if (!m_log) {
+        m_log = new TLog(TLog::kSystemLog);
+        m_log->setParent(this);
+    }
     qstrncpy(m_loginUser, "admin", sizeof m_loginUser);
     m_nTest = m_nTestNet = 0;
     m_backupBusy = m_backupEstBusy = 0;
@@ -212,4 +217,7 @@ void TDVRAPI::sl_decInfo(int ch, QString text)
     Q_UNUSED(text)
 }
 
-void TDVRAPI::closeLog() {}
+void TDVRAPI::closeLog()
+{
+    if (m_log) m_log->close();
+}

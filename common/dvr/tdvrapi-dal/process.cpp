@@ -7,6 +7,7 @@
 #include "dvrpath.h"
 #include "gobj.h"
 #include "tconfig.h"
+#include "tstring.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,11 @@ int removeProductFile(const QString& productPath)
     }
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return 0;
     return QFile::remove(path) ? 0 : 1;
+}
+
+QString uiText(int id)
+{
+    return g_obj.string ? g_obj.string->text(id) : QString::fromUtf8(TString::sourceText(id));
 }
 
 } // namespace
@@ -166,7 +172,7 @@ void TDVRAPI::runBuzzer(int on)
 int TDVRAPI::formatStorage(int disk, int flag)
 {
     dvrTrace("======== TDVRAPI::formatStorage(%d) ============\n", disk);
-    emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, tr("Format"), tr("Please wait..."));
+    emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, uiText(256), uiText(190));
     DalEncrStop();
     DalNetDisconnectAll();
     return DalEncrFormatSd(disk, flag);
