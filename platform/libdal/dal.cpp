@@ -22,15 +22,40 @@ dal::Core& core()
     return dal::Core::instance();
 }
 
+// A split layout on a grid of cols x rows: `big` cells of span x span grid cells at the given grid positions
+// come first, then the remaining grid cells in row order.
 struct Layout {
     int code;
     int cells;
     int big;
+    int cols, rows;
+    int span;
+    int bigAt[2][2];
 };
 
 // Split layouts of the output by code; a board offers those up to its camera count.
 const Layout kLayouts[] = {
-    {1, 1, 1}, {2, 4, 0}, {3, 6, 1}, {4, 8, 1}, {5, 9, 0}, {6, 10, 2}, {7, 13, 1}, {8, 16, 0}, {9, 20, 0},
+    {1, 1, 1, 1, 1, 1, {{0, 0}}},  {2, 4, 0, 2, 2, 1, {}},  {3, 6, 1, 3, 3, 2, {{0, 0}}},
+    {4, 8, 1, 4, 4, 3, {{0, 0}}},  {5, 9, 0, 3, 3, 1, {}},  {6, 10, 2, 4, 4, 2, {{0, 0}, {2, 0}}},
+    {7, 13, 1, 4, 4, 2, {{1, 1}}}, {8, 16, 0, 4, 4, 1, {}}, {9, 20, 0, 5, 4, 1, {}},
+};
+
+// Screen size: the last entry of the output resolution list.
+const int kScreenW = 1280, kScreenH = 720;
+
+// Pan-tilt-zoom drivers; index 0 is no driver.
+const char* const kPtzDrivers[] = {"NONE", "PELCO-D", "PELCO-P", "SAMSUNG", "LG"};
+
+struct Zone {
+    const char* name;
+    int dst;
+};
+
+// Time zones by display name; the handle of a zone is its index + 1.
+const Zone kZones[] = {
+    {"GMT-08:00 Pacific Time", 1}, {"GMT-05:00 Eastern Time", 1}, {"GMT+00:00 London", 1},    {"GMT+01:00 Paris", 1},
+    {"GMT+02:00 Athens", 1},       {"GMT+04:00 Dubai", 0},        {"GMT+05:30 New Delhi", 0}, {"GMT+08:00 Beijing", 0},
+    {"GMT+09:00 Seoul", 0},        {"GMT+09:00 Tokyo", 0},        {"GMT+10:00 Sydney", 1},
 };
 
 const Layout* findLayout(int code)
@@ -318,7 +343,8 @@ int DalCheckValidFwr(const char* path, int* valid)
 const char* DalSysTzName(int32_t handle)
 {
     core().record("DalSysTzName", dal::args(handle));
-    return "";
+    if (handle < 1 || handle > int(sizeof kZones / sizeof kZones[0])) return "";
+    return kZones[handle - 1].name;
 }
 
 const char* Db6fItemText(int dbf, int32_t text)
@@ -338,6 +364,102 @@ int db6_printf(int level, const char* src, int line, const char* fmt, ...)
     }
     core().record("db6_printf", dal::args(level, src, line, static_cast<const char*>(text)));
     return int(std::strlen(text));
+}
+
+int DalVoutSetLayout(int out, int lay, const int32_t* chain)
+{
+    std::string chainText = "null";
+    if (chain) {
+        chainText = "[";
+        for (int i = 0; i < DAL_MAX_CELLS; ++i) chainText += (i ? " " : "") + std::to_string(chain[i]);
+        chainText += "]";
+    }
+    core().record("DalVoutSetLayout", dal::args(out, lay) + ", " + chainText);
+    if (!findLayout(lay)) return -1;
+    if (out == 0 && chain)
+        core().withDevice([&](dal::DeviceState& s) {
+            s.layout = lay;
+            std::memcpy(s.chain, chain, sizeof s.chain);
+        });
+    return 0;
+}
+
+int DalVoutGetLayoutInfo(int out, int reserved, int32_t* count, LayoutCell* cells)
+{
+    core().record("DalVoutGetLayoutInfo",
+                  dal::args(out, reserved, static_cast<const void*>(count), static_cast<const void*>(cells)));
+    dal::DeviceState s = core().withDevice([](const dal::DeviceState& d) { return d; });
+    const Layout* l = findLayout(s.layout);
+    if (!l) {
+        if (count) *count = 0;
+        return 0;
+    }
+    const int cw = kScreenW / l->cols, ch = kScreenH / l->rows;
+    bool used[5][5] = {};
+    int n = 0;
+    auto put = [&](int col, int row, int span) {
+        if (cells && n < DAL_MAX_CELLS)
+            cells[n] = {s.chain[n] >= 0 ? 1 : 0, s.chain[n], col * cw, row * ch, span * cw, span * ch};
+        for (int r = row; r < row + span; ++r)
+            for (int c = col; c < col + span; ++c) used[r][c] = true;
+        ++n;
+    };
+    for (int b = 0; b < l->big; ++b) put(l->bigAt[b][0], l->bigAt[b][1], l->span);
+    for (int r = 0; r < l->rows; ++r)
+        for (int c = 0; c < l->cols; ++c)
+            if (!used[r][c]) put(c, r, 1);
+    if (count) *count = n;
+    return 0;
+}
+
+int DalNetGetEth0(NetAddr* addr)
+{
+    core().record("DalNetGetEth0", dal::args(static_cast<const void*>(addr)));
+    if (addr) *addr = core().withDevice([](const dal::DeviceState& s) { return s.addr; });
+    return 0;
+}
+
+int DalNetSetEth0(const NetAddr* addr)
+{
+    core().record("DalNetSetEth0", dal::args(static_cast<const void*>(addr)));
+    if (!addr) return -1;
+    core().withDevice([&](dal::DeviceState& s) {
+        const NetAddr keep = s.addr;
+        s.addr = *addr;
+        std::memcpy(s.addr.mac, keep.mac, sizeof keep.mac); // the MAC belongs to the board
+    });
+    return 0;
+}
+
+int DalPtzGetCaps(PtzCaps* list)
+{
+    core().record("DalPtzGetCaps", dal::args(static_cast<const void*>(list)));
+    if (!list) return 0;
+    std::memset(list, 0, sizeof *list);
+    for (const char* name : kPtzDrivers)
+        std::snprintf(list->drivers[list->count++].name, sizeof list->drivers[0].name, "%s", name);
+    return 0;
+}
+
+int DalPtzFindDriver(const char* name)
+{
+    core().record("DalPtzFindDriver", dal::args(name));
+    for (int i = 0; name && i < int(sizeof kPtzDrivers / sizeof kPtzDrivers[0]); ++i)
+        if (!std::strcmp(name, kPtzDrivers[i])) return i;
+    return -1;
+}
+
+int DalSysGetCaps(TzCaps* list)
+{
+    core().record("DalSysGetCaps", dal::args(static_cast<const void*>(list)));
+    if (!list) return 0;
+    std::memset(list, 0, sizeof *list);
+    for (const Zone& z : kZones) {
+        TzEntry& e = list->zones[list->count++];
+        e.name = list->count; // index + 1
+        e.dst = z.dst;
+    }
+    return 0;
 }
 
 } // extern "C"

@@ -129,18 +129,6 @@ int DalEncnGetBwKbps(const EncnCamCfg* cams)
     return 0;
 }
 
-int DalNetGetEth0(NetAddr* addr)
-{
-    dal::Core::instance().record("DalNetGetEth0", dal::args(static_cast<const void*>(addr)));
-    return 0;
-}
-
-int DalNetSetEth0(const NetAddr* addr)
-{
-    dal::Core::instance().record("DalNetSetEth0", dal::args(static_cast<const void*>(addr)));
-    return 0;
-}
-
 int DalNetSetPort(int watch, int search, int setup, int web)
 {
     dal::Core::instance().record("DalNetSetPort", dal::args(watch, search, setup, web));
@@ -228,12 +216,6 @@ int DalNeseSetNtp(const char* server, int period)
 int DalNeseTestNtp(const char* server)
 {
     dal::Core::instance().record("DalNeseTestNtp", dal::args(server));
-    return 0;
-}
-
-int DalSysGetCaps(TzCaps* list)
-{
-    dal::Core::instance().record("DalSysGetCaps", dal::args(static_cast<const void*>(list)));
     return 0;
 }
 
@@ -339,19 +321,6 @@ int DalVinSetPrivacy(int cam, int zone, double sx, double sy, double cx, double 
     return 0;
 }
 
-int DalVoutSetLayout(int out, int lay, const int32_t* chain)
-{
-    dal::Core::instance().record("DalVoutSetLayout", dal::args(out, lay, static_cast<const void*>(chain)));
-    return 0;
-}
-
-int DalVoutGetLayoutInfo(int out, int reserved, int32_t* count, LayoutCell* cells)
-{
-    dal::Core::instance().record("DalVoutGetLayoutInfo", dal::args(out, reserved, static_cast<const void*>(count),
-                                                                   static_cast<const void*>(cells)));
-    return 0;
-}
-
 int DalVoutSetAlpha(int x, int y, int w, int h, int level)
 {
     dal::Core::instance().record("DalVoutSetAlpha", dal::args(x, y, w, h, level));
@@ -445,18 +414,6 @@ int DalPosScan(PosInfo* info)
 int DalPosSet(const PosCfg* cfg)
 {
     dal::Core::instance().record("DalPosSet", dal::args(static_cast<const void*>(cfg)));
-    return 0;
-}
-
-int DalPtzGetCaps(PtzCaps* list)
-{
-    dal::Core::instance().record("DalPtzGetCaps", dal::args(static_cast<const void*>(list)));
-    return 0;
-}
-
-int DalPtzFindDriver(const char* name)
-{
-    dal::Core::instance().record("DalPtzFindDriver", dal::args(name));
     return 0;
 }
 

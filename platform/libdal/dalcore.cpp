@@ -6,6 +6,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 
 namespace dal
 {
@@ -42,6 +43,19 @@ std::string arg(const char* s)
 std::string arg(const void* p)
 {
     return p ? "{...}" : "null";
+}
+
+DeviceState::DeviceState()
+{
+    for (int32_t& c : chain) c = -1;
+    addr.dhcp = 0;
+    const uint8_t ip[4] = {192, 168, 0, 100}, mask[4] = {255, 255, 255, 0}, gw[4] = {192, 168, 0, 1},
+                  dns[4] = {192, 168, 0, 1}, mac[6] = {0x00, 0x1c, 0xa0, 0x51, 0x00, 0x01};
+    std::memcpy(addr.ip, ip, 4);
+    std::memcpy(addr.mask, mask, 4);
+    std::memcpy(addr.gateway, gw, 4);
+    std::memcpy(addr.dns, dns, 4);
+    std::memcpy(addr.mac, mac, 6);
 }
 
 Core& Core::instance()
@@ -292,6 +306,7 @@ void Core::reset()
         m_wdt = dalsim::Watchdog();
         m_tickInterval = std::chrono::milliseconds(1000);
         m_ticks = 0;
+        m_device = DeviceState();
     }
     clearJournal();
 }

@@ -54,6 +54,14 @@ struct Callbacks {
     void* backupCtx = nullptr;
 };
 
+// What the simulated device keeps between calls; extend here as callers need more.
+struct DeviceState {
+    int layout = 0;               // layout code on the main output, 0 = none yet
+    int32_t chain[DAL_MAX_CELLS]; // channels of its cells
+    NetAddr addr{};
+    DeviceState();
+};
+
 class Core
 {
 public:
@@ -87,6 +95,13 @@ public:
     void clearWdt();
     dalsim::Watchdog watchdog();
 
+    // Runs f with the device state under the state lock; f must not call back into the layer.
+    template <typename F> auto withDevice(F&& f)
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        return f(m_device);
+    }
+
     void reset();
 
 private:
@@ -117,6 +132,7 @@ private:
     std::thread m_thread;
     std::thread::id m_threadId;
     dalsim::Watchdog m_wdt;
+    DeviceState m_device;
 };
 
 } // namespace dal
