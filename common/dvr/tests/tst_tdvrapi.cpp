@@ -8,7 +8,10 @@
 #include "sandbox.h"
 #include "tconfig.h"
 
+#include <dalsim.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -16,16 +19,22 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace
 {
 
-// Runs f on a thread Qt did not create, as the device layer's callbacks do.
+int runOnLayer(void* ctx, int type, int, int)
+{
+    if (type == 99) (*static_cast<const std::function<void()>*>(ctx))();
+    return 0;
+}
+
+// Runs f inside a callback on the simulated device layer's own thread, and waits for it.
 void onDeviceThread(const std::function<void()>& f)
 {
-    std::thread t(f);
-    t.join();
+    DalIoSetCb(runOnLayer, const_cast<std::function<void()>*>(&f));
+    EXPECT_TRUE(dalsim::fireIo(99, 0, 0));
+    DalIoSetCb(nullptr, nullptr);
 }
 
 void setField(TConfig& cfg, int idx, int live, int offset, int32_t value)
@@ -41,6 +50,10 @@ protected:
     void SetUp() override
     {
         SandboxTest::SetUp();
+        dalsim::reset();
+        dalsim::setTickInterval(3600 * 1000); // no tick during a case
+        DalInit();
+        DalStart();
         api = std::make_unique<TDVRAPI>(nullptr);
         api->init();
     }
@@ -48,6 +61,7 @@ protected:
     {
         api.reset();
         g_obj.config = nullptr;
+        dalsim::reset();
         SandboxTest::TearDown();
     }
 
@@ -408,4 +422,16 @@ TEST_F(BridgeTest, DaemonizeWithoutTheOptionStaysInTheForeground)
     char a0[] = "recorder", a1[] = "-skipnetwork";
     char* argv[] = {a0, a1, nullptr};
     EXPECT_EQ(TDVRAPI::daemonize(2, argv), 0);
+}
+
+TEST_F(BridgeTest, ProcessSetUpPointsFontsIntoTheRootAndLinksNoMouse)
+{
+    const QByteArray before = qgetenv("QT_QPA_FONTDIR");
+    EXPECT_EQ(TDVRAPI::initProcess(), 0);
+    EXPECT_EQ(qEnvironmentVariable("QT_QPA_FONTDIR"), rootPath("/dvr"));
+    EXPECT_FALSE(QFileInfo::exists(rootPath("/dev/input")));
+    if (before.isNull())
+        qunsetenv("QT_QPA_FONTDIR");
+    else
+        qputenv("QT_QPA_FONTDIR", before);
 }
