@@ -9,6 +9,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <string>
 
 #ifndef DAL_SIM_MASTER_PWD
 #define DAL_SIM_MASTER_PWD "sim-master"
@@ -77,6 +79,11 @@ int boardLayouts(int cameras, int* codes, int max)
     }
     return n;
 }
+
+// Video standard the board answers, and the input text of the last setting command.
+std::mutex g_cmdLock; // guards g_videoType and g_lastCmdText
+std::string g_videoType = "ntsc";
+std::string g_lastCmdText;
 
 void copyAnswer(char* buf, int size, const char* text)
 {
@@ -186,12 +193,17 @@ int DalCmd(const char* name, char* buf, int size)
         return 0;
     }
     if (!std::strcmp(name, "get-video-type")) {
-        copyAnswer(buf, size, "ntsc");
+        std::lock_guard<std::mutex> lock(g_cmdLock);
+        copyAnswer(buf, size, g_videoType.c_str());
         return 0;
     }
     const char* const known[] = {"fpgaconf", "set-ethaddr", "video-type", "full-screen-4:3", "spot_osd"};
     for (const char* k : known)
-        if (!std::strcmp(name, k)) return 0;
+        if (!std::strcmp(name, k)) {
+            std::lock_guard<std::mutex> lock(g_cmdLock);
+            g_lastCmdText = buf ? std::string(buf, strnlen(buf, size > 0 ? size_t(size) : 256)) : std::string();
+            return 0;
+        }
     return -1;
 }
 
@@ -515,6 +527,21 @@ void setTickInterval(int ms)
 void reset()
 {
     core().reset();
+    std::lock_guard<std::mutex> lock(g_cmdLock);
+    g_videoType = "ntsc";
+    g_lastCmdText.clear();
+}
+
+void setVideoType(const std::string& answer)
+{
+    std::lock_guard<std::mutex> lock(g_cmdLock);
+    g_videoType = answer;
+}
+
+std::string lastCmdText()
+{
+    std::lock_guard<std::mutex> lock(g_cmdLock);
+    return g_lastCmdText;
 }
 
 // Each fire takes the registration as it stands when the event thread runs it.

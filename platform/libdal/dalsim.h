@@ -61,6 +61,11 @@ DALSIM_EXPORT bool fireNet(int type, const void* data, void* reply, int value, i
 DALSIM_EXPORT bool fireNese(int type, const void* info, const char* state, int* result = nullptr);
 DALSIM_EXPORT bool fireBackup(int type, intptr_t info, const char* status, int* result = nullptr);
 
+// Answer of DalCmd("get-video-type"), e.g. "ntsc" (the default), "pal" or "none".
+DALSIM_EXPORT void setVideoType(const std::string& answer);
+// Input text of the last setting command of DalCmd ("video-type", "full-screen-4:3", ...).
+DALSIM_EXPORT std::string lastCmdText();
+
 // Puts the layer back to its state at load: stopped (as DalStop), callbacks and board choice forgotten, journal
 // empty. Not from a callback.
 DALSIM_EXPORT void reset();
