@@ -48,8 +48,7 @@ int DalGetCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout)
 
 int DalVoutGetCaps(VoutCaps* vout)
 {
-    if (!vout)
-        return 0;
+    if (!vout) return 0;
     std::memset(vout, 0, sizeof *vout);
     const int w[] = {1024, 1280, 1280}, h[] = {768, 1024, 720};
     vout->res1_count = vout->res2_count = 3;
@@ -60,6 +59,99 @@ int DalVoutGetCaps(VoutCaps* vout)
     vout->layout_count = 4;
     for (int i = 0; i < 4; ++i) vout->layout_codes[i] = i;
     vout->alpha = 1;
+    return 0;
+}
+}
+
+#include <cstdarg>
+#include <cstdio>
+
+extern "C" {
+
+int DalStop(void)
+{
+    return 0;
+}
+int DalExit(void)
+{
+    return 0;
+}
+int DalCmd(const char* cmd, void* data, int len)
+{
+    if (cmd && std::strcmp(cmd, "get-video-type") == 0 && data && len > 0)
+        std::snprintf(static_cast<char*>(data), len, "ntsc");
+    return 0;
+}
+int DalCheckDead(void)
+{
+    return 0;
+}
+int DalEncrStart(void)
+{
+    return 0;
+}
+int DalEncrStop(void)
+{
+    return 0;
+}
+int DalEncrRefresh(void)
+{
+    return 0;
+}
+int DalEncrFormatSd(int, int)
+{
+    return 0;
+}
+int DalNetDisconnectAll(void)
+{
+    return 0;
+}
+int DalDecStop(void)
+{
+    return 0;
+}
+int DalVoutSetVgaRes(int, int)
+{
+    return 0;
+}
+int DalVoutSetViw(int, int, int, int)
+{
+    return 0;
+}
+int DalVoutSetAlpha(int, int, int, int, int)
+{
+    return 0;
+}
+int DalVoutNumBigCell(int)
+{
+    return 0;
+}
+int DalIoSetWdt(int, int)
+{
+    return 0;
+}
+int DalIoClearWdt(int)
+{
+    return 0;
+}
+int DalIoRunBuzzer(int)
+{
+    return 0;
+}
+int Db6CheckSd(SdCheck* check)
+{
+    if (check) {
+        std::memset(check, 0, sizeof *check);
+        check->hasDb[0] = 1;
+    }
+    return 0;
+}
+int db6_printf(int, const char*, int, const char* fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(stderr, fmt, ap);
+    va_end(ap);
     return 0;
 }
 }

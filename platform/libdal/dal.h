@@ -14,7 +14,7 @@ extern "C" {
 
 /* Board capability record. */
 typedef struct BoardCaps {
-    int32_t word1;     /* carried unchanged into the device record */
+    int32_t word1; /* carried unchanged into the device record */
     int32_t word2;
     char model[256];
     char board[512];
@@ -82,6 +82,37 @@ typedef struct VoutCaps {
 DAL_EXPORT int DalGetCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout);
 /* Refreshes the display-output record from the output; a null record is ignored. Returns 0. */
 DAL_EXPORT int DalVoutGetCaps(VoutCaps* vout);
+
+/* Disk-check record filled by Db6CheckSd. */
+typedef struct SdCheck {
+    int32_t status;    /* negative when no usable recording disk was found */
+    int32_t mirror;    /* disks used as mirrored pairs */
+    int32_t hasDb[16]; /* slot carries the recording database */
+} SdCheck;
+
+DAL_EXPORT int DalStop(void);
+DAL_EXPORT int DalExit(void);
+/* Named command with an in/out buffer of len bytes (0: data is an input text). */
+DAL_EXPORT int DalCmd(const char* cmd, void* data, int len);
+DAL_EXPORT int DalCheckDead(void);
+DAL_EXPORT int DalEncrStart(void);
+DAL_EXPORT int DalEncrStop(void);
+DAL_EXPORT int DalEncrRefresh(void);
+DAL_EXPORT int DalEncrFormatSd(int disk, int flag);
+DAL_EXPORT int DalNetDisconnectAll(void);
+DAL_EXPORT int DalDecStop(void);
+DAL_EXPORT int DalVoutSetVgaRes(int out, int res);
+DAL_EXPORT int DalVoutSetViw(int out, int full, int x, int y);
+DAL_EXPORT int DalVoutSetAlpha(int x, int y, int w, int h, int level);
+DAL_EXPORT int DalVoutNumBigCell(int layout);
+/* Watchdog: on/off and time-out in seconds (-1 keeps it); clear is the keep-alive. */
+DAL_EXPORT int DalIoSetWdt(int on, int seconds);
+DAL_EXPORT int DalIoClearWdt(int unused);
+DAL_EXPORT int DalIoRunBuzzer(int on);
+DAL_EXPORT int Db6CheckSd(SdCheck* check);
+/* The device layer's logger. */
+DAL_EXPORT int db6_printf(int level, const char* file, int line, const char* fmt, ...)
+    __attribute__((format(printf, 4, 5)));
 
 #ifdef __cplusplus
 }

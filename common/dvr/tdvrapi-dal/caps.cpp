@@ -1,0 +1,183 @@
+// Capabilities, output resolution, video standard and recording control.
+#include "tdvrapi.h"
+
+#include "dvrprops.h"
+#include "dvrtrace.h"
+
+#include "dvrpath.h"
+#include "props_record.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+const char kPalMarker[] = "/dvr/video-type-pal";
+}
+
+int TDVRAPI::getCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout)
+{
+    DalGetCaps(board, enc, vout);
+    DalVoutGetCaps(vout);
+    return 0;
+}
+
+double TDVRAPI::estimateStreamRate(int ref_fps, int res, int quality, double fps)
+{
+    double base;
+    switch (quality) {
+    case 0:
+        base = 2600000.0;
+        break;
+    case 1:
+        base = 2300000.0;
+        break;
+    case 2:
+        base = 2000000.0;
+        break;
+    default:
+        base = 1700000.0;
+        break;
+    }
+    if (ref_fps == 0) return 0.0;
+    double rate = base * fps / double(ref_fps) * 1.2;
+    if (res > 0 || fps < ref_fps) rate *= 1.4;
+    EncoderCaps enc{};
+    getCaps(nullptr, &enc, nullptr);
+    if (res >= 0 && res < std::min<int>(enc.num_rridx, 8)) rate *= enc.rridx[res].ratio;
+    return rate * 0.125;
+}
+
+double TDVRAPI::estimateRecordRate(const RecordEntry* entries)
+{
+    const int videos = std::min(dvrprops::videos(0), int(kRecordCameras));
+    if (videos < 1 || !entries) return 0.0;
+    EncoderCaps enc{};
+    getCaps(nullptr, &enc, nullptr);
+    const int numFps = std::min<int>(enc.num_fidx, 60);
+    auto fpsOf = [&](int idx) { return idx < numFps ? enc.fidx2fps[idx] : 0.0; };
+    double sum = 0.0;
+    for (int i = 0; i < videos; ++i) {
+        if (dvrprops::cameraDisabled(0, i)) continue;
+        const RecordEntry& e = entries[i];
+        const double cont = estimateStreamRate(enc.ref_fps, e.contRes, e.contQuality, fpsOf(e.contFps));
+        const double evt = estimateStreamRate(enc.ref_fps, e.evtRes, e.evtQuality, fpsOf(e.evtFps));
+        switch (e.recType) {
+        case 1:
+            sum += cont;
+            break;
+        case 2:
+            sum += evt;
+            break;
+        case 3:
+            sum += std::max(cont, evt);
+            break;
+        default:
+            break;
+        }
+    }
+    return sum * 1.2;
+}
+
+QSize TDVRAPI::outputSize(int copy)
+{
+    VoutCaps vout{};
+    getCaps(nullptr, nullptr, &vout);
+    const int res = dvrprops::displayRes(copy);
+    if (res < 0 || res >= 10) return QSize();
+    return QSize(vout.res2_w[res], vout.res2_h[res]);
+}
+
+void TDVRAPI::setVgaRes(int res)
+{
+    if (res < 0) res = dvrprops::displayRes(1);
+    DalVoutSetVgaRes(0, res);
+    DalVoutSetViw(0, 1, -1, -1);
+    char text[2] = {dvrprops::displayRatio(1) ? '1' : '0', '\0'};
+    DalCmd("full-screen-4:3", text, 0);
+}
+
+int TDVRAPI::initVideoType()
+{
+    char vtype[12] = {};
+    DalCmd("get-video-type", vtype, sizeof vtype);
+    vtype[sizeof vtype - 1] = '\0';
+    dvrTrace("initVideoType.. sz_vtype:%s\n", vtype);
+    const QString marker = dvrPath(QString::fromLatin1(kPalMarker));
+    char pal[4] = {'p', 'a', 'l', '\0'};
+    if (std::strstr(vtype, "none")) {
+        if (QFile::exists(marker)) DalCmd("video-type", pal, sizeof pal);
+    } else if (std::strstr(vtype, "pal")) {
+        DalCmd("video-type", pal, sizeof pal);
+        if (!QFile::exists(marker)) {
+            QFile f(marker);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write("pal\n");
+        }
+    } else if (QFile::exists(marker)) {
+        QFile::remove(marker);
+    }
+    return 0;
+}
+
+void TDVRAPI::startEncoder()
+{
+    if (m_diskCheck.status >= 0) {
+        const int r = DalEncrStart();
+        dvrTrace("DalEncrStart => %d\n", r);
+    }
+    Db6CheckSd(&m_diskCheck);
+}
+
+int TDVRAPI::encStop()
+{
+    return DalEncrStop();
+}
+
+int TDVRAPI::encRefresh()
+{
+    return DalEncrRefresh();
+}
+
+int TDVRAPI::runPanic(int panic)
+{
+    dvrTrace("runPanic.. panic:%d\n", panic);
+    DalEncrRefresh();
+    return 0;
+}
+
+void TDVRAPI::checkDead()
+{
+    DalCheckDead();
+}
+
+int TDVRAPI::numLayoutBigCam(int layout)
+{
+    const int num = DalVoutNumBigCell(layout);
+    dvrTrace("numLayoutBigCam.. lay:%d num:%d\n", layout, num);
+    return num;
+}
+
+int TDVRAPI::alphaCopyDevice(const QImage*, int, int, int, int, int, int)
+{
+    dvrTrace("AlphaCopy.. NOT IMPLEMENTED!!\n");
+    return -1;
+}
+
+int TDVRAPI::alphaFill(int x, int y, int w, int h, int alpha)
+{
+    dvrTrace("alphaFill x:%d y:%d wid:%d hi:%d alpha:%d\n", x, y, w, h, alpha);
+    if (alpha < 0) {
+        if (!m_vout->alpha) return 0;
+        alpha = 0;
+    }
+    return setAlpha(x, y, w, h, alpha);
+}
+
+int TDVRAPI::setAlpha(int x, int y, int w, int h, int level)
+{
+    dvrTrace("AlphaFill!! dx:%d dy:%d w:%d h:%d level:%d, %d\n", x, y, w, h, level, 7 - level);
+    DalVoutSetAlpha(x, y, w, h, 7 - level);
+    return 0;
+}
