@@ -9,7 +9,9 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -333,4 +335,57 @@ TEST_F(DeviceRecordTest, BuiltFromTheDefaultBoard)
     ASSERT_EQ(log.debug.size(), 1);
     EXPECT_EQ(log.debug[0], QString::asprintf("================ device num sens:%d alarm:%d =====================",
                                               std::max(board.sensors, 1), std::max(board.alarms, 1)));
+}
+
+// Recording load on the simulated board: frame rates 30, 15, 7.5, 5, 2, 1; resolution weights 1, 0.5, 0.25.
+struct LoadCase {
+    const char* name;
+    int cam;
+    std::vector<std::array<int, 6>> rows; // camera, type, continuous res and fps index, event res and fps index
+    const char* text;
+};
+
+class RecordLoadTest : public TConfigTest, public testing::WithParamInterface<LoadCase>
+{
+};
+
+TEST_P(RecordLoadTest, TextOfTheLoad)
+{
+    auto c = open();
+    RecordEntry entries[kRecordCameras]{};
+    for (const auto& r : GetParam().rows) {
+        RecordEntry& e = entries[r[0]];
+        e.recType = uint8_t(r[1]);
+        e.contRes = uint8_t(r[2]);
+        e.contFps = uint8_t(r[3]);
+        e.evtRes = uint8_t(r[4]);
+        e.evtFps = uint8_t(r[5]);
+    }
+    EXPECT_EQ(c->getrecordloadtext(entries, GetParam().cam), QString(GetParam().text));
+}
+
+const LoadCase kLoads[] = {
+    {"NothingRecorded", -1, {}, "0"},
+    {"FourAtFullRate", -1, {{0, 1, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {2, 1, 0, 0, 0, 0}, {3, 1, 0, 0, 0, 0}}, "120"},
+    {"TruncatedNotRounded", -1, {{0, 1, 2, 2, 0, 0}}, "1.8"}, // 1.875
+    {"BelowOneFrame", -1, {{0, 2, 0, 0, 2, 5}}, "0.2"},       // 0.25
+    {"ContinuousAndEventTakeTheLarger", -1, {{0, 3, 0, 5, 1, 1}}, "7.5"},
+    {"FrameRateOutsideTheListIsTheFirst", -1, {{0, 1, 0, 59, 0, 0}}, "30"},
+    {"ResolutionOutsideTheListCountsFull", -1, {{0, 1, 7, 1, 0, 0}}, "15"},
+    {"OneCamera", 1, {{0, 1, 0, 0, 0, 0}, {1, 1, 1, 0, 0, 0}}, "15"},
+    {"CamerasBeyondTheBoardDoNotCount", -1, {{15, 1, 0, 3, 0, 0}, {16, 1, 0, 0, 0, 0}}, "5"},
+};
+INSTANTIATE_TEST_SUITE_P(Load, RecordLoadTest, testing::ValuesIn(kLoads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TConfigTest, DisabledCameraCountsOnlyInTheTableLoad)
+{
+    auto c = open();
+    RecordEntry entries[kRecordCameras]{};
+    entries[0] = RecordEntry{1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    entries[1] = entries[0];
+    static_cast<CameraProp*>(c->getproperty(IDX_PROP_CAM, 0))->cam[1].disableOn = 1;
+    EXPECT_DOUBLE_EQ(c->getrecordload(entries, -1), 30.0);
+    EXPECT_EQ(TConfig::tableload(entries, 2), 60);
+    EXPECT_EQ(TConfig::tableload(entries, 0), 0);
 }
