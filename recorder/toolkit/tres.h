@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QString>
 
-class TStyle;
+#include "tstyle.h"
 
 // The image resources: the skin image, the pictures cut out of it and the widget style. One object, in g_obj slot 9,
 // for the whole run. GUI thread.

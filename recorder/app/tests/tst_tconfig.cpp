@@ -238,6 +238,10 @@ struct ForeignCase {
     const char* name;
     const char* devices;
 };
+void PrintTo(const ForeignCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TConfigForeignTest : public TConfigTest, public testing::WithParamInterface<ForeignCase>
 {
@@ -344,6 +348,10 @@ struct LoadCase {
     std::vector<std::array<int, 6>> rows; // camera, type, continuous res and fps index, event res and fps index
     const char* text;
 };
+void PrintTo(const LoadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RecordLoadTest : public TConfigTest, public testing::WithParamInterface<LoadCase>
 {
