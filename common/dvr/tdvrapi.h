@@ -124,7 +124,7 @@ public:
     NetStatusInfo m_netStatus{};
     StrgInfo m_strgInfo{};
     SmartInfo m_smartInfo{};
-    SdCheck m_diskCheck{};
+    DiskCheck m_diskCheck{};
     MotionTraceInfo m_motionTrace{};
     QByteArray m_backupDates;
     int m_backupDateCount = 0;

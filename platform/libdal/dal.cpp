@@ -1,157 +1,597 @@
-// The simulated device layer: a 16-camera board (the full simulation replaces this).
+// The simulated device layer: start and stop, the board's capabilities, callbacks, watchdog and named commands.
 #include "dal.h"
 
+#include "dalcore.h"
+#include "dalsim.h"
+
+#include <QFileInfo>
+
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <string>
 
-extern "C" {
+#ifndef DAL_SIM_MASTER_PWD
+#define DAL_SIM_MASTER_PWD "sim-master"
+#endif
 
-int DalGetCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout)
+namespace
 {
-    if (board) {
-        std::memset(board, 0, sizeof *board);
-        std::strcpy(board->model, "SIM-16");
-        std::strcpy(board->board, "Zorb-sim");
-        board->videos = 16;
-        board->audios = 4;
-        board->sensors = 16;
-        board->relays = 1;
-        board->alarms = 1;
-        board->storage = 2;
-    }
-    if (enc) {
-        std::memset(enc, 0, sizeof *enc);
-        enc->num_chip = 2;
-        enc->num_cam_per_chip = 8;
-        enc->num_rridx = 3;
-        enc->rridx[0] = {704, 480, 480, 240, 1.0};
-        enc->rridx[1] = {704, 240, 480, 240, 0.5};
-        enc->rridx[2] = {352, 240, 480, 240, 0.25};
-        enc->num_nridx = 2;
-        enc->nridx[0] = {352, 240, 480, 240, 1.0};
-        enc->nridx[1] = {176, 120, 480, 240, 0.25};
-        enc->num_fidx = 6;
-        const double fps[] = {30, 15, 7.5, 5, 2, 1};
-        std::memcpy(enc->fidx2fps, fps, sizeof fps);
-        enc->ref_fps = 30;
-        enc->num_vin_res = 1;
-        enc->vin_xres[0] = 720;
-        enc->vin_yres[0] = 480;
-        enc->md_row = 12;
-        enc->md_col = 16;
-        enc->num_privacy = 4;
-        enc->privacy_cx = 0.5;
-        enc->privacy_cy = 0.5;
-    }
-    DalVoutGetCaps(vout);
-    return 0;
+
+dal::Core& core()
+{
+    return dal::Core::instance();
 }
 
-int DalVoutGetCaps(VoutCaps* vout)
+// A split layout on a grid of cols x rows: `big` cells of span x span grid cells at the given grid positions
+// come first, then the remaining grid cells in row order.
+struct Layout {
+    int code;
+    int cells;
+    int big;
+    int cols, rows;
+    int span;
+    int bigAt[2][2];
+};
+
+// Split layouts of the output by code; a board offers those up to its camera count.
+const Layout kLayouts[] = {
+    {1, 1, 1, 1, 1, 1, {{0, 0}}},  {2, 4, 0, 2, 2, 1, {}},  {3, 6, 1, 3, 3, 2, {{0, 0}}},
+    {4, 8, 1, 4, 4, 3, {{0, 0}}},  {5, 9, 0, 3, 3, 1, {}},  {6, 10, 2, 4, 4, 2, {{0, 0}, {2, 0}}},
+    {7, 13, 1, 4, 4, 2, {{1, 1}}}, {8, 16, 0, 4, 4, 1, {}}, {9, 20, 0, 5, 4, 1, {}},
+};
+
+// Screen size: the last entry of the output resolution list.
+const int kScreenW = 1280, kScreenH = 720;
+
+// Pan-tilt-zoom drivers; index 0 is no driver.
+const char* const kPtzDrivers[] = {"NONE", "PELCO-D", "PELCO-P", "SAMSUNG", "LG"};
+
+struct Zone {
+    const char* name;
+    int dst;
+};
+
+// Time zones by display name; the handle of a zone is its index + 1.
+const Zone kZones[] = {
+    {"GMT-08:00 Pacific Time", 1}, {"GMT-05:00 Eastern Time", 1}, {"GMT+00:00 London", 1},    {"GMT+01:00 Paris", 1},
+    {"GMT+02:00 Athens", 1},       {"GMT+04:00 Dubai", 0},        {"GMT+05:30 New Delhi", 0}, {"GMT+08:00 Beijing", 0},
+    {"GMT+09:00 Seoul", 0},        {"GMT+09:00 Tokyo", 0},        {"GMT+10:00 Sydney", 1},
+};
+
+const Layout* findLayout(int code)
 {
-    if (!vout) return 0;
+    for (const Layout& l : kLayouts)
+        if (l.code == code) return &l;
+    return nullptr;
+}
+
+// Layout codes of a board: every layout that has at most as many cells as the board has cameras, then the
+// smallest one that shows them all (the last code shows every camera).
+int boardLayouts(int cameras, int* codes, int max)
+{
+    int n = 0;
+    for (const Layout& l : kLayouts) {
+        if (n == max) break;
+        codes[n++] = l.code;
+        if (l.cells >= cameras) break;
+    }
+    return n;
+}
+
+// Video standard the board answers, and the input text of the last setting command.
+std::mutex g_cmdLock; // guards g_videoType and g_lastCmdText
+std::string g_videoType = "ntsc";
+std::string g_lastCmdText;
+
+void copyAnswer(char* buf, int size, const char* text)
+{
+    if (!buf || size <= 0) return;
+    std::snprintf(buf, size_t(size), "%s", text);
+}
+
+void fillBoard(BoardCaps* board, int cams)
+{
+    std::memset(board, 0, sizeof *board);
+    std::snprintf(board->model, sizeof board->model, "SIM-%d", cams);
+    std::snprintf(board->board, sizeof board->board, "Zorb-sim");
+    board->videos = cams;
+    board->audios = cams < 4 ? cams : 4;
+    board->sensors = cams;
+    board->relays = 1;
+    board->alarms = cams / 4;
+    board->storage = cams >= 16 ? 4 : 2;
+}
+
+void fillEncoder(EncoderCaps* enc, int cams)
+{
+    std::memset(enc, 0, sizeof *enc);
+    const int chips = cams / 4;
+    enc->num_chip = chips;
+    enc->num_cam_per_chip = 4;
+    // budgets in frames of the first resolution: one chip records four cameras at full size and 30 fps
+    const int perChip = 120;
+    enc->num_rridx = 3;
+    enc->rridx[0] = {704, 480, perChip * chips, perChip, 1.0};
+    enc->rridx[1] = {704, 240, perChip * chips, perChip, 0.5};
+    enc->rridx[2] = {352, 240, perChip * chips, perChip, 0.25};
+    enc->num_nridx = 2;
+    enc->nridx[0] = {352, 240, perChip * chips, perChip, 1.0};
+    enc->nridx[1] = {176, 120, perChip * chips, perChip, 0.25};
+    const double fps[] = {30, 15, 10, 7.5, 5, 3, 2, 1};
+    enc->num_fidx = int(sizeof fps / sizeof fps[0]);
+    std::memcpy(enc->fidx2fps, fps, sizeof fps);
+    enc->ref_fps = 30;
+    enc->num_vin_res = 1;
+    enc->vin_xres[0] = 720;
+    enc->vin_yres[0] = 480; // NTSC
+    enc->md_row = 15;
+    enc->md_col = 22;
+    enc->num_privacy = 1;
+    enc->privacy_cx = 0.5;
+    enc->privacy_cy = 0.5;
+}
+
+void fillVout(VoutCaps* vout, int cams)
+{
     std::memset(vout, 0, sizeof *vout);
+    // the last entry is the screen size at start-up
     const int w[] = {1024, 1280, 1280}, h[] = {768, 1024, 720};
     vout->res1_count = vout->res2_count = 3;
     for (int i = 0; i < 3; ++i) {
         vout->res1_w[i] = vout->res2_w[i] = w[i];
         vout->res1_h[i] = vout->res2_h[i] = h[i];
     }
-    vout->layout_count = 4;
-    for (int i = 0; i < 4; ++i) vout->layout_codes[i] = i;
+    vout->layout_count = boardLayouts(cams, vout->layout_codes, 25);
     vout->alpha = 1;
-    return 0;
-}
 }
 
-#include <cstdarg>
-#include <cstdio>
+template <typename F> bool deliver(F&& call)
+{
+    return core().runOnEventThread(std::forward<F>(call));
+}
+
+} // namespace
 
 extern "C" {
 
+int DalInit(void)
+{
+    core().record("DalInit", "");
+    return core().init();
+}
+
+int DalStart(void)
+{
+    core().record("DalStart", "");
+    return core().start();
+}
+
 int DalStop(void)
 {
-    return 0;
+    core().record("DalStop", "");
+    return core().stop();
 }
+
 int DalExit(void)
 {
+    core().record("DalExit", "");
+    return core().exit();
+}
+
+int DalCmd(const char* name, char* buf, int size)
+{
+    core().record("DalCmd", dal::args(name, static_cast<const void*>(buf), size));
+    if (!name) return -1;
+    if (!std::strcmp(name, "get-ethaddr")) {
+        copyAnswer(buf, size, "00:1c:a0:51:00:01");
+        return 0;
+    }
+    if (!std::strcmp(name, "gigabit-enabled")) {
+        copyAnswer(buf, size, "no");
+        return 0;
+    }
+    if (!std::strcmp(name, "get-video-type")) {
+        std::lock_guard<std::mutex> lock(g_cmdLock);
+        copyAnswer(buf, size, g_videoType.c_str());
+        return 0;
+    }
+    const char* const known[] = {"fpgaconf", "set-ethaddr", "video-type", "full-screen-4:3", "spot_osd"};
+    for (const char* k : known)
+        if (!std::strcmp(name, k)) {
+            std::lock_guard<std::mutex> lock(g_cmdLock);
+            g_lastCmdText = buf ? std::string(buf, strnlen(buf, size > 0 ? size_t(size) : 256)) : std::string();
+            return 0;
+        }
+    return -1;
+}
+
+int DalGetCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout)
+{
+    core().record("DalGetCaps", dal::args(static_cast<const void*>(board), static_cast<const void*>(enc),
+                                          static_cast<const void*>(vout)));
+    const int cams = core().cameras();
+    if (board) fillBoard(board, cams);
+    if (enc) fillEncoder(enc, cams);
+    if (vout) fillVout(vout, cams);
     return 0;
 }
-int DalCmd(const char* cmd, void* data, int len)
+
+int DalVoutGetCaps(VoutCaps* vout)
 {
-    if (cmd && std::strcmp(cmd, "get-video-type") == 0 && data && len > 0)
-        std::snprintf(static_cast<char*>(data), len, "ntsc");
+    core().record("DalVoutGetCaps", dal::args(static_cast<const void*>(vout)));
+    if (vout) fillVout(vout, core().cameras());
     return 0;
 }
-int DalCheckDead(void)
+
+int DalVoutNumCell(int lay)
 {
+    core().record("DalVoutNumCell", dal::args(lay));
+    const Layout* l = findLayout(lay);
+    return l ? l->cells : 0;
+}
+
+int DalVoutNumBigCell(int lay)
+{
+    core().record("DalVoutNumBigCell", dal::args(lay));
+    const Layout* l = findLayout(lay);
+    return l ? l->big : 0;
+}
+
+int DalIoSetWdt(int on, int seconds)
+{
+    core().record("DalIoSetWdt", dal::args(on, seconds));
+    core().setWdt(on, seconds);
     return 0;
 }
-int DalEncrStart(void)
+
+int DalIoClearWdt(int reserved)
 {
+    core().record("DalIoClearWdt", dal::args(reserved));
+    core().clearWdt();
     return 0;
 }
-int DalEncrStop(void)
+
+int DalIoSetCb(CbIo cb, void* ctx)
 {
+    core().record("DalIoSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
+    core().setCallbacks([&](dal::Callbacks& c) {
+        c.io = cb;
+        c.ioCtx = ctx;
+    });
     return 0;
 }
-int DalEncrRefresh(void)
+
+int DalVinSetCb(CbVin cb, void* ctx)
 {
+    core().record("DalVinSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
+    core().setCallbacks([&](dal::Callbacks& c) {
+        c.vin = cb;
+        c.vinCtx = ctx;
+    });
     return 0;
 }
-int DalEncrFormatSd(int, int)
+
+int DalPosSetCb(CbPos cb, void* ctx)
 {
+    core().record("DalPosSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
+    core().setCallbacks([&](dal::Callbacks& c) {
+        c.pos = cb;
+        c.posCtx = ctx;
+    });
     return 0;
 }
-int DalNetDisconnectAll(void)
+
+int DalEncrSetCb(CbEncCfg cfg, CbEncNotify notify, void* ctx)
 {
+    core().record("DalEncrSetCb", dal::args(reinterpret_cast<const void*>(cfg), reinterpret_cast<const void*>(notify),
+                                            static_cast<const void*>(ctx)));
+    core().setCallbacks([&](dal::Callbacks& c) {
+        c.encCfg = cfg;
+        c.encNotify = notify;
+        c.encCtx = ctx;
+    });
     return 0;
 }
-int DalDecStop(void)
+
+int DalDecSetCb(CbDecInfo cb, void* ctx)
 {
+    core().record("DalDecSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
+    core().setCallbacks([&](dal::Callbacks& c) {
+        c.dec = cb;
+        c.decCtx = ctx;
+    });
     return 0;
 }
-int DalVoutSetVgaRes(int, int)
+
+int DalNetSetCb(CbNet cb, void* ctx)
 {
+    core().record("DalNetSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
+    core().setCallbacks([&](dal::Callbacks& c) {
+        c.net = cb;
+        c.netCtx = ctx;
+    });
     return 0;
 }
-int DalVoutSetViw(int, int, int, int)
+
+int DalNeseSetCb(CbNese cb, void* ctx)
 {
+    core().record("DalNeseSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
+    core().setCallbacks([&](dal::Callbacks& c) {
+        c.nese = cb;
+        c.neseCtx = ctx;
+    });
     return 0;
 }
-int DalVoutSetAlpha(int, int, int, int, int)
+
+int DalBackupSetCb(CbBackup cb, void* ctx)
 {
+    core().record("DalBackupSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
+    core().setCallbacks([&](dal::Callbacks& c) {
+        c.backup = cb;
+        c.backupCtx = ctx;
+    });
     return 0;
 }
-int DalVoutNumBigCell(int)
+
+int DalGetMasterPwd(char* buf)
 {
+    core().record("DalGetMasterPwd", dal::args(static_cast<const void*>(buf)));
+    copyAnswer(buf, 128, DAL_SIM_MASTER_PWD);
     return 0;
 }
-int DalIoSetWdt(int, int)
+
+int DalCheckValidFwr(const char* path, int* valid)
 {
-    return 0;
-}
-int DalIoClearWdt(int)
-{
-    return 0;
-}
-int DalIoRunBuzzer(int)
-{
-    return 0;
-}
-int Db6CheckSd(SdCheck* check)
-{
-    if (check) {
-        std::memset(check, 0, sizeof *check);
-        check->hasDb[0] = 1;
+    core().record("DalCheckValidFwr", dal::args(path, static_cast<const void*>(valid)));
+    if (valid) {
+        const QFileInfo fi(QString::fromUtf8(path ? path : ""));
+        *valid = fi.isFile() && fi.size() > 0 ? 1 : 0;
     }
     return 0;
 }
-int db6_printf(int, const char*, int, const char* fmt, ...)
+
+const char* DalSysTzName(int32_t handle)
 {
-    va_list ap;
-    va_start(ap, fmt);
-    std::vfprintf(stderr, fmt, ap);
-    va_end(ap);
+    core().record("DalSysTzName", dal::args(handle));
+    if (handle < 1 || handle > int(sizeof kZones / sizeof kZones[0])) return "";
+    return kZones[handle - 1].name;
+}
+
+const char* Db6fItemText(int dbf, int32_t text)
+{
+    core().record("Db6fItemText", dal::args(dbf, text));
+    return nullptr;
+}
+
+int db6_printf(int level, const char* src, int line, const char* fmt, ...)
+{
+    char text[1024] = {};
+    if (fmt) {
+        va_list ap;
+        va_start(ap, fmt);
+        std::vsnprintf(text, sizeof text, fmt, ap);
+        va_end(ap);
+    }
+    core().record("db6_printf", dal::args(level, src, line, static_cast<const char*>(text)));
+    return int(std::strlen(text));
+}
+
+int DalVoutSetLayout(int out, int lay, const int32_t* chain)
+{
+    std::string chainText = "null";
+    if (chain) {
+        chainText = "[";
+        for (int i = 0; i < DAL_MAX_CELLS; ++i) chainText += (i ? " " : "") + std::to_string(chain[i]);
+        chainText += "]";
+    }
+    core().record("DalVoutSetLayout", dal::args(out, lay) + ", " + chainText);
+    if (!findLayout(lay)) return -1;
+    if (out == 0 && chain)
+        core().withDevice([&](dal::DeviceState& s) {
+            s.layout = lay;
+            std::memcpy(s.chain, chain, sizeof s.chain);
+        });
     return 0;
 }
+
+int DalVoutGetLayoutInfo(int out, int reserved, int32_t* count, LayoutCell* cells)
+{
+    core().record("DalVoutGetLayoutInfo",
+                  dal::args(out, reserved, static_cast<const void*>(count), static_cast<const void*>(cells)));
+    dal::DeviceState s = core().withDevice([](const dal::DeviceState& d) { return d; });
+    const Layout* l = findLayout(s.layout);
+    if (!l) {
+        if (count) *count = 0;
+        return 0;
+    }
+    const int cw = kScreenW / l->cols, ch = kScreenH / l->rows;
+    bool used[5][5] = {};
+    int n = 0;
+    auto put = [&](int col, int row, int span) {
+        if (cells && n < DAL_MAX_CELLS)
+            cells[n] = {s.chain[n] >= 0 ? 1 : 0, s.chain[n], col * cw, row * ch, span * cw, span * ch};
+        for (int r = row; r < row + span; ++r)
+            for (int c = col; c < col + span; ++c) used[r][c] = true;
+        ++n;
+    };
+    for (int b = 0; b < l->big; ++b) put(l->bigAt[b][0], l->bigAt[b][1], l->span);
+    for (int r = 0; r < l->rows; ++r)
+        for (int c = 0; c < l->cols; ++c)
+            if (!used[r][c]) put(c, r, 1);
+    if (count) *count = n;
+    return 0;
 }
+
+int DalNetGetEth0(NetAddr* addr)
+{
+    core().record("DalNetGetEth0", dal::args(static_cast<const void*>(addr)));
+    if (addr) *addr = core().withDevice([](const dal::DeviceState& s) { return s.addr; });
+    return 0;
+}
+
+int DalNetSetEth0(const NetAddr* addr)
+{
+    core().record("DalNetSetEth0", dal::args(static_cast<const void*>(addr)));
+    if (!addr) return -1;
+    core().withDevice([&](dal::DeviceState& s) {
+        const NetAddr keep = s.addr;
+        s.addr = *addr;
+        std::memcpy(s.addr.mac, keep.mac, sizeof keep.mac); // the MAC belongs to the board
+    });
+    return 0;
+}
+
+int DalPtzGetCaps(PtzCaps* list)
+{
+    core().record("DalPtzGetCaps", dal::args(static_cast<const void*>(list)));
+    if (!list) return 0;
+    std::memset(list, 0, sizeof *list);
+    for (const char* name : kPtzDrivers)
+        std::snprintf(list->drivers[list->count++].name, sizeof list->drivers[0].name, "%s", name);
+    return 0;
+}
+
+int DalPtzFindDriver(const char* name)
+{
+    core().record("DalPtzFindDriver", dal::args(name));
+    for (int i = 0; name && i < int(sizeof kPtzDrivers / sizeof kPtzDrivers[0]); ++i)
+        if (!std::strcmp(name, kPtzDrivers[i])) return i;
+    return -1;
+}
+
+int DalSysGetCaps(TzCaps* list)
+{
+    core().record("DalSysGetCaps", dal::args(static_cast<const void*>(list)));
+    if (!list) return 0;
+    std::memset(list, 0, sizeof *list);
+    for (const Zone& z : kZones) {
+        TzEntry& e = list->zones[list->count++];
+        e.name = list->count; // index + 1
+        e.dst = z.dst;
+    }
+    return 0;
+}
+
+} // extern "C"
+
+namespace dalsim
+{
+
+std::vector<Call> journal()
+{
+    return core().journal(false);
+}
+std::vector<Call> takeJournal()
+{
+    return core().journal(true);
+}
+void clearJournal()
+{
+    core().clearJournal();
+}
+
+std::vector<std::string> journalNames(const std::string& prefix)
+{
+    std::vector<std::string> out;
+    for (const Call& c : core().journal(false))
+        if (c.fn.compare(0, prefix.size(), prefix) == 0) out.push_back(c.fn);
+    return out;
+}
+
+bool setCameras(int cameras)
+{
+    return core().setCameras(cameras);
+}
+int cameras()
+{
+    return core().cameras();
+}
+Watchdog watchdog()
+{
+    return core().watchdog();
+}
+bool running()
+{
+    return core().running();
+}
+int ticks()
+{
+    return core().ticks();
+}
+void setTickInterval(int ms)
+{
+    core().setTickInterval(ms);
+}
+void reset()
+{
+    core().reset();
+    std::lock_guard<std::mutex> lock(g_cmdLock);
+    g_videoType = "ntsc";
+    g_lastCmdText.clear();
+}
+
+void setVideoType(const std::string& answer)
+{
+    std::lock_guard<std::mutex> lock(g_cmdLock);
+    g_videoType = answer;
+}
+
+std::string lastCmdText()
+{
+    std::lock_guard<std::mutex> lock(g_cmdLock);
+    return g_lastCmdText;
+}
+
+// Each fire takes the registration as it stands when the event thread runs it.
+#define DALSIM_FIRE(member, ctxMember, ...)                                                                            \
+    bool delivered = false;                                                                                            \
+    int r = 0;                                                                                                         \
+    const bool ran = deliver([&] {                                                                                     \
+        const dal::Callbacks cb = core().callbacks();                                                                  \
+        if (!cb.member) return;                                                                                        \
+        r = cb.member(cb.ctxMember, __VA_ARGS__);                                                                      \
+        delivered = true;                                                                                              \
+    });                                                                                                                \
+    if (ran && delivered && result) *result = r;                                                                       \
+    return ran && delivered;
+
+bool fireIo(int type, int val1, int val2, int* result)
+{
+    DALSIM_FIRE(io, ioCtx, type, val1, val2)
+}
+bool fireVin(int type, int val1, int val2, void* data, int* result)
+{
+    DALSIM_FIRE(vin, vinCtx, type, val1, val2, data)
+}
+bool firePos(int type, int val1, int val2, const char* text, int* result)
+{
+    DALSIM_FIRE(pos, posCtx, type, val1, val2, text)
+}
+bool fireEncCfg(const struct tm* now, EncCamCfg* answer, int* result)
+{
+    DALSIM_FIRE(encCfg, encCtx, now, answer)
+}
+bool fireEncNotify(int type, int val1, int val2, const char* msg, int* result)
+{
+    DALSIM_FIRE(encNotify, encCtx, type, val1, val2, msg)
+}
+bool fireDecInfo(int type, const DecInfo* info, int* result)
+{
+    DALSIM_FIRE(dec, decCtx, type, info)
+}
+bool fireNet(int type, const void* data, void* reply, int value, int* result)
+{
+    DALSIM_FIRE(net, netCtx, type, data, reply, value)
+}
+bool fireNese(int type, const void* info, const char* state, int* result)
+{
+    DALSIM_FIRE(nese, neseCtx, type, info, state)
+}
+bool fireBackup(int type, intptr_t info, const char* status, int* result)
+{
+    DALSIM_FIRE(backup, backupCtx, type, info, status)
+}
+
+} // namespace dalsim

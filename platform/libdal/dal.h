@@ -1,16 +1,145 @@
 /* The recorder's device layer: capture, coding, output, storage, backup media, alarms and network services.
- * Records pass in host byte order. Unless a function says otherwise it may be called from any thread, and a
- * record pointer may be null when the caller does not want it filled. */
+ *
+ * Conventions for every function below:
+ * - Records pass in host byte order and are owned by the caller; the layer reads or fills them only during the
+ *   call. A record pointer may be null when the caller does not want it filled (the call then skips it).
+ * - Unless a function says otherwise it may be called from any thread, including from inside a callback.
+ * - Results are ints; 0 or more is success, a negative value means refused or failed.
+ * - Callbacks are registered once with a context pointer, which comes back as their first argument. They are
+ *   called on the layer's own threads, one event a call; data behind their pointer arguments is valid only during
+ *   the call. No callback runs after DalStop returns.
+ * - Where the recorder keeps a 32-bit field for something the layer owns (a zone name, an item text) the field
+ *   holds a handle that the matching accessor turns into a pointer. */
 #pragma once
 
 #include <stddef.h>
 #include <stdint.h>
+#include <time.h>
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 #define DAL_EXPORT __attribute__((visibility("default")))
+
+#define DAL_MAX_CAMERAS 32
+#define DAL_MAX_DISKS 16
+#define DAL_MAX_PTZ_DRIVERS 20
+#define DAL_MAX_TIMEZONES 65
+#define DAL_MAX_CLIENTS 50
+#define DAL_MAX_CELLS 32
+#define DAL_NET_REPLY_SIZE 4096
+
+/* ---- Callback codes (second argument of each callback; the network callback's first after the context) ---- */
+
+/* I/O callback. */
+#define CBT_IO_KEY 1     /* val1 key state (1 press, 4 repeat, 2 release), val2 device key code */
+#define CBT_IO_JOG 2     /* val2 direction: <= 0 left, > 0 right */
+#define CBT_IO_SHUTTLE 3 /* val2 shuttle position -7..7 */
+#define CBT_IO_RMC 4     /* val1 key state, val2 device key code of the remote control */
+#define CBT_IO_SENSOR 5  /* val1 sensor, val2 state */
+#define CBT_IO_EVENT6 6  /* two values, passed on (remote-controller id) */
+#define CBT_IO_TICK 7    /* the one-second tick: val1 seconds since DalStart, val2 0 */
+
+/* Video-input callback. */
+#define CBT_VIN_VL 1      /* val1 camera, val2 video-loss state */
+#define CBT_VIN_MOTION 2  /* val1 camera, val2 motion state */
+#define CBT_VIN_MDTRACE 3 /* val1 camera, data a MotionTrace record */
+
+/* Text-input (point-of-sale) callback. */
+#define CBT_POS_TEXTIN 1  /* val1 channel, val2 value, text the line */
+#define CBT_POS_TEXTIN2 2 /* a line of the second kind, arguments as CBT_POS_TEXTIN */
+#define CBT_POS_USB 3     /* a text-input device appeared on USB */
+
+/* Encoder-notification callback. */
+#define CBT_ENC_REC_STATE 1   /* val1 camera, val2 state (1 recording, 2 event recording, other none) */
+#define CBT_ENC_EVENT2 2      /* two values (disk-full state in val2) */
+#define CBT_ENC_SD_MOUNT 17   /* val1 mirror, val2 data */
+#define CBT_ENC_SD_RESTART 18 /* 18 and 19: disks ready again */
+#define CBT_ENC_SD_RESTART2 19
+#define CBT_ENC_FORMAT 34     /* msg: format progress text */
+#define CBT_ENC_HDD_CHECK 35  /* msg: disk check progress text */
+#define CBT_ENC_DB_CHECK 36   /* msg: database check progress text */
+#define CBT_ENC_DB_REBUILD 37 /* msg: database rebuild progress text */
+#define CBT_ENC_SMART_ERR 49
+#define CBT_ENC_SMART_TEMP 50
+
+/* Decoder callback: type -1 rate, -2 date and time, -3 all-channel mask, 0..31 channel information,
+ * 32 + n a text-input line of channel n. */
+#define CBT_DEC_RATE (-1)
+#define CBT_DEC_DATETIME (-2)
+#define CBT_DEC_CHALL (-3)
+#define CBT_DEC_TEXTIN_CH 32
+
+/* Network callback. */
+#define CBT_NET_SET 0x10      /* the network settings changed */
+#define CBT_NET_FU_START 0x20 /* value: version on offer (1021 = 1.0.2.1) or 0; result -1 refuses */
+#define CBT_NET_FU_END 0x21   /* data: text "fname:%s size:%d ver:%s", value: 1 valid, 0 not */
+#define CBT_NET_FU_STOP 0x22  /* the PC stopped the upgrade */
+#define CBT_NET_PACKET 0x30   /* data: NetPacketHead + payload, reply: NetReply sent after the callback */
+#define CBT_NET_LINK 0x41     /* value: 1 cable connected, 0 not */
+
+/* Network-service callback. */
+#define CBT_NESE_NTP_UPDATE 17
+#define CBT_NESE_NTP_OK 19
+#define CBT_NESE_NTP_FAIL 20
+#define CBT_NESE_DDNS_UPDATE 33 /* 33 and 34 */
+#define CBT_NESE_DDNS_UPDATE2 34
+#define CBT_NESE_DDNS_OK 35
+#define CBT_NESE_DDNS_FAIL 36
+#define CBT_NESE_EMAIL_STATE 49
+#define CBT_NESE_EMAIL_OK 51
+#define CBT_NESE_EMAIL_FAIL 52
+#define CBT_NESE_UPNP_UPDATE 65 /* 65 and 66 */
+#define CBT_NESE_UPNP_UPDATE2 66
+#define CBT_NESE_UPNP_OK 67
+#define CBT_NESE_UPNP_FAIL 68
+
+/* Backup callback. */
+#define CBT_BACKUP_OPEN_DB 0x21
+#define CBT_BACKUP_SCAN_BD 0x22
+#define CBT_BACKUP_SET_BD 0x23
+#define CBT_BACKUP_INFO_BD 0x24
+#define CBT_BACKUP_MOUNT 0x26
+#define CBT_BACKUP_NO_SPACE 0x27
+#define CBT_BACKUP_ESTI_START 0x30
+#define CBT_BACKUP_ESTI_PROG 0x31
+#define CBT_BACKUP_ESTI_STOPPED 0x32
+#define CBT_BACKUP_ESTI_END 0x33
+#define CBT_BACKUP_COPY_START 0x40
+#define CBT_BACKUP_COPY_SIZE 0x41
+#define CBT_BACKUP_COPY_PROG 0x42
+#define CBT_BACKUP_COPY_SUCCESS 0x43
+#define CBT_BACKUP_COPY_FAILED 0x44
+#define CBT_BACKUP_COPY_FAILED_NODATA 0x45
+#define CBT_BACKUP_COPY_STOPPED 0x46
+#define CBT_BACKUP_COPY_CHANGED 0x47
+#define CBT_BACKUP_COPY_END 0x48
+#define CBT_BACKUP_MKISO_START 0x50
+#define CBT_BACKUP_MKISO_PROG 0x51
+#define CBT_BACKUP_MKISO_FAILED 0x53
+#define CBT_BACKUP_BURNING_START 0x60
+#define CBT_BACKUP_BURNING_PROG 0x61
+#define CBT_BACKUP_BURNING_SUCCESS 0x62
+#define CBT_BACKUP_BURNING_FAILED 0x63
+#define CBT_BACKUP_BURNING_FIXATE 0x64
+
+/* Other fixed codes. */
+#define DAL_PTZ_PRESET_STORE 23
+#define DAL_PTZ_PRESET_CLEAR 24
+#define DAL_PTZ_PRESET_GOTO 25
+#define DAL_COLOR_BRIGHTNESS 0
+#define DAL_COLOR_SATURATION 1
+#define DAL_COLOR_HUE 2
+#define DAL_COLOR_CONTRAST 3
+#define DAL_VIEW_FULL 1
+#define DAL_VIEW_LIVE_PIP 2
+#define DAL_VIEW_PLAY_PIP 3
+#define DAL_DEC_MODE_NORMAL 0
+#define DAL_DEC_MODE_THUMBNAIL 1
+#define DAL_DEC_MODE_PANORAMA 2
+
+/* ---- Capability records ---- */
 
 /* Board capability record. */
 typedef struct BoardCaps {
@@ -68,7 +197,7 @@ typedef struct VoutCaps {
     int32_t res1_count;
     int32_t res1_w[10];
     int32_t res1_h[10];
-    int32_t res2_count; /* the output resolutions indexed by the DISPLAY section's res */
+    int32_t res2_count; /* the output resolutions indexed by the DISPLAY section's res; the last is the screen */
     int32_t res2_w[10];
     int32_t res2_h[10];
     int32_t reserved2[152];
@@ -78,40 +207,621 @@ typedef struct VoutCaps {
     int32_t reserved3[673];
 } VoutCaps;
 
+/* PTZ driver list of DalPtzGetCaps. */
+typedef struct PtzDriverEntry {
+    char name[32]; /* NUL-terminated driver name */
+    uint8_t reserved[240];
+} PtzDriverEntry;
+
+typedef struct PtzCaps {
+    int32_t count;
+    PtzDriverEntry drivers[DAL_MAX_PTZ_DRIVERS];
+} PtzCaps;
+
+/* Time-zone entry of DalSysGetCaps; `name` is a handle for DalSysTzName. */
+typedef struct TzEntry {
+    int32_t name;
+    int32_t reserved[2];
+    int32_t dst; /* daylight-saving value of the zone */
+} TzEntry;
+
+typedef struct TzCaps {
+    int32_t count;
+    TzEntry zones[DAL_MAX_TIMEZONES];
+} TzCaps;
+
+/* ---- Callback records ---- */
+
+/* Encoder configuration of one camera, the answer of CbEncCfg (DAL_MAX_CAMERAS records). */
+typedef struct EncCamCfg {
+    int32_t audio;
+    int32_t cont_on;
+    int32_t cont_res;
+    int32_t cont_quality;
+    int32_t cont_fidx;
+    int32_t event_on;
+    int32_t event_res;
+    int32_t event_quality;
+    int32_t event_duration; /* seconds after an event */
+    int32_t prealarm;       /* seconds before an event */
+    int32_t event_fidx;
+    uint32_t sensor_mask;
+    uint32_t motion_mask;
+    uint32_t textin_mask;
+} EncCamCfg;
+
+/* Decoder information of one channel. */
+typedef struct DecChannelInfo {
+    int32_t width;
+    int32_t height;
+    int32_t quality; /* 0 low, 1 medium, 2 high, other super */
+    int32_t audio;
+    double fps;
+    int32_t year, month, day;
+    int32_t reserved;
+    double time; /* seconds of the day */
+    char textin[2000];
+} DecChannelInfo;
+
+/* Decoder status record passed with every decoder callback. */
+typedef struct DecInfo {
+    int32_t year, month, day;
+    int32_t reserved1;
+    double time; /* seconds of the day */
+    double rate;
+    DecChannelInfo channels[DAL_MAX_CAMERAS];
+    uint32_t chall_mask;
+    int32_t reserved2;
+} DecInfo;
+
+/* Motion trace of one camera: bit c of row r = motion in grid cell (r, c). */
+typedef struct MotionTrace {
+    uint32_t rows[18];
+} MotionTrace;
+
+/* Head of a remote-setup packet of CBT_NET_PACKET; the payload follows. */
+typedef struct NetPacketHead {
+    uint8_t reserved[2];
+    uint16_t command;
+    uint32_t length;
+} NetPacketHead;
+
+/* Reply of CBT_NET_PACKET, sent by the layer after the callback returns; len 0 sends nothing. */
+typedef struct NetReply {
+    uint32_t len;
+    uint8_t buf[DAL_NET_REPLY_SIZE];
+} NetReply;
+
+/* ---- Output ---- */
+
+/* One cell of the layout on the output. */
+typedef struct LayoutCell {
+    int32_t show;
+    int32_t channel;
+    int32_t x, y, w, h;
+} LayoutCell;
+
+/* ---- Network ---- */
+
+/* Address of the network interface. */
+typedef struct NetAddr {
+    int32_t dhcp;
+    uint8_t ip[4];
+    uint8_t mask[4];
+    uint8_t gateway[4];
+    uint8_t dns[4];
+    uint8_t mac[6];
+    uint8_t pad[2];
+} NetAddr;
+
+typedef struct NetClient {
+    int32_t kind; /* 1 live, 2 search, 3 remote setup, other else */
+    int32_t reserved;
+    uint8_t ip[4];
+} NetClient;
+
+typedef struct NetClientList {
+    int32_t count;
+    int32_t counts[3];
+    int32_t reserved[2];
+    NetClient clients[DAL_MAX_CLIENTS];
+} NetClientList;
+
+/* Network stream of one camera (DAL_MAX_CAMERAS entries). */
+typedef struct EncnCamCfg {
+    int16_t on;
+    int16_t res;
+    int16_t quality;
+    int16_t fidx;
+} EncnCamCfg;
+
+typedef struct EmailCfg {
+    int32_t interval;
+    char server[256];
+    int32_t port;
+    char name[256];
+    char from[256];
+    int32_t auth_on;
+    int32_t ssl_on;
+    char id[256];
+    char pw[256];
+    char to[256];
+} EmailCfg;
+
+typedef struct DdnsCfg {
+    int32_t kind; /* 1 maker, 2 DynDNS, 7 NO-IP, 8 DDNS, 9 VARDEK */
+    char text_a[256];
+    int32_t port;
+    int32_t interval;
+    union {
+        char text_b[256];
+        int32_t state; /* kind 8 */
+    };
+    char text_c[256];
+    char text_d[256];
+} DdnsCfg;
+
+typedef struct UpnpPorts {
+    int32_t watch, search, setup, web;
+} UpnpPorts;
+
+typedef struct DdnsResult {
+    int32_t result; /* 0 = the last registration succeeded */
+    int32_t year, month, day, hour, minute, second;
+    uint8_t data[520];
+} DdnsResult;
+
+typedef struct UpnpResult {
+    int32_t result; /* 0 = all mappings succeeded */
+    int32_t port[4];
+    int32_t ok[4];
+    int32_t year, month, day, hour, minute, second;
+    char address[256];
+} UpnpResult;
+
+/* ---- Point of sale ---- */
+
+typedef struct PosInfo {
+    int32_t serial;
+    int32_t usb[4];
+    uint8_t unused[12];
+} PosInfo;
+
+typedef struct PosInputCfg {
+    int32_t baud;
+    int32_t channel; /* -1 = off */
+    char start[32];
+    char end[32];
+    char ignore[4][32];
+    int32_t morelines;
+    int32_t zero;
+} PosInputCfg;
+
+typedef struct PosCfg {
+    PosInputCfg inputs[8];
+} PosCfg;
+
+/* ---- Storage ---- */
+
+/* One disk slot of DalEncrGetSdInfo (DAL_MAX_DISKS entries). */
+typedef struct SdInfo {
+    uint8_t reserved1[256];
+    char model[512];
+    int32_t type;   /* 1 hard disk, 2 CD/DVD drive, other none */
+    int32_t health; /* non-zero when good */
+    int64_t raw_bytes;
+    int64_t used_bytes;
+    uint8_t reserved2[8];
+    int64_t db_bytes; /* capacity of a disk that carries the recording database */
+    uint8_t reserved3[288];
+} SdInfo;
+
+typedef struct DiskCheckEntry {
+    int32_t status; /* 1 = a disk is present */
+    int32_t good;
+    uint8_t reserved[1088];
+} DiskCheckEntry;
+
+/* Disk-check record of Db6CheckSd. */
+typedef struct DiskCheck {
+    int32_t disk;   /* disk in use, negative = none */
+    int32_t mirror; /* mirror disk / mirror flag */
+    int32_t has_db[DAL_MAX_DISKS];
+    uint8_t reserved[832];
+    DiskCheckEntry disks[DAL_MAX_DISKS];
+} DiskCheck;
+
+typedef struct SmartEntry {
+    int32_t reserved;
+    int32_t tests;
+    int32_t errors;
+    int32_t temperature;
+} SmartEntry;
+
+/* ---- Search database ---- */
+
+typedef struct MonthIndex {
+    int32_t year;
+    int32_t month;
+    int32_t count[32]; /* date records of day d, count[0] unused */
+} MonthIndex;
+
+typedef struct SearchDate {
+    int32_t year, month, day;
+    int32_t items;
+    int32_t day_id;
+} SearchDate;
+
+typedef struct SearchItem {
+    uint8_t type; /* 0-31 recording, 32-63 sensor, 64-95 motion, 96-127 video loss, 128-159 text input */
+    uint8_t hour;
+    uint8_t minute;
+    uint8_t second2; /* second << 1 */
+    int32_t duration;
+    union {
+        struct {
+            uint8_t res;
+            uint8_t unused[2];
+            uint8_t fidx;
+        } rec;
+        int32_t text; /* text items: handle for Db6fItemText */
+    };
+    int32_t text_len;
+} SearchItem;
+
+typedef struct EventFilter {
+    uint8_t blocks[9][32];
+} EventFilter;
+
+#define DB6_WORK_SIZE 164
+
+/* ---- Backup ---- */
+
+typedef struct BackupDevInfo {
+    uint8_t data[768];
+    int32_t type; /* 0 none, 1 optical, 2 USB */
+    int32_t mounted;
+    uint8_t reserved1[8];
+    int64_t capacity;
+    int64_t used;
+    uint8_t reserved2[8];
+} BackupDevInfo;
+
+/* Device 0 optical, device 1 USB. */
+typedef struct BackupDevReport {
+    BackupDevInfo dev[2];
+} BackupDevReport;
+
+typedef struct BackupDate {
+    int32_t year, month, day;
+    int32_t reserved;
+    int32_t date_id;
+} BackupDate;
+
+typedef struct BackupRange {
+    int32_t from_idx;
+    int32_t zero1;
+    double from_time;
+    int32_t to_idx;
+    int32_t zero2;
+    double to_time;
+    uint64_t size;
+} BackupRange;
+
+/* ---- Callback types; each returns 0 unless said otherwise ---- */
+
+typedef int (*CbIo)(void* ctx, int type, int val1, int val2);
+typedef int (*CbVin)(void* ctx, int type, int val1, int val2, void* data);
+typedef int (*CbPos)(void* ctx, int type, int val1, int val2, const char* text);
+/* Fills DAL_MAX_CAMERAS records of `answer` for the local time `now`. */
+typedef int (*CbEncCfg)(void* ctx, const struct tm* now, EncCamCfg* answer);
+typedef int (*CbEncNotify)(void* ctx, int type, int val1, int val2, const char* msg);
+typedef int (*CbDecInfo)(void* ctx, int type, const DecInfo* info);
+/* Returns -1 to refuse CBT_NET_FU_START, 0 otherwise. */
+typedef int (*CbNet)(void* ctx, int type, const void* data, void* reply, int value);
+typedef int (*CbNese)(void* ctx, int type, const void* info, const char* state);
+/* `info` is a number, or for three codes the address of a BackupRange. */
+typedef int (*CbBackup)(void* ctx, int type, intptr_t info, const char* status);
+
+/* ---- Start, stop and commands ---- */
+
+/* Opens the device. GUI thread, once, before anything else. Returns 0. */
+DAL_EXPORT int DalInit(void);
+/* Starts capture and the callbacks (the I/O tick every second). Returns 0, -1 before DalInit. */
+DAL_EXPORT int DalStart(void);
+/* Stops every thread of the layer; no callback runs after it returns. Must not be called from a callback. */
+DAL_EXPORT int DalStop(void);
+/* Closes the device after DalStop; callbacks are forgotten. Returns 0. */
+DAL_EXPORT int DalExit(void);
+/* Stores the OEM code text. Returns 0. */
+DAL_EXPORT int DalSetOem(const char* oem);
+/* Stores the recorder name and the application version (a.b.c.d in the four bytes, a highest). Returns 0. */
+DAL_EXPORT int DalSetAppInfo(const char* name, uint32_t version);
+/* Named command. buf carries the argument text or receives the answer text (size bytes, NUL-terminated):
+ * "get-ethaddr", "gigabit-enabled", "get-video-type" answer; "fpgaconf", "set-ethaddr", "video-type",
+ * "full-screen-4:3", "spot_osd" take. Returns 0, -1 for an unknown name. */
+DAL_EXPORT int DalCmd(const char* name, char* buf, int size);
+/* Liveness check of the layer. Returns 0 while it runs. */
+DAL_EXPORT int DalCheckDead(void);
+/* Checks a firmware file; *valid becomes 1 for a good file, else 0. Returns 0. Any thread. */
+DAL_EXPORT int DalCheckValidFwr(const char* path, int* valid);
 /* Fills the records that are not null from the board. Returns 0. */
 DAL_EXPORT int DalGetCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout);
+/* Tells the layer the logged-in user; "" logs out. Returns 0. */
+DAL_EXPORT int DalLogin(const char* id);
+/* User slot i: id, password, rights bits (1 setup, 2 search, 4 backup, 8 PTZ, 16 network), camera masks. */
+DAL_EXPORT int DalSetUserInfo(int slot, const char* id, const char* pw, int rights, uint32_t local_mask,
+                              uint32_t net_mask);
+/* Copies the master password into buf (at least 128 bytes, NUL-terminated). Returns 0. */
+DAL_EXPORT int DalGetMasterPwd(char* buf);
+/* Name bytes of camera cam (NUL-terminated). Returns 0. */
+DAL_EXPORT int DalSetCamName(int cam, const char* name);
+
+/* ---- Recording and disks ---- */
+
+/* Registers the encoder configuration and notification callbacks with one context. GUI thread. Returns 0. */
+DAL_EXPORT int DalEncrSetCb(CbEncCfg cfg, CbEncNotify notify, void* ctx);
+/* Starts recording. Returns 0, negative without a usable disk. */
+DAL_EXPORT int DalEncrStart(void);
+/* Stops recording. Returns 0. */
+DAL_EXPORT int DalEncrStop(void);
+/* Asks the encoder configuration callback again. Returns 0. */
+DAL_EXPORT int DalEncrRefresh(void);
+/* Mounts the disks; the mount arrives as CBT_ENC_SD_MOUNT. Returns 0. */
+DAL_EXPORT int DalEncrMountSd(void);
+/* Starts a disk check; progress arrives as CBT_ENC_HDD_CHECK. Returns 0. */
+DAL_EXPORT int DalEncrFsckSd(void);
+/* Formats disk slot `disk` (-1 every disk, -2 mirroring changed). Returns 0. */
+DAL_EXPORT int DalEncrFormatSd(int disk, int flag);
+/* Auto-delete after `days` (-1: overwrite off). Returns 0. */
+DAL_EXPORT int DalEncrSetAd(int days);
+/* S.M.A.R.T. check on/off, period in days, time of day in seconds. Returns 0. */
+DAL_EXPORT int DalEncrSetSmart(int on, int day, int seconds);
+/* Fills DAL_MAX_DISKS SdInfo entries and the usage. Returns 0, non-zero leaves them unchanged. */
+DAL_EXPORT int DalEncrGetSdInfo(SdInfo* list, double* usage);
+/* Fills DAL_MAX_DISKS SmartEntry entries. Returns 0. */
+DAL_EXPORT int DalEncrGetSmart(SmartEntry* list, int flag);
+/* Date of the oldest recording. Returns 0. */
+DAL_EXPORT int DalEncrGetRecInfo(int* year, int* month, int* day);
+/* Checks the disks into the record. Returns 0. */
+DAL_EXPORT int Db6CheckSd(DiskCheck* check);
+
+/* ---- Network streams, address, services, clock ---- */
+
+/* Network streams of DAL_MAX_CAMERAS cameras. Returns 0. */
+DAL_EXPORT int DalEncnSetCfg(const EncnCamCfg* cams);
+/* Bandwidth of DAL_MAX_CAMERAS streams in kbit/s. */
+DAL_EXPORT int DalEncnGetBwKbps(const EncnCamCfg* cams);
+/* Registers the network callback (remote setup, firmware, link). GUI thread. Returns 0. */
+DAL_EXPORT int DalNetSetCb(CbNet cb, void* ctx);
+/* Reads the interface address. Returns 0. */
+DAL_EXPORT int DalNetGetEth0(NetAddr* addr);
+/* Sets the interface address. Returns 0. */
+DAL_EXPORT int DalNetSetEth0(const NetAddr* addr);
+/* The four service ports. Returns 0. */
+DAL_EXPORT int DalNetSetPort(int watch, int search, int setup, int web);
+/* The connected clients. Returns 0. */
+DAL_EXPORT int DalNetGetClientInfo(NetClientList* list);
+/* Disconnects every network client. Returns 0. */
+DAL_EXPORT int DalNetDisconnectAll(void);
+/* Registers the network-service callback. GUI thread. Returns 0. */
+DAL_EXPORT int DalNeseSetCb(CbNese cb, void* ctx);
+/* E-mail settings. Returns 0. */
+DAL_EXPORT int DalNeseSetEmail(const EmailCfg* cfg);
+/* Sends a test mail; the result arrives as CBT_NESE_EMAIL_OK/FAIL. Returns 0 when started. */
+DAL_EXPORT int DalNeseTestEmail(const EmailCfg* cfg);
+/* Queues one line of the next mail (copied). Any thread. Returns 0. */
+DAL_EXPORT int DalNeseAddEmailText(const char* text);
+/* Attaches a picture of camera cam to the next mail. Any thread. Returns 0. */
+DAL_EXPORT int DalNeseAddEmailImage(int cam);
+/* DDNS settings. Returns 0. */
+DAL_EXPORT int DalNeseSetDdns(const DdnsCfg* cfg);
+/* Tests DDNS; the result arrives as CBT_NESE_DDNS_OK/FAIL. Returns 0 when started. */
+DAL_EXPORT int DalNeseTestDdns(const DdnsCfg* cfg);
+/* Last DDNS state. Any thread. Returns 0. */
+DAL_EXPORT int DalNeseGetDdnsResult(DdnsResult* res);
+/* Maps the ports by UPnP. Returns 0. */
+DAL_EXPORT int DalNeseSetUpnp(const UpnpPorts* ports);
+/* Tests UPnP; the result arrives as CBT_NESE_UPNP_OK/FAIL. Returns 0 when started. */
+DAL_EXPORT int DalNeseTestUpnp(const UpnpPorts* ports);
+/* Last UPnP state. Any thread. Returns 0. */
+DAL_EXPORT int DalNeseGetUpnpResult(UpnpResult* res);
+/* Time server and synchronisation period in seconds. Returns 0. */
+DAL_EXPORT int DalNeseSetNtp(const char* server, int period);
+/* Tests the time server; the result arrives as CBT_NESE_NTP_OK/FAIL. Returns 0 when started. */
+DAL_EXPORT int DalNeseTestNtp(const char* server);
+/* Fills the time-zone list. Returns 0. */
+DAL_EXPORT int DalSysGetCaps(TzCaps* list);
+/* Name text of a zone handle of TzEntry; "" for an unknown handle. The text lives as long as the library. */
+DAL_EXPORT const char* DalSysTzName(int32_t handle);
+/* Sets the time zone of an entry of DalSysGetCaps and its daylight saving. Returns 0. */
+DAL_EXPORT int DalSysSetTz(const TzEntry* zone, int dst);
+/* Sets the device clock (seconds since 1970). Returns 0. */
+DAL_EXPORT int DalSysSetTime(int64_t seconds);
+
+/* ---- Playback ---- */
+
+/* Registers the decoder callback. GUI thread. Returns 0. */
+DAL_EXPORT int DalDecSetCb(CbDecInfo cb, void* ctx);
+/* Plays the database at path, day id, camera mask, from seconds of the day, at rate. Returns 0 when playing. */
+DAL_EXPORT int DalDecStart(const char* path, int day_id, uint32_t cam_mask, double pos, double rate);
+/* Stops playback. Returns 0. */
+DAL_EXPORT int DalDecStop(void);
+/* Playback rate (negative backwards). Returns 0. */
+DAL_EXPORT int DalDecRate(double rate);
+/* One frame forward (1) or backward (0). Returns 0. */
+DAL_EXPORT int DalDecStep(int forward);
+/* Seeks to seconds of the day of day id. Returns 0. */
+DAL_EXPORT int DalDecPos(int day_id, double secs);
+/* Date id of the day being played. */
+DAL_EXPORT int DalDecCurDateId(void);
+/* De-interlacing on/off. Returns 0. */
+DAL_EXPORT int DalDecSetDeint(int on);
+/* Decoding mode: DAL_DEC_MODE_*. Returns 0. */
+DAL_EXPORT int DalDecSetMode(int mode);
+/* Thumbnail mode: count, channel, duration. Returns 0. */
+DAL_EXPORT int DalDecSetThumbnail(int count, int ch, int dur);
+/* Panorama mode of channel ch. Returns 0. */
+DAL_EXPORT int DalDecSetPanorama(int ch);
+
+/* ---- Video inputs ---- */
+
+/* Registers the video-input callback. GUI thread. Returns 0. */
+DAL_EXPORT int DalVinSetCb(CbVin cb, void* ctx);
+/* Camera switched off. Returns 0. */
+DAL_EXPORT int DalVinSetCamOff(int cam, int off);
+/* Colour control DAL_COLOR_* of camera cam. Returns 0. */
+DAL_EXPORT int DalVinSetColor(int cam, int control, int value);
+/* Motion sensitivity and 18 row masks of camera cam; null masks keep the area. Returns 0. */
+DAL_EXPORT int DalVinSetMd(int cam, int sensitivity, const uint32_t* masks);
+/* Motion trace of camera cam on/off. Returns 0. */
+DAL_EXPORT int DalVinSetMdTrace(int cam, int on);
+/* Privacy zone of camera cam: start and size as fractions; a zero rectangle clears it. Returns 0. */
+DAL_EXPORT int DalVinSetPrivacy(int cam, int zone, double sx, double sy, double cx, double cy);
+
+/* ---- Output ---- */
+
 /* Refreshes the display-output record from the output; a null record is ignored. Returns 0. */
 DAL_EXPORT int DalVoutGetCaps(VoutCaps* vout);
-
-/* Disk-check record filled by Db6CheckSd. */
-typedef struct SdCheck {
-    int32_t status;    /* negative when no usable recording disk was found */
-    int32_t mirror;    /* disks used as mirrored pairs */
-    int32_t hasDb[16]; /* slot carries the recording database */
-} SdCheck;
-
-DAL_EXPORT int DalStop(void);
-DAL_EXPORT int DalExit(void);
-/* Named command with an in/out buffer of len bytes (0: data is an input text). */
-DAL_EXPORT int DalCmd(const char* cmd, void* data, int len);
-DAL_EXPORT int DalCheckDead(void);
-DAL_EXPORT int DalEncrStart(void);
-DAL_EXPORT int DalEncrStop(void);
-DAL_EXPORT int DalEncrRefresh(void);
-DAL_EXPORT int DalEncrFormatSd(int disk, int flag);
-DAL_EXPORT int DalNetDisconnectAll(void);
-DAL_EXPORT int DalDecStop(void);
-DAL_EXPORT int DalVoutSetVgaRes(int out, int res);
-DAL_EXPORT int DalVoutSetViw(int out, int full, int x, int y);
+/* Shows layout code lay on output out with DAL_MAX_CELLS channels of chain (-1 empty). Returns 0. */
+DAL_EXPORT int DalVoutSetLayout(int out, int lay, const int32_t* chain);
+/* Cells of the layout on output out: *count and up to DAL_MAX_CELLS cells. Returns 0. */
+DAL_EXPORT int DalVoutGetLayoutInfo(int out, int reserved, int32_t* count, LayoutCell* cells);
+/* Cells of layout code lay. */
+DAL_EXPORT int DalVoutNumCell(int lay);
+/* Big cells of layout code lay. */
+DAL_EXPORT int DalVoutNumBigCell(int lay);
+/* Alpha level 0-7 on a rectangle of the main output. Returns 0. */
 DAL_EXPORT int DalVoutSetAlpha(int x, int y, int w, int h, int level);
-DAL_EXPORT int DalVoutNumBigCell(int layout);
-/* Watchdog: on/off and time-out in seconds (-1 keeps it); clear is the keep-alive. */
+/* Covert camera. Returns 0. */
+DAL_EXPORT int DalVoutSetCovert(int cam, int on);
+/* Main output shows live video (1) or the decoder (0). Returns 0. */
+DAL_EXPORT int DalVoutSetLive(int live);
+/* Output resolution index of VoutCaps' second list. Returns 0. */
+DAL_EXPORT int DalVoutSetVgaRes(int out, int res);
+/* View window DAL_VIEW_* at x, y (-1 = default). Returns 0. */
+DAL_EXPORT int DalVoutSetViw(int out, int kind, int x, int y);
+/* Zoom of the main output; ratios -1.0 end the zoom. Returns 0. */
+DAL_EXPORT int DalVoutZoom(int out, int factor, int x, int y, double fact, double xr, double yr);
+
+/* ---- I/O, watchdog, audio, point of sale ---- */
+
+/* Registers the I/O callback (keys, sensors, the one-second tick). GUI thread. Returns 0. */
+DAL_EXPORT int DalIoSetCb(CbIo cb, void* ctx);
+/* Watchdog on/off with a time-out in seconds (-1 keeps the time-out). Returns 0. */
 DAL_EXPORT int DalIoSetWdt(int on, int seconds);
-DAL_EXPORT int DalIoClearWdt(int unused);
+/* Keep-alive of the watchdog. Returns 0. */
+DAL_EXPORT int DalIoClearWdt(int reserved);
+/* Alarm outputs: the bits of mask take the bits of value (mask -1: all). Returns 0. */
+DAL_EXPORT int DalIoRunAlarm(int mask, int value);
+/* Buzzer on/off now. Returns 0. */
 DAL_EXPORT int DalIoRunBuzzer(int on);
-DAL_EXPORT int Db6CheckSd(SdCheck* check);
-/* The device layer's logger. */
-DAL_EXPORT int db6_printf(int level, const char* file, int line, const char* fmt, ...)
+/* Key buzzer on/off. Returns 0. */
+DAL_EXPORT int DalIoSetBuzzer(int on);
+/* Remote-controller id (-1 all). Returns 0. */
+DAL_EXPORT int DalIoSetRmc(int id, int flag);
+/* Sensor s enabled, normally open (1) or closed (0). Returns 0. */
+DAL_EXPORT int DalIoSetSensor(int sensor, int on, int normally_open);
+/* LED test on/off. Returns 0. */
+DAL_EXPORT int DalIoTestLed(int on);
+/* Audio output channel, -1 off. Returns 0. */
+DAL_EXPORT int DalAoutSet(int ch);
+/* Audio input of each of 32 channels. Returns 0. */
+DAL_EXPORT int DalAinLink(const int32_t* table);
+/* Registers the text-input callback. GUI thread. Returns 0. */
+DAL_EXPORT int DalPosSetCb(CbPos cb, void* ctx);
+/* Text-input port states. Returns 0. */
+DAL_EXPORT int DalPosScan(PosInfo* info);
+/* Text-input settings. Returns 0. */
+DAL_EXPORT int DalPosSet(const PosCfg* cfg);
+
+/* ---- Pan-tilt-zoom ---- */
+
+/* Fills the driver list. Returns 0. */
+DAL_EXPORT int DalPtzGetCaps(PtzCaps* list);
+/* Index of a driver by name, 1 or more; 0 or less when unknown. */
+DAL_EXPORT int DalPtzFindDriver(const char* name);
+/* Address entry: driver, baud field, pan and tilt speed. Returns 0. */
+DAL_EXPORT int DalPtzSetAddr(int addr, int driver, int baud, int pan_speed, int tilt_speed);
+/* Links camera cam to address addr. Returns 0. */
+DAL_EXPORT int DalPtzLinkCamAddr(int cam, int addr);
+/* Starts command 0-9 (left, right, up, down, lens) at addr. Returns 0. */
+DAL_EXPORT int DalPtzCmd(int addr, int cmd);
+/* Stops command 0-9 at addr. Returns 0. */
+DAL_EXPORT int DalPtzStop(int addr, int cmd);
+/* Preset command DAL_PTZ_PRESET_* with a 0-based preset index. Returns 0. */
+DAL_EXPORT int DalPtzPreset(int addr, int cmd, int index);
+
+/* ---- Backup ---- */
+
+/* Registers the backup callback. GUI thread. Returns 0. */
+DAL_EXPORT int DalBackupSetCb(CbBackup cb, void* ctx);
+/* Starts a device scan; the answer arrives as CBT_BACKUP_SCAN_BD. Returns 0. */
+DAL_EXPORT int DalBackupScanBd(void);
+/* Fills the report of both backup devices. Returns 0. */
+DAL_EXPORT int DalBackupGetBd(BackupDevReport* report);
+/* Selects backup device 0 (optical) or 1 (USB); answered by CBT_BACKUP_SET_BD. */
+DAL_EXPORT int DalBackupSetBd(int dev);
+/* Mounts the selected device; answered by CBT_BACKUP_MOUNT. Returns 0. */
+DAL_EXPORT int DalBackupMount(void);
+/* Unmounts the selected device. Returns 0. */
+DAL_EXPORT int DalBackupUmount(void);
+/* Opens the backup view of the database; the dates arrive with CBT_BACKUP_OPEN_DB. Returns 0. */
+DAL_EXPORT int DalBackupOpenDb(uint32_t cam_off, uint32_t audio_off);
+/* Closes the backup view. Returns 0. */
+DAL_EXPORT int DalBackupCloseDb(void);
+/* Number of dates of the backup view. */
+DAL_EXPORT int DalBackupNumDate(void);
+/* Date entry idx. Returns 0, -1 out of range. */
+DAL_EXPORT int DalBackupGetDateInfo(int idx, BackupDate* date);
+/* Camera and audio filter of the backup. Returns 0. */
+DAL_EXPORT int DalBackupSetFilter(uint32_t cam_off, uint32_t audio_off);
+/* Backup format: 0 exe, 1 avi. Returns 0. */
+DAL_EXPORT int DalBackupSetType(int type);
+/* Recorder name written to the backup. Returns 0. */
+DAL_EXPORT int DalBackupSetDvrInfo(const char* name);
+/* Camera name written to the backup. Returns 0. */
+DAL_EXPORT int DalBackupSetCamName(int cam, const char* name);
+/* Estimates the size of a range; CBT_BACKUP_ESTI_* follow. Returns 0 when started. */
+DAL_EXPORT int DalBackupEstiRange(const BackupRange* range);
+/* Backs a range up; CBT_BACKUP_COPY_* follow. Returns 0 when started. */
+DAL_EXPORT int DalBackupStart(const BackupRange* range);
+/* Stops an estimate or a backup. Returns 0. */
+DAL_EXPORT int DalBackupStop(void);
+
+/* ---- Search database ---- */
+
+/* Opens a database file; returns a handle, 0 on failure. */
+DAL_EXPORT int Db6fOpen(const char* path, const char* base, int a, int b, int flag, uint32_t cam_mask);
+/* Closes a handle. Returns 0. */
+DAL_EXPORT int Db6fClose(int dbf);
+/* Months held by the database. */
+DAL_EXPORT int Db6fNumMonth(int dbf, int year, int month);
+/* Index of a month, or the newest when absent. */
+DAL_EXPORT int Db6fMonthIdx(int dbf, int year, int month);
+/* Reads n month records from idx; returns the number read. */
+DAL_EXPORT int Db6fReadMonth(int dbf, int idx, int n, MonthIndex* month);
+/* Date index of the choice-th date record of the date in `date`, negative when none. */
+DAL_EXPORT int Db6fDateIdxInSameDate(int dbf, const SearchDate* date, int choice);
+/* Reads n date records from idx; returns the number read. */
+DAL_EXPORT int Db6fReadDate(int dbf, int idx, int n, SearchDate* date);
+/* Hour masks of 20 channels of a date. Returns 0. */
+DAL_EXPORT int Db6fReadReiDay(int dbf, int idx, uint64_t* normal, uint64_t* event);
+/* Minute masks of 20 channels of one hour. Returns 0. */
+DAL_EXPORT int Db6fReadReiHour(int dbf, int idx, int hour, uint64_t* normal, uint64_t* event);
+/* Reads up to n items from item first; work is DB6_WORK_SIZE bytes. Returns the number read. */
+DAL_EXPORT int Db6fReadItem(int dbf, int idx, int first, int n, void* work, SearchItem* items);
+/* Text of an item's text handle, valid until the next Db6f call on that handle; null when unknown. */
+DAL_EXPORT const char* Db6fItemText(int dbf, int32_t text);
+/* Item filter. Returns 0. */
+DAL_EXPORT int Db6fFilterType(int dbf, const EventFilter* filter);
+/* Text filter of the text mode (64 bytes). Returns 0. */
+DAL_EXPORT int Db6fFilterTextin(int dbf, const char* text, int flag);
+
+/* ---- Logger ---- */
+
+/* The layer's logger: level, source name and line, then printf format. Any thread. Returns the length. */
+DAL_EXPORT int db6_printf(int level, const char* src, int line, const char* fmt, ...)
     __attribute__((format(printf, 4, 5)));
 
 #ifdef __cplusplus
@@ -124,8 +834,45 @@ static_assert(sizeof(ResEntry) == 24, "ResEntry");
 static_assert(sizeof(EncoderCaps) == 992, "EncoderCaps");
 static_assert(offsetof(EncoderCaps, num_rridx) == 36 && offsetof(EncoderCaps, nridx) == 240, "EncoderCaps");
 static_assert(offsetof(EncoderCaps, fidx2fps) == 440 && offsetof(EncoderCaps, ref_fps) == 920, "EncoderCaps");
+static_assert(offsetof(EncoderCaps, vin_yres) == 944, "EncoderCaps");
 static_assert(offsetof(EncoderCaps, md_row) == 960 && offsetof(EncoderCaps, privacy_cx) == 976, "EncoderCaps");
 static_assert(sizeof(VoutCaps) == 3584, "VoutCaps");
 static_assert(offsetof(VoutCaps, res2_count) == 92 && offsetof(VoutCaps, layout_count) == 784, "VoutCaps");
 static_assert(offsetof(VoutCaps, alpha) == 888, "VoutCaps");
+static_assert(sizeof(PtzDriverEntry) == 272 && offsetof(PtzCaps, drivers) == 4, "PtzCaps");
+static_assert(sizeof(TzEntry) == 16 && offsetof(TzEntry, dst) == 12 && offsetof(TzCaps, zones) == 4, "TzCaps");
+static_assert(sizeof(EncCamCfg) == 56, "EncCamCfg");
+static_assert(sizeof(DecChannelInfo) == 2048 && offsetof(DecChannelInfo, time) == 40, "DecChannelInfo");
+static_assert(offsetof(DecChannelInfo, textin) == 48, "DecChannelInfo");
+static_assert(sizeof(DecInfo) == 65576 && offsetof(DecInfo, channels) == 32, "DecInfo");
+static_assert(offsetof(DecInfo, rate) == 24 && offsetof(DecInfo, chall_mask) == 65568, "DecInfo");
+static_assert(sizeof(MotionTrace) == 72, "MotionTrace");
+static_assert(sizeof(NetPacketHead) == 8 && sizeof(NetReply) == 4100, "NetReply");
+static_assert(sizeof(LayoutCell) == 24, "LayoutCell");
+static_assert(sizeof(NetAddr) == 28 && offsetof(NetAddr, mac) == 20, "NetAddr");
+static_assert(sizeof(NetClientList) == 24 + 12 * DAL_MAX_CLIENTS, "NetClientList");
+static_assert(offsetof(NetClientList, clients) + offsetof(NetClient, ip) == 32, "NetClientList");
+static_assert(sizeof(EncnCamCfg) * DAL_MAX_CAMERAS == 256, "EncnCamCfg");
+static_assert(sizeof(EmailCfg) == 1552 && offsetof(EmailCfg, auth_on) == 776, "EmailCfg");
+static_assert(offsetof(EmailCfg, to) == 1296, "EmailCfg");
+static_assert(sizeof(DdnsCfg) == 1036 && offsetof(DdnsCfg, state) == 268 && offsetof(DdnsCfg, text_d) == 780,
+              "DdnsCfg");
+static_assert(sizeof(UpnpPorts) == 16, "UpnpPorts");
+static_assert(sizeof(DdnsResult) == 548, "DdnsResult");
+static_assert(sizeof(UpnpResult) == 316 && offsetof(UpnpResult, address) == 60, "UpnpResult");
+static_assert(sizeof(PosInfo) == 32, "PosInfo");
+static_assert(sizeof(PosInputCfg) == 208 && offsetof(PosInputCfg, morelines) == 200, "PosInputCfg");
+static_assert(sizeof(PosCfg) == 1664, "PosCfg");
+static_assert(sizeof(SdInfo) == 1096 && offsetof(SdInfo, type) == 768 && offsetof(SdInfo, db_bytes) == 800, "SdInfo");
+static_assert(sizeof(DiskCheck) == 904 + 16 * 1096 && offsetof(DiskCheck, disks) == 904, "DiskCheck");
+static_assert(sizeof(SmartEntry) == 16, "SmartEntry");
+static_assert(sizeof(MonthIndex) == 136, "MonthIndex");
+static_assert(sizeof(SearchDate) == 20, "SearchDate");
+static_assert(sizeof(SearchItem) == 16 && offsetof(SearchItem, text) == 8 && offsetof(SearchItem, text_len) == 12,
+              "SearchItem");
+static_assert(sizeof(EventFilter) == 288, "EventFilter");
+static_assert(sizeof(BackupDevInfo) == 808 && offsetof(BackupDevInfo, capacity) == 784, "BackupDevInfo");
+static_assert(sizeof(BackupDevReport) == 1616, "BackupDevReport");
+static_assert(sizeof(BackupDate) == 20, "BackupDate");
+static_assert(sizeof(BackupRange) == 40 && offsetof(BackupRange, to_time) == 24, "BackupRange");
 #endif

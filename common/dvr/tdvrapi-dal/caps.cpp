@@ -123,7 +123,7 @@ int TDVRAPI::initVideoType()
 
 void TDVRAPI::startEncoder()
 {
-    if (m_diskCheck.status >= 0) {
+    if (m_diskCheck.disk >= 0) {
         const int r = DalEncrStart();
         dvrTrace("DalEncrStart => %d\n", r);
     }

@@ -1,0 +1,314 @@
+#include "dalcore.h"
+
+#include "dvrpath.h"
+
+#include <QFile>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+namespace dal
+{
+
+std::string arg(int v)
+{
+    return std::to_string(v);
+}
+std::string arg(unsigned v)
+{
+    return std::to_string(v);
+}
+std::string arg(long v)
+{
+    return std::to_string(v);
+}
+std::string arg(long long v)
+{
+    return std::to_string(v);
+}
+
+std::string arg(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+std::string arg(const char* s)
+{
+    return s ? "\"" + std::string(s) + "\"" : "null";
+}
+
+std::string arg(const void* p)
+{
+    return p ? "{...}" : "null";
+}
+
+DeviceState::DeviceState()
+{
+    for (int32_t& c : chain) c = -1;
+    addr.dhcp = 0;
+    const uint8_t ip[4] = {192, 168, 0, 100}, mask[4] = {255, 255, 255, 0}, gw[4] = {192, 168, 0, 1},
+                  dns[4] = {192, 168, 0, 1}, mac[6] = {0x00, 0x1c, 0xa0, 0x51, 0x00, 0x01};
+    std::memcpy(addr.ip, ip, 4);
+    std::memcpy(addr.mask, mask, 4);
+    std::memcpy(addr.gateway, gw, 4);
+    std::memcpy(addr.dns, dns, 4);
+    std::memcpy(addr.mac, mac, 6);
+}
+
+Core& Core::instance()
+{
+    static Core core;
+    return core;
+}
+
+void Core::record(const char* fn, std::string args)
+{
+    std::lock_guard<std::mutex> lock(m_journalMutex);
+    m_journal.push_back({fn, std::move(args)});
+}
+
+std::vector<dalsim::Call> Core::journal(bool clear)
+{
+    std::lock_guard<std::mutex> lock(m_journalMutex);
+    if (!clear) return m_journal;
+    std::vector<dalsim::Call> out;
+    out.swap(m_journal);
+    return out;
+}
+
+void Core::clearJournal()
+{
+    std::lock_guard<std::mutex> lock(m_journalMutex);
+    m_journal.clear();
+}
+
+// The board size from the sandbox root's settings file: a line "cameras=N" (N 4, 8, 16 or 20), default 16.
+static int camerasFromFile()
+{
+    QFile f(dvrPath("/dvr/dalsim.ini"));
+    if (!f.open(QIODevice::ReadOnly)) return 16;
+    while (!f.atEnd()) {
+        const QByteArray line = f.readLine(256).trimmed();
+        if (!line.startsWith("cameras")) continue;
+        const int eq = line.indexOf('=');
+        if (eq < 0) continue;
+        bool ok = false;
+        const int n = line.mid(eq + 1).trimmed().toInt(&ok);
+        if (ok && (n == 4 || n == 8 || n == 16 || n == 20)) return n;
+    }
+    return 16;
+}
+
+int Core::cameras()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (m_camerasOverride) return m_camerasOverride;
+    }
+    return camerasFromFile();
+}
+
+bool Core::setCameras(int n)
+{
+    if (n != 0 && n != 4 && n != 8 && n != 16 && n != 20) return false;
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_camerasOverride = n;
+    return true;
+}
+
+int Core::init()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_inited = true;
+    return 0;
+}
+
+int Core::start()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (!m_inited) return -1;
+    if (m_started) return 0;
+    m_started = true;
+    m_stopRequested = false;
+    m_ticks = 0;
+    m_thread = std::thread([this] { loop(); });
+    m_threadId = m_thread.get_id();
+    return 0;
+}
+
+int Core::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (std::this_thread::get_id() == m_threadId)
+            return -1; // joining ourselves would hang; a callback must not stop the layer
+    }
+    stopThread();
+    return 0;
+}
+
+int Core::exit()
+{
+    stopThread();
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_inited = false;
+    m_cb = Callbacks();
+    return 0;
+}
+
+bool Core::running()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_started;
+}
+
+int Core::ticks()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_ticks;
+}
+
+void Core::setTickInterval(int ms)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_tickInterval = std::chrono::milliseconds(ms > 0 ? ms : 1000);
+    m_wake.notify_all();
+}
+
+void Core::stopThread()
+{
+    std::thread t;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (!m_thread.joinable()) return;
+        m_stopRequested = true;
+        m_wake.notify_all();
+        t = std::move(m_thread);
+    }
+    t.join();
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_started = false;
+    m_threadId = std::thread::id();
+    // jobs that arrived too late never run
+    for (auto& job : m_jobs) {
+        job->done = true;
+        job->ran = false;
+    }
+    m_jobs.clear();
+    m_jobDone.notify_all();
+}
+
+void Core::setCallbacks(const std::function<void(Callbacks&)>& change)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    change(m_cb);
+}
+
+Callbacks Core::callbacks()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_cb;
+}
+
+bool Core::runOnEventThread(const std::function<void()>& fn)
+{
+    auto job = std::make_shared<Job>();
+    job->fn = fn;
+    std::unique_lock<std::mutex> lock(m_stateMutex);
+    if (!m_started || m_stopRequested) return false;
+    if (std::this_thread::get_id() == m_threadId) {
+        lock.unlock();
+        fn();
+        return true;
+    }
+    m_jobs.push_back(job);
+    m_wake.notify_all();
+    m_jobDone.wait(lock, [&] { return job->done; });
+    return job->ran;
+}
+
+void Core::finish(const std::shared_ptr<Job>& job, bool ran)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    job->done = true;
+    job->ran = ran;
+    m_jobDone.notify_all();
+}
+
+void Core::loop()
+{
+    auto next = std::chrono::steady_clock::now();
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        next += m_tickInterval;
+    }
+    for (;;) {
+        std::shared_ptr<Job> job;
+        bool tick = false;
+        int tickNo = 0;
+        {
+            std::unique_lock<std::mutex> lock(m_stateMutex);
+            m_wake.wait_until(lock, next, [&] { return m_stopRequested || !m_jobs.empty(); });
+            if (m_stopRequested) return;
+            if (!m_jobs.empty()) {
+                job = m_jobs.front();
+                m_jobs.pop_front();
+            } else if (std::chrono::steady_clock::now() >= next) {
+                tick = true;
+                tickNo = ++m_ticks;
+                next += m_tickInterval;
+                const auto now = std::chrono::steady_clock::now();
+                if (next < now) // a slow callback does not make a burst of ticks
+                    next = now + m_tickInterval;
+            }
+        }
+        if (job) {
+            job->fn();
+            finish(job, true);
+        } else if (tick) {
+            const Callbacks cb = callbacks();
+            if (cb.io) cb.io(cb.ioCtx, CBT_IO_TICK, tickNo, 0);
+        }
+    }
+}
+
+void Core::setWdt(int on, int seconds)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_wdt.on = on != 0;
+    if (seconds >= 0) m_wdt.timeout = seconds;
+    m_wdt.clears = 0;
+}
+
+void Core::clearWdt()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    ++m_wdt.clears;
+}
+
+dalsim::Watchdog Core::watchdog()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_wdt;
+}
+
+void Core::reset()
+{
+    stopThread();
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_inited = false;
+        m_cb = Callbacks();
+        m_camerasOverride = 0;
+        m_wdt = dalsim::Watchdog();
+        m_tickInterval = std::chrono::milliseconds(1000);
+        m_ticks = 0;
+        m_device = DeviceState();
+    }
+    clearJournal();
+}
+
+} // namespace dal
