@@ -119,7 +119,7 @@ void fillEncoder(EncoderCaps* enc, int cams)
     enc->num_nridx = 2;
     enc->nridx[0] = {352, 240, perChip * chips, perChip, 1.0};
     enc->nridx[1] = {176, 120, perChip * chips, perChip, 0.25};
-    const double fps[] = {30, 15, 10, 7.5, 5, 3, 2, 1};
+    const double fps[] = {30, 15, 7.5, 5, 2, 1};
     enc->num_fidx = int(sizeof fps / sizeof fps[0]);
     std::memcpy(enc->fidx2fps, fps, sizeof fps);
     enc->ref_fps = 30;

@@ -64,6 +64,12 @@ Core& Core::instance()
     return core;
 }
 
+// A program that ends without DalStop must not leave the event thread running into its static destructors.
+Core::~Core()
+{
+    stopThread();
+}
+
 void Core::record(const char* fn, std::string args)
 {
     std::lock_guard<std::mutex> lock(m_journalMutex);

@@ -66,6 +66,7 @@ class Core
 {
 public:
     static Core& instance();
+    ~Core();
 
     void record(const char* fn, std::string args);
     std::vector<dalsim::Call> journal(bool clear);
