@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 using Routine = void (TProperty::*)();
 
@@ -20,7 +21,9 @@ struct SectionInfo {
 };
 
 #define SECTION(id, member, group, defaults, write, read)                                                              \
-    {group, #id, offsetof(SettingsRecord, member), int(sizeof(SettingsRecord::member)), defaults, write, read}
+    {                                                                                                                  \
+        group, #id, offsetof(SettingsRecord, member), int(sizeof(SettingsRecord::member)), defaults, write, read       \
+    }
 
 // Indexed by section id. A null write or read routine is a section whose routines are not part of the program.
 const SectionInfo kSections[IDX_PROP_COUNT] = {
@@ -45,15 +48,21 @@ const SectionInfo kSections[IDX_PROP_COUNT] = {
     SECTION(IDX_PROP_PTZ, ptz, "PTZ", nullptr, nullptr, nullptr),
     SECTION(IDX_PROP_POS, pos, "POS", nullptr, nullptr, nullptr),
     SECTION(IDX_PROP_CONTROL, control, "CONTROL", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_NETADDR, netaddr, "NETADDR", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_NETPORT, netport, "NETPORT", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_EMAIL, email, "NETEMAIL", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_NETCTRL, netctrl, "NETCONTROL", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_DDNS, ddns, "NETDDNS", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_DT, datetime, "DATETIME", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_USER, user, "USER", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_STORAGE, storage, "STORAGE", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_SMART, smart, "SMART", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_NETADDR, netaddr, "NETADDR", &TProperty::netaddrDefaults, &TProperty::netaddrWrite,
+            &TProperty::netaddrRead),
+    SECTION(IDX_PROP_NETPORT, netport, "NETPORT", &TProperty::netportDefaults, &TProperty::netportWrite,
+            &TProperty::netportRead),
+    SECTION(IDX_PROP_EMAIL, email, "NETEMAIL", &TProperty::emailDefaults, &TProperty::emailWrite,
+            &TProperty::emailRead),
+    SECTION(IDX_PROP_NETCTRL, netctrl, "NETCONTROL", &TProperty::netctrlDefaults, &TProperty::netctrlWrite,
+            &TProperty::netctrlRead),
+    SECTION(IDX_PROP_DDNS, ddns, "NETDDNS", &TProperty::ddnsDefaults, &TProperty::ddnsWrite, &TProperty::ddnsRead),
+    SECTION(IDX_PROP_DT, datetime, "DATETIME", &TProperty::datetimeDefaults, &TProperty::datetimeWrite,
+            &TProperty::datetimeRead),
+    SECTION(IDX_PROP_USER, user, "USER", &TProperty::userDefaults, &TProperty::userWrite, &TProperty::userRead),
+    SECTION(IDX_PROP_STORAGE, storage, "STORAGE", &TProperty::storageDefaults, &TProperty::storageWrite,
+            &TProperty::storageRead),
+    SECTION(IDX_PROP_SMART, smart, "SMART", &TProperty::smartDefaults, &TProperty::smartWrite, &TProperty::smartRead),
     SECTION(IDX_PROP_SEARCHOPT, searchopt, "SEARCHOPT", nullptr, nullptr, nullptr),
     SECTION(IDX_PROP_PTZDRV, ptzdrv, "PTZDRV", nullptr, nullptr, nullptr),
     SECTION(IDX_PROP_TIMEZONE, timezone, "TIMEZONE", nullptr, nullptr, nullptr),
@@ -62,24 +71,22 @@ const SectionInfo kSections[IDX_PROP_COUNT] = {
 
 #undef SECTION
 
-const int kDefaultOrder[] = {3, 4, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 19, 21, 22, 25, 23, 24, 26,
-                             27, 28, 29, 30};
-const int kWriteAllOrder[] = {3, 1, 4, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 21, 19, 22, 25, 23, 24, 26, 27,
-                              28, 29};
+const int kDefaultOrder[] = {3,  4,  1,  2,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                             16, 17, 18, 20, 19, 21, 22, 25, 23, 24, 26, 27, 28, 29, 30};
+const int kWriteAllOrder[] = {3,  1,  4,  2,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                              15, 16, 18, 20, 21, 19, 22, 25, 23, 24, 26, 27, 28, 29};
 const int kReadOrder[] = {0,  3,  4,  1,  2,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                           16, 17, 18, 20, 21, 22, 25, 23, 24, 26, 27, 28, 29, 30, 19};
 
 void run(TProperty* p, Routine r)
 {
-    if (r)
-        (p->*r)();
+    if (r) (p->*r)();
 }
 
 // Length of the longest prefix of s, at most max bytes, that does not end inside a UTF-8 character.
 int utf8Cut(const QByteArray& s, int max)
 {
-    if (s.size() <= max)
-        return s.size();
+    if (s.size() <= max) return s.size();
     int n = max;
     while (n > 0 && (uchar(s[n]) & 0xC0) == 0x80) --n; // s[n] is the first byte left out
     return n;
@@ -99,8 +106,7 @@ TProperty::TProperty(const QString& fileName, const DeviceRecord* device) : QSet
 
 void* TProperty::section(int idx)
 {
-    if (idx < 0 || idx >= IDX_PROP_COUNT)
-        return nullptr;
+    if (idx < 0 || idx >= IDX_PROP_COUNT) return nullptr;
     return reinterpret_cast<char*>(&m_data) + kSections[idx].offset;
 }
 
@@ -116,21 +122,17 @@ const char* TProperty::groupName(int idx)
 
 void TProperty::setdefault(int idx)
 {
-    if (idx <= 0)
-        devicesWrite();
+    if (idx <= 0) devicesWrite();
     for (int id : kDefaultOrder) {
-        if (idx >= 0 && idx != id)
-            continue;
+        if (idx >= 0 && idx != id) continue;
         const SectionInfo& s = kSections[id];
-        if (!s.write)
-            continue;
+        if (!s.write) continue;
         // the reset keeps the device's MAC address text in the record, while the group holds the reset value
         char mac[sizeof m_data.ddns.mac];
         std::memcpy(mac, m_data.ddns.mac, sizeof mac);
         run(this, s.defaults);
         run(this, s.write);
-        if (id == IDX_PROP_DDNS)
-            std::memcpy(m_data.ddns.mac, mac, sizeof mac);
+        if (id == IDX_PROP_DDNS) std::memcpy(m_data.ddns.mac, mac, sizeof mac);
     }
 }
 
@@ -147,12 +149,10 @@ void TProperty::write(int idx)
 void TProperty::read(int idx)
 {
     for (int id : {IDX_PROP_PTZDRV, IDX_PROP_TIMEZONE, IDX_PROP_AVCCAPS})
-        if (idx < 0 || idx == id)
-            run(this, kSections[id].read);
+        if (idx < 0 || idx == id) run(this, kSections[id].read);
     for (int id : kReadOrder) {
         qDebug("==== proper %s ======\n", kSections[id].trace);
-        if (idx < 0 || idx == id)
-            run(this, kSections[id].read);
+        if (idx < 0 || idx == id) run(this, kSections[id].read);
     }
 }
 
@@ -194,9 +194,9 @@ void TProperty::devicesWrite()
     setText("tzone", d.tzone);
     setText("oem", d.oem);
     const std::pair<const char*, int> ints[] = {
-        {"ntsc", d.ntsc},       {"version", d.version}, {"videos", d.videos},       {"audios", d.audios},
-        {"sensors", d.sensors}, {"alarmouts", d.alarmouts}, {"txtin", d.txtin}, {"uarts", d.uarts},
-        {"storage", d.storage}, {"users", d.users},     {"frames", d.frames},       {"netframes", d.netframes},
+        {"ntsc", d.ntsc},        {"version", d.version},     {"videos", d.videos}, {"audios", d.audios},
+        {"sensors", d.sensors},  {"alarmouts", d.alarmouts}, {"txtin", d.txtin},   {"uarts", d.uarts},
+        {"storage", d.storage},  {"users", d.users},         {"frames", d.frames}, {"netframes", d.netframes},
         {"videoout", d.videoout}};
     for (const auto& [key, v] : ints) setValue(QLatin1String(key), v);
     endGroup();

@@ -2,7 +2,9 @@
 
 #include "sandbox.h"
 
-class DvrPathTest : public SandboxTest {};
+class DvrPathTest : public SandboxTest
+{
+};
 
 TEST_F(DvrPathTest, MapsUnderTheRoot)
 {

@@ -7,7 +7,9 @@
 
 #include <cstring>
 
-class TPropertyTest : public SandboxTest {};
+class TPropertyTest : public SandboxTest
+{
+};
 
 TEST_F(TPropertyTest, MissingDevicesKeysTakeTheirFallbacks)
 {
