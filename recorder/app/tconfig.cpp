@@ -1,15 +1,70 @@
 #include "tconfig.h"
 
+#include "caps.h"
 #include "dvrpath.h"
 
+#include <QDebug>
 #include <QFile>
+#include <QSettings>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace
+{
+
+const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+const char kSwapPath[] = "/dvr/config.tmp";
+
+// Makes sure the file exists and is owner-only; QSettings keeps the mode of a file it rewrites.
+void makeOwnerOnly(const QString& file)
+{
+    QFile f(file);
+    if (!f.exists() && !f.open(QIODevice::WriteOnly)) qWarning("TConfig: cannot create %s", qPrintable(file));
+    f.close();
+    f.setPermissions(kOwnerOnly);
+}
+
+// Writes data into file from scratch, owner-only, flushed to the disk.
+bool writeWhole(const QString& file, const QByteArray& data)
+{
+    QFile::remove(file);
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    // set before any byte is written: the file holds passwords
+    if (!f.setPermissions(kOwnerOnly)) return false;
+    if (f.write(data) != data.size() || !f.flush()) return false;
+    return ::fsync(f.handle()) == 0;
+}
+
+// DEVICES model and camera count of an INI file, read as the DEVICES read routine reads them, without touching any
+// other group.
+void probeDevice(const QString& file, char (&model)[32], int* videos)
+{
+    QSettings ini(file, QSettings::IniFormat);
+    const QByteArray text = ini.value(QStringLiteral("DEVICES/model"), QStringLiteral("None")).toString().toLatin1();
+    int n = std::min(int(text.size()), int(sizeof model) - 1);
+    while (n < text.size() && n > 0 && (uchar(text[n]) & 0xC0) == 0x80) --n;
+    std::memset(model, 0, sizeof model);
+    std::memcpy(model, text.constData(), n);
+    bool ok = false;
+    *videos = ini.value(QStringLiteral("DEVICES/videos"), 20).toInt(&ok);
+    if (!ok) *videos = 20;
+}
+
+} // namespace
 
 TConfig::TConfig(const QString& path, const DeviceRecord* device) : m_path(path)
 {
     m_tmppath = QStringLiteral("/tmp/") + path.section(QLatin1Char('/'), -1);
-    QFile::remove(dvrPath(m_tmppath));
-    QFile::copy(dvrPath(m_path), dvrPath(m_tmppath));
-    m_live = new TProperty(dvrPath(m_tmppath), device);
+    const QString tmp = dvrPath(m_tmppath);
+    QFile::remove(tmp);
+    QFile::copy(dvrPath(m_path), tmp); // a missing configuration file leaves an empty working file: all defaults
+    makeOwnerOnly(tmp);
+    m_live = new TProperty(tmp, device);
     m_edit = new TProperty(QString(), device);
 }
 
@@ -22,4 +77,99 @@ TConfig::~TConfig()
 void* TConfig::getproperty(int idx, int live)
 {
     return (live ? m_live : m_edit)->section(idx);
+}
+
+int TConfig::apply(int idx, void* outEdit, void* outLive, int bsave)
+{
+    if (idx < 1 || idx > IDX_PROP_SEARCHOPT) return 0;
+    void* live = m_live->section(idx);
+    const void* edit = m_edit->section(idx);
+    const size_t size = TProperty::sectionSize(idx);
+    const bool differ = std::memcmp(live, edit, size) != 0;
+    if (outEdit) std::memcpy(outEdit, edit, size);
+    if (outLive) std::memcpy(outLive, live, size);
+    std::memcpy(live, edit, size);
+    if (differ && bsave) save(idx);
+    return differ ? 1 : 0;
+}
+
+int TConfig::revert(int idx, void* outEdit, void* outLive)
+{
+    if (idx < 1 || idx > IDX_PROP_SEARCHOPT) return 0;
+    const void* live = m_live->section(idx);
+    void* edit = m_edit->section(idx);
+    const size_t size = TProperty::sectionSize(idx);
+    const bool differ = std::memcmp(live, edit, size) != 0;
+    if (outEdit) std::memcpy(outEdit, edit, size);
+    if (outLive) std::memcpy(outLive, live, size);
+    std::memcpy(edit, live, size);
+    return differ ? 1 : 0;
+}
+
+void TConfig::save(int idx)
+{
+    m_live->write(idx < 0 ? -1 : idx);
+    if (m_live->status() != QSettings::NoError) {
+        qWarning("TConfig::save: cannot write %s; %s is left as it was", qPrintable(m_tmppath), qPrintable(m_path));
+        return;
+    }
+    QFile tmp(dvrPath(m_tmppath));
+    if (!tmp.open(QIODevice::ReadOnly)) {
+        qWarning("TConfig::save: cannot read %s; %s is left as it was", qPrintable(m_tmppath), qPrintable(m_path));
+        return;
+    }
+    const QByteArray data = tmp.readAll();
+    tmp.close();
+
+    const QString swap = dvrPath(QLatin1String(kSwapPath));
+    if (!writeWhole(swap, data)) {
+        qWarning("TConfig::save: cannot write %s; %s is left as it was", kSwapPath, qPrintable(m_path));
+        QFile::remove(swap);
+        return;
+    }
+    // QFile::rename refuses to replace a file; rename(2) replaces it in one step, so a reader sees the old file or
+    // the new one, never a part of either
+    if (std::rename(QFile::encodeName(swap).constData(), QFile::encodeName(dvrPath(m_path)).constData()) != 0) {
+        qWarning("TConfig::save: cannot replace %s; it is left as it was", qPrintable(m_path));
+        QFile::remove(swap);
+    }
+}
+
+void TConfig::setdefault(int idx)
+{
+    m_edit->setdefault(idx);
+}
+
+// All sections of src into dst, but AVCCAPS: DEVICES with the live version kept, 1..30, PTZDRV, TIMEZONE.
+static void copyAll(TProperty* dst, TProperty* src, int liveVersion)
+{
+    dst->m_data.devices = src->m_data.devices;
+    dst->m_data.devices.version = liveVersion;
+    for (int id = 1; id <= IDX_PROP_TIMEZONE; ++id)
+        std::memcpy(dst->section(id), src->section(id), TProperty::sectionSize(id));
+}
+
+int TConfig::reload(const QString& path)
+{
+    const DeviceRecord& live = m_live->m_data.devices;
+    if (path.isEmpty()) {
+        copyAll(m_edit, m_live, live.version);
+        return 0;
+    }
+    // a foreign file is refused before any of its sections is read: their sizes follow its own camera count
+    char model[32];
+    int videos = 0;
+    probeDevice(path, model, &videos);
+    if (std::strncmp(model, live.model, sizeof model) != 0 || videos != live.videos) {
+        qDebug("TConfig::reload WARNING!! szmodel:%s videos:%d\n", model, videos);
+        return -1;
+    }
+    TProperty imported(path, nullptr);
+    copyAll(m_edit, &imported, live.version);
+    return 0;
+}
+
+int TConfig::getmaxlength(int kind)
+{
+    return kind == 0 ? 14 : 0;
 }

@@ -28,17 +28,22 @@ struct SectionInfo {
 // Indexed by section id. A null write or read routine is a section whose routines are not part of the program.
 const SectionInfo kSections[IDX_PROP_COUNT] = {
     SECTION(IDX_PROP_DEVICES, devices, "DEVICES", nullptr, &TProperty::devicesWrite, &TProperty::devicesRead),
-    SECTION(IDX_PROP_OSD, osd, "OSD", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_DISPLAY, display, "DISPLAY", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_DTFORM, dtform, "DTFORM", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_INFO, info, "INFOBAR", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_SPOT, spot, "SPOT", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_COLOR, color, "COLOR", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_RECORD, record, "RECORD", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_GROUP, group, "GROUP", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_SCHEDULE, schedule, "SCHEDULE", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_HOLIDAY, holiday, "HOLIDAY", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_EVENT, event, "EVENT", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_OSD, osd, "OSD", &TProperty::osdDefaults, &TProperty::osdWrite, &TProperty::osdRead),
+    SECTION(IDX_PROP_DISPLAY, display, "DISPLAY", &TProperty::displayDefaults, &TProperty::displayWrite,
+            &TProperty::displayRead),
+    SECTION(IDX_PROP_DTFORM, dtform, "DTFORM", &TProperty::dtformDefaults, &TProperty::dtformWrite,
+            &TProperty::dtformRead),
+    SECTION(IDX_PROP_INFO, info, "INFOBAR", &TProperty::infoDefaults, &TProperty::infoWrite, &TProperty::infoRead),
+    SECTION(IDX_PROP_SPOT, spot, "SPOT", &TProperty::spotDefaults, &TProperty::spotWrite, &TProperty::spotRead),
+    SECTION(IDX_PROP_COLOR, color, "COLOR", &TProperty::colorDefaults, &TProperty::colorWrite, &TProperty::colorRead),
+    SECTION(IDX_PROP_RECORD, record, "RECORD", &TProperty::recordDefaults, &TProperty::recordWrite,
+            &TProperty::recordRead),
+    SECTION(IDX_PROP_GROUP, group, "GROUP", &TProperty::groupDefaults, &TProperty::groupWrite, &TProperty::groupRead),
+    SECTION(IDX_PROP_SCHEDULE, schedule, "SCHEDULE", &TProperty::scheduleDefaults, &TProperty::scheduleWrite,
+            &TProperty::scheduleRead),
+    SECTION(IDX_PROP_HOLIDAY, holiday, "HOLIDAY", &TProperty::holidayDefaults, &TProperty::holidayWrite,
+            &TProperty::holidayRead),
+    SECTION(IDX_PROP_EVENT, event, "EVENT", &TProperty::eventDefaults, &TProperty::eventWrite, &TProperty::eventRead),
     SECTION(IDX_PROP_CAM, camera, "CAMERA", nullptr, nullptr, nullptr),
     SECTION(IDX_PROP_PRIVATE, privacy, "PRIVATE", nullptr, nullptr, nullptr),
     SECTION(IDX_PROP_AUDIO, audio, "AUDIO", nullptr, nullptr, nullptr),
@@ -63,7 +68,8 @@ const SectionInfo kSections[IDX_PROP_COUNT] = {
     SECTION(IDX_PROP_STORAGE, storage, "STORAGE", &TProperty::storageDefaults, &TProperty::storageWrite,
             &TProperty::storageRead),
     SECTION(IDX_PROP_SMART, smart, "SMART", &TProperty::smartDefaults, &TProperty::smartWrite, &TProperty::smartRead),
-    SECTION(IDX_PROP_SEARCHOPT, searchopt, "SEARCHOPT", nullptr, nullptr, nullptr),
+    SECTION(IDX_PROP_SEARCHOPT, searchopt, "SEARCHOPT", &TProperty::searchoptDefaults, &TProperty::searchoptWrite,
+            &TProperty::searchoptRead),
     SECTION(IDX_PROP_PTZDRV, ptzdrv, "PTZDRV", nullptr, nullptr, nullptr),
     SECTION(IDX_PROP_TIMEZONE, timezone, "TIMEZONE", nullptr, nullptr, nullptr),
     SECTION(IDX_PROP_AVCCAPS, avccaps, "AvcCaps", nullptr, nullptr, nullptr),
@@ -169,7 +175,8 @@ void TProperty::setText(const char* key, const char* field)
 
 void TProperty::getText(const char* key, char* field, int size, const char* fallback)
 {
-    const QString def = QString::fromLatin1(fallback ? fallback : field);
+    const QString def =
+        fallback ? QString::fromLatin1(fallback) : QString::fromLatin1(field, int(strnlen(field, size)));
     const QByteArray bytes = value(QLatin1String(key), def).toString().toLatin1();
     std::memset(field, 0, size);
     std::memcpy(field, bytes.constData(), utf8Cut(bytes, size - 1));
@@ -177,7 +184,9 @@ void TProperty::getText(const char* key, char* field, int size, const char* fall
 
 int TProperty::getInt(const char* key, int fallback)
 {
-    return value(QLatin1String(key), fallback).toInt();
+    bool ok = false;
+    const int v = value(QLatin1String(key), fallback).toInt(&ok);
+    return ok ? v : fallback; // a value that does not convert takes the fallback too
 }
 
 bool TProperty::getBool(const char* key, bool fallback)

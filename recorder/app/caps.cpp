@@ -1,0 +1,50 @@
+#include "caps.h"
+
+#include "tproperty.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cstring>
+
+int fetchCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout)
+{
+    DalGetCaps(board, enc, vout);
+    DalVoutGetCaps(vout);
+    return 0;
+}
+
+void makeDeviceRecord(DeviceRecord* d)
+{
+    BoardCaps board;
+    EncoderCaps enc;
+    std::memset(&board, 0, sizeof board);
+    std::memset(&enc, 0, sizeof enc);
+    fetchCaps(&board, &enc, nullptr);
+
+    const int sensors = board.sensors > 0 ? board.sensors : 1;
+    const int alarms = board.alarms > 0 ? board.alarms : 1;
+    qDebug("================ device num sens:%d alarm:%d =====================", sensors, alarms);
+
+    std::memset(d, 0, sizeof *d);
+    // the board's texts need not be terminated inside their fields
+    std::strncpy(d->model, board.model, std::min(sizeof d->model - 1, sizeof board.model));
+    std::strncpy(d->board, board.board, std::min(sizeof d->board - 1, sizeof board.board));
+    std::strcpy(d->oem, "Q7");
+    d->ntsc = enc.vin_yres[0] == 480 ? 1 : 0;
+    d->version = 1021;
+    d->boardWord1 = board.word1;
+    d->boardWord2 = board.word2;
+    d->videos = board.videos;
+    d->audios = board.audios;
+    d->sensors = sensors;
+    d->alarmouts = alarms + 3;
+    d->boardWord3 = board.relays;
+    d->txtin = 1;
+    d->uarts = 1;
+    d->storage = board.storage;
+    d->users = 8;
+    d->frames = enc.rridx[0].max_fps;
+    d->netframes = enc.nridx[0].max_fps;
+    d->videoout = 3;
+}

@@ -1,0 +1,233 @@
+#include "tproperty.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+
+QLatin1String key(const char* k)
+{
+    return QLatin1String(k);
+}
+
+QString numbered(const char* format, int n)
+{
+    return QString::asprintf(format, n);
+}
+
+} // namespace
+
+void TProperty::osdDefaults()
+{
+    OsdProp& s = m_data.osd;
+    std::memset(&s, 0, sizeof s);
+    std::strcpy(s.lang, "English");
+    s.alpha = 7;
+    s.osdOn = 1;
+    s.deintOn = 1;
+    s.hdddisp = 0;
+}
+
+void TProperty::osdWrite()
+{
+    const OsdProp& s = m_data.osd;
+    beginSection("OSD");
+    setText("lang", s.lang);
+    setValue(key("alpha"), s.alpha);
+    setValue(key("osdOn"), s.osdOn);
+    setValue(key("deintOn"), s.deintOn);
+    setValue(key("hdddisp"), s.hdddisp);
+    endGroup();
+}
+
+void TProperty::osdRead()
+{
+    osdDefaults();
+    OsdProp& s = m_data.osd;
+    beginGroup(key("OSD"));
+    getText("lang", s.lang, sizeof s.lang);
+    s.alpha = getInt("alpha", s.alpha);
+    s.osdOn = getBool("osdOn", s.osdOn);
+    s.deintOn = getBool("deintOn", s.deintOn);
+    s.hdddisp = getInt("hdddisp", s.hdddisp);
+    endGroup();
+    if (s.alpha < 1 || s.alpha > 7) s.alpha = 7;
+    if (s.hdddisp != 0 && s.hdddisp != 1) s.hdddisp = 0;
+}
+
+void TProperty::displayDefaults()
+{
+    m_data.display = DisplayProp{1, 0, 1, 0};
+}
+
+void TProperty::displayWrite()
+{
+    const DisplayProp& s = m_data.display;
+    beginSection("DISPLAY");
+    setValue(key("device"), s.device);
+    setValue(key("res"), s.res);
+    setValue(key("seqdur"), s.seqdur);
+    setValue(key("ratio"), s.ratio);
+    endGroup();
+}
+
+void TProperty::displayRead()
+{
+    displayDefaults();
+    DisplayProp& s = m_data.display;
+    beginGroup(key("DISPLAY"));
+    s.device = getBool("device", s.device);
+    s.res = getInt("res", s.res);
+    s.seqdur = getInt("seqdur", s.seqdur);
+    s.ratio = getInt("ratio", s.ratio);
+    endGroup();
+    if (uint32_t(s.res) > 2) s.res = 0;
+    if (uint32_t(s.seqdur) > 4) s.seqdur = 0;
+}
+
+void TProperty::dtformDefaults()
+{
+    m_data.dtform = DtformProp{0, 0};
+}
+
+void TProperty::dtformWrite()
+{
+    beginSection("DTFORM");
+    setValue(key("date"), m_data.dtform.date);
+    setValue(key("time"), m_data.dtform.time);
+    endGroup();
+}
+
+void TProperty::dtformRead()
+{
+    dtformDefaults();
+    DtformProp& s = m_data.dtform;
+    beginGroup(key("DTFORM"));
+    s.date = getInt("date", s.date);
+    s.time = getInt("time", s.time);
+    endGroup();
+}
+
+void TProperty::infoDefaults()
+{
+    m_data.info = InfoProp{1, 0, {0, 0}};
+}
+
+void TProperty::infoWrite()
+{
+    beginSection("INFOBAR");
+    setValue(key("on"), m_data.info.on);
+    setValue(key("auto"), m_data.info.autoHide);
+    endGroup();
+}
+
+void TProperty::infoRead()
+{
+    infoDefaults();
+    InfoProp& s = m_data.info;
+    beginGroup(key("INFOBAR"));
+    s.on = getBool("on", s.on);
+    s.autoHide = getBool("auto", s.autoHide);
+    endGroup();
+}
+
+void TProperty::spotDefaults()
+{
+    SpotProp& s = m_data.spot;
+    s.mode = 1;
+    s.dwell = 1;
+    for (int i = 0; i < kSpotSlots; ++i) s.orders[i] = i;
+}
+
+void TProperty::spotWrite()
+{
+    const SpotProp& s = m_data.spot;
+    const int n = std::clamp(int(m_data.devices.videos), 0, int(kSpotSlots));
+    beginSection("SPOT");
+    setValue(key("mode"), s.mode);
+    setValue(key("dwell"), s.dwell);
+    for (int i = 0; i < n; ++i) setValue(numbered("orders%02d", i), s.orders[i]);
+    endGroup();
+}
+
+void TProperty::spotRead()
+{
+    spotDefaults();
+    SpotProp& s = m_data.spot;
+    const int n = std::clamp(int(m_data.devices.videos), 0, int(kSpotSlots));
+    beginGroup(key("SPOT"));
+    s.mode = getInt("mode", s.mode);
+    s.dwell = getInt("dwell", s.dwell);
+    for (int i = 0; i < n; ++i) s.orders[i] = value(numbered("orders%02d", i), s.orders[i]).toInt();
+    endGroup();
+}
+
+void TProperty::colorDefaults()
+{
+    for (ColorEntry& e : m_data.color.entry) e = ColorEntry{50, 50, 50, 50};
+}
+
+void TProperty::colorWrite()
+{
+    const int n = std::clamp(int(m_data.devices.videos), 0, int(kColorCameras));
+    beginSection("COLOR");
+    for (int i = 0; i < n; ++i) {
+        const ColorEntry& e = m_data.color.entry[i];
+        setValue(numbered("data%02d", i),
+                 QString::asprintf("%02d %02d %02d %02d", e.brightness, e.contrast, e.saturation, e.hue));
+    }
+    endGroup();
+}
+
+void TProperty::colorRead()
+{
+    colorDefaults();
+    const int n = std::clamp(int(m_data.devices.videos), 0, int(kColorCameras));
+    beginGroup(key("COLOR"));
+    for (int i = 0; i < n; ++i) {
+        const QStringList parts = value(numbered("data%02d", i), QString()).toString().split(QLatin1Char(' '));
+        if (parts.size() < 4) continue; // stays 50, 50, 50, 50
+        uint8_t v[4];
+        for (int k = 0; k < 4; ++k) {
+            v[k] = uint8_t(parts[k].toInt());
+            if (v[k] < 1 || v[k] > 100) v[k] = 50;
+        }
+        m_data.color.entry[i] = ColorEntry{v[0], v[1], v[2], v[3]};
+    }
+    endGroup();
+}
+
+void TProperty::searchoptDefaults()
+{
+    m_data.searchopt = SearchOptProp{0, 0, 0, 4, 0, 1};
+}
+
+void TProperty::searchoptWrite()
+{
+    const SearchOptProp& s = m_data.searchopt;
+    beginSection("SEARCHOPT");
+    setValue(key("deinterlace"), s.deinterlace);
+    setValue(key("pos"), s.pos);
+    setValue(key("Mode"), s.mode);
+    setValue(key("Type"), s.type);
+    setValue(key("Channel"), s.channel);
+    setValue(key("Interval"), s.interval);
+    endGroup();
+}
+
+void TProperty::searchoptRead()
+{
+    searchoptDefaults();
+    SearchOptProp& s = m_data.searchopt;
+    beginGroup(key("SEARCHOPT"));
+    s.deinterlace = getBool("deinterlace", s.deinterlace);
+    s.pos = getBool("pos", s.pos);
+    s.mode = getInt("Mode", s.mode);
+    s.type = getInt("Type", s.type);
+    s.channel = getInt("Channel", s.channel);
+    s.interval = getInt("Interval", s.interval);
+    endGroup();
+}
