@@ -1,21 +1,39 @@
 #pragma once
 
+#include <dal.h>
+
 #include <cstdint>
 
 // Device capability sections.
 
+enum {
+    kPtzDrivers = 20,
+    kTimeZones = 65,
+};
+
 struct PtzDrvProp {
-    uint8_t raw[644];
+    int32_t cnt;
+    char driver[kPtzDrivers][32];
 };
 static_assert(sizeof(PtzDrvProp) == 644);
 
+struct TimeZoneEntry {
+    int32_t dst; // 1 when the zone has daylight saving
+    char local[44];
+};
+static_assert(sizeof(TimeZoneEntry) == 48);
+
 struct TimeZoneProp {
-    uint8_t raw[3124];
+    int32_t cnt;
+    TimeZoneEntry zone[kTimeZones];
 };
 static_assert(sizeof(TimeZoneProp) == 3124);
 
-struct AvcCapsProp {
-    uint8_t raw[992];
-};
+// The encoder capability record, byte for byte as the device layer fills it.
+using AvcCapsProp = EncoderCaps;
 static_assert(sizeof(AvcCapsProp) == 992);
 
+// Fetches the encoder capability record from the device layer.
+void fetchEncoderCaps(EncoderCaps& enc);
+// Copies the device's encoder capability record into the section; true when any byte changed.
+bool refreshAvcCaps(AvcCapsProp& caps);

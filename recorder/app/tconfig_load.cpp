@@ -1,5 +1,7 @@
 #include "tconfig.h"
 
+#include "caps.h"
+
 #include <algorithm>
 
 namespace
@@ -8,8 +10,7 @@ namespace
 EncoderCaps encoderCaps()
 {
     EncoderCaps enc{};
-    DalGetCaps(nullptr, &enc, nullptr);
-    DalVoutGetCaps(nullptr);
+    fetchCaps(nullptr, &enc, nullptr);
     return enc;
 }
 

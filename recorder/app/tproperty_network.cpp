@@ -2,6 +2,7 @@
 #include "tproperty.h"
 
 #include "caps.h"
+#include "optionlists.h"
 #include "tconfig.h"
 
 #include <algorithm>

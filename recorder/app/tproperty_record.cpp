@@ -1,8 +1,7 @@
 #include "tproperty.h"
 
+#include "caps.h"
 #include "tconfig.h"
-
-#include <dal.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,8 +18,7 @@ QLatin1String key(const char* k)
 EncoderCaps encoderCaps()
 {
     EncoderCaps enc{};
-    DalGetCaps(nullptr, &enc, nullptr);
-    DalVoutGetCaps(nullptr);
+    fetchCaps(nullptr, &enc, nullptr);
     return enc;
 }
 

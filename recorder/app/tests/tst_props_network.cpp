@@ -1,5 +1,7 @@
 #include "caps.h"
 #include "dvrpath.h"
+#include "gobj.h"
+#include "tstring.h"
 #include "sandbox.h"
 #include "tproperty.h"
 
@@ -41,11 +43,12 @@ TEST_F(NetworkSectionsTest, NewFileGivesTheDefaults)
     EXPECT_EQ(r.netport.upnp, 0);
     EXPECT_EQ(r.email.on, 0);
     EXPECT_EQ(r.email.port, 25);
-    for (int c = 0; c < 20; ++c) {
+    for (int c = 0; c < 16; ++c) {
         EXPECT_EQ(r.netctrl.on[c], 1) << c;
         EXPECT_EQ(r.netctrl.entry[c].reserved1, 1) << c;
         EXPECT_EQ(r.netctrl.entry[c].res + r.netctrl.entry[c].fps + r.netctrl.entry[c].quality, 0) << c;
     }
+    EXPECT_EQ(r.netctrl.on[16], 0); // cameras above the video count keep the cleared record
     EXPECT_STREQ(r.ddns.type, "None");
     EXPECT_EQ(r.ddns.dur, 3);
 }
@@ -172,4 +175,18 @@ TEST_F(NetworkSectionsTest, LongServerNameIsCut)
 {
     auto p = load("[NETEMAIL]\nserver=" + QByteArray(70, 's') + "\n");
     EXPECT_EQ(QByteArray(p->m_data.email.server), QByteArray(63, 's'));
+}
+
+TEST_F(NetworkSectionsTest, DdnsDefaultTypeInALanguageWithoutLatinLetters)
+{
+    TString texts;
+    g_obj.string = &texts;
+    texts.setLanguage("Korean", "");
+    const QString none = texts.text(43);
+    auto p = load("");
+    texts.setLanguage("English", "Korean");
+    g_obj.string = nullptr;
+    ASSERT_NE(none, QString("None")) << "the Korean translation is not installed";
+    // one "?" for each character that Latin-1 cannot hold
+    EXPECT_EQ(QByteArray(p->m_data.ddns.type), QByteArray(none.size(), '?'));
 }

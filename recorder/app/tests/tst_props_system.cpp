@@ -60,13 +60,15 @@ TEST_F(SystemSectionsTest, UserNameIsCutAtAWholeCharacter)
 {
     // 14 bytes of ASCII then a 3-byte character: the 15-byte field keeps the ASCII only
     const QByteArray name = QByteArray(14, 'u') + "\xea\xb0\x80" + "xyz";
-    QSettings w(rootPath("/dvr/s.conf"), QSettings::IniFormat);
-    w.setValue("USER/id01", QString::fromLatin1(name));
-    w.setValue("USER/id02", QString(20, 'v'));
-    w.sync();
-    auto p = load("");
-    EXPECT_EQ(QByteArray(p->m_data.user.users[1].name), QByteArray(14, 'u'));
-    EXPECT_EQ(QByteArray(p->m_data.user.users[2].name), QByteArray(15, 'v'));
+    writeFile("/dvr/s.conf", "[DEVICES]\nvideos=4\nusers=8\n");
+    {
+        QSettings w(rootPath("/dvr/s.conf"), QSettings::IniFormat);
+        w.setValue("USER/id01", QString::fromLatin1(name));
+        w.setValue("USER/id02", QString(20, 'v'));
+    }
+    TProperty p(dvrPath("/dvr/s.conf"), nullptr);
+    EXPECT_EQ(QByteArray(p.m_data.user.users[1].name), QByteArray(14, 'u'));
+    EXPECT_EQ(QByteArray(p.m_data.user.users[2].name), QByteArray(15, 'v'));
 }
 
 TEST_F(SystemSectionsTest, OnlyTheDevicesUsersAreWritten)
@@ -100,8 +102,11 @@ TEST_P(SystemRangeTest, OutOfRangeValuesAreMended)
     const std::pair<const char*, int> fields[] = {{"check", r.datetime.check},    {"alarm", r.smart.alarm},
                                                   {"day", r.smart.day},           {"time", r.smart.time},
                                                   {"errorcnt", r.smart.errorcnt}, {"heat", r.smart.heat}};
-    for (auto [key, value] : fields)
-        if (!std::strcmp(key, c.key)) EXPECT_EQ(value, c.read);
+    for (auto [key, value] : fields) {
+        if (!std::strcmp(key, c.key)) {
+            EXPECT_EQ(value, c.read);
+        }
+    }
 }
 
 const RangeCase kRangeCases[] = {

@@ -1,0 +1,246 @@
+// Camera, privacy, audio, motion and text-input sections.
+#include "tproperty.h"
+
+#include "props_caps.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+
+// A count from the file, bounded by the table it indexes.
+int bounded(int n, int size)
+{
+    return std::clamp(n, 0, size);
+}
+
+struct Key {
+    char s[40];
+    Key(const char* fmt, int a) { std::snprintf(s, sizeof s, fmt, a); }
+    Key(const char* fmt, int a, int b) { std::snprintf(s, sizeof s, fmt, a, b); }
+    operator const char*() const { return s; }
+};
+
+} // namespace
+
+void makeCameraDefaults(CameraProp& cam)
+{
+    std::memset(&cam, 0, sizeof cam);
+    for (int i = 0; i < kCameraEntries; ++i) std::snprintf(cam.cam[i].name, sizeof cam.cam[i].name, "CH %d", i + 1);
+}
+
+void makePrivacyDefaults(PrivacyProp& priv)
+{
+    std::memset(&priv, 0, sizeof priv);
+}
+
+void makeMotionDefaults(MotionProp& motion)
+{
+    EncoderCaps enc;
+    fetchEncoderCaps(enc);
+    motion.md_row = enc.md_row;
+    motion.md_col = enc.md_col;
+    for (int i = 0; i < kCameraEntries; ++i) {
+        motion.sens[i] = 2;
+        for (uint32_t& m : motion.mask[i]) m = 0xFFFFFFFFu;
+    }
+}
+
+int privacyRowsInUse()
+{
+    EncoderCaps enc;
+    fetchEncoderCaps(enc);
+    return enc.vin_yres[0] == 480 ? kPrivacyRowsNtsc : kMaskRows;
+}
+
+void TProperty::cameraDefaults()
+{
+    makeCameraDefaults(m_data.camera);
+}
+
+void TProperty::cameraWrite()
+{
+    const CameraProp& c = m_data.camera;
+    const int n = bounded(m_data.devices.videos, kCameraEntries);
+    beginSection("CAMERA");
+    for (int i = 0; i < n; ++i) {
+        setText(Key("name%02d", i), c.cam[i].name);
+        setValue(QLatin1String(Key("disableOn%02d", i)), c.cam[i].disableOn);
+        setValue(QLatin1String(Key("covertOn%02d", i)), c.cam[i].covertOn);
+    }
+    endGroup();
+}
+
+void TProperty::cameraRead()
+{
+    CameraProp& c = m_data.camera;
+    CameraProp def;
+    makeCameraDefaults(def);
+    const int n = bounded(m_data.devices.videos, kCameraEntries);
+    beginGroup(QStringLiteral("CAMERA"));
+    for (int i = 0; i < n; ++i) {
+        getText(Key("name%02d", i), c.cam[i].name, sizeof c.cam[i].name, def.cam[i].name);
+        c.cam[i].disableOn = getBool(Key("disableOn%02d", i), false) ? 1 : 0;
+        c.cam[i].covertOn = getBool(Key("covertOn%02d", i), false) ? 1 : 0;
+    }
+    endGroup();
+    // cameras beyond the count are not stored; one never filled takes its defaults
+    for (int i = n; i < kCameraEntries; ++i) {
+        static const CameraEntry zero{};
+        if (std::memcmp(&c.cam[i], &zero, sizeof zero) == 0) c.cam[i] = def.cam[i];
+    }
+}
+
+void TProperty::privacyDefaults()
+{
+    makePrivacyDefaults(m_data.privacy);
+}
+
+void TProperty::privacyWrite()
+{
+    const PrivacyProp& p = m_data.privacy;
+    beginSection("PRIVATE");
+    for (int i = 0; i < kCameraEntries; ++i)
+        for (int r = 0; r < kMaskRows; ++r) setValue(QLatin1String(Key("mask%02d%02d", i, r)), uint(p.mask[i][r]));
+    endGroup();
+}
+
+void TProperty::privacyRead()
+{
+    PrivacyProp& p = m_data.privacy;
+    beginGroup(QStringLiteral("PRIVATE"));
+    for (int i = 0; i < kCameraEntries; ++i)
+        for (int r = 0; r < kMaskRows; ++r) p.mask[i][r] = value(QLatin1String(Key("mask%02d%02d", i, r)), 0u).toUInt();
+    endGroup();
+}
+
+void TProperty::audioDefaults()
+{
+    AudioProp& a = m_data.audio;
+    for (int i = 0; i < kAudioEntries; ++i) a.in[i] = i;
+    a.out = 1;
+}
+
+void TProperty::audioWrite()
+{
+    const AudioProp& a = m_data.audio;
+    const int n = bounded(m_data.devices.audios, kAudioEntries);
+    beginSection("AUDIO");
+    for (int i = 0; i < n; ++i) setValue(QLatin1String(Key("in%02d", i)), a.in[i]);
+    setValue(QStringLiteral("out"), a.out);
+    endGroup();
+}
+
+void TProperty::audioRead()
+{
+    AudioProp& a = m_data.audio;
+    audioDefaults();
+    const int n = bounded(m_data.devices.audios, kAudioEntries);
+    beginGroup(QStringLiteral("AUDIO"));
+    for (int i = 0; i < n; ++i) a.in[i] = getInt(Key("in%02d", i), a.in[i]);
+    a.out = getInt("out", a.out);
+    endGroup();
+}
+
+void TProperty::motionDefaults()
+{
+    makeMotionDefaults(m_data.motion);
+}
+
+void TProperty::motionWrite()
+{
+    const MotionProp& m = m_data.motion;
+    beginSection("MOTION");
+    setValue(QStringLiteral("md_row"), m.md_row);
+    setValue(QStringLiteral("md_col"), m.md_col);
+    for (int i = 0; i < kCameraEntries; ++i) {
+        setValue(QLatin1String(Key("sens%02d", i)), m.sens[i]);
+        for (int r = 0; r < kMaskRows; ++r) setValue(QLatin1String(Key("mask%02d%02d", i, r)), uint(m.mask[i][r]));
+    }
+    endGroup();
+}
+
+void TProperty::motionRead()
+{
+    MotionProp& m = m_data.motion;
+    MotionProp def;
+    makeMotionDefaults(def);
+    beginGroup(QStringLiteral("MOTION"));
+    m.md_row = getInt("md_row", def.md_row);
+    m.md_col = getInt("md_col", def.md_col);
+    for (int i = 0; i < kCameraEntries; ++i) {
+        m.sens[i] = getInt(Key("sens%02d", i), def.sens[i]);
+        for (int r = 0; r < kMaskRows; ++r)
+            m.mask[i][r] = value(QLatin1String(Key("mask%02d%02d", i, r)), uint(def.mask[i][r])).toUInt();
+    }
+    endGroup();
+}
+
+void TProperty::posDefaults()
+{
+    PosProp& p = m_data.pos;
+    std::memset(&p, 0, sizeof p);
+    for (int k = 0; k < kPosInputs; ++k) p.s[k].channel = k + 1;
+    p.overlaypos = 0;
+    p.overlaytime = 5;
+}
+
+void TProperty::posWrite()
+{
+    const PosProp& p = m_data.pos;
+    beginSection("POS");
+    for (int k = 0; k < kPosInputs; ++k) {
+        const PosInput& s = p.s[k];
+        setValue(QLatin1String(Key("s[%d].channel", k)), s.channel);
+        setValue(QLatin1String(Key("s[%d].baudrate", k)), s.baudrate);
+        setValue(QLatin1String(Key("s[%d].morelines", k)), s.morelines);
+        setText(Key("s[%d].ta_start", k), s.ta_start);
+        setText(Key("s[%d].ta_end", k), s.ta_end);
+        setText(Key("s[%d].ignore", k), s.ignore);
+        setText(Key("s[%d].ignore2", k), s.ignore2);
+        setText(Key("s[%d].ignore3", k), s.ignore3);
+        setText(Key("s[%d].ignore4", k), s.ignore4);
+    }
+    setValue(QStringLiteral("overlaypos"), p.overlaypos);
+    setValue(QStringLiteral("overlaytime"), p.overlaytime);
+    endGroup();
+}
+
+namespace
+{
+
+// Reads one input's keys; prefix is "s[k]." for the current form and empty for the older single-input form.
+void readPosInput(TProperty* t, PosInput& s, const QByteArray& prefix)
+{
+    QByteArray k;
+    auto key = [&](const char* name) { return (k = prefix + name).constData(); };
+    s.channel = t->getInt(key("channel"), s.channel);
+    s.baudrate = t->getInt(key("baudrate"), s.baudrate);
+    s.morelines = t->getInt(key("morelines"), s.morelines);
+    t->getText(key("ta_start"), s.ta_start, sizeof s.ta_start);
+    t->getText(key("ta_end"), s.ta_end, sizeof s.ta_end);
+    t->getText(key("ignore"), s.ignore, sizeof s.ignore);
+    t->getText(key("ignore2"), s.ignore2, sizeof s.ignore2);
+    t->getText(key("ignore3"), s.ignore3, sizeof s.ignore3);
+    t->getText(key("ignore4"), s.ignore4, sizeof s.ignore4);
+}
+
+} // namespace
+
+void TProperty::posRead()
+{
+    PosProp& p = m_data.pos;
+    posDefaults();
+    beginGroup(QStringLiteral("POS"));
+    p.overlaypos = getInt("overlaypos", p.overlaypos);
+    p.overlaytime = getInt("overlaytime", p.overlaytime);
+    if (getInt("channel", -1) == -1) {
+        for (int k = 0; k < kPosInputs; ++k) readPosInput(this, p.s[k], QByteArray(Key("s[%d].", k)));
+    } else {
+        // the older single-input form; the next write stores the current one
+        readPosInput(this, p.s[0], QByteArray());
+    }
+    endGroup();
+}
