@@ -32,19 +32,19 @@ protected:
     TString m_str;
 };
 
-struct TextCase {
+struct TStringTextCase {
     const char* name;
     int id;
     const char* text; // null: a null string
 };
 
-class TStringTextTest : public TStringTest, public testing::WithParamInterface<TextCase>
+class TStringTextTest : public TStringTest, public testing::WithParamInterface<TStringTextCase>
 {
 };
 
 TEST_P(TStringTextTest, SourceTextWithoutTranslator)
 {
-    const TextCase& c = GetParam();
+    const TStringTextCase& c = GetParam();
     const QString s = m_str.text(c.id);
     if (c.text)
         EXPECT_EQ(s, QString::fromUtf8(c.text));
@@ -52,7 +52,7 @@ TEST_P(TStringTextTest, SourceTextWithoutTranslator)
         EXPECT_TRUE(s.isNull()) << s.toStdString();
 }
 
-const TextCase kTextCases[] = {
+const TStringTextCase kTextCases[] = {
     {"First", 0, "Menu"},
     {"EmptyId170", 170, nullptr},
     {"Last", 410, "Key Buzzer"},
@@ -69,13 +69,13 @@ const TextCase kTextCases[] = {
 INSTANTIATE_TEST_SUITE_P(Ids, TStringTextTest, testing::ValuesIn(kTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct OverrideCase {
+struct TStringOverrideCase {
     int id;
     const char* source;
     const char* shown;
 };
 
-const OverrideCase kEnglishOverrides[] = {
+const TStringOverrideCase kEnglishOverrides[] = {
     {283, "Failded!! Invalid Configuration File!!", "Failed!! Invalid Configuration File!!"},
     {296, "You do not have permission", "No permission"},
     {340, "You may now safely unplug the power", "Now you may unplug the power safely"},
@@ -88,7 +88,7 @@ const OverrideCase kEnglishOverrides[] = {
 TEST_F(TStringTest, EnglishTranslatesItsSevenTexts)
 {
     m_str.setLanguage("English", "");
-    for (const OverrideCase& c : kEnglishOverrides) {
+    for (const TStringOverrideCase& c : kEnglishOverrides) {
         EXPECT_STREQ(TString::sourceText(c.id), c.source) << c.id;
         EXPECT_EQ(m_str.text(c.id), QString::fromLatin1(c.shown)) << c.id;
     }
@@ -131,7 +131,7 @@ TEST(TStringBundle, HoldsOnlyTranslations)
     EXPECT_TRUE(files.contains("lang_eng.qm"));
 }
 
-struct SwitchStep {
+struct TStringSwitchStep {
     const char* name;
     const char* previous;
     const char* family;
@@ -142,7 +142,7 @@ struct SwitchStep {
 // One run through the languages, checking the installed translation and the font after each switch.
 TEST_F(TStringTest, SwitchesTranslatorAndFont)
 {
-    const SwitchStep steps[] = {
+    const TStringSwitchStep steps[] = {
         {"English", "", "Tahoma", "lang_eng.qm", nullptr},
         {"Korean", "English", "Dotum", "lang_kor.qm", &kHangul},
         {"Chinese", "Korean", "SimHei", "lang_chn.qm", &kCjk},
@@ -150,7 +150,7 @@ TEST_F(TStringTest, SwitchesTranslatorAndFont)
         {"English", "Taiwanese", "Tahoma", "lang_eng.qm", nullptr},
     };
     QStringList missing;
-    for (const SwitchStep& s : steps) {
+    for (const TStringSwitchStep& s : steps) {
         SCOPED_TRACE(s.name);
         m_str.setLanguage(s.name, s.previous);
         const QFont f = QApplication::font();
@@ -217,13 +217,13 @@ QImage grabText(const QString& text)
 
 } // namespace
 
-struct ScriptCase {
+struct TStringScriptCase {
     const char* language;
     const char* first;
     const char* second;
 };
 
-class TStringRenderTest : public TStringTest, public testing::WithParamInterface<ScriptCase>
+class TStringRenderTest : public TStringTest, public testing::WithParamInterface<TStringScriptCase>
 {
 };
 
@@ -242,7 +242,7 @@ TEST_P(TStringRenderTest, DrawsTheScriptNotBoxes)
     EXPECT_NE(second, missing);
 }
 
-const ScriptCase kScripts[] = {
+const TStringScriptCase kScripts[] = {
     {"Korean", "메뉴", "설정"},
     {"Chinese", "菜单", "设置"},
     {"Taiwanese", "選單", "設定"},
