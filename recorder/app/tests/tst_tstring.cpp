@@ -18,11 +18,6 @@ namespace
 const QRegularExpression kHangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}\\x{3130}-\\x{318F}]"));
 const QRegularExpression kCjk(QStringLiteral("[\\x{4E00}-\\x{9FFF}\\x{3040}-\\x{30FF}]"));
 
-bool hasResource(const QString& name)
-{
-    return QFile::exists(QStringLiteral(":/") + name);
-}
-
 } // namespace
 
 // Every test leaves no translator of its own installed: the objects are destroyed at the end of each case.
@@ -117,18 +112,20 @@ TEST_F(TStringTest, LanguageTable)
     EXPECT_TRUE(m_str.languageName(-1).isEmpty());
 }
 
-// The bundle holds the translations and nothing else; each one present loads.
-TEST(TStringBundle, HoldsOnlyTranslations)
+// The bundle holds the 16 translations of the language table and nothing else; each one loads.
+TEST(TStringBundle, HoldsExactlyTheTranslations)
 {
     TString str;
-    const QStringList files = QDir(":/").entryList(QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
+    const QStringList files = QDir(":/").entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(files,
+              QStringList({"lang_chn.qm", "lang_deu.qm", "lang_eng.qm", "lang_esp.qm", "lang_fra.qm", "lang_heb.qm",
+                           "lang_hun.qm", "lang_ita.qm", "lang_jpn.qm", "lang_kor.qm", "lang_pol.qm", "lang_por.qm",
+                           "lang_rus.qm", "lang_tai.qm", "lang_tpe.qm", "lang_tuk.qm"}));
     for (const QString& f : files) {
-        EXPECT_TRUE(QRegularExpression("^lang_[a-z]{3}\\.qm$").match(f).hasMatch()) << f.toStdString();
         QTranslator t;
         EXPECT_TRUE(t.load(":/" + f)) << f.toStdString();
+        EXPECT_FALSE(t.isEmpty()) << f.toStdString();
     }
-    EXPECT_TRUE(files.contains("lang_eng.qm"));
 }
 
 struct TStringSwitchStep {
@@ -149,7 +146,6 @@ TEST_F(TStringTest, SwitchesTranslatorAndFont)
         {"Taiwanese", "Chinese", "SimHei", "lang_tpe.qm", &kCjk},
         {"English", "Taiwanese", "Tahoma", "lang_eng.qm", nullptr},
     };
-    QStringList missing;
     for (const TStringSwitchStep& s : steps) {
         SCOPED_TRACE(s.name);
         m_str.setLanguage(s.name, s.previous);
@@ -167,14 +163,15 @@ TEST_F(TStringTest, SwitchesTranslatorAndFont)
         EXPECT_EQ(m_str.text(296) == "No permission", english);
         if (english) {
             EXPECT_EQ(m_str.text(0), "Menu");
-        } else if (hasResource(s.resource)) {
+        } else {
             EXPECT_NE(m_str.text(0), "Menu");
             EXPECT_TRUE(m_str.text(0).contains(*s.script)) << m_str.text(0).toStdString();
-        } else {
-            missing << s.resource;
         }
+        QTranslator own;
+        ASSERT_TRUE(own.load(QStringLiteral(":/") + s.resource));
+        const QString menu = own.translate("TString", "Menu");
+        EXPECT_EQ(m_str.text(0), menu.isEmpty() ? QStringLiteral("Menu") : menu);
     }
-    if (!missing.isEmpty()) GTEST_SKIP() << "translations not in the bundle: " << missing.join(' ').toStdString();
 }
 
 class TStringUnknownTest : public TStringTest, public testing::WithParamInterface<const char*>
