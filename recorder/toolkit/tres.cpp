@@ -9,8 +9,7 @@ TRes::TRes() = default;
 
 TRes::~TRes()
 {
-    if (m_style && QApplication::style() != m_style)
-        delete m_style;
+    if (m_style && QApplication::style() != m_style) delete m_style;
 }
 
 int TRes::load(const QString& path)

@@ -1,6 +1,7 @@
 #include "tconfig.h"
 
 #include "caps.h"
+#include "dalsim.h"
 #include "dvrpath.h"
 #include "msgcapture.h"
 #include "sandbox.h"
@@ -303,20 +304,30 @@ TEST_F(TConfigTest, TimeAndDateFollowDtform)
     EXPECT_EQ(c->timetext(9, 0, 0), QStringLiteral("AM 09:00:00"));
 }
 
-class DeviceRecordTest : public SandboxTest
+class DeviceRecordTest : public SandboxTest, public testing::WithParamInterface<int>
 {
+protected:
+    void TearDown() override
+    {
+        dalsim::reset();
+        SandboxTest::TearDown();
+    }
 };
 
-TEST_F(DeviceRecordTest, BuiltFromTheDefaultBoard)
+TEST_P(DeviceRecordTest, BuiltFromTheBoard)
 {
+    ASSERT_TRUE(dalsim::setCameras(GetParam()));
     BoardCaps board{};
     EncoderCaps enc{};
     fetchCaps(&board, &enc, nullptr);
     DeviceRecord d;
     std::memset(&d, 0x7f, sizeof d);
+    dalsim::clearJournal();
     MsgCapture log;
     makeDeviceRecord(&d);
-    EXPECT_STREQ(d.model, board.model);
+    EXPECT_EQ(dalsim::journalNames("Dal"), (std::vector<std::string>{"DalGetCaps", "DalVoutGetCaps"}));
+    EXPECT_EQ(d.videos, GetParam());
+    EXPECT_EQ(QByteArray(d.model), QByteArray("SIM-") + QByteArray::number(GetParam()));
     EXPECT_STREQ(d.board, board.board);
     EXPECT_STREQ(d.tzone, "");
     EXPECT_STREQ(d.oem, "Q7");
@@ -340,6 +351,7 @@ TEST_F(DeviceRecordTest, BuiltFromTheDefaultBoard)
     EXPECT_EQ(log.debug[0], QString::asprintf("================ device num sens:%d alarm:%d =====================",
                                               std::max(board.sensors, 1), std::max(board.alarms, 1)));
 }
+INSTANTIATE_TEST_SUITE_P(Boards, DeviceRecordTest, testing::Values(4, 8, 16, 20));
 
 // Recording load on the simulated board: frame rates 30, 15, 7.5, 5, 2, 1; resolution weights 1, 0.5, 0.25.
 struct LoadCase {
