@@ -3,53 +3,49 @@
 #include "gobj.h"
 #include "tconfig.h"
 
-#include <cstdint>
-#include <cstring>
-
-// Fields of the settings sections the bridge reads, by their place in the section (live != 0: the live copy).
+// Settings fields the bridge reads (live != 0: the live copy, else the edit copy); 0 before the manager exists.
 namespace dvrprops
 {
 
-inline int field(int idx, int live, int offset)
+template <typename Section> const Section* section(int idx, int live)
 {
-    if (!g_obj.config) return 0;
-    const auto* base = static_cast<const uint8_t*>(g_obj.config->getproperty(idx, live));
-    if (!base) return 0;
-    int32_t v;
-    std::memcpy(&v, base + offset, sizeof v);
-    return v;
+    return g_obj.config ? static_cast<const Section*>(g_obj.config->getproperty(idx, live)) : nullptr;
 }
 
 inline int osdAlpha(int live)
 {
-    return field(IDX_PROP_OSD, live, 32);
+    const auto* s = section<OsdProp>(IDX_PROP_OSD, live);
+    return s ? s->alpha : 0;
 }
 inline int osdOn(int live)
 {
-    return field(IDX_PROP_OSD, live, 36);
+    const auto* s = section<OsdProp>(IDX_PROP_OSD, live);
+    return s ? s->osdOn : 0;
 }
 inline int displayRes(int live)
 {
-    return field(IDX_PROP_DISPLAY, live, 4);
+    const auto* s = section<DisplayProp>(IDX_PROP_DISPLAY, live);
+    return s ? s->res : 0;
 }
 inline int displayRatio(int live)
 {
-    return field(IDX_PROP_DISPLAY, live, 12);
+    const auto* s = section<DisplayProp>(IDX_PROP_DISPLAY, live);
+    return s ? s->ratio : 0;
 }
 inline int searchDeinterlace(int live)
 {
-    return field(IDX_PROP_SEARCHOPT, live, 16);
+    const auto* s = section<SearchOptProp>(IDX_PROP_SEARCHOPT, live);
+    return s ? s->deinterlace : 0;
 }
 inline int cameraDisabled(int live, int cam)
 {
-    return field(IDX_PROP_CAM, live, cam * 72 + 64);
+    const auto* s = section<CameraProp>(IDX_PROP_CAM, live);
+    return s && cam >= 0 && cam < kCameraEntries ? s->cam[cam].disableOn : 0;
 }
-
 inline int videos(int live)
 {
-    if (!g_obj.config) return 0;
-    const auto* dev = static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, live));
-    return dev ? dev->videos : 0;
+    const auto* s = section<DeviceRecord>(IDX_PROP_DEVICES, live);
+    return s ? s->videos : 0;
 }
 
 } // namespace dvrprops

@@ -4,7 +4,6 @@
 
 #include <QDebug>
 
-#include <algorithm>
 #include <cstring>
 
 int fetchCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout)
@@ -28,8 +27,8 @@ void makeDeviceRecord(DeviceRecord* d)
 
     std::memset(d, 0, sizeof *d);
     // the board's texts need not be terminated inside their fields
-    std::strncpy(d->model, board.model, std::min(sizeof d->model - 1, sizeof board.model));
-    std::strncpy(d->board, board.board, std::min(sizeof d->board - 1, sizeof board.board));
+    std::memcpy(d->model, board.model, strnlen(board.model, sizeof d->model - 1));
+    std::memcpy(d->board, board.board, strnlen(board.board, sizeof d->board - 1));
     std::strcpy(d->oem, "Q7");
     d->ntsc = enc.vin_yres[0] == 480 ? 1 : 0;
     d->version = 1021;

@@ -5,7 +5,6 @@
 QString dvrPath(const QString& path)
 {
     const QString root = qEnvironmentVariable("DVR_ROOT");
-    if (root.isEmpty())
-        return path;
+    if (root.isEmpty()) return path;
     return QDir::cleanPath(root + QLatin1Char('/') + path);
 }

@@ -33,7 +33,5 @@ static_assert(sizeof(TimeZoneProp) == 3124);
 using AvcCapsProp = EncoderCaps;
 static_assert(sizeof(AvcCapsProp) == 992);
 
-// Fetches the encoder capability record from the device layer.
-void fetchEncoderCaps(EncoderCaps& enc);
 // Copies the device's encoder capability record into the section; true when any byte changed.
 bool refreshAvcCaps(AvcCapsProp& caps);

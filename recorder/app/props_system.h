@@ -5,22 +5,48 @@
 // System settings sections.
 
 struct DateTimeProp {
-    uint8_t raw[140];
+    char tz[64]; // a zone name of the TIMEZONE section
+    char server[64];
+    int32_t dst;
+    int32_t check; // list 18
+    int32_t diff;  // pending clock change in seconds
 };
 static_assert(sizeof(DateTimeProp) == 140);
 
+// One user slot; an empty name marks an empty slot.
+struct UserEntry {
+    char name[16];
+    char password[16];
+    uint8_t setup;
+    uint8_t search;
+    uint8_t backup;
+    uint8_t ptz;
+    uint8_t network;
+    uint8_t reserved[3];
+    uint8_t camlocal[20];
+    uint8_t camnet[20];
+};
+static_assert(sizeof(UserEntry) == 80);
+
 struct UserProp {
-    uint8_t raw[644];
+    int32_t autolock;   // list 19
+    UserEntry users[8]; // slot 0 is the administrator
 };
 static_assert(sizeof(UserProp) == 644);
 
 struct StorageProp {
-    uint8_t raw[12];
+    int32_t mirror;
+    int32_t overwrite;
+    int32_t autodelete; // list 31
 };
 static_assert(sizeof(StorageProp) == 12);
 
 struct SmartProp {
-    uint8_t raw[24];
+    int32_t on;
+    int32_t day;      // list 32
+    int32_t errorcnt; // list 33
+    int32_t time;     // list 34
+    int32_t heat;     // list 35
+    int32_t alarm;    // row of the ALARM section
 };
 static_assert(sizeof(SmartProp) == 24);
-

@@ -5,7 +5,9 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QDate>
 #include <QSettings>
+#include <QTime>
 
 #include <algorithm>
 #include <cstdio>
@@ -149,6 +151,7 @@ static void copyAll(TProperty* dst, TProperty* src, int liveVersion)
         std::memcpy(dst->section(id), src->section(id), TProperty::sectionSize(id));
 }
 
+// path is a product path ("/backup/...", "/tmp/..."), under the root like every fixed path
 int TConfig::reload(const QString& path)
 {
     const DeviceRecord& live = m_live->m_data.devices;
@@ -159,12 +162,13 @@ int TConfig::reload(const QString& path)
     // a foreign file is refused before any of its sections is read: their sizes follow its own camera count
     char model[32];
     int videos = 0;
-    probeDevice(path, model, &videos);
+    const QString file = dvrPath(path);
+    probeDevice(file, model, &videos);
     if (std::strncmp(model, live.model, sizeof model) != 0 || videos != live.videos) {
         qDebug("TConfig::reload WARNING!! szmodel:%s videos:%d\n", model, videos);
         return -1;
     }
-    TProperty imported(path, nullptr);
+    TProperty imported(file, nullptr);
     copyAll(m_edit, &imported, live.version);
     return 0;
 }
@@ -172,4 +176,44 @@ int TConfig::reload(const QString& path)
 int TConfig::getmaxlength(int kind)
 {
     return kind == 0 ? 14 : 0;
+}
+
+double TConfig::getrecordload(const RecordEntry* entries, int cam)
+{
+    const int videos = m_live->m_data.devices.videos;
+    if (videos < 1) return 0.0;
+    const CameraProp& cameras = m_edit->m_data.camera;
+    double total = 0;
+    // the table holds one entry a camera, at most kRecordCameras
+    for (int i = 0; i < std::min(videos, int(kRecordCameras)); ++i) {
+        if ((cam >= 0 && cam != i) || cameras.cam[i].disableOn) continue;
+        const RecordEntry& e = entries[i];
+        double cont = 0, evt = 0;
+        if (e.recType == 1 || e.recType == 3) cont = loadfactor(e.contRes, fpsFromIndex(e.contFps));
+        if (e.recType == 2 || e.recType == 3) evt = loadfactor(e.evtRes, fpsFromIndex(e.evtFps));
+        total += std::max(cont, evt);
+    }
+    return total;
+}
+
+QString TConfig::getrecordloadtext(const RecordEntry* entries, int cam)
+{
+    const int n = int(getrecordload(entries, cam) * 10);
+    if (n % 10 == 0) return QString::asprintf("%d", n / 10);
+    return QString::asprintf("%d.%d", n / 10, n % 10);
+}
+
+QString TConfig::timetext(int h, int m, int s)
+{
+    const bool twelve = m_live->m_data.dtform.time == 1;
+    return QTime(h, m, s).toString(twelve ? QStringLiteral("A hh:mm:ss") : QStringLiteral("HH:mm:ss"));
+}
+
+QString TConfig::datetext(int y, int m, int d)
+{
+    const int form = m_live->m_data.dtform.date;
+    const QString format = form == 1   ? QStringLiteral("MM/dd/yyyy")
+                           : form == 2 ? QStringLiteral("dd/MM/yyyy")
+                                       : QStringLiteral("yyyy/MM/dd");
+    return QDate(y, m, d).toString(format);
 }

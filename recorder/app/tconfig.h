@@ -12,7 +12,8 @@ struct RecordEntry;
 
 // The configuration manager: the live copy of the settings (on the working file under /tmp), the edit copy the
 // setup pages change in place, saving, import and the option lists. Lives in g_obj slot 2 for the whole run.
-class TConfig : public QObject {
+class TConfig : public QObject
+{
     Q_OBJECT
 public:
     TConfig(const QString& path, const DeviceRecord* device);

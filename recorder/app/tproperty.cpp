@@ -29,15 +29,20 @@ struct SectionInfo {
 const SectionInfo kSections[IDX_PROP_COUNT] = {
     SECTION(IDX_PROP_DEVICES, devices, "DEVICES", nullptr, &TProperty::devicesWrite, &TProperty::devicesRead),
     SECTION(IDX_PROP_OSD, osd, "OSD", &TProperty::osdDefaults, &TProperty::osdWrite, &TProperty::osdRead),
-    SECTION(IDX_PROP_DISPLAY, display, "DISPLAY", &TProperty::displayDefaults, &TProperty::displayWrite, &TProperty::displayRead),
-    SECTION(IDX_PROP_DTFORM, dtform, "DTFORM", &TProperty::dtformDefaults, &TProperty::dtformWrite, &TProperty::dtformRead),
+    SECTION(IDX_PROP_DISPLAY, display, "DISPLAY", &TProperty::displayDefaults, &TProperty::displayWrite,
+            &TProperty::displayRead),
+    SECTION(IDX_PROP_DTFORM, dtform, "DTFORM", &TProperty::dtformDefaults, &TProperty::dtformWrite,
+            &TProperty::dtformRead),
     SECTION(IDX_PROP_INFO, info, "INFOBAR", &TProperty::infoDefaults, &TProperty::infoWrite, &TProperty::infoRead),
     SECTION(IDX_PROP_SPOT, spot, "SPOT", &TProperty::spotDefaults, &TProperty::spotWrite, &TProperty::spotRead),
     SECTION(IDX_PROP_COLOR, color, "COLOR", &TProperty::colorDefaults, &TProperty::colorWrite, &TProperty::colorRead),
-    SECTION(IDX_PROP_RECORD, record, "RECORD", &TProperty::recordDefaults, &TProperty::recordWrite, &TProperty::recordRead),
+    SECTION(IDX_PROP_RECORD, record, "RECORD", &TProperty::recordDefaults, &TProperty::recordWrite,
+            &TProperty::recordRead),
     SECTION(IDX_PROP_GROUP, group, "GROUP", &TProperty::groupDefaults, &TProperty::groupWrite, &TProperty::groupRead),
-    SECTION(IDX_PROP_SCHEDULE, schedule, "SCHEDULE", &TProperty::scheduleDefaults, &TProperty::scheduleWrite, &TProperty::scheduleRead),
-    SECTION(IDX_PROP_HOLIDAY, holiday, "HOLIDAY", &TProperty::holidayDefaults, &TProperty::holidayWrite, &TProperty::holidayRead),
+    SECTION(IDX_PROP_SCHEDULE, schedule, "SCHEDULE", &TProperty::scheduleDefaults, &TProperty::scheduleWrite,
+            &TProperty::scheduleRead),
+    SECTION(IDX_PROP_HOLIDAY, holiday, "HOLIDAY", &TProperty::holidayDefaults, &TProperty::holidayWrite,
+            &TProperty::holidayRead),
     SECTION(IDX_PROP_EVENT, event, "EVENT", &TProperty::eventDefaults, &TProperty::eventWrite, &TProperty::eventRead),
     SECTION(IDX_PROP_CAM, camera, "CAMERA", &TProperty::cameraDefaults, &TProperty::cameraWrite,
             &TProperty::cameraRead),
@@ -53,16 +58,23 @@ const SectionInfo kSections[IDX_PROP_COUNT] = {
     SECTION(IDX_PROP_POS, pos, "POS", &TProperty::posDefaults, &TProperty::posWrite, &TProperty::posRead),
     SECTION(IDX_PROP_CONTROL, control, "CONTROL", &TProperty::controlDefaults, &TProperty::controlWrite,
             &TProperty::controlRead),
-    SECTION(IDX_PROP_NETADDR, netaddr, "NETADDR", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_NETPORT, netport, "NETPORT", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_EMAIL, email, "NETEMAIL", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_NETCTRL, netctrl, "NETCONTROL", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_DDNS, ddns, "NETDDNS", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_DT, datetime, "DATETIME", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_USER, user, "USER", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_STORAGE, storage, "STORAGE", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_SMART, smart, "SMART", nullptr, nullptr, nullptr),
-    SECTION(IDX_PROP_SEARCHOPT, searchopt, "SEARCHOPT", &TProperty::searchoptDefaults, &TProperty::searchoptWrite, &TProperty::searchoptRead),
+    SECTION(IDX_PROP_NETADDR, netaddr, "NETADDR", &TProperty::netaddrDefaults, &TProperty::netaddrWrite,
+            &TProperty::netaddrRead),
+    SECTION(IDX_PROP_NETPORT, netport, "NETPORT", &TProperty::netportDefaults, &TProperty::netportWrite,
+            &TProperty::netportRead),
+    SECTION(IDX_PROP_EMAIL, email, "NETEMAIL", &TProperty::emailDefaults, &TProperty::emailWrite,
+            &TProperty::emailRead),
+    SECTION(IDX_PROP_NETCTRL, netctrl, "NETCONTROL", &TProperty::netctrlDefaults, &TProperty::netctrlWrite,
+            &TProperty::netctrlRead),
+    SECTION(IDX_PROP_DDNS, ddns, "NETDDNS", &TProperty::ddnsDefaults, &TProperty::ddnsWrite, &TProperty::ddnsRead),
+    SECTION(IDX_PROP_DT, datetime, "DATETIME", &TProperty::datetimeDefaults, &TProperty::datetimeWrite,
+            &TProperty::datetimeRead),
+    SECTION(IDX_PROP_USER, user, "USER", &TProperty::userDefaults, &TProperty::userWrite, &TProperty::userRead),
+    SECTION(IDX_PROP_STORAGE, storage, "STORAGE", &TProperty::storageDefaults, &TProperty::storageWrite,
+            &TProperty::storageRead),
+    SECTION(IDX_PROP_SMART, smart, "SMART", &TProperty::smartDefaults, &TProperty::smartWrite, &TProperty::smartRead),
+    SECTION(IDX_PROP_SEARCHOPT, searchopt, "SEARCHOPT", &TProperty::searchoptDefaults, &TProperty::searchoptWrite,
+            &TProperty::searchoptRead),
     SECTION(IDX_PROP_PTZDRV, ptzdrv, "PTZDRV", nullptr, &TProperty::ptzdrvWrite, &TProperty::ptzdrvRead),
     SECTION(IDX_PROP_TIMEZONE, timezone, "TIMEZONE", nullptr, &TProperty::timezoneWrite, &TProperty::timezoneRead),
     SECTION(IDX_PROP_AVCCAPS, avccaps, "AvcCaps", nullptr, &TProperty::avccapsWrite, &TProperty::avccapsRead),
@@ -177,9 +189,7 @@ void TProperty::getText(const char* key, char* field, int size, const char* fall
 
 int TProperty::getInt(const char* key, int fallback)
 {
-    bool ok = false;
-    const int v = value(QLatin1String(key), fallback).toInt(&ok);
-    return ok ? v : fallback; // a value that does not convert takes the fallback too
+    return value(QLatin1String(key), fallback).toInt(); // text that is not a number gives 0
 }
 
 bool TProperty::getBool(const char* key, bool fallback)
@@ -213,17 +223,23 @@ void TProperty::devicesRead()
     getText("tzone", d.tzone, sizeof d.tzone, "None");
     getText("oem", d.oem, sizeof d.oem, "None");
     d.ntsc = getBool("ntsc", true) ? 1 : 0;
-    d.version = getInt("version", 1000);
-    d.videos = getInt("videos", 20);
-    d.audios = getInt("audios", 20);
-    d.sensors = getInt("sensors", 1);
-    d.alarmouts = getInt("alarmouts", 1);
-    d.txtin = getInt("txtin", 20);
-    d.uarts = getInt("uarts", 1);
-    d.storage = getInt("storage", 1);
-    d.users = getInt("users", 1);
-    d.frames = getInt("frames", 120);
-    d.netframes = getInt("netframes", 120);
-    d.videoout = getInt("videoout", 3);
+    // here a count that does not convert takes its fallback, like a missing one
+    const auto getCount = [this](const char* key, int fallback) {
+        bool ok = false;
+        const int v = value(QLatin1String(key), fallback).toInt(&ok);
+        return ok ? v : fallback;
+    };
+    d.version = getCount("version", 1000);
+    d.videos = getCount("videos", 20);
+    d.audios = getCount("audios", 20);
+    d.sensors = getCount("sensors", 1);
+    d.alarmouts = getCount("alarmouts", 1);
+    d.txtin = getCount("txtin", 20);
+    d.uarts = getCount("uarts", 1);
+    d.storage = getCount("storage", 1);
+    d.users = getCount("users", 1);
+    d.frames = getCount("frames", 120);
+    d.netframes = getCount("netframes", 120);
+    d.videoout = getCount("videoout", 3);
     endGroup();
 }

@@ -115,7 +115,8 @@ struct SettingsRecord {
 };
 
 // One settings record bound to an INI file. Not locked: see TConfig for who touches it from which thread.
-class TProperty : public QSettings {
+class TProperty : public QSettings
+{
     Q_OBJECT
 public:
     // An empty file name gives a store in memory only. With a device record, DEVICES becomes it.

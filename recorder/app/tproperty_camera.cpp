@@ -1,6 +1,8 @@
 // Camera, privacy, audio, motion and text-input sections.
 #include "tproperty.h"
 
+#include "caps.h"
+
 #include "props_caps.h"
 
 #include <algorithm>
@@ -38,8 +40,8 @@ void makePrivacyDefaults(PrivacyProp& priv)
 
 void makeMotionDefaults(MotionProp& motion)
 {
-    EncoderCaps enc;
-    fetchEncoderCaps(enc);
+    EncoderCaps enc{};
+    fetchCaps(nullptr, &enc, nullptr);
     motion.md_row = enc.md_row;
     motion.md_col = enc.md_col;
     for (int i = 0; i < kCameraEntries; ++i) {
@@ -50,8 +52,8 @@ void makeMotionDefaults(MotionProp& motion)
 
 int privacyRowsInUse()
 {
-    EncoderCaps enc;
-    fetchEncoderCaps(enc);
+    EncoderCaps enc{};
+    fetchCaps(nullptr, &enc, nullptr);
     return enc.vin_yres[0] == 480 ? kPrivacyRowsNtsc : kMaskRows;
 }
 

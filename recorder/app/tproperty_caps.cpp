@@ -1,6 +1,8 @@
 // Pan-tilt-zoom driver, time-zone and encoder capability sections.
 #include "tproperty.h"
 
+#include "caps.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -27,16 +29,10 @@ constexpr int kVinRes = int(sizeof(EncoderCaps::vin_xres) / sizeof(int32_t));
 
 } // namespace
 
-void fetchEncoderCaps(EncoderCaps& enc)
-{
-    DalGetCaps(nullptr, &enc, nullptr);
-    DalVoutGetCaps(nullptr);
-}
-
 bool refreshAvcCaps(AvcCapsProp& caps)
 {
-    EncoderCaps enc;
-    fetchEncoderCaps(enc);
+    EncoderCaps enc{};
+    fetchCaps(nullptr, &enc, nullptr);
     if (std::memcmp(&enc, &caps, sizeof enc) == 0) return false;
     caps = enc;
     return true;

@@ -1,6 +1,8 @@
 // Capabilities, output resolution, video standard and recording control.
 #include "tdvrapi.h"
 
+#include "caps.h"
+
 #include "dvrprops.h"
 #include "dvrtrace.h"
 
@@ -19,9 +21,7 @@ const char kPalMarker[] = "/dvr/video-type-pal";
 
 int TDVRAPI::getCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout)
 {
-    DalGetCaps(board, enc, vout);
-    DalVoutGetCaps(vout);
-    return 0;
+    return fetchCaps(board, enc, vout);
 }
 
 double TDVRAPI::estimateStreamRate(int ref_fps, int res, int quality, double fps)

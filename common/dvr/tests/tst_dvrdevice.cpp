@@ -35,8 +35,6 @@ std::vector<dalsim::Call> callsOf(const std::string& fn)
     return out;
 }
 
-} // namespace
-
 class DeviceTest : public SandboxTest
 {
 protected:
@@ -271,3 +269,5 @@ TEST_P(VideoTypeTest, FollowsTheDeviceAndTheMarker)
 
 INSTANTIATE_TEST_SUITE_P(Answers, VideoTypeTest, testing::ValuesIn(kVideo),
                          [](const testing::TestParamInfo<VideoCase>& i) { return std::string(i.param.name); });
+
+} // namespace

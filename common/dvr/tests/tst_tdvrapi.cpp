@@ -42,8 +42,6 @@ void setField(TConfig& cfg, int idx, int live, int offset, int32_t value)
     std::memcpy(static_cast<uint8_t*>(cfg.getproperty(idx, live)) + offset, &value, sizeof value);
 }
 
-} // namespace
-
 class BridgeTest : public SandboxTest
 {
 protected:
@@ -435,3 +433,5 @@ TEST_F(BridgeTest, ProcessSetUpPointsFontsIntoTheRootAndLinksNoMouse)
     else
         qputenv("QT_QPA_FONTDIR", before);
 }
+
+} // namespace

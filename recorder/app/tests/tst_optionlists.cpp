@@ -16,9 +16,6 @@
 namespace
 {
 
-namespace
-{
-
 // A 16-camera recorder with 4 audio inputs, its manager and text table in the application object table.
 class OptionListTest : public SandboxTest
 {
@@ -264,7 +261,5 @@ TEST_F(OptionListDeathTest, KindsOutsideTheTableAreFatal)
     EXPECT_DEATH(m_config->getindexfromvalue(IDX_DATA_DDNS_TYPE, 1), "TConfig::getindexfromvalue idx:27");
     EXPECT_DEATH(m_config->getindexfromvalue(IDX_DATA_BAUD, "9600"), "TConfig::getindexfromvalue idx:23");
 }
-
-} // namespace
 
 } // namespace

@@ -11,9 +11,6 @@
 namespace
 {
 
-namespace
-{
-
 class AlarmSections : public SandboxTest
 {
 protected:
@@ -55,8 +52,6 @@ const NameCase kNames[] = {
 class AlarmNames : public AlarmSections, public testing::WithParamInterface<NameCase>
 {
 };
-
-} // namespace
 
 TEST_P(AlarmNames, DurationKeysNameEachOutput)
 {
@@ -122,9 +117,6 @@ TEST_F(AlarmSections, FlagTexts)
     EXPECT_EQ(f.value("ALARM/motionOn01").toString(), QString(19, '0') + "1");
 }
 
-namespace
-{
-
 // Out-of-range values from the file and the values of missing keys.
 struct MendCase {
     const char* name;
@@ -188,8 +180,6 @@ const MendCase kMends[] = {
 class Mends : public AlarmSections, public testing::WithParamInterface<MendCase>
 {
 };
-
-} // namespace
 
 TEST_P(Mends, ReadValue)
 {

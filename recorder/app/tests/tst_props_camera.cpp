@@ -11,9 +11,6 @@
 namespace
 {
 
-namespace
-{
-
 class CameraSections : public SandboxTest
 {
 protected:
@@ -35,8 +32,6 @@ protected:
         return f.childKeys();
     }
 };
-
-} // namespace
 
 TEST_F(CameraSections, MissingGroupGivesChannelNames)
 {

@@ -11,9 +11,6 @@
 namespace
 {
 
-namespace
-{
-
 class CapsSections : public SandboxTest
 {
 protected:
@@ -70,8 +67,6 @@ const CountCase kCounts[] = {
 class CapsCounts : public CapsSections, public testing::WithParamInterface<CountCase>
 {
 };
-
-} // namespace
 
 TEST_P(CapsCounts, BoundedByTheTable)
 {

@@ -12,9 +12,6 @@
 namespace
 {
 
-namespace
-{
-
 class DisplaySectionsTest : public SandboxTest
 {
 protected:
@@ -207,7 +204,5 @@ TEST_F(DisplaySectionsTest, FileText)
         EXPECT_TRUE(text.contains(line)) << line << "\n--- in ---\n" << text.constData();
     EXPECT_FALSE(text.contains("old="));
 }
-
-} // namespace
 
 } // namespace

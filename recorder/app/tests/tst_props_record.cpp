@@ -11,9 +11,6 @@
 namespace
 {
 
-namespace
-{
-
 // The simulated board: 3 recording resolutions (weights 1, 0.5, 0.25) and 6 frame rates (30 first).
 class RecordSectionsTest : public SandboxTest
 {
@@ -256,7 +253,5 @@ TEST_F(RecordSectionsTest, FileText)
         EXPECT_TRUE(text.contains(line)) << line.constData() << "\n--- in ---\n" << text.constData();
     EXPECT_FALSE(text.contains("old="));
 }
-
-} // namespace
 
 } // namespace

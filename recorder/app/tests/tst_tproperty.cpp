@@ -1,6 +1,7 @@
 #include "tproperty.h"
 
 #include "dvrpath.h"
+#include "msgcapture.h"
 #include "sandbox.h"
 
 #include <QSettings>
@@ -65,6 +66,62 @@ TEST_F(TPropertyTest, SectionTable)
     TProperty p(QString(), nullptr);
     EXPECT_EQ(p.section(-1), nullptr);
     EXPECT_EQ(p.section(IDX_PROP_DEVICES), &p.m_data.devices);
+}
+
+TEST_F(TPropertyTest, ReadTracesEverySectionWhateverItReads)
+{
+    writeFile("/dvr/d.conf", "[DTFORM]\ndate=2\n[DEVICES]\nvideos=4\n");
+    TProperty p(dvrPath("/dvr/d.conf"), nullptr);
+    p.m_data.dtform.date = 0;
+    p.m_data.devices.videos = 9;
+    MsgCapture log;
+    p.read(IDX_PROP_DTFORM);
+    EXPECT_EQ(p.m_data.dtform.date, 2);
+    EXPECT_EQ(p.m_data.devices.videos, 9);
+    ASSERT_EQ(log.debug.size(), 31);
+    EXPECT_EQ(log.debug.first(), QStringLiteral("==== proper IDX_PROP_DEVICES ======\n"));
+    EXPECT_EQ(log.debug[1], QStringLiteral("==== proper IDX_PROP_DTFORM ======\n"));
+    EXPECT_EQ(log.debug[22], QStringLiteral("==== proper IDX_PROP_DDNS ======\n"));
+    EXPECT_EQ(log.debug.last(), QStringLiteral("==== proper IDX_PROP_POS ======\n"));
+}
+
+TEST_F(TPropertyTest, WriteAllLeavesTheSectionsWrittenOnlyById)
+{
+    writeFile("/dvr/e.conf", "[DEVICES]\nvideos=4\n[SEARCHOPT]\nMode=3\n[AvcCaps]\nx=1\n");
+    TProperty p(dvrPath("/dvr/e.conf"), nullptr);
+    p.m_data.devices.videos = 8;
+    p.m_data.searchopt.mode = 1;
+    p.m_data.dtform.date = 2;
+    p.write(-1);
+    QSettings file(dvrPath("/dvr/e.conf"), QSettings::IniFormat);
+    EXPECT_EQ(file.value("DEVICES/videos").toInt(), 4);
+    EXPECT_EQ(file.value("SEARCHOPT/Mode").toInt(), 3);
+    EXPECT_EQ(file.value("AvcCaps/x").toInt(), 1);
+    EXPECT_EQ(file.value("DTFORM/date").toInt(), 2);
+}
+
+TEST_F(TPropertyTest, SetdefaultZeroWritesDevicesAndResetsNothing)
+{
+    DeviceRecord dev{};
+    std::strcpy(dev.model, "M3");
+    TProperty p(QString(), &dev);
+    p.m_data.dtform.date = 2;
+    p.remove(QStringLiteral("DEVICES"));
+    p.setdefault(0);
+    EXPECT_EQ(p.m_data.dtform.date, 2);
+    EXPECT_EQ(p.value("DEVICES/model").toString(), QStringLiteral("M3"));
+    p.setdefault(31);
+    EXPECT_EQ(p.m_data.dtform.date, 2);
+    p.setdefault(-1);
+    EXPECT_EQ(p.m_data.dtform.date, 0);
+}
+
+TEST_F(TPropertyTest, UnconvertibleNumberTakesTheFallback)
+{
+    writeFile("/dvr/f.conf", "[DEVICES]\nvideos=abc\nframes=60\n");
+    TProperty p(dvrPath("/dvr/f.conf"), nullptr);
+    EXPECT_EQ(p.m_data.devices.videos, 20);
+    EXPECT_EQ(p.m_data.devices.frames, 60);
 }
 
 } // namespace

@@ -14,19 +14,9 @@
 namespace
 {
 
-namespace
-{
-
 // Hangul syllables and jamo, or CJK ideographs and kana.
 const QRegularExpression kHangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}\\x{3130}-\\x{318F}]"));
 const QRegularExpression kCjk(QStringLiteral("[\\x{4E00}-\\x{9FFF}\\x{3040}-\\x{30FF}]"));
-
-bool hasResource(const QString& name)
-{
-    return QFile::exists(QStringLiteral(":/") + name);
-}
-
-} // namespace
 
 // Every test leaves no translator of its own installed: the objects are destroyed at the end of each case.
 class TStringTest : public testing::Test
@@ -35,19 +25,19 @@ protected:
     TString m_str;
 };
 
-struct TextCase {
+struct TStringTextCase {
     const char* name;
     int id;
     const char* text; // null: a null string
 };
 
-class TStringTextTest : public TStringTest, public testing::WithParamInterface<TextCase>
+class TStringTextTest : public TStringTest, public testing::WithParamInterface<TStringTextCase>
 {
 };
 
 TEST_P(TStringTextTest, SourceTextWithoutTranslator)
 {
-    const TextCase& c = GetParam();
+    const TStringTextCase& c = GetParam();
     const QString s = m_str.text(c.id);
     if (c.text)
         EXPECT_EQ(s, QString::fromUtf8(c.text));
@@ -55,7 +45,7 @@ TEST_P(TStringTextTest, SourceTextWithoutTranslator)
         EXPECT_TRUE(s.isNull()) << s.toStdString();
 }
 
-const TextCase kTextCases[] = {
+const TStringTextCase kTextCases[] = {
     {"First", 0, "Menu"},
     {"EmptyId170", 170, nullptr},
     {"Last", 410, "Key Buzzer"},
@@ -72,13 +62,13 @@ const TextCase kTextCases[] = {
 INSTANTIATE_TEST_SUITE_P(Ids, TStringTextTest, testing::ValuesIn(kTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct OverrideCase {
+struct TStringOverrideCase {
     int id;
     const char* source;
     const char* shown;
 };
 
-const OverrideCase kEnglishOverrides[] = {
+const TStringOverrideCase kEnglishOverrides[] = {
     {283, "Failded!! Invalid Configuration File!!", "Failed!! Invalid Configuration File!!"},
     {296, "You do not have permission", "No permission"},
     {340, "You may now safely unplug the power", "Now you may unplug the power safely"},
@@ -91,7 +81,7 @@ const OverrideCase kEnglishOverrides[] = {
 TEST_F(TStringTest, EnglishTranslatesItsSevenTexts)
 {
     m_str.setLanguage("English", "");
-    for (const OverrideCase& c : kEnglishOverrides) {
+    for (const TStringOverrideCase& c : kEnglishOverrides) {
         EXPECT_STREQ(TString::sourceText(c.id), c.source) << c.id;
         EXPECT_EQ(m_str.text(c.id), QString::fromLatin1(c.shown)) << c.id;
     }
@@ -120,21 +110,23 @@ TEST_F(TStringTest, LanguageTable)
     EXPECT_TRUE(m_str.languageName(-1).isEmpty());
 }
 
-// The bundle holds the translations and nothing else; each one present loads.
-TEST(TStringBundle, HoldsOnlyTranslations)
+// The bundle holds the 16 translations of the language table and nothing else; each one loads.
+TEST(TStringBundle, HoldsExactlyTheTranslations)
 {
     TString str;
-    const QStringList files = QDir(":/").entryList(QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
+    const QStringList files = QDir(":/").entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(files,
+              QStringList({"lang_chn.qm", "lang_deu.qm", "lang_eng.qm", "lang_esp.qm", "lang_fra.qm", "lang_heb.qm",
+                           "lang_hun.qm", "lang_ita.qm", "lang_jpn.qm", "lang_kor.qm", "lang_pol.qm", "lang_por.qm",
+                           "lang_rus.qm", "lang_tai.qm", "lang_tpe.qm", "lang_tuk.qm"}));
     for (const QString& f : files) {
-        EXPECT_TRUE(QRegularExpression("^lang_[a-z]{3}\\.qm$").match(f).hasMatch()) << f.toStdString();
         QTranslator t;
         EXPECT_TRUE(t.load(":/" + f)) << f.toStdString();
+        EXPECT_FALSE(t.isEmpty()) << f.toStdString();
     }
-    EXPECT_TRUE(files.contains("lang_eng.qm"));
 }
 
-struct SwitchStep {
+struct TStringSwitchStep {
     const char* name;
     const char* previous;
     const char* family;
@@ -145,15 +137,14 @@ struct SwitchStep {
 // One run through the languages, checking the installed translation and the font after each switch.
 TEST_F(TStringTest, SwitchesTranslatorAndFont)
 {
-    const SwitchStep steps[] = {
+    const TStringSwitchStep steps[] = {
         {"English", "", "Tahoma", "lang_eng.qm", nullptr},
         {"Korean", "English", "Dotum", "lang_kor.qm", &kHangul},
         {"Chinese", "Korean", "SimHei", "lang_chn.qm", &kCjk},
         {"Taiwanese", "Chinese", "SimHei", "lang_tpe.qm", &kCjk},
         {"English", "Taiwanese", "Tahoma", "lang_eng.qm", nullptr},
     };
-    QStringList missing;
-    for (const SwitchStep& s : steps) {
+    for (const TStringSwitchStep& s : steps) {
         SCOPED_TRACE(s.name);
         m_str.setLanguage(s.name, s.previous);
         const QFont f = QApplication::font();
@@ -170,14 +161,15 @@ TEST_F(TStringTest, SwitchesTranslatorAndFont)
         EXPECT_EQ(m_str.text(296) == "No permission", english);
         if (english) {
             EXPECT_EQ(m_str.text(0), "Menu");
-        } else if (hasResource(s.resource)) {
+        } else {
             EXPECT_NE(m_str.text(0), "Menu");
             EXPECT_TRUE(m_str.text(0).contains(*s.script)) << m_str.text(0).toStdString();
-        } else {
-            missing << s.resource;
         }
+        QTranslator own;
+        ASSERT_TRUE(own.load(QStringLiteral(":/") + s.resource));
+        const QString menu = own.translate("TString", "Menu");
+        EXPECT_EQ(m_str.text(0), menu.isEmpty() ? QStringLiteral("Menu") : menu);
     }
-    if (!missing.isEmpty()) GTEST_SKIP() << "translations not in the bundle: " << missing.join(' ').toStdString();
 }
 
 class TStringUnknownTest : public TStringTest, public testing::WithParamInterface<const char*>
@@ -207,9 +199,6 @@ TEST_F(TStringTest, UnknownNameKeepsPreviousTranslatorUnlessRemoved)
     EXPECT_EQ(m_str.text(296), "You do not have permission");
 }
 
-namespace
-{
-
 QImage grabText(const QString& text)
 {
     QLabel label(text);
@@ -218,15 +207,13 @@ QImage grabText(const QString& text)
     return label.grab().toImage();
 }
 
-} // namespace
-
-struct ScriptCase {
+struct TStringScriptCase {
     const char* language;
     const char* first;
     const char* second;
 };
 
-class TStringRenderTest : public TStringTest, public testing::WithParamInterface<ScriptCase>
+class TStringRenderTest : public TStringTest, public testing::WithParamInterface<TStringScriptCase>
 {
 };
 
@@ -245,7 +232,7 @@ TEST_P(TStringRenderTest, DrawsTheScriptNotBoxes)
     EXPECT_NE(second, missing);
 }
 
-const ScriptCase kScripts[] = {
+const TStringScriptCase kScripts[] = {
     {"Korean", "메뉴", "설정"},
     {"Chinese", "菜单", "设置"},
     {"Taiwanese", "選單", "設定"},

@@ -1,0 +1,269 @@
+// Network settings sections: NETADDR, NETPORT, NETEMAIL, NETCONTROL and NETDDNS.
+#include "tproperty.h"
+
+#include "caps.h"
+#include "optionlists.h"
+#include "tconfig.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+
+const char kDefaultDns[] = "8.8.8.8";
+
+// Inputs 0 .. min(count, 20) - 1 of a 20-entry table.
+int bounded(int count)
+{
+    return std::clamp(count, 0, 20);
+}
+
+// Flag lists are stored as one character a flag, "0" plus the flag.
+QString flagText(const uint8_t* flags, int n)
+{
+    QString text;
+    for (int i = 0; i < n; ++i) text += QLatin1Char(char('0' + flags[i]));
+    return text;
+}
+
+void readFlags(const QString& text, uint8_t* flags, int n)
+{
+    const QString cut = text.left(20);
+    for (int i = 0; i < n; ++i) flags[i] = i < cut.size() && cut[i] == QLatin1Char('1') ? 1 : 0;
+}
+
+// The port checks work on the 16-bit value: 8000..9999 is in range.
+bool portInRange(uint16_t port)
+{
+    return uint16_t(port - 8000) <= 1999;
+}
+
+} // namespace
+
+void TProperty::netaddrDefaults()
+{
+    NetAddrProp& a = m_data.netaddr;
+    a = {};
+    a.type = 0;
+    a.dhcp = 1;
+    std::strcpy(a.name, "DVR 1");
+    std::strcpy(a.ip, "0.0.0.0");
+    std::strcpy(a.mask, "255.255.255.0");
+    std::strcpy(a.gate, "0.0.0.0");
+    std::strcpy(a.dns, kDefaultDns);
+}
+
+void TProperty::netaddrWrite()
+{
+    const NetAddrProp& a = m_data.netaddr;
+    beginSection("NETADDR");
+    setValue("type", a.type);
+    setValue("dhcp", a.dhcp);
+    setText("name", a.name);
+    setText("ip", a.ip);
+    setText("mask", a.mask);
+    setText("gate", a.gate);
+    setText("dns", a.dns);
+    setText("pppid", a.pppid);
+    setText("ppppw", a.ppppw);
+    endGroup();
+}
+
+void TProperty::netaddrRead()
+{
+    netaddrDefaults();
+    NetAddrProp& a = m_data.netaddr;
+    beginGroup("NETADDR");
+    a.type = int16_t(getInt("type", a.type));
+    a.dhcp = getBool("dhcp", a.dhcp) ? 1 : 0;
+    getText("name", a.name, sizeof a.name);
+    getText("ip", a.ip, sizeof a.ip);
+    getText("mask", a.mask, sizeof a.mask);
+    getText("gate", a.gate, sizeof a.gate);
+    getText("dns", a.dns, sizeof a.dns);
+    getText("pppid", a.pppid, sizeof a.pppid);
+    getText("ppppw", a.ppppw, sizeof a.ppppw);
+    endGroup();
+}
+
+void TProperty::netportDefaults()
+{
+    m_data.netport = {8000, 8000, 8000, 80, 0};
+}
+
+void TProperty::netportWrite()
+{
+    const NetPortProp& p = m_data.netport;
+    beginSection("NETPORT");
+    setValue("watch", p.watch);
+    setValue("search", p.search);
+    setValue("setup", p.setup);
+    setValue("web", p.web);
+    setValue("upnp", p.upnp);
+    endGroup();
+}
+
+void TProperty::netportRead()
+{
+    netportDefaults();
+    NetPortProp& p = m_data.netport;
+    beginGroup("NETPORT");
+    const std::pair<const char*, uint16_t*> ports[] = {{"watch", &p.watch}, {"search", &p.search}, {"setup", &p.setup}};
+    for (auto [key, port] : ports) {
+        *port = uint16_t(getInt(key, *port));
+        if (!portInRange(*port)) *port = 8000;
+    }
+    p.web = uint16_t(getInt("web", p.web));
+    if (!portInRange(p.web)) p.web = 80;
+    p.upnp = getBool("upnp", p.upnp) ? 1 : 0;
+    endGroup();
+}
+
+void TProperty::emailDefaults()
+{
+    m_data.email = {};
+    m_data.email.port = 25;
+}
+
+void TProperty::emailWrite()
+{
+    const EmailProp& e = m_data.email;
+    const DeviceRecord& d = m_data.devices;
+    beginSection("NETEMAIL");
+    setValue("on", e.on);
+    setValue("authOn", e.authOn);
+    setValue("sslOn", e.sslOn);
+    setValue("dur", e.dur);
+    setValue("port", e.port);
+    setText("server", e.server);
+    setText("from", e.from);
+    setText("to", e.to);
+    setText("id", e.id);
+    setText("pw", e.pw);
+    setValue("sensor", flagText(e.sensor, bounded(d.sensors)));
+    setValue("motion", flagText(e.motion, bounded(d.videos)));
+    setValue("vloss", flagText(e.vloss, bounded(d.videos)));
+    setValue("txtin", flagText(e.txtin, bounded(d.txtin)));
+    setValue("smartOn", e.smartOn);
+    setValue("syslogOn", e.syslogOn);
+    setValue("imageOn", e.imageOn);
+    endGroup();
+}
+
+void TProperty::emailRead()
+{
+    emailDefaults();
+    EmailProp& e = m_data.email;
+    const DeviceRecord& d = m_data.devices;
+    beginGroup("NETEMAIL");
+    e.on = getBool("on", e.on);
+    e.authOn = getBool("authOn", e.authOn);
+    e.sslOn = getBool("sslOn", e.sslOn);
+    e.dur = getInt("dur", e.dur);
+    if (uint32_t(e.dur) > 3) e.dur = 0;
+    e.port = getInt("port", e.port);
+    getText("server", e.server, sizeof e.server);
+    getText("from", e.from, sizeof e.from);
+    getText("to", e.to, sizeof e.to);
+    getText("id", e.id, sizeof e.id);
+    getText("pw", e.pw, sizeof e.pw);
+    readFlags(value("sensor", QString()).toString(), e.sensor, bounded(d.sensors));
+    readFlags(value("motion", QString()).toString(), e.motion, bounded(d.videos));
+    readFlags(value("vloss", QString()).toString(), e.vloss, bounded(d.videos));
+    readFlags(value("txtin", QString()).toString(), e.txtin, bounded(d.txtin));
+    e.smartOn = getBool("smartOn", e.smartOn);
+    e.syslogOn = getBool("syslogOn", e.syslogOn);
+    e.imageOn = getBool("imageOn", e.imageOn);
+    endGroup();
+}
+
+void TProperty::netctrlDefaults()
+{
+    NetCtrlProp& n = m_data.netctrl;
+    n = {};
+    for (int c = 0; c < 20; ++c) {
+        n.on[c] = 1;
+        n.entry[c].reserved1 = 1;
+    }
+}
+
+void TProperty::netctrlWrite()
+{
+    const NetCtrlProp& n = m_data.netctrl;
+    beginSection("NETCONTROL");
+    for (int c = 0; c < bounded(m_data.devices.videos); ++c) {
+        const NetStreamEntry& s = n.entry[c];
+        setValue(QString::asprintf("data%02d", c),
+                 QString::asprintf("%02d %02d %02d %02d", n.on[c], s.res, s.quality, s.fps));
+    }
+    endGroup();
+}
+
+// No defaults first: cameras at and above the video count keep what they held.
+void TProperty::netctrlRead()
+{
+    NetCtrlProp& n = m_data.netctrl;
+    EncoderCaps caps{};
+    fetchCaps(nullptr, &caps, nullptr);
+    beginGroup("NETCONTROL");
+    for (int c = 0; c < bounded(m_data.devices.videos); ++c) {
+        int on = 1, res = 0, quality = 0, fps = 0;
+        const QByteArray text = value(QString::asprintf("data%02d", c), QString()).toString().toLatin1();
+        std::sscanf(text.constData(), "%2d %2d %2d %2d", &on, &res, &quality, &fps);
+        NetStreamEntry& s = n.entry[c];
+        n.on[c] = on;
+        s.reserved1 = 1;
+        s.res = uint8_t(res);
+        s.quality = uint8_t(quality);
+        s.fps = uint8_t(fps);
+        if (s.res >= caps.num_nridx) s.res = 0;
+        if (s.quality > 3) s.quality = 0;
+        if (s.fps >= caps.num_fidx) s.fps = 0;
+    }
+    endGroup();
+}
+
+void TProperty::ddnsDefaults()
+{
+    const QStringList types = TConfig::getdata(IDX_DATA_DDNS_TYPE);
+    DdnsProp& d = m_data.ddns;
+    d = {};
+    // one byte a character: a character outside Latin-1 becomes "?"
+    QByteArray first;
+    for (QChar ch : types.value(0)) first += ch.unicode() < 256 ? char(ch.unicode()) : '?';
+    std::strncpy(d.type, first.left(sizeof d.type - 1).constData(), sizeof d.type - 1);
+    d.dur = 3;
+}
+
+void TProperty::ddnsWrite()
+{
+    const DdnsProp& d = m_data.ddns;
+    beginSection("NETDDNS");
+    setText("type", d.type);
+    setText("serverip", d.serverip);
+    setValue("serverport", d.serverport);
+    setText("domain", d.domain);
+    setText("id", d.id);
+    setText("pw", d.pw);
+    setValue("dur", d.dur);
+    setText("mac", d.mac);
+    endGroup();
+}
+
+void TProperty::ddnsRead()
+{
+    ddnsDefaults();
+    DdnsProp& d = m_data.ddns;
+    beginGroup("NETDDNS");
+    getText("type", d.type, sizeof d.type);
+    getText("serverip", d.serverip, sizeof d.serverip);
+    d.serverport = getInt("serverport", d.serverport);
+    getText("domain", d.domain, sizeof d.domain);
+    getText("id", d.id, sizeof d.id);
+    getText("pw", d.pw, sizeof d.pw);
+    d.dur = getInt("dur", d.dur);
+    getText("mac", d.mac, sizeof d.mac);
+    endGroup();
+}

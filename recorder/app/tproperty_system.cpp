@@ -1,0 +1,184 @@
+// System settings sections: DATETIME, USER, STORAGE and SMART.
+#include "tproperty.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+
+const char kDefaultNtpServer[] = "pool.ntp.org";
+
+// One character a camera, "1" where the flag is set.
+QString cameraText(const uint8_t* flags, int n)
+{
+    QString text;
+    for (int i = 0; i < n; ++i) text += QLatin1Char(flags[i] ? '1' : '0');
+    return text;
+}
+
+void readCameras(const QString& text, uint8_t* flags, int n)
+{
+    const QString cut = text.left(20);
+    for (int i = 0; i < n; ++i) flags[i] = i < cut.size() && cut[i] == QLatin1Char('1') ? 1 : 0;
+}
+
+} // namespace
+
+void TProperty::datetimeDefaults()
+{
+    DateTimeProp& t = m_data.datetime;
+    t = {};
+    std::strcpy(t.server, kDefaultNtpServer);
+    std::memcpy(t.tz, m_data.devices.tzone, sizeof t.tz - 1);
+}
+
+void TProperty::datetimeWrite()
+{
+    const DateTimeProp& t = m_data.datetime;
+    beginSection("DATETIME");
+    setValue("dst", t.dst);
+    setValue("check", t.check);
+    setValue("diff", t.diff);
+    setText("server", t.server);
+    setText("tz", t.tz);
+    endGroup();
+}
+
+void TProperty::datetimeRead()
+{
+    datetimeDefaults();
+    DateTimeProp& t = m_data.datetime;
+    beginGroup("DATETIME");
+    t.dst = getBool("dst", t.dst) ? 1 : 0;
+    t.check = getInt("check", t.check);
+    if (uint32_t(t.check) > 5) t.check = 0;
+    t.diff = getInt("diff", t.diff);
+    getText("server", t.server, sizeof t.server);
+    getText("tz", t.tz, sizeof t.tz);
+    endGroup();
+}
+
+void TProperty::userDefaults()
+{
+    UserProp& u = m_data.user;
+    u = {};
+    u.autolock = 10;
+    UserEntry& admin = u.users[0];
+    std::strcpy(admin.name, "admin");
+    std::strncpy(admin.password, DVR_ADMIN_PASSWORD, sizeof admin.password - 1);
+    admin.setup = admin.search = admin.backup = admin.ptz = admin.network = 1;
+    std::fill(std::begin(admin.camlocal), std::end(admin.camlocal), 1);
+    std::fill(std::begin(admin.camnet), std::end(admin.camnet), 1);
+}
+
+void TProperty::userWrite()
+{
+    const UserProp& u = m_data.user;
+    const int cameras = std::clamp(m_data.devices.videos, 0, 20);
+    beginSection("USER");
+    setValue("autolock", u.autolock);
+    for (int i = 0; i < std::clamp(m_data.devices.users, 0, 8); ++i) {
+        const UserEntry& e = u.users[i];
+        const auto key = [i](const char* name) { return QString::asprintf("%s%02d", name, i); };
+        setValue(key("id"), QString::fromLatin1(e.name));
+        setValue(key("pw"), QString::fromLatin1(e.password));
+        setValue(key("setup"), e.setup);
+        setValue(key("search"), e.search);
+        setValue(key("backup"), e.backup);
+        setValue(key("ptz"), e.ptz);
+        setValue(key("network"), e.network);
+        setValue(key("camlocal"), cameraText(e.camlocal, cameras));
+        setValue(key("camnet"), cameraText(e.camnet, cameras));
+    }
+    endGroup();
+}
+
+void TProperty::userRead()
+{
+    userDefaults();
+    UserProp& u = m_data.user;
+    const int cameras = std::clamp(m_data.devices.videos, 0, 20);
+    beginGroup("USER");
+    u.autolock = getInt("autolock", u.autolock);
+    for (int i = 0; i < std::clamp(m_data.devices.users, 0, 8); ++i) {
+        UserEntry& e = u.users[i];
+        const auto key = [i](const char* name) { return QString::asprintf("%s%02d", name, i).toLatin1(); };
+        getText(key("id"), e.name, sizeof e.name);
+        getText(key("pw"), e.password, sizeof e.password);
+        e.setup = getBool(key("setup"), e.setup);
+        e.search = getBool(key("search"), e.search);
+        e.backup = getBool(key("backup"), e.backup);
+        e.ptz = getBool(key("ptz"), e.ptz);
+        e.network = getBool(key("network"), e.network);
+        readCameras(value(key("camlocal"), QString()).toString(), e.camlocal, cameras);
+        readCameras(value(key("camnet"), QString()).toString(), e.camnet, cameras);
+        if (i == 0) { // the administrator always has every camera
+            std::fill(e.camlocal, e.camlocal + cameras, 1);
+            std::fill(e.camnet, e.camnet + cameras, 1);
+        }
+    }
+    endGroup();
+}
+
+void TProperty::storageDefaults()
+{
+    m_data.storage = {0, 1, 0};
+}
+
+void TProperty::storageWrite()
+{
+    const StorageProp& s = m_data.storage;
+    beginSection("STORAGE");
+    setValue("overwrite", s.overwrite);
+    setValue("mirror", s.mirror);
+    setValue("autodelete", s.autodelete);
+    endGroup();
+}
+
+void TProperty::storageRead()
+{
+    storageDefaults();
+    StorageProp& s = m_data.storage;
+    beginGroup("STORAGE");
+    s.overwrite = getBool("overwrite", s.overwrite) ? 1 : 0;
+    s.mirror = getBool("mirror", s.mirror) ? 1 : 0;
+    s.autodelete = getInt("autodelete", s.autodelete);
+    endGroup();
+}
+
+void TProperty::smartDefaults()
+{
+    m_data.smart = {0, 0, 0, 0, 9, m_data.devices.alarmouts - 2};
+}
+
+void TProperty::smartWrite()
+{
+    const SmartProp& s = m_data.smart;
+    beginSection("SMART");
+    setValue("on", s.on);
+    setValue("alarm", s.alarm);
+    setValue("day", s.day);
+    setValue("time", s.time);
+    setValue("errorcnt", s.errorcnt);
+    setValue("heat", s.heat);
+    endGroup();
+}
+
+void TProperty::smartRead()
+{
+    smartDefaults();
+    SmartProp& s = m_data.smart;
+    const int popupRow = m_data.devices.alarmouts - 2;
+    beginGroup("SMART");
+    s.on = getBool("on", s.on) ? 1 : 0;
+    s.alarm = getInt("alarm", s.alarm);
+    if (s.alarm < 0 || s.alarm > popupRow) s.alarm = popupRow;
+    const std::tuple<const char*, int32_t*, uint32_t> limited[] = {
+        {"day", &s.day, 6}, {"time", &s.time, 5}, {"errorcnt", &s.errorcnt, 6}, {"heat", &s.heat, 12}};
+    for (auto [key, field, max] : limited) {
+        *field = getInt(key, *field);
+        if (uint32_t(*field) > max) *field = 0;
+    }
+    endGroup();
+}

@@ -1,0 +1,25 @@
+#include "tmain.h"
+
+#include "tdvrapi.h"
+
+#include <QApplication>
+#include <QCursor>
+
+TMain::TMain(QWidget* parent, int id, const QSize& size) : QWidget(parent, Qt::FramelessWindowHint), m_id(id)
+{
+    setFixedSize(size);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    g_api.init();
+}
+
+TMain::~TMain() = default;
+
+void TMain::sl_shutdown()
+{
+    g_api.dvrfinish();
+    QCursor::setPos(mapToGlobal(QPoint(width() - 1, height() - 1)));
+    QApplication::quit();
+}

@@ -1,0 +1,5 @@
+#include "tstyle.h"
+
+#include <QStyleFactory>
+
+TStyle::TStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
