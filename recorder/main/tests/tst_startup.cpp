@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -190,6 +191,52 @@ TEST_F(StartupTest, ConfigurationFileIsWrittenAtEveryStart)
     const auto* dev = static_cast<DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 1));
     EXPECT_STREQ(dev->tzone, "GMT+09:00 Seoul");
     EXPECT_STREQ(dev->oem, "Q7");
+}
+
+// What a start writes: DEVICES and the sections of the all-sections write, owner-only; the same text again when the
+// file is made anew; and an import of that file leaves the edit copy as it was.
+TEST_F(StartupTest, StartWritesEveryGroupAndTheSameTextAgain)
+{
+    const QString conf = QStringLiteral("/dvr/Q7-SIM-16.conf");
+    m_steps.poweroff = 1;
+    run();
+    const QByteArray first = readFile(conf);
+    QSettings file(rootPath(conf), QSettings::IniFormat);
+    const QStringList written = {
+        "DEVICES", "OSD",     "DISPLAY",  "DTFORM",     "INFOBAR", "SPOT",     "COLOR", "RECORD",  "GROUP", "SCHEDULE",
+        "HOLIDAY", "EVENT",   "CAMERA",   "PRIVATE",    "AUDIO",   "MOTION",   "ALARM", "PTZ",     "POS",   "CONTROL",
+        "NETADDR", "NETPORT", "NETEMAIL", "NETCONTROL", "NETDDNS", "DATETIME", "USER",  "STORAGE", "SMART"};
+    QStringList groups = file.childGroups();
+    groups.sort();
+    QStringList expected = written;
+    expected.sort();
+    EXPECT_EQ(groups, expected);
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(rootPath(conf)) & others, QFile::Permissions());
+
+    // the edit copy, level with the live copy, does not change when the file is imported into it (but for the
+    // board words of the device record, which the file does not hold)
+    const auto image = [](int id) {
+        QByteArray bytes(static_cast<const char*>(g_obj.config->getproperty(id, 0)), TProperty::sectionSize(id));
+        if (id == IDX_PROP_DEVICES) {
+            auto* d = reinterpret_cast<DeviceRecord*>(bytes.data());
+            d->boardWord1 = d->boardWord2 = d->boardWord3 = 0;
+        }
+        return bytes;
+    };
+    g_obj.config->reload(QString());
+    std::vector<QByteArray> before;
+    for (int id = 0; id < IDX_PROP_COUNT; ++id) before.push_back(image(id));
+    EXPECT_EQ(g_obj.config->reload(conf), 0);
+    for (int id = 0; id < IDX_PROP_COUNT; ++id) EXPECT_EQ(image(id), before[id]) << TProperty::groupName(id);
+
+    delete g_obj.string;
+    delete g_obj.config;
+    g_obj = AppObjects{};
+    QFile::remove(rootPath(conf));
+    run();
+    EXPECT_EQ(readFile(conf), first);
 }
 
 TEST_F(StartupTest, ParentOfADetachReturnsAtOnce)
