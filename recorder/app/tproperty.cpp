@@ -167,34 +167,48 @@ void TProperty::read(int idx)
     }
 }
 
-void TProperty::beginSection(const char* group)
+void TProperty::beginSection(const QString& group)
 {
-    beginGroup(QLatin1String(group));
+    beginGroup(group);
     remove(QString());
 }
 
-void TProperty::setText(const char* key, const char* field)
+void TProperty::setText(const QString& key, const char* field)
 {
-    setValue(QLatin1String(key), QString::fromLatin1(field));
+    setValue(key, QString::fromLatin1(field));
 }
 
-void TProperty::getText(const char* key, char* field, int size, const char* fallback)
+void TProperty::getText(const QString& key, char* field, int size, const char* fallback)
 {
     const QString def =
         fallback ? QString::fromLatin1(fallback) : QString::fromLatin1(field, int(strnlen(field, size)));
-    const QByteArray bytes = value(QLatin1String(key), def).toString().toLatin1();
+    const QByteArray bytes = value(key, def).toString().toLatin1();
     std::memset(field, 0, size);
     std::memcpy(field, bytes.constData(), utf8Cut(bytes, size - 1));
 }
 
-int TProperty::getInt(const char* key, int fallback)
+int TProperty::getInt(const QString& key, int fallback)
 {
-    return value(QLatin1String(key), fallback).toInt(); // text that is not a number gives 0
+    return value(key, fallback).toInt(); // text that is not a number gives 0
 }
 
-bool TProperty::getBool(const char* key, bool fallback)
+bool TProperty::getBool(const QString& key, bool fallback)
 {
-    return value(QLatin1String(key), fallback).toBool();
+    return value(key, fallback).toBool();
+}
+
+void TProperty::setFlags(const QString& key, const uint8_t* flags, int n)
+{
+    QString text(n, QLatin1Char('0'));
+    for (int i = 0; i < n; ++i)
+        if (flags[i]) text[i] = QLatin1Char('1');
+    setValue(key, text);
+}
+
+void TProperty::getFlags(const QString& key, uint8_t* flags, int n)
+{
+    const QString text = value(key, QString()).toString().left(20);
+    for (int i = 0; i < n; ++i) flags[i] = i < text.size() && text[i] == QLatin1Char('1') ? 1 : 0;
 }
 
 void TProperty::devicesWrite()
@@ -226,7 +240,7 @@ void TProperty::devicesRead()
     // here a count that does not convert takes its fallback, like a missing one
     const auto getCount = [this](const char* key, int fallback) {
         bool ok = false;
-        const int v = value(QLatin1String(key), fallback).toInt(&ok);
+        const int v = value(key, fallback).toInt(&ok);
         return ok ? v : fallback;
     };
     d.version = getCount("version", 1000);

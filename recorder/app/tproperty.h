@@ -234,11 +234,17 @@ public:
     void avccapsRead();
 
     // Helpers for the routines. Byte texts go into the file one character a byte, so UTF-8 comes back unchanged.
-    void beginSection(const char* group); // begins the group and removes all its keys
-    void setText(const char* key, const char* field);
+    void beginSection(const QString& group); // begins the group and removes all its keys
+    void setText(const QString& key, const char* field);
     // Reads a text into a field of size bytes (cut to size - 1 bytes at a whole UTF-8 character, NUL-filled);
     // a missing key gives fallback, or keeps the field when fallback is null.
-    void getText(const char* key, char* field, int size, const char* fallback = nullptr);
-    int getInt(const char* key, int fallback);
-    bool getBool(const char* key, bool fallback);
+    void getText(const QString& key, char* field, int size, const char* fallback = nullptr);
+    int getInt(const QString& key, int fallback);
+    bool getBool(const QString& key, bool fallback);
+    // Flag lists over inputs: one character a flag, "1" where it is set. Reading takes the first 20 characters; a
+    // missing key or a short text clears the flags.
+    void setFlags(const QString& key, const uint8_t* flags, int n);
+    void getFlags(const QString& key, uint8_t* flags, int n);
+    // A count from the file or the device record, bounded by the table it indexes.
+    static int bounded(int n, int size) { return n < 0 ? 0 : n > size ? size : n; }
 };

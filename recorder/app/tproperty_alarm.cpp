@@ -8,20 +8,6 @@
 namespace
 {
 
-// A count from the file, bounded by the table it indexes.
-int bounded(int n, int size)
-{
-    return std::clamp(n, 0, size);
-}
-
-struct Key {
-    char s[48];
-    Key(const char* fmt, int a) { std::snprintf(s, sizeof s, fmt, a); }
-    Key(const char* fmt, int a, int b) { std::snprintf(s, sizeof s, fmt, a, b); }
-    Key(const char* fmt, const char* a, int b) { std::snprintf(s, sizeof s, fmt, a, b); }
-    operator const char*() const { return s; }
-};
-
 // INI name of alarm output row r: the relays, then "buzzer", "popup" and "spotpopup".
 QByteArray outputName(int r, int alarmouts)
 {
@@ -35,26 +21,10 @@ void makeAlarmDefaults(AlarmProp& a, int sensors, int alarmouts)
 {
     std::memset(&a, 0, sizeof a);
     const int relays = alarmouts - 3;
-    for (int r = 0; r < bounded(alarmouts, kAlarmRows); ++r) {
+    for (int r = 0; r < TProperty::bounded(alarmouts, kAlarmRows); ++r) {
         a.out[r].dur = 0;
         if (r < relays && r < sensors && r < kSensorEntries) a.out[r].sensorOn[r] = 1;
     }
-}
-
-// Flags as a text of "0" and "1".
-QString flagText(const uint8_t* flags, int n)
-{
-    QString s(n, QLatin1Char('0'));
-    for (int i = 0; i < n; ++i)
-        if (flags[i]) s[i] = QLatin1Char('1');
-    return s;
-}
-
-// Sets flags 0..n-1 from a text of "0" and "1"; a short text clears the rest.
-void readFlags(const QString& text, uint8_t* flags, int n)
-{
-    const QString s = text.left(20);
-    for (int i = 0; i < n; ++i) flags[i] = i < s.size() && s[i] == QLatin1Char('1') ? 1 : 0;
 }
 
 } // namespace
@@ -70,14 +40,14 @@ void TProperty::alarmWrite()
     const int alarmouts = m_data.devices.alarmouts;
     const int sensors = bounded(m_data.devices.sensors, kSensorEntries);
     beginSection("ALARM");
-    setValue(QLatin1String(Key("sensortype%02d", 0)), flagText(a.sensortype, sensors));
+    setFlags(QString::asprintf("sensortype%02d", 0), a.sensortype, sensors);
     for (int r = 0; r < bounded(alarmouts, kAlarmRows); ++r) {
         const AlarmOutputEntry& o = a.out[r];
-        setValue(QLatin1String(Key("%s_dur%02d", outputName(r, alarmouts).constData(), r)), o.dur);
-        setValue(QLatin1String(Key("sensorOn%02d", r)), flagText(o.sensorOn, sensors));
-        setValue(QLatin1String(Key("motionOn%02d", r)), flagText(o.motionOn, 20));
-        setValue(QLatin1String(Key("vlossOn%02d", r)), flagText(o.vlossOn, 20));
-        setValue(QLatin1String(Key("txtinOn%02d", r)), flagText(o.txtinOn, 20));
+        setValue(QString::asprintf("%s_dur%02d", outputName(r, alarmouts).constData(), r), o.dur);
+        setFlags(QString::asprintf("sensorOn%02d", r), o.sensorOn, sensors);
+        setFlags(QString::asprintf("motionOn%02d", r), o.motionOn, 20);
+        setFlags(QString::asprintf("vlossOn%02d", r), o.vlossOn, 20);
+        setFlags(QString::asprintf("txtinOn%02d", r), o.txtinOn, 20);
     }
     endGroup();
 }
@@ -89,16 +59,15 @@ void TProperty::alarmRead()
     const int sensors = bounded(m_data.devices.sensors, kSensorEntries);
     AlarmProp def;
     makeAlarmDefaults(def, m_data.devices.sensors, alarmouts);
-    auto text = [this](const char* key) { return value(QLatin1String(key), QString()).toString(); };
     beginGroup(QStringLiteral("ALARM"));
-    readFlags(text(Key("sensortype%02d", 0)), a.sensortype, sensors);
+    getFlags(QString::asprintf("sensortype%02d", 0), a.sensortype, sensors);
     for (int r = 0; r < bounded(alarmouts, kAlarmRows); ++r) {
         AlarmOutputEntry& o = a.out[r];
-        o.dur = getInt(Key("%s_dur%02d", outputName(r, alarmouts).constData(), r), def.out[r].dur);
-        readFlags(text(Key("sensorOn%02d", r)), o.sensorOn, sensors);
-        readFlags(text(Key("motionOn%02d", r)), o.motionOn, 20);
-        readFlags(text(Key("vlossOn%02d", r)), o.vlossOn, 20);
-        readFlags(text(Key("txtinOn%02d", r)), o.txtinOn, 20);
+        o.dur = getInt(QString::asprintf("%s_dur%02d", outputName(r, alarmouts).constData(), r), def.out[r].dur);
+        getFlags(QString::asprintf("sensorOn%02d", r), o.sensorOn, sensors);
+        getFlags(QString::asprintf("motionOn%02d", r), o.motionOn, 20);
+        getFlags(QString::asprintf("vlossOn%02d", r), o.vlossOn, 20);
+        getFlags(QString::asprintf("txtinOn%02d", r), o.txtinOn, 20);
     }
     endGroup();
 }
@@ -115,14 +84,14 @@ void TProperty::presetWrite()
     beginSection("PRESET");
     for (int c = 0; c < n; ++c) {
         const PresetCameraEntry& e = pr.cam[c];
-        setValue(QLatin1String(Key("dur%02d", c)), int(e.dur));
-        setValue(QLatin1String(Key("speedpan%02d", c)), int(e.speedpan));
-        setValue(QLatin1String(Key("speedtilt%02d", c)), int(e.speedtilt));
-        setValue(QLatin1String(Key("tourOn%02d", c)), int(e.tourOn));
+        setValue(QString::asprintf("dur%02d", c), int(e.dur));
+        setValue(QString::asprintf("speedpan%02d", c), int(e.speedpan));
+        setValue(QString::asprintf("speedtilt%02d", c), int(e.speedtilt));
+        setValue(QString::asprintf("tourOn%02d", c), int(e.tourOn));
         for (int p = 0; p < kPresets; ++p) {
-            setValue(QLatin1String(Key("data%02d_seq%02d", c, p)), int(e.seq[p]));
-            setValue(QLatin1String(Key("data%02d_on%02d", c, p)), int(e.preset[p].on));
-            setText(Key("data%02d_name%02d", c, p), e.preset[p].name);
+            setValue(QString::asprintf("data%02d_seq%02d", c, p), int(e.seq[p]));
+            setValue(QString::asprintf("data%02d_on%02d", c, p), int(e.preset[p].on));
+            setText(QString::asprintf("data%02d_name%02d", c, p), e.preset[p].name);
         }
     }
     endGroup();
@@ -133,22 +102,22 @@ void TProperty::presetRead()
     PresetProp& pr = m_data.preset;
     const int n = bounded(m_data.devices.videos, kPresetCameraEntries);
     // an out-of-range value is mended to 0 after it is cut to the field's width
-    auto byteIn = [this](const char* key, unsigned max) {
+    auto byteIn = [this](const QString& key, unsigned max) {
         const uint8_t v = uint8_t(getInt(key, 0));
         return v > max ? uint8_t(0) : v;
     };
     beginGroup(QStringLiteral("PRESET"));
     for (int c = 0; c < n; ++c) {
         PresetCameraEntry& e = pr.cam[c];
-        e.dur = byteIn(Key("dur%02d", c), 4);
-        e.speedpan = byteIn(Key("speedpan%02d", c), 6);
-        e.speedtilt = byteIn(Key("speedtilt%02d", c), 6);
-        e.tourOn = getBool(Key("tourOn%02d", c), false) ? 1 : 0;
+        e.dur = byteIn(QString::asprintf("dur%02d", c), 4);
+        e.speedpan = byteIn(QString::asprintf("speedpan%02d", c), 6);
+        e.speedtilt = byteIn(QString::asprintf("speedtilt%02d", c), 6);
+        e.tourOn = getBool(QString::asprintf("tourOn%02d", c), false) ? 1 : 0;
         for (int p = 0; p < kPresets; ++p) {
-            const uint16_t seq = uint16_t(getInt(Key("data%02d_seq%02d", c, p), 0));
+            const uint16_t seq = uint16_t(getInt(QString::asprintf("data%02d_seq%02d", c, p), 0));
             e.seq[p] = seq > kPresets ? 0 : int16_t(seq);
-            e.preset[p].on = getBool(Key("data%02d_on%02d", c, p), false) ? 1 : 0;
-            getText(Key("data%02d_name%02d", c, p), e.preset[p].name, sizeof e.preset[p].name, "");
+            e.preset[p].on = getBool(QString::asprintf("data%02d_on%02d", c, p), false) ? 1 : 0;
+            getText(QString::asprintf("data%02d_name%02d", c, p), e.preset[p].name, sizeof e.preset[p].name, "");
         }
     }
     endGroup();
@@ -169,9 +138,9 @@ void TProperty::ptzWrite()
     const int n = bounded(m_data.devices.videos, kPresetCameraEntries);
     beginSection("PTZ");
     for (int c = 0; c < n; ++c) {
-        setText(Key("driver%02d", c), pt.cam[c].driver);
-        setValue(QLatin1String(Key("addr%02d", c)), pt.cam[c].addr);
-        setValue(QLatin1String(Key("baud%02d", c)), pt.cam[c].baud);
+        setText(QString::asprintf("driver%02d", c), pt.cam[c].driver);
+        setValue(QString::asprintf("addr%02d", c), pt.cam[c].addr);
+        setValue(QString::asprintf("baud%02d", c), pt.cam[c].baud);
     }
     endGroup();
 }
@@ -183,10 +152,10 @@ void TProperty::ptzRead()
     beginGroup(QStringLiteral("PTZ"));
     for (int c = 0; c < n; ++c) {
         PtzCameraEntry& e = pt.cam[c];
-        getText(Key("driver%02d", c), e.driver, sizeof e.driver, "");
-        e.addr = getInt(Key("addr%02d", c), 0);
+        getText(QString::asprintf("driver%02d", c), e.driver, sizeof e.driver, "");
+        e.addr = getInt(QString::asprintf("addr%02d", c), 0);
         if (uint32_t(e.addr) > 255) e.addr = 0;
-        e.baud = getInt(Key("baud%02d", c), 1);
+        e.baud = getInt(QString::asprintf("baud%02d", c), 1);
         if (uint32_t(e.baud) > 5) e.baud = 0;
     }
     endGroup();

@@ -12,19 +12,6 @@
 namespace
 {
 
-// A count from the file, bounded by the table it indexes.
-int bounded(int n, int size)
-{
-    return std::clamp(n, 0, size);
-}
-
-struct Key {
-    char s[40];
-    Key(const char* fmt, int a) { std::snprintf(s, sizeof s, fmt, a); }
-    Key(const char* fmt, int a, int b) { std::snprintf(s, sizeof s, fmt, a, b); }
-    operator const char*() const { return s; }
-};
-
 } // namespace
 
 void makeCameraDefaults(CameraProp& cam)
@@ -68,9 +55,9 @@ void TProperty::cameraWrite()
     const int n = bounded(m_data.devices.videos, kCameraEntries);
     beginSection("CAMERA");
     for (int i = 0; i < n; ++i) {
-        setText(Key("name%02d", i), c.cam[i].name);
-        setValue(QLatin1String(Key("disableOn%02d", i)), c.cam[i].disableOn);
-        setValue(QLatin1String(Key("covertOn%02d", i)), c.cam[i].covertOn);
+        setText(QString::asprintf("name%02d", i), c.cam[i].name);
+        setValue(QString::asprintf("disableOn%02d", i), c.cam[i].disableOn);
+        setValue(QString::asprintf("covertOn%02d", i), c.cam[i].covertOn);
     }
     endGroup();
 }
@@ -83,9 +70,9 @@ void TProperty::cameraRead()
     const int n = bounded(m_data.devices.videos, kCameraEntries);
     beginGroup(QStringLiteral("CAMERA"));
     for (int i = 0; i < n; ++i) {
-        getText(Key("name%02d", i), c.cam[i].name, sizeof c.cam[i].name, def.cam[i].name);
-        c.cam[i].disableOn = getBool(Key("disableOn%02d", i), false) ? 1 : 0;
-        c.cam[i].covertOn = getBool(Key("covertOn%02d", i), false) ? 1 : 0;
+        getText(QString::asprintf("name%02d", i), c.cam[i].name, sizeof c.cam[i].name, def.cam[i].name);
+        c.cam[i].disableOn = getBool(QString::asprintf("disableOn%02d", i), false) ? 1 : 0;
+        c.cam[i].covertOn = getBool(QString::asprintf("covertOn%02d", i), false) ? 1 : 0;
     }
     endGroup();
     // cameras beyond the count are not stored; one never filled takes its defaults
@@ -105,7 +92,7 @@ void TProperty::privacyWrite()
     const PrivacyProp& p = m_data.privacy;
     beginSection("PRIVATE");
     for (int i = 0; i < kCameraEntries; ++i)
-        for (int r = 0; r < kMaskRows; ++r) setValue(QLatin1String(Key("mask%02d%02d", i, r)), uint(p.mask[i][r]));
+        for (int r = 0; r < kMaskRows; ++r) setValue(QString::asprintf("mask%02d%02d", i, r), uint(p.mask[i][r]));
     endGroup();
 }
 
@@ -114,7 +101,7 @@ void TProperty::privacyRead()
     PrivacyProp& p = m_data.privacy;
     beginGroup(QStringLiteral("PRIVATE"));
     for (int i = 0; i < kCameraEntries; ++i)
-        for (int r = 0; r < kMaskRows; ++r) p.mask[i][r] = value(QLatin1String(Key("mask%02d%02d", i, r)), 0u).toUInt();
+        for (int r = 0; r < kMaskRows; ++r) p.mask[i][r] = value(QString::asprintf("mask%02d%02d", i, r), 0u).toUInt();
     endGroup();
 }
 
@@ -130,7 +117,7 @@ void TProperty::audioWrite()
     const AudioProp& a = m_data.audio;
     const int n = bounded(m_data.devices.audios, kAudioEntries);
     beginSection("AUDIO");
-    for (int i = 0; i < n; ++i) setValue(QLatin1String(Key("in%02d", i)), a.in[i]);
+    for (int i = 0; i < n; ++i) setValue(QString::asprintf("in%02d", i), a.in[i]);
     setValue(QStringLiteral("out"), a.out);
     endGroup();
 }
@@ -141,7 +128,7 @@ void TProperty::audioRead()
     audioDefaults();
     const int n = bounded(m_data.devices.audios, kAudioEntries);
     beginGroup(QStringLiteral("AUDIO"));
-    for (int i = 0; i < n; ++i) a.in[i] = getInt(Key("in%02d", i), a.in[i]);
+    for (int i = 0; i < n; ++i) a.in[i] = getInt(QString::asprintf("in%02d", i), a.in[i]);
     a.out = getInt("out", a.out);
     endGroup();
 }
@@ -158,8 +145,8 @@ void TProperty::motionWrite()
     setValue(QStringLiteral("md_row"), m.md_row);
     setValue(QStringLiteral("md_col"), m.md_col);
     for (int i = 0; i < kCameraEntries; ++i) {
-        setValue(QLatin1String(Key("sens%02d", i)), m.sens[i]);
-        for (int r = 0; r < kMaskRows; ++r) setValue(QLatin1String(Key("mask%02d%02d", i, r)), uint(m.mask[i][r]));
+        setValue(QString::asprintf("sens%02d", i), m.sens[i]);
+        for (int r = 0; r < kMaskRows; ++r) setValue(QString::asprintf("mask%02d%02d", i, r), uint(m.mask[i][r]));
     }
     endGroup();
 }
@@ -173,9 +160,9 @@ void TProperty::motionRead()
     m.md_row = getInt("md_row", def.md_row);
     m.md_col = getInt("md_col", def.md_col);
     for (int i = 0; i < kCameraEntries; ++i) {
-        m.sens[i] = getInt(Key("sens%02d", i), def.sens[i]);
+        m.sens[i] = getInt(QString::asprintf("sens%02d", i), def.sens[i]);
         for (int r = 0; r < kMaskRows; ++r)
-            m.mask[i][r] = value(QLatin1String(Key("mask%02d%02d", i, r)), uint(def.mask[i][r])).toUInt();
+            m.mask[i][r] = value(QString::asprintf("mask%02d%02d", i, r), uint(def.mask[i][r])).toUInt();
     }
     endGroup();
 }
@@ -195,15 +182,15 @@ void TProperty::posWrite()
     beginSection("POS");
     for (int k = 0; k < kPosInputs; ++k) {
         const PosInput& s = p.s[k];
-        setValue(QLatin1String(Key("s[%d].channel", k)), s.channel);
-        setValue(QLatin1String(Key("s[%d].baudrate", k)), s.baudrate);
-        setValue(QLatin1String(Key("s[%d].morelines", k)), s.morelines);
-        setText(Key("s[%d].ta_start", k), s.ta_start);
-        setText(Key("s[%d].ta_end", k), s.ta_end);
-        setText(Key("s[%d].ignore", k), s.ignore);
-        setText(Key("s[%d].ignore2", k), s.ignore2);
-        setText(Key("s[%d].ignore3", k), s.ignore3);
-        setText(Key("s[%d].ignore4", k), s.ignore4);
+        setValue(QString::asprintf("s[%d].channel", k), s.channel);
+        setValue(QString::asprintf("s[%d].baudrate", k), s.baudrate);
+        setValue(QString::asprintf("s[%d].morelines", k), s.morelines);
+        setText(QString::asprintf("s[%d].ta_start", k), s.ta_start);
+        setText(QString::asprintf("s[%d].ta_end", k), s.ta_end);
+        setText(QString::asprintf("s[%d].ignore", k), s.ignore);
+        setText(QString::asprintf("s[%d].ignore2", k), s.ignore2);
+        setText(QString::asprintf("s[%d].ignore3", k), s.ignore3);
+        setText(QString::asprintf("s[%d].ignore4", k), s.ignore4);
     }
     setValue(QStringLiteral("overlaypos"), p.overlaypos);
     setValue(QStringLiteral("overlaytime"), p.overlaytime);
@@ -214,10 +201,9 @@ namespace
 {
 
 // Reads one input's keys; prefix is "s[k]." for the current form and empty for the older single-input form.
-void readPosInput(TProperty* t, PosInput& s, const QByteArray& prefix)
+void readPosInput(TProperty* t, PosInput& s, const QString& prefix)
 {
-    QByteArray k;
-    auto key = [&](const char* name) { return (k = prefix + name).constData(); };
+    auto key = [&](const char* name) { return prefix + QLatin1String(name); };
     s.channel = t->getInt(key("channel"), s.channel);
     s.baudrate = t->getInt(key("baudrate"), s.baudrate);
     s.morelines = t->getInt(key("morelines"), s.morelines);
@@ -239,7 +225,7 @@ void TProperty::posRead()
     p.overlaypos = getInt("overlaypos", p.overlaypos);
     p.overlaytime = getInt("overlaytime", p.overlaytime);
     if (getInt("channel", -1) == -1) {
-        for (int k = 0; k < kPosInputs; ++k) readPosInput(this, p.s[k], QByteArray(Key("s[%d].", k)));
+        for (int k = 0; k < kPosInputs; ++k) readPosInput(this, p.s[k], QString::asprintf("s[%d].", k));
     } else {
         // the older single-input form; the next write stores the current one
         readPosInput(this, p.s[0], QByteArray());

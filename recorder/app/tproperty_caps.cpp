@@ -10,19 +10,6 @@
 namespace
 {
 
-// A count from the file, bounded by the table it indexes.
-int bounded(int n, int size)
-{
-    return std::clamp(n, 0, size);
-}
-
-struct Key {
-    char s[40];
-    Key(const char* fmt, int a) { std::snprintf(s, sizeof s, fmt, a); }
-    Key(const char* fmt, const char* p, int a) { std::snprintf(s, sizeof s, fmt, p, a); }
-    operator const char*() const { return s; }
-};
-
 constexpr int kResEntries = int(sizeof(EncoderCaps::rridx) / sizeof(ResEntry));
 constexpr int kFrameRates = int(sizeof(EncoderCaps::fidx2fps) / sizeof(double));
 constexpr int kVinRes = int(sizeof(EncoderCaps::vin_xres) / sizeof(int32_t));
@@ -43,7 +30,7 @@ void TProperty::ptzdrvWrite()
     const PtzDrvProp& d = m_data.ptzdrv;
     beginSection("PTZDRV");
     setValue(QStringLiteral("cnt"), d.cnt);
-    for (int k = 0; k < bounded(d.cnt, kPtzDrivers); ++k) setText(Key("driver%d", k), d.driver[k]);
+    for (int k = 0; k < bounded(d.cnt, kPtzDrivers); ++k) setText(QString::asprintf("driver%d", k), d.driver[k]);
     endGroup();
 }
 
@@ -52,7 +39,7 @@ void TProperty::ptzdrvRead()
     PtzDrvProp& d = m_data.ptzdrv;
     beginGroup(QStringLiteral("PTZDRV"));
     d.cnt = bounded(getInt("cnt", 0), kPtzDrivers);
-    for (int k = 0; k < d.cnt; ++k) getText(Key("driver%d", k), d.driver[k], sizeof d.driver[k], "");
+    for (int k = 0; k < d.cnt; ++k) getText(QString::asprintf("driver%d", k), d.driver[k], sizeof d.driver[k], "");
     endGroup();
 }
 
@@ -62,8 +49,8 @@ void TProperty::timezoneWrite()
     beginSection("TIMEZONE");
     setValue(QStringLiteral("cnt"), t.cnt);
     for (int k = 0; k < bounded(t.cnt, kTimeZones); ++k) {
-        setText(Key("local%d", k), t.zone[k].local);
-        setValue(QLatin1String(Key("dst%d", k)), t.zone[k].dst);
+        setText(QString::asprintf("local%d", k), t.zone[k].local);
+        setValue(QString::asprintf("dst%d", k), t.zone[k].dst);
     }
     endGroup();
 }
@@ -74,8 +61,8 @@ void TProperty::timezoneRead()
     beginGroup(QStringLiteral("TIMEZONE"));
     t.cnt = bounded(getInt("cnt", 0), kTimeZones);
     for (int k = 0; k < t.cnt; ++k) {
-        getText(Key("local%d", k), t.zone[k].local, sizeof t.zone[k].local, "");
-        t.zone[k].dst = getBool(Key("dst%d", k), false) ? 1 : 0;
+        getText(QString::asprintf("local%d", k), t.zone[k].local, sizeof t.zone[k].local, "");
+        t.zone[k].dst = getBool(QString::asprintf("dst%d", k), false) ? 1 : 0;
     }
     endGroup();
 }
@@ -85,20 +72,20 @@ namespace
 
 void writeRes(TProperty* t, const char* prefix, const ResEntry& r, int k)
 {
-    t->setValue(QLatin1String(Key("%s%d.xres", prefix, k)), r.xres);
-    t->setValue(QLatin1String(Key("%s%d.yres", prefix, k)), r.yres);
-    t->setValue(QLatin1String(Key("%s%d.max_fps", prefix, k)), r.max_fps);
-    t->setValue(QLatin1String(Key("%s%d.max_fps_per_chip", prefix, k)), r.max_fps_per_chip);
-    t->setValue(QLatin1String(Key("%s%d.ratio", prefix, k)), r.ratio);
+    t->setValue(QString::asprintf("%s%d.xres", prefix, k), r.xres);
+    t->setValue(QString::asprintf("%s%d.yres", prefix, k), r.yres);
+    t->setValue(QString::asprintf("%s%d.max_fps", prefix, k), r.max_fps);
+    t->setValue(QString::asprintf("%s%d.max_fps_per_chip", prefix, k), r.max_fps_per_chip);
+    t->setValue(QString::asprintf("%s%d.ratio", prefix, k), r.ratio);
 }
 
 void readRes(TProperty* t, const char* prefix, ResEntry& r, int k)
 {
-    r.xres = t->getInt(Key("%s%d.xres", prefix, k), 0);
-    r.yres = t->getInt(Key("%s%d.yres", prefix, k), 0);
-    r.max_fps = t->getInt(Key("%s%d.max_fps", prefix, k), 0);
-    r.max_fps_per_chip = t->getInt(Key("%s%d.max_fps_per_chip", prefix, k), 0);
-    r.ratio = t->value(QLatin1String(Key("%s%d.ratio", prefix, k)), 0.0).toDouble();
+    r.xres = t->getInt(QString::asprintf("%s%d.xres", prefix, k), 0);
+    r.yres = t->getInt(QString::asprintf("%s%d.yres", prefix, k), 0);
+    r.max_fps = t->getInt(QString::asprintf("%s%d.max_fps", prefix, k), 0);
+    r.max_fps_per_chip = t->getInt(QString::asprintf("%s%d.max_fps_per_chip", prefix, k), 0);
+    r.ratio = t->value(QString::asprintf("%s%d.ratio", prefix, k), 0.0).toDouble();
 }
 
 } // namespace
@@ -106,8 +93,8 @@ void readRes(TProperty* t, const char* prefix, ResEntry& r, int k)
 void TProperty::avccapsWrite()
 {
     const AvcCapsProp& c = m_data.avccaps;
-    auto setInt = [this](const char* key, int v) { setValue(QLatin1String(key), v); };
-    auto setDouble = [this](const char* key, double v) { setValue(QLatin1String(key), v); };
+    auto setInt = [this](const QString& key, int v) { setValue(key, v); };
+    auto setDouble = [this](const QString& key, double v) { setValue(key, v); };
     beginSection("AvcCaps");
     setInt("num_chip", c.num_chip);
     setInt("num_cam_per_chip", c.num_cam_per_chip);
@@ -116,12 +103,13 @@ void TProperty::avccapsWrite()
     setInt("num_nridx", c.num_nridx);
     for (int k = 0; k < bounded(c.num_nridx, kResEntries); ++k) writeRes(this, "nridx", c.nridx[k], k);
     setInt("num_fidx", c.num_fidx);
-    for (int k = 0; k < bounded(c.num_fidx, kFrameRates); ++k) setDouble(Key("fidx2fps%d", k), c.fidx2fps[k]);
+    for (int k = 0; k < bounded(c.num_fidx, kFrameRates); ++k)
+        setDouble(QString::asprintf("fidx2fps%d", k), c.fidx2fps[k]);
     setInt("ref_fps", c.ref_fps);
     setInt("num_vin_res", c.num_vin_res);
     for (int k = 0; k < bounded(c.num_vin_res, kVinRes); ++k) {
-        setInt(Key("vin_xres%d", k), c.vin_xres[k]);
-        setInt(Key("vin_yres%d", k), c.vin_yres[k]);
+        setInt(QString::asprintf("vin_xres%d", k), c.vin_xres[k]);
+        setInt(QString::asprintf("vin_yres%d", k), c.vin_yres[k]);
     }
     setInt("md_row", c.md_row);
     setInt("md_col", c.md_col);
@@ -134,7 +122,7 @@ void TProperty::avccapsWrite()
 void TProperty::avccapsRead()
 {
     AvcCapsProp& c = m_data.avccaps;
-    auto getDouble = [this](const char* key) { return value(QLatin1String(key), 0.0).toDouble(); };
+    auto getDouble = [this](const QString& key) { return value(key, 0.0).toDouble(); };
     std::memset(&c, 0, sizeof c);
     beginGroup(QStringLiteral("AvcCaps"));
     c.num_chip = getInt("num_chip", 0);
@@ -144,12 +132,12 @@ void TProperty::avccapsRead()
     c.num_nridx = bounded(getInt("num_nridx", 0), kResEntries);
     for (int k = 0; k < c.num_nridx; ++k) readRes(this, "nridx", c.nridx[k], k);
     c.num_fidx = bounded(getInt("num_fidx", 0), kFrameRates);
-    for (int k = 0; k < c.num_fidx; ++k) c.fidx2fps[k] = getDouble(Key("fidx2fps%d", k));
+    for (int k = 0; k < c.num_fidx; ++k) c.fidx2fps[k] = getDouble(QString::asprintf("fidx2fps%d", k));
     c.ref_fps = getInt("ref_fps", 0);
     c.num_vin_res = bounded(getInt("num_vin_res", 0), kVinRes);
     for (int k = 0; k < c.num_vin_res; ++k) {
-        c.vin_xres[k] = getInt(Key("vin_xres%d", k), 0);
-        c.vin_yres[k] = getInt(Key("vin_yres%d", k), 0);
+        c.vin_xres[k] = getInt(QString::asprintf("vin_xres%d", k), 0);
+        c.vin_yres[k] = getInt(QString::asprintf("vin_yres%d", k), 0);
     }
     c.md_row = getInt("md_row", 0);
     c.md_col = getInt("md_col", 0);

@@ -8,11 +8,6 @@
 namespace
 {
 
-QLatin1String key(const char* k)
-{
-    return QLatin1String(k);
-}
-
 QString numbered(const char* format, int n)
 {
     return QString::asprintf(format, n);
@@ -36,10 +31,10 @@ void TProperty::osdWrite()
     const OsdProp& s = m_data.osd;
     beginSection("OSD");
     setText("lang", s.lang);
-    setValue(key("alpha"), s.alpha);
-    setValue(key("osdOn"), s.osdOn);
-    setValue(key("deintOn"), s.deintOn);
-    setValue(key("hdddisp"), s.hdddisp);
+    setValue(QStringLiteral("alpha"), s.alpha);
+    setValue(QStringLiteral("osdOn"), s.osdOn);
+    setValue(QStringLiteral("deintOn"), s.deintOn);
+    setValue(QStringLiteral("hdddisp"), s.hdddisp);
     endGroup();
 }
 
@@ -47,7 +42,7 @@ void TProperty::osdRead()
 {
     osdDefaults();
     OsdProp& s = m_data.osd;
-    beginGroup(key("OSD"));
+    beginGroup(QStringLiteral("OSD"));
     getText("lang", s.lang, sizeof s.lang);
     s.alpha = getInt("alpha", s.alpha);
     s.osdOn = getBool("osdOn", s.osdOn);
@@ -67,10 +62,10 @@ void TProperty::displayWrite()
 {
     const DisplayProp& s = m_data.display;
     beginSection("DISPLAY");
-    setValue(key("device"), s.device);
-    setValue(key("res"), s.res);
-    setValue(key("seqdur"), s.seqdur);
-    setValue(key("ratio"), s.ratio);
+    setValue(QStringLiteral("device"), s.device);
+    setValue(QStringLiteral("res"), s.res);
+    setValue(QStringLiteral("seqdur"), s.seqdur);
+    setValue(QStringLiteral("ratio"), s.ratio);
     endGroup();
 }
 
@@ -78,7 +73,7 @@ void TProperty::displayRead()
 {
     displayDefaults();
     DisplayProp& s = m_data.display;
-    beginGroup(key("DISPLAY"));
+    beginGroup(QStringLiteral("DISPLAY"));
     s.device = getBool("device", s.device);
     s.res = getInt("res", s.res);
     s.seqdur = getInt("seqdur", s.seqdur);
@@ -96,8 +91,8 @@ void TProperty::dtformDefaults()
 void TProperty::dtformWrite()
 {
     beginSection("DTFORM");
-    setValue(key("date"), m_data.dtform.date);
-    setValue(key("time"), m_data.dtform.time);
+    setValue(QStringLiteral("date"), m_data.dtform.date);
+    setValue(QStringLiteral("time"), m_data.dtform.time);
     endGroup();
 }
 
@@ -105,7 +100,7 @@ void TProperty::dtformRead()
 {
     dtformDefaults();
     DtformProp& s = m_data.dtform;
-    beginGroup(key("DTFORM"));
+    beginGroup(QStringLiteral("DTFORM"));
     s.date = getInt("date", s.date);
     s.time = getInt("time", s.time);
     endGroup();
@@ -119,8 +114,8 @@ void TProperty::infoDefaults()
 void TProperty::infoWrite()
 {
     beginSection("INFOBAR");
-    setValue(key("on"), m_data.info.on);
-    setValue(key("auto"), m_data.info.autoHide);
+    setValue(QStringLiteral("on"), m_data.info.on);
+    setValue(QStringLiteral("auto"), m_data.info.autoHide);
     endGroup();
 }
 
@@ -128,7 +123,7 @@ void TProperty::infoRead()
 {
     infoDefaults();
     InfoProp& s = m_data.info;
-    beginGroup(key("INFOBAR"));
+    beginGroup(QStringLiteral("INFOBAR"));
     s.on = getBool("on", s.on);
     s.autoHide = getBool("auto", s.autoHide);
     endGroup();
@@ -145,10 +140,10 @@ void TProperty::spotDefaults()
 void TProperty::spotWrite()
 {
     const SpotProp& s = m_data.spot;
-    const int n = std::clamp(int(m_data.devices.videos), 0, int(kSpotSlots));
+    const int n = TProperty::bounded(m_data.devices.videos, kSpotSlots);
     beginSection("SPOT");
-    setValue(key("mode"), s.mode);
-    setValue(key("dwell"), s.dwell);
+    setValue(QStringLiteral("mode"), s.mode);
+    setValue(QStringLiteral("dwell"), s.dwell);
     for (int i = 0; i < n; ++i) setValue(numbered("orders%02d", i), s.orders[i]);
     endGroup();
 }
@@ -157,8 +152,8 @@ void TProperty::spotRead()
 {
     spotDefaults();
     SpotProp& s = m_data.spot;
-    const int n = std::clamp(int(m_data.devices.videos), 0, int(kSpotSlots));
-    beginGroup(key("SPOT"));
+    const int n = TProperty::bounded(m_data.devices.videos, kSpotSlots);
+    beginGroup(QStringLiteral("SPOT"));
     s.mode = getInt("mode", s.mode);
     s.dwell = getInt("dwell", s.dwell);
     for (int i = 0; i < n; ++i) s.orders[i] = value(numbered("orders%02d", i), s.orders[i]).toInt();
@@ -172,7 +167,7 @@ void TProperty::colorDefaults()
 
 void TProperty::colorWrite()
 {
-    const int n = std::clamp(int(m_data.devices.videos), 0, int(kColorCameras));
+    const int n = TProperty::bounded(m_data.devices.videos, kColorCameras);
     beginSection("COLOR");
     for (int i = 0; i < n; ++i) {
         const ColorEntry& e = m_data.color.entry[i];
@@ -185,8 +180,8 @@ void TProperty::colorWrite()
 void TProperty::colorRead()
 {
     colorDefaults();
-    const int n = std::clamp(int(m_data.devices.videos), 0, int(kColorCameras));
-    beginGroup(key("COLOR"));
+    const int n = TProperty::bounded(m_data.devices.videos, kColorCameras);
+    beginGroup(QStringLiteral("COLOR"));
     for (int i = 0; i < n; ++i) {
         const QStringList parts = value(numbered("data%02d", i), QString()).toString().split(QLatin1Char(' '));
         if (parts.size() < 4) continue; // stays 50, 50, 50, 50
@@ -209,12 +204,12 @@ void TProperty::searchoptWrite()
 {
     const SearchOptProp& s = m_data.searchopt;
     beginSection("SEARCHOPT");
-    setValue(key("deinterlace"), s.deinterlace);
-    setValue(key("pos"), s.pos);
-    setValue(key("Mode"), s.mode);
-    setValue(key("Type"), s.type);
-    setValue(key("Channel"), s.channel);
-    setValue(key("Interval"), s.interval);
+    setValue(QStringLiteral("deinterlace"), s.deinterlace);
+    setValue(QStringLiteral("pos"), s.pos);
+    setValue(QStringLiteral("Mode"), s.mode);
+    setValue(QStringLiteral("Type"), s.type);
+    setValue(QStringLiteral("Channel"), s.channel);
+    setValue(QStringLiteral("Interval"), s.interval);
     endGroup();
 }
 
@@ -222,7 +217,7 @@ void TProperty::searchoptRead()
 {
     searchoptDefaults();
     SearchOptProp& s = m_data.searchopt;
-    beginGroup(key("SEARCHOPT"));
+    beginGroup(QStringLiteral("SEARCHOPT"));
     s.deinterlace = getBool("deinterlace", s.deinterlace);
     s.pos = getBool("pos", s.pos);
     s.mode = getInt("Mode", s.mode);

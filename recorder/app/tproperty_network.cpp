@@ -14,26 +14,6 @@ namespace
 
 const char kDefaultDns[] = "8.8.8.8";
 
-// Inputs 0 .. min(count, 20) - 1 of a 20-entry table.
-int bounded(int count)
-{
-    return std::clamp(count, 0, 20);
-}
-
-// Flag lists are stored as one character a flag, "0" plus the flag.
-QString flagText(const uint8_t* flags, int n)
-{
-    QString text;
-    for (int i = 0; i < n; ++i) text += QLatin1Char(char('0' + flags[i]));
-    return text;
-}
-
-void readFlags(const QString& text, uint8_t* flags, int n)
-{
-    const QString cut = text.left(20);
-    for (int i = 0; i < n; ++i) flags[i] = i < cut.size() && cut[i] == QLatin1Char('1') ? 1 : 0;
-}
-
 // The port checks work on the 16-bit value: 8000..9999 is in range.
 bool portInRange(uint16_t port)
 {
@@ -142,10 +122,10 @@ void TProperty::emailWrite()
     setText("to", e.to);
     setText("id", e.id);
     setText("pw", e.pw);
-    setValue("sensor", flagText(e.sensor, bounded(d.sensors)));
-    setValue("motion", flagText(e.motion, bounded(d.videos)));
-    setValue("vloss", flagText(e.vloss, bounded(d.videos)));
-    setValue("txtin", flagText(e.txtin, bounded(d.txtin)));
+    setFlags("sensor", e.sensor, bounded(d.sensors, 20));
+    setFlags("motion", e.motion, bounded(d.videos, 20));
+    setFlags("vloss", e.vloss, bounded(d.videos, 20));
+    setFlags("txtin", e.txtin, bounded(d.txtin, 20));
     setValue("smartOn", e.smartOn);
     setValue("syslogOn", e.syslogOn);
     setValue("imageOn", e.imageOn);
@@ -169,10 +149,10 @@ void TProperty::emailRead()
     getText("to", e.to, sizeof e.to);
     getText("id", e.id, sizeof e.id);
     getText("pw", e.pw, sizeof e.pw);
-    readFlags(value("sensor", QString()).toString(), e.sensor, bounded(d.sensors));
-    readFlags(value("motion", QString()).toString(), e.motion, bounded(d.videos));
-    readFlags(value("vloss", QString()).toString(), e.vloss, bounded(d.videos));
-    readFlags(value("txtin", QString()).toString(), e.txtin, bounded(d.txtin));
+    getFlags("sensor", e.sensor, bounded(d.sensors, 20));
+    getFlags("motion", e.motion, bounded(d.videos, 20));
+    getFlags("vloss", e.vloss, bounded(d.videos, 20));
+    getFlags("txtin", e.txtin, bounded(d.txtin, 20));
     e.smartOn = getBool("smartOn", e.smartOn);
     e.syslogOn = getBool("syslogOn", e.syslogOn);
     e.imageOn = getBool("imageOn", e.imageOn);
@@ -193,7 +173,7 @@ void TProperty::netctrlWrite()
 {
     const NetCtrlProp& n = m_data.netctrl;
     beginSection("NETCONTROL");
-    for (int c = 0; c < bounded(m_data.devices.videos); ++c) {
+    for (int c = 0; c < bounded(m_data.devices.videos, 20); ++c) {
         const NetStreamEntry& s = n.entry[c];
         setValue(QString::asprintf("data%02d", c),
                  QString::asprintf("%02d %02d %02d %02d", n.on[c], s.res, s.quality, s.fps));
@@ -208,7 +188,7 @@ void TProperty::netctrlRead()
     EncoderCaps caps{};
     fetchCaps(nullptr, &caps, nullptr);
     beginGroup("NETCONTROL");
-    for (int c = 0; c < bounded(m_data.devices.videos); ++c) {
+    for (int c = 0; c < bounded(m_data.devices.videos, 20); ++c) {
         int on = 1, res = 0, quality = 0, fps = 0;
         const QByteArray text = value(QString::asprintf("data%02d", c), QString()).toString().toLatin1();
         std::sscanf(text.constData(), "%2d %2d %2d %2d", &on, &res, &quality, &fps);

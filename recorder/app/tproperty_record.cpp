@@ -10,11 +10,6 @@
 namespace
 {
 
-QLatin1String key(const char* k)
-{
-    return QLatin1String(k);
-}
-
 EncoderCaps encoderCaps()
 {
     EncoderCaps enc{};
@@ -24,7 +19,7 @@ EncoderCaps encoderCaps()
 
 int cameraCount(const DeviceRecord& d)
 {
-    return std::clamp(int(d.videos), 0, int(kRecordCameras));
+    return TProperty::bounded(d.videos, kRecordCameras);
 }
 
 // File order, which differs from the field order.
@@ -91,7 +86,7 @@ RecordEntry recordEntryDefault(int cam, int audios)
 void eventDefaultMatrix(EventProp* out, int videos, int sensors)
 {
     std::memset(out, 0, sizeof *out);
-    const int n = std::clamp(videos, 0, int(kEventCameras));
+    const int n = TProperty::bounded(videos, kEventCameras);
     for (int i = 0; i < n; ++i) out->cell[i][i] = i < sensors ? 3 : 2;
 }
 
@@ -114,7 +109,7 @@ void TProperty::recordRead()
     const EncoderCaps enc = encoderCaps();
     const int n = cameraCount(d);
     RecordEntry* entry = m_data.record.entry;
-    beginGroup(key("RECORD"));
+    beginGroup(QStringLiteral("RECORD"));
     for (int i = 0; i < kRecordCameras; ++i) {
         const RecordEntry def = recordEntryDefault(i, d.audios);
         entry[i] = i < n ? parseEntry(value(QString::asprintf("data%02d", i), QString()).toString(), def, enc) : def;
@@ -148,7 +143,7 @@ void TProperty::groupRead()
     const DeviceRecord& d = m_data.devices;
     const EncoderCaps enc = encoderCaps();
     const int n = cameraCount(d);
-    beginGroup(key("GROUP"));
+    beginGroup(QStringLiteral("GROUP"));
     bool over = false;
     for (int g = 0; g < kRecordGroups && !over; ++g) {
         RecordEntry* entry = m_data.group.group[g];
@@ -180,8 +175,8 @@ void TProperty::scheduleWrite()
 {
     const ScheduleProp& s = m_data.schedule;
     beginSection("SCHEDULE");
-    setValue(key("on"), s.on);
-    setValue(key("holiydayOn"), s.holiydayOn);
+    setValue(QStringLiteral("on"), s.on);
+    setValue(QStringLiteral("holiydayOn"), s.holiydayOn);
     for (int d = 0; d < kScheduleRows; ++d) {
         QString row;
         for (int c = 0; c < kScheduleCells; ++c) row += QString::number(s.cells[d][c]);
@@ -194,7 +189,7 @@ void TProperty::scheduleRead()
 {
     scheduleDefaults();
     ScheduleProp& s = m_data.schedule;
-    beginGroup(key("SCHEDULE"));
+    beginGroup(QStringLiteral("SCHEDULE"));
     s.on = getBool("on", s.on);
     s.holiydayOn = getBool("holiydayOn", s.holiydayOn);
     const QString allOff(kScheduleCells, QLatin1Char('4'));
@@ -227,7 +222,7 @@ void TProperty::holidayWrite()
 void TProperty::holidayRead()
 {
     holidayDefaults();
-    beginGroup(key("HOLIDAY"));
+    beginGroup(QStringLiteral("HOLIDAY"));
     for (int m = 0; m < kHolidayMonths; ++m) {
         const QString row = value(QString::asprintf("data%02d", m), 0).toString();
         for (int d = 0; d < kHolidayDays; ++d) m_data.holiday.day[m][d] = uint8_t(digitAt(row, d));
@@ -259,7 +254,7 @@ void TProperty::eventRead()
     EventProp def;
     eventDefaultMatrix(&def, d.videos, d.sensors);
     m_data.event = def;
-    beginGroup(key("EVENT"));
+    beginGroup(QStringLiteral("EVENT"));
     for (int r = 0; r < n; ++r) {
         const QString row = value(QString::asprintf("evts%02d", r), QString()).toString().left(kEventCameras);
         for (int i = 0; i < n; ++i) {

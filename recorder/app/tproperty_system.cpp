@@ -9,20 +9,6 @@ namespace
 
 const char kDefaultNtpServer[] = "pool.ntp.org";
 
-// One character a camera, "1" where the flag is set.
-QString cameraText(const uint8_t* flags, int n)
-{
-    QString text;
-    for (int i = 0; i < n; ++i) text += QLatin1Char(flags[i] ? '1' : '0');
-    return text;
-}
-
-void readCameras(const QString& text, uint8_t* flags, int n)
-{
-    const QString cut = text.left(20);
-    for (int i = 0; i < n; ++i) flags[i] = i < cut.size() && cut[i] == QLatin1Char('1') ? 1 : 0;
-}
-
 } // namespace
 
 void TProperty::datetimeDefaults()
@@ -75,10 +61,10 @@ void TProperty::userDefaults()
 void TProperty::userWrite()
 {
     const UserProp& u = m_data.user;
-    const int cameras = std::clamp(m_data.devices.videos, 0, 20);
+    const int cameras = bounded(m_data.devices.videos, 20);
     beginSection("USER");
     setValue("autolock", u.autolock);
-    for (int i = 0; i < std::clamp(m_data.devices.users, 0, 8); ++i) {
+    for (int i = 0; i < bounded(m_data.devices.users, 8); ++i) {
         const UserEntry& e = u.users[i];
         const auto key = [i](const char* name) { return QString::asprintf("%s%02d", name, i); };
         setValue(key("id"), QString::fromLatin1(e.name));
@@ -88,8 +74,8 @@ void TProperty::userWrite()
         setValue(key("backup"), e.backup);
         setValue(key("ptz"), e.ptz);
         setValue(key("network"), e.network);
-        setValue(key("camlocal"), cameraText(e.camlocal, cameras));
-        setValue(key("camnet"), cameraText(e.camnet, cameras));
+        setFlags(key("camlocal"), e.camlocal, cameras);
+        setFlags(key("camnet"), e.camnet, cameras);
     }
     endGroup();
 }
@@ -98,12 +84,12 @@ void TProperty::userRead()
 {
     userDefaults();
     UserProp& u = m_data.user;
-    const int cameras = std::clamp(m_data.devices.videos, 0, 20);
+    const int cameras = bounded(m_data.devices.videos, 20);
     beginGroup("USER");
     u.autolock = getInt("autolock", u.autolock);
-    for (int i = 0; i < std::clamp(m_data.devices.users, 0, 8); ++i) {
+    for (int i = 0; i < bounded(m_data.devices.users, 8); ++i) {
         UserEntry& e = u.users[i];
-        const auto key = [i](const char* name) { return QString::asprintf("%s%02d", name, i).toLatin1(); };
+        const auto key = [i](const char* name) { return QString::asprintf("%s%02d", name, i); };
         getText(key("id"), e.name, sizeof e.name);
         getText(key("pw"), e.password, sizeof e.password);
         e.setup = getBool(key("setup"), e.setup);
@@ -111,8 +97,8 @@ void TProperty::userRead()
         e.backup = getBool(key("backup"), e.backup);
         e.ptz = getBool(key("ptz"), e.ptz);
         e.network = getBool(key("network"), e.network);
-        readCameras(value(key("camlocal"), QString()).toString(), e.camlocal, cameras);
-        readCameras(value(key("camnet"), QString()).toString(), e.camnet, cameras);
+        getFlags(key("camlocal"), e.camlocal, cameras);
+        getFlags(key("camnet"), e.camnet, cameras);
         if (i == 0) { // the administrator always has every camera
             std::fill(e.camlocal, e.camlocal + cameras, 1);
             std::fill(e.camnet, e.camnet + cameras, 1);
