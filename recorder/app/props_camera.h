@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Camera, audio, motion and text-input sections.
@@ -38,13 +39,20 @@ struct AudioProp {
 };
 static_assert(sizeof(AudioProp) == 84);
 
+// Motion detection of one camera.
+struct MotionCamera {
+    int32_t sens;             // 0 Low, 1 Mid, 2 High
+    uint32_t mask[kMaskRows]; // bit c of mask[r] is row r, column c
+};
+static_assert(sizeof(MotionCamera) == 76);
+
 struct MotionProp {
     int32_t md_row;
     int32_t md_col;
-    int32_t sens[kCameraEntries];
-    uint32_t mask[kCameraEntries][kMaskRows]; // bit c of mask[cam][r] is row r, column c
+    MotionCamera cam[kCameraEntries];
 };
 static_assert(sizeof(MotionProp) == 1528);
+static_assert(offsetof(MotionProp, cam) == 8);
 
 // One text input (point-of-sale terminal).
 struct PosInput {

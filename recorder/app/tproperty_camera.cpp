@@ -32,8 +32,8 @@ void makeMotionDefaults(MotionProp& motion)
     motion.md_row = enc.md_row;
     motion.md_col = enc.md_col;
     for (int i = 0; i < kCameraEntries; ++i) {
-        motion.sens[i] = 2;
-        for (uint32_t& m : motion.mask[i]) m = 0xFFFFFFFFu;
+        motion.cam[i].sens = 2;
+        for (uint32_t& m : motion.cam[i].mask) m = 0xFFFFFFFFu;
     }
 }
 
@@ -145,8 +145,8 @@ void TProperty::motionWrite()
     setValue(QStringLiteral("md_row"), m.md_row);
     setValue(QStringLiteral("md_col"), m.md_col);
     for (int i = 0; i < kCameraEntries; ++i) {
-        setValue(QString::asprintf("sens%02d", i), m.sens[i]);
-        for (int r = 0; r < kMaskRows; ++r) setValue(QString::asprintf("mask%02d%02d", i, r), uint(m.mask[i][r]));
+        setValue(QString::asprintf("sens%02d", i), m.cam[i].sens);
+        for (int r = 0; r < kMaskRows; ++r) setValue(QString::asprintf("mask%02d%02d", i, r), uint(m.cam[i].mask[r]));
     }
     endGroup();
 }
@@ -160,9 +160,9 @@ void TProperty::motionRead()
     m.md_row = getInt("md_row", def.md_row);
     m.md_col = getInt("md_col", def.md_col);
     for (int i = 0; i < kCameraEntries; ++i) {
-        m.sens[i] = getInt(QString::asprintf("sens%02d", i), def.sens[i]);
+        m.cam[i].sens = getInt(QString::asprintf("sens%02d", i), def.cam[i].sens);
         for (int r = 0; r < kMaskRows; ++r)
-            m.mask[i][r] = value(QString::asprintf("mask%02d%02d", i, r), uint(def.mask[i][r])).toUInt();
+            m.cam[i].mask[r] = value(QString::asprintf("mask%02d%02d", i, r), uint(def.cam[i].mask[r])).toUInt();
     }
     endGroup();
 }

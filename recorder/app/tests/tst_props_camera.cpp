@@ -114,10 +114,19 @@ TEST_F(CameraSections, MotionGridFromTheCapabilityRecord)
     const MotionProp& m = p->m_data.motion;
     EXPECT_EQ(m.md_row, enc.md_row);
     EXPECT_EQ(m.md_col, 8);
-    EXPECT_EQ(m.sens[3], 0);
-    EXPECT_EQ(m.sens[4], 2);
-    EXPECT_EQ(m.mask[3][2], 15u);
-    EXPECT_EQ(m.mask[19][17], 0xFFFFFFFFu);
+    EXPECT_EQ(m.cam[3].sens, 0);
+    EXPECT_EQ(m.cam[4].sens, 2);
+    EXPECT_EQ(m.cam[3].mask[2], 15u);
+    EXPECT_EQ(m.cam[19].mask[17], 0xFFFFFFFFu);
+
+    // the image peers receive: grid size, then per camera its sensitivity and its 18 masks (76 bytes)
+    const char* image = static_cast<const char*>(p->section(IDX_PROP_MOTION));
+    int32_t sens3;
+    uint32_t mask32;
+    std::memcpy(&sens3, image + 8 + 3 * 76, 4);
+    std::memcpy(&mask32, image + 8 + 3 * 76 + 4 + 2 * 4, 4);
+    EXPECT_EQ(sens3, 0);
+    EXPECT_EQ(mask32, 15u);
 }
 
 TEST_F(CameraSections, PrivacyRowsFollowTheVideoHeight)
