@@ -15,6 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace
@@ -198,6 +201,61 @@ TEST_F(TLogTest, ClosedLogReadsNothingAndReopensOnWrite)
     ASSERT_EQ(log.read(0, &rec), 1);
     EXPECT_EQ(rec.type, LOG_LOGOUT);
 }
+
+// Caps the size this process may give a file, so a write past it fails (or is cut short) the way a full disk would.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit capped = m_saved;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved = {};
+    void (*m_handler)(int) = nullptr;
+};
+
+class TLogFailedWriteTest : public TLogTest, public testing::WithParamInterface<int>
+{
+};
+
+// A record that is not written whole leaves the header (file and copy) and the last record as they were; the next
+// event goes to the same slot.
+TEST_P(TLogFailedWriteTest, KeepsHeader)
+{
+    writeFile(kLog, header(TLog::Magic, 0, 10));
+    TLog log(kLog);
+    {
+        FileSizeLimit limit(11 * 76 + GetParam()); // slot 10 starts at 11 * 76
+        log.log_write(LOG_LOGIN, "lost", nullptr);
+    }
+    EXPECT_EQ(logFile().left(76), header(TLog::Magic, 0, 10));
+    EXPECT_EQ(log.count(), 10);
+    const LogRecord zero = {};
+    const LogRecord last = log.lastrecord();
+    EXPECT_EQ(std::memcmp(&last, &zero, sizeof last), 0);
+
+    log.log_write(LOG_LOGOUT, "kept", nullptr);
+    EXPECT_EQ(fileWidx(), 11u);
+    LogRecord rec;
+    ASSERT_EQ(log.read(10, &rec), 1);
+    EXPECT_EQ(rec.type, LOG_LOGOUT);
+    EXPECT_STREQ(rec.text, "kept");
+}
+
+// 0: the write fails outright; 40: only 40 of the 76 bytes are written
+INSTANTIATE_TEST_SUITE_P(Writes, TLogFailedWriteTest, testing::Values(0, 40),
+                         [](const auto& info) { return info.param ? std::string("Short") : std::string("Refused"); });
 
 struct LogCutCase {
     const char* name;
