@@ -303,19 +303,21 @@ int TConfig::getvaluefromindex(int kind, int vidx)
         qFatal("TConfig::getvaluefromindex idx:%d vidx:%d\n", kind, vidx);
         std::abort();
     }
+    // computed in unsigned arithmetic: an index from a file or a peer wraps instead of overflowing
+    const unsigned u = unsigned(vidx);
     switch (kind) {
     case IDX_DATA_SEQ_DWELL:
-        return vidx + 1;
+        return int(u + 1u);
     case IDX_DATA_REC_RES:
     case IDX_DATA_NET_RES:
         return vidx;
     case IDX_DATA_AUDIO_OUT:
     case IDX_DATA_DVRID:
-        return vidx - 1;
+        return int(u - 1u);
     case IDX_DATA_AUTOLOCK:
-        return vidx < 1 ? -1 : vidx * 60;
+        return vidx < 1 ? -1 : int(u * 60u);
     case IDX_DATA_POS_OVERLAYTIME:
-        return (vidx + 1) * 10;
+        return int((u + 1u) * 10u);
     case IDX_DATA_QUALITY:
         return vidx >= 0 && vidx <= 2 ? 3 - vidx : 0;
     default:

@@ -145,6 +145,11 @@ const ValueCase kValues[] = {
     {"DisplayDevicePastEnd", IDX_DATA_DISPLAY_DEVICE, 5, 0},
     {"PtzDwellHuge", IDX_DATA_PTZ_DWELL, INT_MAX, 2},
     {"AutoDeleteNegative", IDX_DATA_AUTODELETE, INT_MIN, 0},
+    // computed kinds wrap instead of overflowing
+    {"SeqDwellHuge", IDX_DATA_SEQ_DWELL, INT_MAX, INT_MIN},
+    {"AutoLockHuge", IDX_DATA_AUTOLOCK, INT_MAX, int(unsigned(INT_MAX) * 60u)},
+    {"DvrIdLowest", IDX_DATA_DVRID, INT_MIN, INT_MAX},
+    {"PosOverlayTimeHuge", IDX_DATA_POS_OVERLAYTIME, INT_MAX, int(0x80000000u * 10u)},
 };
 
 class OptionValueTest : public OptionListTest, public testing::WithParamInterface<ValueCase>

@@ -196,11 +196,11 @@ TEST_F(DisplaySectionsTest, FileText)
     p->write(-1);
     p->write(IDX_PROP_SEARCHOPT);
     const QByteArray text = readFile("/dvr/d.conf");
-    for (const char* line :
-         {"[OSD]\nalpha=7\ndeintOn=1\nhdddisp=0\nlang=English\nosdOn=1\n",
-          "[COLOR]\ndata00=50 50 50 50\ndata01=07 100 50 01\n", "[DISPLAY]\ndevice=1\nratio=0\nres=0\nseqdur=1\n",
-          "[INFOBAR]\nauto=0\non=1\n", "[SPOT]\ndwell=1\nmode=1\norders00=0\norders01=1\n",
-          "[SEARCHOPT]\nChannel=0\nInterval=4\nMode=0\nType=0\ndeinterlace=0\npos=1\n"})
+    for (const char* line : {"[OSD]\nalpha=7\ndeintOn=1\nhdddisp=0\nlang=English\nosdOn=1\n",
+                             "[COLOR]\ndata00=50 50 50 50\ndata01=07 100 50 01\n",
+                             "[DISPLAY]\ndevice=1\nratio=0\nres=0\nseqdur=1\n", "[DTFORM]\ndate=0\ntime=0\n",
+                             "[INFOBAR]\nauto=0\non=1\n", "[SPOT]\ndwell=1\nmode=1\norders00=0\norders01=1\n",
+                             "[SEARCHOPT]\nChannel=0\nInterval=4\nMode=0\nType=0\ndeinterlace=0\npos=1\n"})
         EXPECT_TRUE(text.contains(line)) << line << "\n--- in ---\n" << text.constData();
     EXPECT_FALSE(text.contains("old="));
 }
