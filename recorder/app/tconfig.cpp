@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -55,6 +56,29 @@ void probeDevice(const QString& file, char (&model)[32], int* videos)
     bool ok = false;
     *videos = ini.value(QStringLiteral("DEVICES/videos"), 20).toInt(&ok);
     if (!ok) *videos = 20;
+}
+
+// Identity of a file's content on the disk: QSettings writes a new file and renames it over the old one.
+struct FileStamp {
+    bool exists = false;
+    ino_t inode = 0;
+    timespec mtime{};
+    bool operator==(const FileStamp& o) const
+    {
+        return exists == o.exists && inode == o.inode && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec;
+    }
+};
+
+FileStamp fileStamp(const QString& file)
+{
+    FileStamp s;
+    struct stat st;
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return s;
+    s.exists = true;
+    s.inode = st.st_ino;
+    s.mtime = st.st_mtim;
+    return s;
 }
 
 } // namespace
@@ -110,12 +134,15 @@ int TConfig::revert(int idx, void* outEdit, void* outLive)
 
 void TConfig::save(int idx)
 {
+    const QString tmpFile = dvrPath(m_tmppath);
+    const FileStamp before = fileStamp(tmpFile);
     m_live->write(idx < 0 ? -1 : idx);
-    if (m_live->status() != QSettings::NoError) {
+    // QSettings keeps its first error for good: once it is set, a write counts as done when it replaced the file
+    if (m_live->status() != QSettings::NoError && fileStamp(tmpFile) == before) {
         qWarning("TConfig::save: cannot write %s; %s is left as it was", qPrintable(m_tmppath), qPrintable(m_path));
         return;
     }
-    QFile tmp(dvrPath(m_tmppath));
+    QFile tmp(tmpFile);
     if (!tmp.open(QIODevice::ReadOnly)) {
         qWarning("TConfig::save: cannot read %s; %s is left as it was", qPrintable(m_tmppath), qPrintable(m_path));
         return;

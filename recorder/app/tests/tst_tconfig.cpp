@@ -194,6 +194,29 @@ TEST_F(TConfigTest, FailedSaveLeavesTheOldFile)
     EXPECT_EQ(fileValue("DTFORM/date").toInt(), 1);
 }
 
+TEST_F(TConfigTest, FailedWorkingCopyWriteDoesNotStopLaterSaves)
+{
+    auto c = open();
+    const QByteArray before = readFile("/dvr/Q7-M1.conf");
+    const QString tmp = rootPath("/tmp/Q7-M1.conf");
+    QFile::remove(tmp);
+    QDir().mkdir(tmp); // the working copy cannot be written
+    dtform(*c, 0)->date = 1;
+    MsgCapture log;
+    EXPECT_EQ(c->apply(IDX_PROP_DTFORM), 1);
+    EXPECT_EQ(readFile("/dvr/Q7-M1.conf"), before);
+    ASSERT_EQ(log.warnings.size(), 1);
+
+    QDir().rmdir(tmp);
+    writeFile("/tmp/Q7-M1.conf", before);
+    dtform(*c, 0)->time = 1;
+    EXPECT_EQ(c->apply(IDX_PROP_DTFORM), 1);
+    EXPECT_EQ(log.warnings.size(), 1);
+    EXPECT_EQ(fileValue("DTFORM/date").toInt(), 1);
+    EXPECT_EQ(fileValue("DTFORM/time").toInt(), 1);
+    EXPECT_EQ(fileValue("DEVICES/model").toString(), QStringLiteral("M1"));
+}
+
 TEST_F(TConfigTest, SetdefaultResetsTheEditCopyOnly)
 {
     auto c = open();
