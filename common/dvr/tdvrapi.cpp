@@ -23,6 +23,7 @@ TDVRAPI::~TDVRAPI() = default;
 
 void TDVRAPI::clearState()
 {
+    m_sendTo = nullptr;
     m_mode = m_searchMode = 0;
     m_playing = 0;
     m_rate = 0.0;
@@ -48,6 +49,9 @@ void TDVRAPI::clearState()
     m_smartInfo = {};
     m_diskCheck = {};
     m_motionTrace = {};
+    m_backupDates.clear();
+    m_backupDateCount = 0;
+    m_importedDb = 0;
     m_testResults.clear();
     m_deint = dvrprops::searchDeinterlace(1);
 }

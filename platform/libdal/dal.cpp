@@ -171,13 +171,29 @@ int DalStart(void)
 int DalStop(void)
 {
     core().record("DalStop", "");
-    return core().stop();
+    const int r = core().stop();
+    if (r == 0) core().withDevice([](dal::DeviceState& d) { d.recording = false; });
+    return r;
 }
 
 int DalExit(void)
 {
     core().record("DalExit", "");
     return core().exit();
+}
+
+int DalEncrStart(void)
+{
+    core().record("DalEncrStart", "");
+    core().withDevice([](dal::DeviceState& d) { d.recording = true; });
+    return 0;
+}
+
+int DalEncrStop(void)
+{
+    core().record("DalEncrStop", "");
+    core().withDevice([](dal::DeviceState& d) { d.recording = false; });
+    return 0;
 }
 
 int DalCmd(const char* name, char* buf, int size)
@@ -515,6 +531,10 @@ Watchdog watchdog()
 bool running()
 {
     return core().running();
+}
+bool recording()
+{
+    return core().withDevice([](const dal::DeviceState& d) { return d.recording; });
 }
 int ticks()
 {

@@ -42,18 +42,6 @@ int DalSetCamName(int cam, const char* name)
     return 0;
 }
 
-int DalEncrStart(void)
-{
-    dal::Core::instance().record("DalEncrStart", dal::args());
-    return 0;
-}
-
-int DalEncrStop(void)
-{
-    dal::Core::instance().record("DalEncrStop", dal::args());
-    return 0;
-}
-
 int DalEncrRefresh(void)
 {
     dal::Core::instance().record("DalEncrRefresh", dal::args());

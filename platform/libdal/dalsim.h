@@ -43,6 +43,8 @@ DALSIM_EXPORT Watchdog watchdog();
 
 // Whether the layer is started (between DalStart and DalStop).
 DALSIM_EXPORT bool running();
+// Whether the encoder records (between DalEncrStart and DalEncrStop or DalStop).
+DALSIM_EXPORT bool recording();
 // Ticks delivered since DalStart.
 DALSIM_EXPORT int ticks();
 // Tick period in milliseconds (default 1000); takes effect from the next tick.

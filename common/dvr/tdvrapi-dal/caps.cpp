@@ -57,7 +57,8 @@ double TDVRAPI::estimateRecordRate(const RecordEntry* entries)
     EncoderCaps enc{};
     getCaps(nullptr, &enc, nullptr);
     const int numFps = std::min<int>(enc.num_fidx, 60);
-    auto fpsOf = [&](int idx) { return idx < numFps ? enc.fidx2fps[idx] : 0.0; };
+    // the frame-rate option list answers an index outside the list with its first rate
+    auto fpsOf = [&](int idx) { return enc.fidx2fps[idx < numFps ? idx : 0]; };
     double sum = 0.0;
     for (int i = 0; i < videos; ++i) {
         if (dvrprops::cameraDisabled(0, i)) continue;

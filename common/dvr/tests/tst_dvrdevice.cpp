@@ -59,7 +59,10 @@ protected:
 
 TEST_F(DeviceTest, DeviceStopCallsTheLayerInOrder)
 {
+    DalEncrStart();
+    dalsim::clearJournal();
     api->dvrfinish();
+    EXPECT_FALSE(dalsim::recording());
     const auto calls = dalsim::journal();
     EXPECT_EQ(names(calls), (Names{"db6_printf", "db6_printf", "DalIoSetWdt", "DalIoRunBuzzer", "DalDecStop",
                                    "DalEncrStop", "DalStop", "DalExit"}));
@@ -152,7 +155,7 @@ TEST_P(VgaResTest, PushesResolutionViewAndRatio)
     ASSERT_EQ(names(calls), (Names{"DalVoutSetVgaRes", "DalVoutSetViw", "DalCmd"}));
     EXPECT_EQ(calls[0].args, c.sentRes);
     EXPECT_EQ(calls[1].args, "0, 1, -1, -1");
-    EXPECT_EQ(calls[2].args.rfind("\"full-screen-4:3\"", 0), 0u) << calls[2].args;
+    EXPECT_EQ(calls[2].args, "\"full-screen-4:3\", {...}, 0");
     EXPECT_EQ(dalsim::lastCmdText(), c.ratio ? "1" : "0");
 }
 
@@ -199,10 +202,14 @@ TEST_F(DeviceTest, EncoderStartsOnlyWithADisk)
     api->m_diskCheck.disk = -1;
     api->startEncoder();
     EXPECT_EQ(names(dalsim::journal()), (Names{"Db6CheckSd"}));
+    EXPECT_FALSE(dalsim::recording());
     dalsim::clearJournal();
     api->m_diskCheck.disk = 0;
     api->startEncoder();
     EXPECT_EQ(names(dalsim::journal()), (Names{"DalEncrStart", "Db6CheckSd"}));
+    EXPECT_TRUE(dalsim::recording());
+    api->encStop();
+    EXPECT_FALSE(dalsim::recording());
 }
 
 TEST_F(DeviceTest, SmallRecordingOperations)
@@ -258,10 +265,10 @@ TEST_P(VideoTypeTest, FollowsTheDeviceAndTheMarker)
     EXPECT_EQ(TDVRAPI::initVideoType(), 0);
     const auto cmds = callsOf("DalCmd");
     ASSERT_GE(cmds.size(), 1u);
-    EXPECT_EQ(cmds[0].args.rfind("\"get-video-type\"", 0), 0u);
+    EXPECT_EQ(cmds[0].args, "\"get-video-type\", {...}, 12");
     ASSERT_EQ(cmds.size(), c.sendsPal ? 2u : 1u);
     if (c.sendsPal) {
-        EXPECT_EQ(cmds[1].args.rfind("\"video-type\"", 0), 0u);
+        EXPECT_EQ(cmds[1].args, "\"video-type\", {...}, 4"); // the length counts the NUL
         EXPECT_EQ(dalsim::lastCmdText(), "pal");
     }
     EXPECT_EQ(QFile::exists(rootPath("/dvr/video-type-pal")), c.markerAfter);

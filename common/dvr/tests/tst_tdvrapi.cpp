@@ -344,6 +344,13 @@ TEST_F(RecordRateTest, SumsTheCamerasByRecordType)
     EXPECT_DOUBLE_EQ(TDVRAPI::estimateRecordRate(e), want);
 }
 
+TEST_F(RecordRateTest, FrameRateIndexOutsideTheListCountsTheFirstRate)
+{
+    RecordEntry e[kRecordCameras] = {};
+    e[0] = {1, 0, 1, 200, 0, 0, 0, 0, 10, 0};
+    EXPECT_DOUBLE_EQ(TDVRAPI::estimateRecordRate(e), stream(1, 0, 0) * 1.2);
+}
+
 TEST_F(RecordRateTest, DisabledCameraAddsNothing)
 {
     RecordEntry e[kRecordCameras] = {};
