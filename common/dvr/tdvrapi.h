@@ -55,6 +55,8 @@ public:
 
     // Process, watchdog and device stop.
     static int daemonize(int argc, char** argv);
+    // True when any argument, the program name included, contains "-daemon".
+    static bool wantsDaemon(int argc, char** argv);
     static int initProcess();
     static void msleep(int ms);
     // Fixed command texts only; anything with outside text goes through runProgram.

@@ -49,12 +49,16 @@ QString uiText(int id)
 
 } // namespace
 
+bool TDVRAPI::wantsDaemon(int argc, char** argv)
+{
+    for (int i = 0; i < argc && argv[i]; ++i)
+        if (std::strstr(argv[i], "-daemon")) return true;
+    return false;
+}
+
 int TDVRAPI::daemonize(int argc, char** argv)
 {
-    bool daemon = false;
-    for (int i = 0; i < argc && argv[i]; ++i)
-        if (std::strstr(argv[i], "-daemon")) daemon = true;
-    if (!daemon) return 0;
+    if (!wantsDaemon(argc, argv)) return 0;
 
     umask(0);
     struct rlimit rl {

@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -276,5 +277,22 @@ TEST_P(VideoTypeTest, FollowsTheDeviceAndTheMarker)
 
 INSTANTIATE_TEST_SUITE_P(Answers, VideoTypeTest, testing::ValuesIn(kVideo),
                          [](const testing::TestParamInfo<VideoCase>& i) { return std::string(i.param.name); });
+
+TEST(DaemonTest, AnyArgumentHoldingTheWordDetaches)
+{
+    const struct {
+        std::vector<const char*> args;
+        bool detach;
+    } cases[] = {
+        {{"recorder"}, false},           {{"recorder", "-disablewdt", "--dsp", "x"}, false},
+        {{"recorder", "-daemon"}, true}, {{"recorder", "--run-daemonized"}, true}, // a substring is enough
+        {{"/usr/bin/rec-daemon"}, true},                                           // the program name counts too
+    };
+    for (const auto& c : cases) {
+        std::vector<char*> argv;
+        for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+        EXPECT_EQ(TDVRAPI::wantsDaemon(int(argv.size()), argv.data()), c.detach) << c.args.back();
+    }
+}
 
 } // namespace
