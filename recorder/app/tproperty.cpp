@@ -173,9 +173,9 @@ void TProperty::beginSection(const QString& group)
     remove(QString());
 }
 
-void TProperty::setText(const QString& key, const char* field)
+void TProperty::setText(const QString& key, const char* field, int size)
 {
-    setValue(key, QString::fromLatin1(field));
+    setValue(key, QString::fromLatin1(field, int(strnlen(field, size_t(size)))));
 }
 
 void TProperty::getText(const QString& key, char* field, int size, const char* fallback)

@@ -235,7 +235,9 @@ public:
 
     // Helpers for the routines. Byte texts go into the file one character a byte, so UTF-8 comes back unchanged.
     void beginSection(const QString& group); // begins the group and removes all its keys
-    void setText(const QString& key, const char* field);
+    // A field without a NUL is taken whole, never read past its end.
+    void setText(const QString& key, const char* field, int size);
+    template <int N> void setText(const QString& key, const char (&field)[N]) { setText(key, field, N); }
     // Reads a text into a field of size bytes (cut to size - 1 bytes at a whole UTF-8 character, NUL-filled);
     // a missing key gives fallback, or keeps the field when fallback is null.
     void getText(const QString& key, char* field, int size, const char* fallback = nullptr);
