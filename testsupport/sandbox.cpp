@@ -8,8 +8,7 @@ void SandboxTest::SetUp()
 {
     ASSERT_TRUE(m_root.isValid());
     qputenv("DVR_ROOT", QFile::encodeName(m_root.path()));
-    for (const char* dir : {"dvr", "tmp", "backup", "var/volatile"})
-        QDir(m_root.path()).mkpath(dir);
+    for (const char* dir : {"dvr", "tmp", "backup", "var/volatile"}) QDir(m_root.path()).mkpath(dir);
 }
 
 void SandboxTest::TearDown()
@@ -33,7 +32,6 @@ void SandboxTest::writeFile(const QString& productPath, const QByteArray& data) 
 QByteArray SandboxTest::readFile(const QString& productPath) const
 {
     QFile f(rootPath(productPath));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 // Gives every test case a fresh root for the product's fixed paths ($DVR_ROOT), with its dvr/ and tmp/ folders.
-class SandboxTest : public testing::Test {
+class SandboxTest : public testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -3,6 +3,8 @@
 
 #include "dalcore.h"
 
+#include <cstring>
+
 extern "C" {
 
 int DalSetOem(const char* oem)
@@ -534,7 +536,7 @@ int DalBackupStop(void)
 int Db6fOpen(const char* path, const char* base, int a, int b, int flag, uint32_t cam_mask)
 {
     dal::Core::instance().record("Db6fOpen", dal::args(path, base, a, b, flag, unsigned(cam_mask)));
-    return 0;
+    return path ? 1 : 0; // an open handle; the database holds nothing yet
 }
 
 int Db6fClose(int dbf)
@@ -602,7 +604,9 @@ int Db6fFilterType(int dbf, const EventFilter* filter)
 
 int Db6fFilterTextin(int dbf, const char* text, int flag)
 {
-    dal::Core::instance().record("Db6fFilterTextin", dal::args(dbf, text, flag));
+    // the text is a 64-byte field that need not be terminated
+    const std::string t = text ? std::string(text, strnlen(text, 64)) : std::string();
+    dal::Core::instance().record("Db6fFilterTextin", dal::args(dbf, text ? t.c_str() : nullptr, flag));
     return 0;
 }
 }

@@ -337,6 +337,17 @@ TEST_F(DalTest, JournalRecordsNamesAndArgumentsInCallOrder)
     EXPECT_TRUE(dalsim::journal().empty());
 }
 
+TEST_F(DalTest, SearchDatabaseOpensAndTakesAnUnterminatedFilterText)
+{
+    const int dbf = Db6fOpen("/data0/data.db6", "/", 0, 0, 0, 0);
+    EXPECT_NE(dbf, 0); // 0 would be a failed open
+    char text[64];
+    std::memset(text, 'A', sizeof text); // the request's field, full to the last byte
+    EXPECT_EQ(Db6fFilterTextin(dbf, text, -1), 0);
+    const dalsim::Call last = dalsim::journal().back();
+    EXPECT_EQ(last.args, std::to_string(dbf) + ", \"" + std::string(64, 'A') + "\", -1");
+}
+
 TEST_F(DalTest, WatchdogFollowsArmTimeoutAndKeepAlive)
 {
     EXPECT_FALSE(dalsim::watchdog().on);
