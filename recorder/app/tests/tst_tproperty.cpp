@@ -124,4 +124,14 @@ TEST_F(TPropertyTest, UnconvertibleNumberTakesTheFallback)
     EXPECT_EQ(p.m_data.devices.frames, 60);
 }
 
+TEST_F(TPropertyTest, AFieldWithoutItsNulIsWrittenWithoutTheNextField)
+{
+    DeviceRecord dev{};
+    std::memset(dev.model, 'm', sizeof dev.model); // a full field, as a peer may send it
+    std::strcpy(dev.board, "B");
+    TProperty p(dvrPath("/tmp/u.conf"), &dev);
+    QSettings file(dvrPath("/tmp/u.conf"), QSettings::IniFormat);
+    EXPECT_EQ(file.value("DEVICES/model").toString(), QString(32, 'm'));
+}
+
 } // namespace
