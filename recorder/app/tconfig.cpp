@@ -2,6 +2,7 @@
 
 #include "caps.h"
 #include "dvrpath.h"
+#include "textconv.h"
 
 #include <QDebug>
 #include <QFile>
@@ -49,8 +50,7 @@ void probeDevice(const QString& file, char (&model)[32], int* videos)
 {
     QSettings ini(file, QSettings::IniFormat);
     const QByteArray text = ini.value(QStringLiteral("DEVICES/model"), QStringLiteral("None")).toString().toLatin1();
-    int n = std::min(int(text.size()), int(sizeof model) - 1);
-    while (n < text.size() && n > 0 && (uchar(text[n]) & 0xC0) == 0x80) --n;
+    const int n = utf8PrefixLength(text.constData(), text.size(), int(sizeof model) - 1);
     std::memset(model, 0, sizeof model);
     std::memcpy(model, text.constData(), n);
     bool ok = false;
@@ -105,16 +105,24 @@ void* TConfig::getproperty(int idx, int live)
     return (live ? m_live : m_edit)->section(idx);
 }
 
+// Compares section idx of both copies, hands both out, then copies one over the other; true when they differed.
+static bool exchange(TProperty* edit, TProperty* live, int idx, void* outEdit, void* outLive, bool toLive)
+{
+    const size_t size = TProperty::sectionSize(idx);
+    const bool differ = std::memcmp(live->section(idx), edit->section(idx), size) != 0;
+    if (outEdit) std::memcpy(outEdit, edit->section(idx), size);
+    if (outLive) std::memcpy(outLive, live->section(idx), size);
+    if (toLive)
+        std::memcpy(live->section(idx), edit->section(idx), size);
+    else
+        std::memcpy(edit->section(idx), live->section(idx), size);
+    return differ;
+}
+
 int TConfig::apply(int idx, void* outEdit, void* outLive, int bsave)
 {
     if (idx < 1 || idx > IDX_PROP_SEARCHOPT) return 0;
-    void* live = m_live->section(idx);
-    const void* edit = m_edit->section(idx);
-    const size_t size = TProperty::sectionSize(idx);
-    const bool differ = std::memcmp(live, edit, size) != 0;
-    if (outEdit) std::memcpy(outEdit, edit, size);
-    if (outLive) std::memcpy(outLive, live, size);
-    std::memcpy(live, edit, size);
+    const bool differ = exchange(m_edit, m_live, idx, outEdit, outLive, true);
     if (differ && bsave) save(idx);
     return differ ? 1 : 0;
 }
@@ -122,14 +130,7 @@ int TConfig::apply(int idx, void* outEdit, void* outLive, int bsave)
 int TConfig::revert(int idx, void* outEdit, void* outLive)
 {
     if (idx < 1 || idx > IDX_PROP_SEARCHOPT) return 0;
-    const void* live = m_live->section(idx);
-    void* edit = m_edit->section(idx);
-    const size_t size = TProperty::sectionSize(idx);
-    const bool differ = std::memcmp(live, edit, size) != 0;
-    if (outEdit) std::memcpy(outEdit, edit, size);
-    if (outLive) std::memcpy(outLive, live, size);
-    std::memcpy(edit, live, size);
-    return differ ? 1 : 0;
+    return exchange(m_edit, m_live, idx, outEdit, outLive, false) ? 1 : 0;
 }
 
 void TConfig::save(int idx)

@@ -1,5 +1,7 @@
 #include "tproperty.h"
 
+#include "textconv.h"
+
 #include <QDebug>
 
 #include <cstddef>
@@ -94,15 +96,6 @@ void run(TProperty* p, Routine r)
     if (r) (p->*r)();
 }
 
-// Length of the longest prefix of s, at most max bytes, that does not end inside a UTF-8 character.
-int utf8Cut(const QByteArray& s, int max)
-{
-    if (s.size() <= max) return s.size();
-    int n = max;
-    while (n > 0 && (uchar(s[n]) & 0xC0) == 0x80) --n; // s[n] is the first byte left out
-    return n;
-}
-
 } // namespace
 
 TProperty::TProperty(const QString& fileName, const DeviceRecord* device) : QSettings(fileName, QSettings::IniFormat)
@@ -184,7 +177,7 @@ void TProperty::getText(const QString& key, char* field, int size, const char* f
         fallback ? QString::fromLatin1(fallback) : QString::fromLatin1(field, int(strnlen(field, size)));
     const QByteArray bytes = value(key, def).toString().toLatin1();
     std::memset(field, 0, size);
-    std::memcpy(field, bytes.constData(), utf8Cut(bytes, size - 1));
+    std::memcpy(field, bytes.constData(), utf8PrefixLength(bytes.constData(), bytes.size(), size - 1));
 }
 
 int TProperty::getInt(const QString& key, int fallback)
