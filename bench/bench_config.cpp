@@ -1,7 +1,7 @@
 // Saving every section of the configuration and reading the whole configuration file.
-#include "caps.h"
-#include "dvrpath.h"
-#include "tconfig.h"
+#include "app/caps.h"
+#include "root/dvrpath.h"
+#include "app/tconfig.h"
 
 #include <QCoreApplication>
 #include <QDir>

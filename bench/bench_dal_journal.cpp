@@ -1,6 +1,6 @@
 // Cost of a device-layer call that only goes to the call journal, with one to many threads calling at once.
-#include "dal.h"
-#include "dalsim.h"
+#include "libdal/dal.h"
+#include "libdal/dalsim.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // One event-log write with and without its fsync: the cost a user pays per event.
-#include "tlog.h"
+#include "app/tlog.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gobj.h"
-#include "tconfig.h"
+#include "app/gobj.h"
+#include "app/tconfig.h"
 
 // Settings fields the bridge reads (live != 0: the live copy, else the edit copy); 0 before the manager exists.
 namespace dvrprops

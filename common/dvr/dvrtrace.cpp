@@ -1,4 +1,4 @@
-#include "dvrtrace.h"
+#include "dvr/dvrtrace.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,12 +1,12 @@
-#include "tdvrapi.h"
+#include "dvr/tdvrapi.h"
 
-#include "dvrprops.h"
-#include "dvrtrace.h"
-#include "tdvrth.h"
-#include "tptztourth.h"
+#include "dvr/dvrprops.h"
+#include "dvr/dvrtrace.h"
+#include "dvr/tdvrth.h"
+#include "dvr/tptztourth.h"
 
-#include "dvrpath.h"
-#include "tlog.h"
+#include "root/dvrpath.h"
+#include "app/tlog.h"
 
 #include <QCoreApplication>
 #include <QThread>

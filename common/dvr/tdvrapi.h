@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dvrrecords.h"
-#include "dvrsig.h"
+#include "dvr/dvrrecords.h"
+#include "dvr/dvrsig.h"
 
-#include <dal.h>
+#include "libdal/dal.h"
 
 #include <QFont>
 #include <QObject>

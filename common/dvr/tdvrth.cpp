@@ -1,6 +1,6 @@
-#include "tdvrth.h"
+#include "dvr/tdvrth.h"
 
-#include "dvrtrace.h"
+#include "dvr/dvrtrace.h"
 
 TDvrTh::TDvrTh(QObject* parent) : QThread(parent) {}
 

@@ -1,4 +1,4 @@
-#include "tptztourth.h"
+#include "dvr/tptztourth.h"
 
 TPtztourth::TPtztourth(QObject* parent) : QThread(parent) {}
 

@@ -1,8 +1,8 @@
 // The simulated device layer: start and stop, the board's capabilities, callbacks, watchdog and named commands.
-#include "dal.h"
+#include "libdal/dal.h"
 
-#include "dalcore.h"
-#include "dalsim.h"
+#include "libdal/dalcore.h"
+#include "libdal/dalsim.h"
 
 #include <QFileInfo>
 

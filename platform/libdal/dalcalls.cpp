@@ -1,7 +1,7 @@
 // Device-layer functions that the simulation only records: each journals its call and succeeds.
-#include "dal.h"
+#include "libdal/dal.h"
 
-#include "dalcore.h"
+#include "libdal/dalcore.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "dalcore.h"
+#include "libdal/dalcore.h"
 
-#include "dvrpath.h"
+#include "root/dvrpath.h"
 
 #include <QFile>
 

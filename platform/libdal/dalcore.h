@@ -1,8 +1,8 @@
 // State of the simulated device layer (internal): the call journal, the board, the callbacks and the event thread.
 #pragma once
 
-#include "dal.h"
-#include "dalsim.h"
+#include "libdal/dal.h"
+#include "libdal/dalsim.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -2,7 +2,7 @@
 // Every function may be called from any thread except where it says otherwise.
 #pragma once
 
-#include "dal.h"
+#include "libdal/dal.h"
 
 #include <string>
 #include <vector>

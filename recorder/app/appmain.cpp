@@ -1,10 +1,10 @@
-#include "appmain.h"
+#include "app/appmain.h"
 
-#include "caps.h"
-#include "dvrpath.h"
-#include "gobj.h"
-#include "tconfig.h"
-#include "tstring.h"
+#include "app/caps.h"
+#include "root/dvrpath.h"
+#include "app/gobj.h"
+#include "app/tconfig.h"
+#include "app/tstring.h"
 
 #include <QApplication>
 #include <QCoreApplication>

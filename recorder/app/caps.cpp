@@ -1,6 +1,6 @@
-#include "caps.h"
+#include "app/caps.h"
 
-#include "tproperty.h"
+#include "app/tproperty.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <dal.h>
+#include "libdal/dal.h"
 
 struct DeviceRecord;
 

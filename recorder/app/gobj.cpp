@@ -1,3 +1,3 @@
-#include "gobj.h"
+#include "app/gobj.h"
 
 AppObjects g_obj;

@@ -1,4 +1,4 @@
-#include "recordermain.h"
+#include "main/recordermain.h"
 
 #include <QtGlobal>
 

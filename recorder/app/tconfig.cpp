@@ -1,8 +1,8 @@
-#include "tconfig.h"
+#include "app/tconfig.h"
 
-#include "caps.h"
-#include "dvrpath.h"
-#include "textconv.h"
+#include "app/caps.h"
+#include "root/dvrpath.h"
+#include "app/textconv.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tproperty.h"
+#include "app/tproperty.h"
 
-#include <dal.h>
+#include "libdal/dal.h"
 
 #include <QObject>
 #include <QString>

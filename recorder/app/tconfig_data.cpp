@@ -1,9 +1,9 @@
-#include "tconfig.h"
+#include "app/tconfig.h"
 
-#include "caps.h"
-#include "gobj.h"
-#include "optionlists.h"
-#include "tstring.h"
+#include "app/caps.h"
+#include "app/gobj.h"
+#include "app/optionlists.h"
+#include "app/tstring.h"
 
 #include <QDebug>
 

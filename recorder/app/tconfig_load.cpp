@@ -1,6 +1,6 @@
-#include "tconfig.h"
+#include "app/tconfig.h"
 
-#include "caps.h"
+#include "app/caps.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "tlog.h"
+#include "app/tlog.h"
 
-#include "dvrpath.h"
-#include "gobj.h"
-#include "textconv.h"
-#include "tstring.h"
+#include "root/dvrpath.h"
+#include "app/gobj.h"
+#include "app/textconv.h"
+#include "app/tstring.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "tproperty.h"
+#include "app/tproperty.h"
 
-#include "textconv.h"
+#include "app/textconv.h"
 
 #include <QDebug>
 

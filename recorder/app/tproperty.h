@@ -1,12 +1,12 @@
 #pragma once
 
-#include "props_alarm.h"
-#include "props_camera.h"
-#include "props_caps.h"
-#include "props_display.h"
-#include "props_network.h"
-#include "props_record.h"
-#include "props_system.h"
+#include "app/props_alarm.h"
+#include "app/props_camera.h"
+#include "app/props_caps.h"
+#include "app/props_display.h"
+#include "app/props_network.h"
+#include "app/props_record.h"
+#include "app/props_system.h"
 
 #include <QSettings>
 

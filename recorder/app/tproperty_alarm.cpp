@@ -1,5 +1,5 @@
 // Alarm output, preset, pan-tilt-zoom and control sections.
-#include "tproperty.h"
+#include "app/tproperty.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // Camera, privacy, audio, motion and text-input sections.
-#include "tproperty.h"
+#include "app/tproperty.h"
 
-#include "caps.h"
+#include "app/caps.h"
 
-#include "props_caps.h"
+#include "app/props_caps.h"
 
 #include <algorithm>
 #include <cstdio>

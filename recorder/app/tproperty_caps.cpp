@@ -1,7 +1,7 @@
 // Pan-tilt-zoom driver, time-zone and encoder capability sections.
-#include "tproperty.h"
+#include "app/tproperty.h"
 
-#include "caps.h"
+#include "app/caps.h"
 
 #include <algorithm>
 #include <cstdio>

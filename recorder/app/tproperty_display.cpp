@@ -1,4 +1,4 @@
-#include "tproperty.h"
+#include "app/tproperty.h"
 
 #include <QStringList>
 

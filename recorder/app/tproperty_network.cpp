@@ -1,9 +1,9 @@
 // Network settings sections: NETADDR, NETPORT, NETEMAIL, NETCONTROL and NETDDNS.
-#include "tproperty.h"
+#include "app/tproperty.h"
 
-#include "caps.h"
-#include "optionlists.h"
-#include "tconfig.h"
+#include "app/caps.h"
+#include "app/optionlists.h"
+#include "app/tconfig.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "tproperty.h"
+#include "app/tproperty.h"
 
-#include "caps.h"
-#include "tconfig.h"
+#include "app/caps.h"
+#include "app/tconfig.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // System settings sections: DATETIME, USER, STORAGE and SMART.
-#include "tproperty.h"
+#include "app/tproperty.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,13 +1,13 @@
-#include "recordermain.h"
+#include "main/recordermain.h"
 
-#include "appmain.h"
-#include "signalquit.h"
-#include "tbackgrnd.h"
-#include "tdvrapi.h"
-#include "tmain.h"
-#include "tres.h"
-#include "tstyle.h"
-#include "ttestwnd.h"
+#include "app/appmain.h"
+#include "main/signalquit.h"
+#include "toolkit/tbackgrnd.h"
+#include "dvr/tdvrapi.h"
+#include "main/tmain.h"
+#include "toolkit/tres.h"
+#include "toolkit/tstyle.h"
+#include "main/ttestwnd.h"
 
 #include <QApplication>
 

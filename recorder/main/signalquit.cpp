@@ -1,4 +1,4 @@
-#include "signalquit.h"
+#include "main/signalquit.h"
 
 #include <QSocketNotifier>
 

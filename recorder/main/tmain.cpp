@@ -1,6 +1,6 @@
-#include "tmain.h"
+#include "main/tmain.h"
 
-#include "tdvrapi.h"
+#include "dvr/tdvrapi.h"
 
 #include <QApplication>
 #include <QCursor>

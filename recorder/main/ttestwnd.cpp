@@ -1,6 +1,6 @@
-#include "ttestwnd.h"
+#include "main/ttestwnd.h"
 
-#include "tdvrapi.h"
+#include "dvr/tdvrapi.h"
 
 TTestWnd::TTestWnd(QWidget* parent, int id, const QSize& size) : QDialog(parent, Qt::FramelessWindowHint), m_id(id)
 {

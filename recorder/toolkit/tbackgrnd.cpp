@@ -1,4 +1,4 @@
-#include "tbackgrnd.h"
+#include "toolkit/tbackgrnd.h"
 
 TBackgrnd::TBackgrnd(QWidget* parent, int id, const QSize& size) : QWidget(parent, Qt::FramelessWindowHint), m_id(id)
 {

@@ -1,6 +1,6 @@
-#include "tres.h"
+#include "toolkit/tres.h"
 
-#include "tstyle.h"
+#include "toolkit/tstyle.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QString>
 
-#include "tstyle.h"
+#include "toolkit/tstyle.h"
 
 // The image resources: the skin image, the pictures cut out of it and the widget style. One object, in g_obj slot 9,
 // for the whole run. GUI thread.

@@ -1,4 +1,4 @@
-#include "tstyle.h"
+#include "toolkit/tstyle.h"
 
 #include <QStyleFactory>
 

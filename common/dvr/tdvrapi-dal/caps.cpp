@@ -1,13 +1,13 @@
 // Capabilities, output resolution, video standard and recording control.
-#include "tdvrapi.h"
+#include "dvr/tdvrapi.h"
 
-#include "caps.h"
+#include "app/caps.h"
 
-#include "dvrprops.h"
-#include "dvrtrace.h"
+#include "dvr/dvrprops.h"
+#include "dvr/dvrtrace.h"
 
-#include "dvrpath.h"
-#include "props_record.h"
+#include "root/dvrpath.h"
+#include "app/props_record.h"
 
 #include <QFile>
 

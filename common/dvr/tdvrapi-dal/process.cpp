@@ -1,13 +1,13 @@
 // Process set-up, commands, watchdog, device stop and the service actions.
-#include "tdvrapi.h"
+#include "dvr/tdvrapi.h"
 
-#include "dvrtrace.h"
-#include "tptztourth.h"
+#include "dvr/dvrtrace.h"
+#include "dvr/tptztourth.h"
 
-#include "dvrpath.h"
-#include "gobj.h"
-#include "tconfig.h"
-#include "tstring.h"
+#include "root/dvrpath.h"
+#include "app/gobj.h"
+#include "app/tconfig.h"
+#include "app/tstring.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // What the bridge asks of the device layer, read from the simulated layer's journal.
-#include "tdvrapi.h"
+#include "dvr/tdvrapi.h"
 
-#include "tdvrth.h"
+#include "dvr/tdvrth.h"
 
-#include "dvrpath.h"
-#include "gobj.h"
+#include "root/dvrpath.h"
+#include "app/gobj.h"
 #include "sandbox.h"
-#include "tconfig.h"
+#include "app/tconfig.h"
 
-#include <dalsim.h>
+#include "libdal/dalsim.h"
 
 #include <QSignalSpy>
 

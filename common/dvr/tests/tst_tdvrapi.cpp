@@ -1,14 +1,14 @@
-#include "tdvrapi.h"
+#include "dvr/tdvrapi.h"
 
-#include "tdvrth.h"
+#include "dvr/tdvrth.h"
 
-#include "dvrpath.h"
-#include "gobj.h"
-#include "props_record.h"
+#include "root/dvrpath.h"
+#include "app/gobj.h"
+#include "app/props_record.h"
 #include "sandbox.h"
-#include "tconfig.h"
+#include "app/tconfig.h"
 
-#include <dalsim.h>
+#include "libdal/dalsim.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "dal.h"
-#include "dalsim.h"
+#include "libdal/dal.h"
+#include "libdal/dalsim.h"
 
 #include "sandbox.h"
 

@@ -1,10 +1,10 @@
-#include "tconfig.h"
+#include "app/tconfig.h"
 
-#include "dvrpath.h"
-#include "gobj.h"
-#include "optionlists.h"
+#include "root/dvrpath.h"
+#include "app/gobj.h"
+#include "app/optionlists.h"
 #include "sandbox.h"
-#include "tstring.h"
+#include "app/tstring.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,6 +1,6 @@
-#include "tproperty.h"
+#include "app/tproperty.h"
 
-#include "dvrpath.h"
+#include "root/dvrpath.h"
 #include "sandbox.h"
 
 #include <QSettings>

@@ -1,9 +1,9 @@
-#include "caps.h"
-#include "dvrpath.h"
-#include "gobj.h"
-#include "tstring.h"
+#include "app/caps.h"
+#include "root/dvrpath.h"
+#include "app/gobj.h"
+#include "app/tstring.h"
 #include "sandbox.h"
-#include "tproperty.h"
+#include "app/tproperty.h"
 
 #include <QSettings>
 

@@ -1,8 +1,8 @@
-#include "tconfig.h"
+#include "app/tconfig.h"
 
-#include "caps.h"
-#include "dalsim.h"
-#include "dvrpath.h"
+#include "app/caps.h"
+#include "libdal/dalsim.h"
+#include "root/dvrpath.h"
 #include "msgcapture.h"
 #include "sandbox.h"
 

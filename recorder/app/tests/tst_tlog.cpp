@@ -1,8 +1,8 @@
-#include "tlog.h"
+#include "app/tlog.h"
 
-#include "gobj.h"
+#include "app/gobj.h"
 #include "sandbox.h"
-#include "tstring.h"
+#include "app/tstring.h"
 
 #include <QDate>
 #include <QDir>

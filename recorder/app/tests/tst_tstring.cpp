@@ -1,4 +1,4 @@
-#include "tstring.h"
+#include "app/tstring.h"
 
 #include <QApplication>
 #include <QDir>

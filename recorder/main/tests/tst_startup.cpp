@@ -1,14 +1,14 @@
-#include "appmain.h"
+#include "app/appmain.h"
 
-#include "dvrpath.h"
-#include "gobj.h"
+#include "root/dvrpath.h"
+#include "app/gobj.h"
 #include "sandbox.h"
-#include "tbackgrnd.h"
-#include "tconfig.h"
-#include "tmain.h"
-#include "tres.h"
-#include "tstring.h"
-#include "ttestwnd.h"
+#include "toolkit/tbackgrnd.h"
+#include "app/tconfig.h"
+#include "main/tmain.h"
+#include "toolkit/tres.h"
+#include "app/tstring.h"
+#include "main/ttestwnd.h"
 
 #include <QApplication>
 #include <QEventLoop>

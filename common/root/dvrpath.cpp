@@ -1,4 +1,4 @@
-#include "dvrpath.h"
+#include "root/dvrpath.h"
 
 #include <QDir>
 
