@@ -24,36 +24,18 @@ TDVRAPI::~TDVRAPI() = default;
 void TDVRAPI::clearState()
 {
     m_sendTo = nullptr;
-    m_mode = m_searchMode = 0;
-    m_playing = 0;
-    m_rate = 0.0;
-    m_shuttle = m_shuttleHold = 0;
-    m_thumbCount = 12;
-    m_thumbDur = 3600;
     m_wdtOn = 1;
-    m_sowOsdOn = 1;
-    m_savedLayout = m_savedPage = -1;
-    m_numLayout = 0;
-    m_fUpgrade = 0;
-    m_boardCaps = {};
-    m_encCaps = {};
-    m_voutCaps = {};
-    std::memset(&m_decInfo, 0, sizeof m_decInfo);
-    m_vidwnd = {};
-    for (CamStatus& c : m_camStatus) c = {};
-    for (TextArea& a : m_textOverlay.area) a = {};
-    for (int& n : m_textOverlay.countdown) n = 0;
-    m_dhcpInfo = {};
-    m_netStatus = {};
-    m_strgInfo = {};
-    m_smartInfo = {};
-    m_diskCheck = {};
-    m_motionTrace = {};
-    m_backupDates.clear();
-    m_backupDateCount = 0;
-    m_importedDb = 0;
-    m_testResults.clear();
-    m_deint = dvrprops::searchDeinterlace(1);
+    m_caps = CapsState{};
+    m_live = LiveState{};
+    m_input = InputState{};
+    m_search = SearchState{};
+    m_play = PlaybackState{};
+    m_play.deint = dvrprops::searchDeinterlace(1);
+    m_backup = BackupState{};
+    m_net = NetState{};
+    m_storage = StorageState{};
+    m_jobs = JobState{};
+    m_panicOn = 0;
 }
 
 void TDVRAPI::init()
@@ -69,19 +51,14 @@ void TDVRAPI::init()
         m_log->setParent(this);
     }
     qstrncpy(m_loginUser, "admin", sizeof m_loginUser);
-    m_nTest = m_nTestNet = 0;
-    m_backupBusy = m_backupEstBusy = 0;
-    m_osdLock = 0;
-    m_panicOn = 0;
-    m_fromRmc = 0;
     connect(this, &TDVRAPI::sg_fromDvr, this, &TDVRAPI::sl_fromDvr, Qt::UniqueConnection);
 }
 
 int TDVRAPI::cellOfChannel(int ch) const
 {
-    const int count = qMin<int>(m_vidwnd.count, kDvrCells);
+    const int count = qMin<int>(m_live.vidwnd.count, kDvrCells);
     for (int i = 0; i < count; ++i)
-        if (m_vidwnd.cell[i].ch == ch) return i;
+        if (m_live.vidwnd.cell[i].ch == ch) return i;
     return -1;
 }
 
@@ -134,56 +111,56 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int p, QByteArray line)
     Q_UNUSED(line)
     const int cell = cellOfChannel(val1);
     const bool cam = val1 >= 0 && val1 < kDvrCameras;
-    const bool items = cam && m_mode == 0 && cell >= 0 && cell < dvrprops::videos(1) && dvrprops::osdOn(1);
-    const bool osdShown = m_sowOsdOn && !m_osdLock;
+    const bool items = cam && m_play.mode == 0 && cell >= 0 && cell < dvrprops::videos(1) && dvrprops::osdOn(1);
+    const bool osdShown = m_live.sowOsdOn && !m_live.osdLock;
     auto showItem = [&](int item, int flag) {
-        if (items) m_camStatus[val1].item[item].visible = flag && !dvrprops::cameraDisabled(1, val1);
+        if (items) m_live.camStatus[val1].item[item].visible = flag && !dvrprops::cameraDisabled(1, val1);
     };
     switch (type) {
     case SIG_VIN_VL:
-        if (cam) m_camStatus[val1].vloss = val2 != 0;
+        if (cam) m_live.camStatus[val1].vloss = val2 != 0;
         dvrTrace("SIG_VIN_VL.. ch:%d\n", val1);
         if (cell >= 0) {
-            const VidCell& c = m_vidwnd.cell[cell];
+            const VidCell& c = m_live.vidwnd.cell[cell];
             notify(SIG_OSD_POS_UPDATE, c.x * 65536 + c.y, c.w * 65536 + c.h);
         }
         break;
     case SIG_IO_SENSOR:
         dvrTrace("SIG_IO_SENSOR!! val1:%d val2:%d\n", val1, val2);
-        if (cam) m_camStatus[val1].sensor = val2 != 0;
-        if (cam) showItem(3, m_camStatus[val1].sensor);
+        if (cam) m_live.camStatus[val1].sensor = val2 != 0;
+        if (cam) showItem(3, m_live.camStatus[val1].sensor);
         if (!osdShown) return;
         break;
     case SIG_VIN_MOTION:
-        if (cam) m_camStatus[val1].motion = val2 != 0;
-        if (cam) showItem(4, m_camStatus[val1].motion);
+        if (cam) m_live.camStatus[val1].motion = val2 != 0;
+        if (cam) showItem(4, m_live.camStatus[val1].motion);
         if (!osdShown) return;
         break;
     case SIG_POS_TEXTIN:
-        if (cam) m_camStatus[val1].txtin = val2 != 0;
-        dvrTrace("SIG_POS_TEXTIN.. val1:%d f_txtin:%d val3:%08x\n", val1, cam ? m_camStatus[val1].txtin : 0, p);
-        if (cam) showItem(5, m_camStatus[val1].txtin);
+        if (cam) m_live.camStatus[val1].txtin = val2 != 0;
+        dvrTrace("SIG_POS_TEXTIN.. val1:%d f_txtin:%d val3:%08x\n", val1, cam ? m_live.camStatus[val1].txtin : 0, p);
+        if (cam) showItem(5, m_live.camStatus[val1].txtin);
         break;
     case SIG_CELL_UPDATE:
         if (cam) {
-            m_camStatus[val1].rec = val2 == 1;
-            m_camStatus[val1].evt = val2 == 2;
-            showItem(1, m_camStatus[val1].rec);
-            showItem(2, m_camStatus[val1].evt);
+            m_live.camStatus[val1].rec = val2 == 1;
+            m_live.camStatus[val1].evt = val2 == 2;
+            showItem(1, m_live.camStatus[val1].rec);
+            showItem(2, m_live.camStatus[val1].evt);
         }
         if (!osdShown) return;
         break;
     case SIG_SD_MOUNT:
         dvrTrace("CBT_ENC_SD_MOUNT.. \n");
-        Db6CheckSd(&m_diskCheck);
-        m_strgInfo.mirror = m_diskCheck.mirror;
-        dvrTrace("========== about mount mirror:%d ===========", m_diskCheck.mirror);
+        Db6CheckSd(&m_storage.diskCheck);
+        m_storage.strgInfo.mirror = m_storage.diskCheck.mirror;
+        dvrTrace("========== about mount mirror:%d ===========", m_storage.diskCheck.mirror);
         type = SIG_SD_INFO;
         break;
     case SIG_SD_MOUNT2:
     case SIG_SD_MOUNT3:
-        Db6CheckSd(&m_diskCheck);
-        m_strgInfo.mirror = m_diskCheck.mirror;
+        Db6CheckSd(&m_storage.diskCheck);
+        m_storage.strgInfo.mirror = m_storage.diskCheck.mirror;
         DalEncrStart();
         type = SIG_SD_INFO;
         break;
@@ -201,7 +178,7 @@ void TDVRAPI::sl_thFinished()
         emit sg_dvrNotify(SIG_STATUS_HIDE, 0, 0, 0, QString(), QString());
         break;
     case TDvrTh::ModeUpgrade:
-        if (m_fUpgrade) {
+        if (m_jobs.fUpgrade) {
             enableWdt(1);
             setWdttime(30);
             notify(SIG_SHUTDOWN, 0, 0, 0);
@@ -211,8 +188,8 @@ void TDVRAPI::sl_thFinished()
     default:
         break;
     }
-    m_nTest = 0;
-    m_nTestNet = 0;
+    m_jobs.nTest = 0;
+    m_jobs.nTestNet = 0;
 }
 
 void TDVRAPI::sl_decInfo(int ch, QString text)

@@ -2,6 +2,7 @@
 
 #include "dvr/dvrrecords.h"
 #include "dvr/dvrsig.h"
+#include "dvr/dvrstate.h"
 
 #include "libdal/dal.h"
 
@@ -31,7 +32,7 @@ public:
 
     void init();
     void setSendTo(QWidget* w) { m_sendTo = w; }
-    void setOsdLock(int on) { m_osdLock = on; }
+    void setOsdLock(int on) { m_live.osdLock = on; }
     int cellOfChannel(int ch) const;
     // Any thread. For the text-input codes `line` is the text the device gave; it travels as a copy.
     void notify(int type, int val1, int val2, int p = 0, const char* line = nullptr);
@@ -88,49 +89,20 @@ public slots:
 
 public:
     QWidget* m_sendTo = nullptr;
-    int m_mode = 0;
-    int m_searchMode = 0;
-    int m_sowOsdOn = 0;
-    int m_osdLock = 0;
     char m_loginUser[16] = {};
     int m_wdtOn = 0;
+    // read by the I/O callback thread
     std::atomic<int> m_panicOn{0};
-    int m_fromRmc = 0;
-    int m_playing = 0;
-    double m_rate = 0.0;
-    int m_shuttle = 0;
-    int m_shuttleHold = 0;
-    int m_thumbCount = 0;
-    int m_thumbDur = 0;
-    int m_deint = 0;
-    int m_savedLayout = 0;
-    int m_savedPage = 0;
-    int m_numLayout = 0;
-    BoardCaps m_boardCaps{};
-    EncoderCaps m_encCaps{};
-    VoutCaps m_voutCaps{};
-    VoutCaps* m_vout = &m_voutCaps;
-    DecInfoBlock m_decInfo{};
-    VidWnd m_vidwnd{};
-    CamStatus m_camStatus[kDvrCameras]{};
-    TextOverlay m_textOverlay{};
-    QFont m_fontOsd;
-    QFont m_fontText;
-    int m_fUpgrade = 0;
-    int m_nTest = 0;
-    int m_nTestNet = 0;
-    QStringList m_testResults;
-    int m_backupBusy = 0;
-    int m_backupEstBusy = 0;
-    DhcpInfo m_dhcpInfo{};
-    NetStatusInfo m_netStatus{};
-    StrgInfo m_strgInfo{};
-    SmartInfo m_smartInfo{};
-    DiskCheck m_diskCheck{};
-    MotionTraceInfo m_motionTrace{};
-    QByteArray m_backupDates;
-    int m_backupDateCount = 0;
-    int m_importedDb = 0;
+    CapsState m_caps;
+    VoutCaps* m_vout = &m_caps.vout;
+    LiveState m_live;
+    InputState m_input;
+    SearchState m_search;
+    PlaybackState m_play;
+    BackupState m_backup;
+    NetState m_net;
+    StorageState m_storage;
+    JobState m_jobs;
 
 private:
     void clearState();

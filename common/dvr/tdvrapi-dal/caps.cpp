@@ -124,11 +124,11 @@ int TDVRAPI::initVideoType()
 
 void TDVRAPI::startEncoder()
 {
-    if (m_diskCheck.disk >= 0) {
+    if (m_storage.diskCheck.disk >= 0) {
         const int r = DalEncrStart();
         dvrTrace("DalEncrStart => %d\n", r);
     }
-    Db6CheckSd(&m_diskCheck);
+    Db6CheckSd(&m_storage.diskCheck);
 }
 
 int TDVRAPI::encStop()

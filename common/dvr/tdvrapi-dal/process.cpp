@@ -141,8 +141,8 @@ void TDVRAPI::clearWdt()
 
 void TDVRAPI::dvrfinish()
 {
-    db6_printf(0, __FILE__, __LINE__, "dvrfinish.. m_fUpgrade:%d\n", m_fUpgrade);
-    if (!m_fUpgrade) enableWdt(0);
+    db6_printf(0, __FILE__, __LINE__, "dvrfinish.. m_fUpgrade:%d\n", m_jobs.fUpgrade);
+    if (!m_jobs.fUpgrade) enableWdt(0);
     resetPtzTour(-1);
     freeBackupDates();
     runBuzzer(0);
@@ -163,9 +163,9 @@ int TDVRAPI::resetPtzTour(int ch)
 
 void TDVRAPI::freeBackupDates()
 {
-    m_backupDates.clear();
-    m_backupDateCount = 0;
-    m_importedDb = 0;
+    m_backup.dates.clear();
+    m_backup.dateCount = 0;
+    m_search.importedDb = 0;
 }
 
 void TDVRAPI::runBuzzer(int on)

@@ -86,7 +86,7 @@ TEST_F(DeviceTest, DisabledWatchdogGetsNoCallAtStop)
 TEST_F(DeviceTest, PendingUpgradeLeavesTheWatchdogArmed)
 {
     api->setWdttime(120);
-    api->m_fUpgrade = 1;
+    api->m_jobs.fUpgrade = 1;
     api->dvrfinish();
     EXPECT_EQ(callsOf("DalIoSetWdt").size(), 1u);
     EXPECT_TRUE(dalsim::watchdog().on);
@@ -95,7 +95,7 @@ TEST_F(DeviceTest, PendingUpgradeLeavesTheWatchdogArmed)
 
 TEST_F(DeviceTest, AcceptedUpgradeArmsTheWatchdogBeforeShutdown)
 {
-    api->m_fUpgrade = 1;
+    api->m_jobs.fUpgrade = 1;
     QSignalSpy done(api->worker(), &QThread::finished);
     QSignalSpy spy(api.get(), &TDVRAPI::sg_dvrNotify);
     api->worker()->readyForrun(TDvrTh::ModeUpgrade, QStringLiteral("/backup/fw.bin"));
@@ -184,7 +184,7 @@ class AlphaFillTest : public DeviceTest, public testing::WithParamInterface<Alph
 TEST_P(AlphaFillTest, SendsTheInvertedLevel)
 {
     const AlphaCase& c = GetParam();
-    api->m_voutCaps.alpha = c.support;
+    api->m_caps.vout.alpha = c.support;
     EXPECT_EQ(api->alphaFill(1, 2, 30, 40, c.alpha), 0);
     const auto calls = callsOf("DalVoutSetAlpha");
     if (c.sent.empty()) {
@@ -200,12 +200,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, AlphaFillTest, testing::ValuesIn(kAlpha),
 
 TEST_F(DeviceTest, EncoderStartsOnlyWithADisk)
 {
-    api->m_diskCheck.disk = -1;
+    api->m_storage.diskCheck.disk = -1;
     api->startEncoder();
     EXPECT_EQ(names(dalsim::journal()), (Names{"Db6CheckSd"}));
     EXPECT_FALSE(dalsim::recording());
     dalsim::clearJournal();
-    api->m_diskCheck.disk = 0;
+    api->m_storage.diskCheck.disk = 0;
     api->startEncoder();
     EXPECT_EQ(names(dalsim::journal()), (Names{"DalEncrStart", "Db6CheckSd"}));
     EXPECT_TRUE(dalsim::recording());

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "dvr/dvrrecords.h"
+#include "libdal/dal.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QStringList>
+
+// The device bridge's state, one struct per family of operations. Each family's defaults are here and nowhere
+// else: the bridge resets a family by assigning a fresh one. A family that threads share names its lock beside it.
+
+// Capability records of the board, read once at start-up.
+struct CapsState {
+    BoardCaps board{};
+    EncoderCaps enc{};
+    VoutCaps vout{};
+};
+
+// Layouts, cells and the OSD of the live view (GUI thread).
+struct LiveState {
+    int sowOsdOn = 1;
+    int osdLock = 0;
+    int savedLayout = -1;
+    int savedPage = -1;
+    int numLayout = 0;
+    VidWnd vidwnd{};
+    CamStatus camStatus[kDvrCameras]{};
+    TextOverlay textOverlay{};
+    MotionTraceInfo motionTrace{};
+    QFont fontOsd;
+    QFont fontText;
+};
+
+// Keys, jog and shuttle, sensors and alarm outputs, as the device's callbacks report them.
+struct InputState {
+    int fromRmc = 0;
+    int shuttle = 0;
+    int shuttleHold = 0;
+};
+
+// The search database of the recording store.
+struct SearchState {
+    int searchMode = 0;
+    int importedDb = 0;
+};
+
+// The output mode and the decoder.
+struct PlaybackState {
+    int mode = 0;
+    int playing = 0;
+    double rate = 0.0;
+    int thumbCount = 12;
+    int thumbDur = 3600;
+    int deint = 0;
+    DecInfoBlock decInfo{};
+};
+
+// Backup media and the copy in progress.
+struct BackupState {
+    int busy = 0;
+    int estBusy = 0;
+    QByteArray dates;
+    int dateCount = 0;
+};
+
+// Network services and their status.
+struct NetState {
+    DhcpInfo dhcpInfo{};
+    NetStatusInfo netStatus{};
+};
+
+// Disks and S.M.A.R.T.
+struct StorageState {
+    StrgInfo strgInfo{};
+    SmartInfo smartInfo{};
+    DiskCheck diskCheck{};
+};
+
+// Long jobs of the worker threads, firmware upgrade and the board test.
+struct JobState {
+    int fUpgrade = 0;
+    int nTest = 0;
+    int nTestNet = 0;
+    QStringList testResults;
+};
