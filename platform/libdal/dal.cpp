@@ -13,7 +13,7 @@
 #include <string>
 
 #ifndef DAL_SIM_MASTER_PWD
-#define DAL_SIM_MASTER_PWD "sim-master"
+#error "DAL_SIM_MASTER_PWD comes from the build (CMake cache variable of the same name)"
 #endif
 
 namespace
