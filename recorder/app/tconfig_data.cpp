@@ -17,8 +17,7 @@ namespace
 
 QString tx(int id)
 {
-    if (g_obj.string) return g_obj.string->text(id);
-    return QString::fromLatin1(TString::sourceText(id));
+    return TString::uiText(id);
 }
 
 // Each number followed by the unit text, with a blank between unless glued.
