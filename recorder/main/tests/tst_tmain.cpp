@@ -1,6 +1,6 @@
 #include "main/tmain.h"
 
-#include "sandbox.h"
+#include "dvrfixture.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -8,7 +8,7 @@
 namespace
 {
 
-class TMainTest : public SandboxTest
+class TMainTest : public DvrFixture
 {
 };
 

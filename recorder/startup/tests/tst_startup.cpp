@@ -8,7 +8,7 @@
 #include "main/ttestwnd.h"
 #include "msgcapture.h"
 #include "root/dvrpath.h"
-#include "sandbox.h"
+#include "dvrfixture.h"
 #include "toolkit/tbackgrnd.h"
 #include "toolkit/tres.h"
 
@@ -28,13 +28,12 @@ namespace
 
 // Runs the program's start-up on the real objects and the simulated layer in the sandbox root; only the seams
 // (detach, event loops, power-off wait) are the test's.
-class StartupTest : public SandboxTest
+class StartupTest : public DvrFixture
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        dalsim::reset();
+        DvrFixture::SetUp();
         writeFile("/dvr/board_ok.txt", "");
         m_seams.runMainLoop = [this](TMain& main) {
             ++m_mainLoops;
@@ -59,8 +58,7 @@ protected:
         delete g_obj.res;
         delete g_obj.config;
         g_obj = AppObjects{};
-        dalsim::reset();
-        SandboxTest::TearDown();
+        DvrFixture::TearDown();
     }
     int run(const char* arg0 = "recorder")
     {
