@@ -12,10 +12,6 @@
 #include <mutex>
 #include <string>
 
-#ifndef DAL_SIM_MASTER_PWD
-#define DAL_SIM_MASTER_PWD "sim-master"
-#endif
-
 namespace
 {
 
