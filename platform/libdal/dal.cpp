@@ -12,10 +12,6 @@
 #include <mutex>
 #include <string>
 
-#ifndef DAL_SIM_MASTER_PWD
-#error "DAL_SIM_MASTER_PWD comes from the build (CMake cache variable of the same name)"
-#endif
-
 namespace
 {
 

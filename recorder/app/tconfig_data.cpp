@@ -453,8 +453,7 @@ int TConfig::getvaluefromindex(int kind, int vidx)
 double TConfig::fpsFromIndex(int vidx)
 {
     fetchCaps(nullptr, &m_enccaps, nullptr);
-    const int n = std::min(int(m_enccaps.num_fidx), 60);
-    return m_enccaps.fidx2fps[vidx >= 0 && vidx < n ? vidx : 0];
+    return frameRateAt(m_enccaps, vidx);
 }
 
 const char* TConfig::driverFromIndex(int vidx)
