@@ -32,11 +32,6 @@ int DalSetUserInfo(int slot, const char* id, const char* pw, int rights, uint32_
     return dal::recorded(__func__, slot, id, pw, rights, local_mask, net_mask);
 }
 
-int DalSetCamName(int cam, const char* name)
-{
-    return dal::recorded(__func__, cam, name);
-}
-
 int DalEncrRefresh(void)
 {
     return dal::recorded(__func__);
@@ -232,59 +227,9 @@ int DalDecSetPanorama(int ch)
     return dal::recorded(__func__, ch);
 }
 
-int DalVinSetCamOff(int cam, int off)
-{
-    return dal::recorded(__func__, cam, off);
-}
-
-int DalVinSetColor(int cam, int control, int value)
-{
-    return dal::recorded(__func__, cam, control, value);
-}
-
-int DalVinSetMd(int cam, int sensitivity, const uint32_t* masks)
-{
-    return dal::recorded(__func__, cam, sensitivity, masks);
-}
-
-int DalVinSetMdTrace(int cam, int on)
-{
-    return dal::recorded(__func__, cam, on);
-}
-
-int DalVinSetPrivacy(int cam, int zone, double sx, double sy, double cx, double cy)
-{
-    return dal::recorded(__func__, cam, zone, sx, sy, cx, cy);
-}
-
-int DalVoutSetAlpha(int x, int y, int w, int h, int level)
-{
-    return dal::recorded(__func__, x, y, w, h, level);
-}
-
-int DalVoutSetCovert(int cam, int on)
-{
-    return dal::recorded(__func__, cam, on);
-}
-
 int DalVoutSetLive(int live)
 {
     return dal::recorded(__func__, live);
-}
-
-int DalVoutSetVgaRes(int out, int res)
-{
-    return dal::recorded(__func__, out, res);
-}
-
-int DalVoutSetViw(int out, int kind, int x, int y)
-{
-    return dal::recorded(__func__, out, kind, x, y);
-}
-
-int DalVoutZoom(int out, int factor, int x, int y, double fact, double xr, double yr)
-{
-    return dal::recorded(__func__, out, factor, x, y, fact, xr, yr);
 }
 
 int DalIoRunAlarm(int mask, int value)
