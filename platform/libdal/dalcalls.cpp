@@ -25,19 +25,6 @@ int DalCheckDead(void)
     return 0;
 }
 
-int DalLogin(const char* id)
-{
-    dal::Core::instance().record("DalLogin", dal::args(id));
-    return 0;
-}
-
-int DalSetUserInfo(int slot, const char* id, const char* pw, int rights, uint32_t local_mask, uint32_t net_mask)
-{
-    dal::Core::instance().record("DalSetUserInfo",
-                                 dal::args(slot, id, pw, rights, unsigned(local_mask), unsigned(net_mask)));
-    return 0;
-}
-
 int DalSetCamName(int cam, const char* name)
 {
     dal::Core::instance().record("DalSetCamName", dal::args(cam, name));
@@ -107,30 +94,6 @@ int Db6CheckSd(DiskCheck* check)
     return 0;
 }
 
-int DalEncnSetCfg(const EncnCamCfg* cams)
-{
-    dal::Core::instance().record("DalEncnSetCfg", dal::args(static_cast<const void*>(cams)));
-    return 0;
-}
-
-int DalEncnGetBwKbps(const EncnCamCfg* cams)
-{
-    dal::Core::instance().record("DalEncnGetBwKbps", dal::args(static_cast<const void*>(cams)));
-    return 0;
-}
-
-int DalNetSetPort(int watch, int search, int setup, int web)
-{
-    dal::Core::instance().record("DalNetSetPort", dal::args(watch, search, setup, web));
-    return 0;
-}
-
-int DalNetGetClientInfo(NetClientList* list)
-{
-    dal::Core::instance().record("DalNetGetClientInfo", dal::args(static_cast<const void*>(list)));
-    return 0;
-}
-
 int DalNetDisconnectAll(void)
 {
     dal::Core::instance().record("DalNetDisconnectAll", dal::args());
@@ -140,12 +103,6 @@ int DalNetDisconnectAll(void)
 int DalNeseSetEmail(const EmailCfg* cfg)
 {
     dal::Core::instance().record("DalNeseSetEmail", dal::args(static_cast<const void*>(cfg)));
-    return 0;
-}
-
-int DalNeseTestEmail(const EmailCfg* cfg)
-{
-    dal::Core::instance().record("DalNeseTestEmail", dal::args(static_cast<const void*>(cfg)));
     return 0;
 }
 
@@ -167,57 +124,15 @@ int DalNeseSetDdns(const DdnsCfg* cfg)
     return 0;
 }
 
-int DalNeseTestDdns(const DdnsCfg* cfg)
-{
-    dal::Core::instance().record("DalNeseTestDdns", dal::args(static_cast<const void*>(cfg)));
-    return 0;
-}
-
-int DalNeseGetDdnsResult(DdnsResult* res)
-{
-    dal::Core::instance().record("DalNeseGetDdnsResult", dal::args(static_cast<const void*>(res)));
-    return 0;
-}
-
-int DalNeseSetUpnp(const UpnpPorts* ports)
-{
-    dal::Core::instance().record("DalNeseSetUpnp", dal::args(static_cast<const void*>(ports)));
-    return 0;
-}
-
-int DalNeseTestUpnp(const UpnpPorts* ports)
-{
-    dal::Core::instance().record("DalNeseTestUpnp", dal::args(static_cast<const void*>(ports)));
-    return 0;
-}
-
-int DalNeseGetUpnpResult(UpnpResult* res)
-{
-    dal::Core::instance().record("DalNeseGetUpnpResult", dal::args(static_cast<const void*>(res)));
-    return 0;
-}
-
 int DalNeseSetNtp(const char* server, int period)
 {
     dal::Core::instance().record("DalNeseSetNtp", dal::args(server, period));
     return 0;
 }
 
-int DalNeseTestNtp(const char* server)
-{
-    dal::Core::instance().record("DalNeseTestNtp", dal::args(server));
-    return 0;
-}
-
 int DalSysSetTz(const TzEntry* zone, int dst)
 {
     dal::Core::instance().record("DalSysSetTz", dal::args(static_cast<const void*>(zone), dst));
-    return 0;
-}
-
-int DalSysSetTime(int64_t seconds)
-{
-    dal::Core::instance().record("DalSysSetTime", dal::args(static_cast<long long>(seconds)));
     return 0;
 }
 

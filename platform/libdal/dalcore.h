@@ -137,4 +137,7 @@ private:
     DeviceState m_device;
 };
 
+// Forgets the network side's state and its pending test answers (simnet.cpp).
+void resetNet();
+
 } // namespace dal
