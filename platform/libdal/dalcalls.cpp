@@ -1,4 +1,4 @@
-// Device-layer functions that the simulation only records: each journals its call and succeeds.
+// Device-layer functions that the simulation only records: each journals its call (by its own name) and succeeds.
 #include "libdal/dal.h"
 
 #include "libdal/dalcore.h"
@@ -9,519 +9,429 @@ extern "C" {
 
 int DalSetOem(const char* oem)
 {
-    dal::Core::instance().record("DalSetOem", dal::args(oem));
-    return 0;
+    return dal::recorded(__func__, oem);
 }
 
 int DalSetAppInfo(const char* name, uint32_t version)
 {
-    dal::Core::instance().record("DalSetAppInfo", dal::args(name, unsigned(version)));
-    return 0;
+    return dal::recorded(__func__, name, version);
 }
 
 int DalCheckDead(void)
 {
-    dal::Core::instance().record("DalCheckDead", dal::args());
-    return 0;
+    return dal::recorded(__func__);
 }
 
 int DalSetCamName(int cam, const char* name)
 {
-    dal::Core::instance().record("DalSetCamName", dal::args(cam, name));
-    return 0;
+    return dal::recorded(__func__, cam, name);
 }
 
 int DalEncrRefresh(void)
 {
-    dal::Core::instance().record("DalEncrRefresh", dal::args());
-    return 0;
+    return dal::recorded(__func__);
 }
 
 int DalEncrMountSd(void)
 {
-    dal::Core::instance().record("DalEncrMountSd", dal::args());
-    return 0;
+    return dal::recorded(__func__);
 }
 
 int DalEncrFsckSd(void)
 {
-    dal::Core::instance().record("DalEncrFsckSd", dal::args());
-    return 0;
+    return dal::recorded(__func__);
 }
 
 int DalEncrFormatSd(int disk, int flag)
 {
-    dal::Core::instance().record("DalEncrFormatSd", dal::args(disk, flag));
-    return 0;
+    return dal::recorded(__func__, disk, flag);
 }
 
 int DalEncrSetAd(int days)
 {
-    dal::Core::instance().record("DalEncrSetAd", dal::args(days));
-    return 0;
+    return dal::recorded(__func__, days);
 }
 
 int DalEncrSetSmart(int on, int day, int seconds)
 {
-    dal::Core::instance().record("DalEncrSetSmart", dal::args(on, day, seconds));
-    return 0;
+    return dal::recorded(__func__, on, day, seconds);
 }
 
 int DalEncrGetSdInfo(SdInfo* list, double* usage)
 {
-    dal::Core::instance().record("DalEncrGetSdInfo",
-                                 dal::args(static_cast<const void*>(list), static_cast<const void*>(usage)));
-    return 0;
+    return dal::recorded(__func__, list, usage);
 }
 
 int DalEncrGetSmart(SmartEntry* list, int flag)
 {
-    dal::Core::instance().record("DalEncrGetSmart", dal::args(static_cast<const void*>(list), flag));
-    return 0;
+    return dal::recorded(__func__, list, flag);
 }
 
 int DalEncrGetRecInfo(int* year, int* month, int* day)
 {
-    dal::Core::instance().record(
-        "DalEncrGetRecInfo",
-        dal::args(static_cast<const void*>(year), static_cast<const void*>(month), static_cast<const void*>(day)));
-    return 0;
+    return dal::recorded(__func__, year, month, day);
 }
 
 int Db6CheckSd(DiskCheck* check)
 {
-    dal::Core::instance().record("Db6CheckSd", dal::args(static_cast<const void*>(check)));
-    return 0;
+    return dal::recorded(__func__, check);
 }
 
 int DalNetDisconnectAll(void)
 {
-    dal::Core::instance().record("DalNetDisconnectAll", dal::args());
-    return 0;
+    return dal::recorded(__func__);
 }
 
 int DalNeseSetEmail(const EmailCfg* cfg)
 {
-    dal::Core::instance().record("DalNeseSetEmail", dal::args(static_cast<const void*>(cfg)));
-    return 0;
+    return dal::recorded(__func__, cfg);
 }
 
 int DalNeseAddEmailText(const char* text)
 {
-    dal::Core::instance().record("DalNeseAddEmailText", dal::args(text));
-    return 0;
+    return dal::recorded(__func__, text);
 }
 
 int DalNeseAddEmailImage(int cam)
 {
-    dal::Core::instance().record("DalNeseAddEmailImage", dal::args(cam));
-    return 0;
+    return dal::recorded(__func__, cam);
 }
 
 int DalNeseSetDdns(const DdnsCfg* cfg)
 {
-    dal::Core::instance().record("DalNeseSetDdns", dal::args(static_cast<const void*>(cfg)));
-    return 0;
+    return dal::recorded(__func__, cfg);
 }
 
 int DalNeseSetNtp(const char* server, int period)
 {
-    dal::Core::instance().record("DalNeseSetNtp", dal::args(server, period));
-    return 0;
+    return dal::recorded(__func__, server, period);
 }
 
 int DalSysSetTz(const TzEntry* zone, int dst)
 {
-    dal::Core::instance().record("DalSysSetTz", dal::args(static_cast<const void*>(zone), dst));
-    return 0;
+    return dal::recorded(__func__, zone, dst);
 }
 
 int DalDecStart(const char* path, int day_id, uint32_t cam_mask, double pos, double rate)
 {
-    dal::Core::instance().record("DalDecStart", dal::args(path, day_id, unsigned(cam_mask), pos, rate));
-    return 0;
+    return dal::recorded(__func__, path, day_id, cam_mask, pos, rate);
 }
 
 int DalDecStop(void)
 {
-    dal::Core::instance().record("DalDecStop", dal::args());
-    return 0;
+    return dal::recorded(__func__);
 }
 
 int DalDecRate(double rate)
 {
-    dal::Core::instance().record("DalDecRate", dal::args(rate));
-    return 0;
+    return dal::recorded(__func__, rate);
 }
 
 int DalDecStep(int forward)
 {
-    dal::Core::instance().record("DalDecStep", dal::args(forward));
-    return 0;
+    return dal::recorded(__func__, forward);
 }
 
 int DalDecPos(int day_id, double secs)
 {
-    dal::Core::instance().record("DalDecPos", dal::args(day_id, secs));
-    return 0;
+    return dal::recorded(__func__, day_id, secs);
 }
 
 int DalDecCurDateId(void)
 {
-    dal::Core::instance().record("DalDecCurDateId", dal::args());
-    return 0;
+    return dal::recorded(__func__);
 }
 
 int DalDecSetDeint(int on)
 {
-    dal::Core::instance().record("DalDecSetDeint", dal::args(on));
-    return 0;
+    return dal::recorded(__func__, on);
 }
 
 int DalDecSetMode(int mode)
 {
-    dal::Core::instance().record("DalDecSetMode", dal::args(mode));
-    return 0;
+    return dal::recorded(__func__, mode);
 }
 
 int DalDecSetThumbnail(int count, int ch, int dur)
 {
-    dal::Core::instance().record("DalDecSetThumbnail", dal::args(count, ch, dur));
-    return 0;
+    return dal::recorded(__func__, count, ch, dur);
 }
 
 int DalDecSetPanorama(int ch)
 {
-    dal::Core::instance().record("DalDecSetPanorama", dal::args(ch));
-    return 0;
+    return dal::recorded(__func__, ch);
 }
 
 int DalVinSetCamOff(int cam, int off)
 {
-    dal::Core::instance().record("DalVinSetCamOff", dal::args(cam, off));
-    return 0;
+    return dal::recorded(__func__, cam, off);
 }
 
 int DalVinSetColor(int cam, int control, int value)
 {
-    dal::Core::instance().record("DalVinSetColor", dal::args(cam, control, value));
-    return 0;
+    return dal::recorded(__func__, cam, control, value);
 }
 
 int DalVinSetMd(int cam, int sensitivity, const uint32_t* masks)
 {
-    dal::Core::instance().record("DalVinSetMd", dal::args(cam, sensitivity, static_cast<const void*>(masks)));
-    return 0;
+    return dal::recorded(__func__, cam, sensitivity, masks);
 }
 
 int DalVinSetMdTrace(int cam, int on)
 {
-    dal::Core::instance().record("DalVinSetMdTrace", dal::args(cam, on));
-    return 0;
+    return dal::recorded(__func__, cam, on);
 }
 
 int DalVinSetPrivacy(int cam, int zone, double sx, double sy, double cx, double cy)
 {
-    dal::Core::instance().record("DalVinSetPrivacy", dal::args(cam, zone, sx, sy, cx, cy));
-    return 0;
+    return dal::recorded(__func__, cam, zone, sx, sy, cx, cy);
 }
 
 int DalVoutSetAlpha(int x, int y, int w, int h, int level)
 {
-    dal::Core::instance().record("DalVoutSetAlpha", dal::args(x, y, w, h, level));
-    return 0;
+    return dal::recorded(__func__, x, y, w, h, level);
 }
 
 int DalVoutSetCovert(int cam, int on)
 {
-    dal::Core::instance().record("DalVoutSetCovert", dal::args(cam, on));
-    return 0;
+    return dal::recorded(__func__, cam, on);
 }
 
 int DalVoutSetLive(int live)
 {
-    dal::Core::instance().record("DalVoutSetLive", dal::args(live));
-    return 0;
+    return dal::recorded(__func__, live);
 }
 
 int DalVoutSetVgaRes(int out, int res)
 {
-    dal::Core::instance().record("DalVoutSetVgaRes", dal::args(out, res));
-    return 0;
+    return dal::recorded(__func__, out, res);
 }
 
 int DalVoutSetViw(int out, int kind, int x, int y)
 {
-    dal::Core::instance().record("DalVoutSetViw", dal::args(out, kind, x, y));
-    return 0;
+    return dal::recorded(__func__, out, kind, x, y);
 }
 
 int DalVoutZoom(int out, int factor, int x, int y, double fact, double xr, double yr)
 {
-    dal::Core::instance().record("DalVoutZoom", dal::args(out, factor, x, y, fact, xr, yr));
-    return 0;
+    return dal::recorded(__func__, out, factor, x, y, fact, xr, yr);
 }
 
 int DalIoRunAlarm(int mask, int value)
 {
-    dal::Core::instance().record("DalIoRunAlarm", dal::args(mask, value));
-    return 0;
+    return dal::recorded(__func__, mask, value);
 }
 
 int DalIoRunBuzzer(int on)
 {
-    dal::Core::instance().record("DalIoRunBuzzer", dal::args(on));
-    return 0;
+    return dal::recorded(__func__, on);
 }
 
 int DalIoSetBuzzer(int on)
 {
-    dal::Core::instance().record("DalIoSetBuzzer", dal::args(on));
-    return 0;
+    return dal::recorded(__func__, on);
 }
 
 int DalIoSetRmc(int id, int flag)
 {
-    dal::Core::instance().record("DalIoSetRmc", dal::args(id, flag));
-    return 0;
+    return dal::recorded(__func__, id, flag);
 }
 
 int DalIoSetSensor(int sensor, int on, int normally_open)
 {
-    dal::Core::instance().record("DalIoSetSensor", dal::args(sensor, on, normally_open));
-    return 0;
+    return dal::recorded(__func__, sensor, on, normally_open);
 }
 
 int DalIoTestLed(int on)
 {
-    dal::Core::instance().record("DalIoTestLed", dal::args(on));
-    return 0;
+    return dal::recorded(__func__, on);
 }
 
 int DalAoutSet(int ch)
 {
-    dal::Core::instance().record("DalAoutSet", dal::args(ch));
-    return 0;
+    return dal::recorded(__func__, ch);
 }
 
 int DalAinLink(const int32_t* table)
 {
-    dal::Core::instance().record("DalAinLink", dal::args(static_cast<const void*>(table)));
-    return 0;
+    return dal::recorded(__func__, table);
 }
 
 int DalPosScan(PosInfo* info)
 {
-    dal::Core::instance().record("DalPosScan", dal::args(static_cast<const void*>(info)));
-    return 0;
+    return dal::recorded(__func__, info);
 }
 
 int DalPosSet(const PosCfg* cfg)
 {
-    dal::Core::instance().record("DalPosSet", dal::args(static_cast<const void*>(cfg)));
-    return 0;
+    return dal::recorded(__func__, cfg);
 }
 
 int DalPtzSetAddr(int addr, int driver, int baud, int pan_speed, int tilt_speed)
 {
-    dal::Core::instance().record("DalPtzSetAddr", dal::args(addr, driver, baud, pan_speed, tilt_speed));
-    return 0;
+    return dal::recorded(__func__, addr, driver, baud, pan_speed, tilt_speed);
 }
 
 int DalPtzLinkCamAddr(int cam, int addr)
 {
-    dal::Core::instance().record("DalPtzLinkCamAddr", dal::args(cam, addr));
-    return 0;
+    return dal::recorded(__func__, cam, addr);
 }
 
 int DalPtzCmd(int addr, int cmd)
 {
-    dal::Core::instance().record("DalPtzCmd", dal::args(addr, cmd));
-    return 0;
+    return dal::recorded(__func__, addr, cmd);
 }
 
 int DalPtzStop(int addr, int cmd)
 {
-    dal::Core::instance().record("DalPtzStop", dal::args(addr, cmd));
-    return 0;
+    return dal::recorded(__func__, addr, cmd);
 }
 
 int DalPtzPreset(int addr, int cmd, int index)
 {
-    dal::Core::instance().record("DalPtzPreset", dal::args(addr, cmd, index));
-    return 0;
+    return dal::recorded(__func__, addr, cmd, index);
 }
 
 int DalBackupScanBd(void)
 {
-    dal::Core::instance().record("DalBackupScanBd", dal::args());
-    return 0;
+    return dal::recorded(__func__);
 }
 
 int DalBackupGetBd(BackupDevReport* report)
 {
-    dal::Core::instance().record("DalBackupGetBd", dal::args(static_cast<const void*>(report)));
-    return 0;
+    return dal::recorded(__func__, report);
 }
 
 int DalBackupSetBd(int dev)
 {
-    dal::Core::instance().record("DalBackupSetBd", dal::args(dev));
-    return 0;
+    return dal::recorded(__func__, dev);
 }
 
 int DalBackupMount(void)
 {
-    dal::Core::instance().record("DalBackupMount", dal::args());
-    return 0;
+    return dal::recorded(__func__);
 }
 
 int DalBackupUmount(void)
 {
-    dal::Core::instance().record("DalBackupUmount", dal::args());
-    return 0;
+    return dal::recorded(__func__);
 }
 
 int DalBackupOpenDb(uint32_t cam_off, uint32_t audio_off)
 {
-    dal::Core::instance().record("DalBackupOpenDb", dal::args(unsigned(cam_off), unsigned(audio_off)));
-    return 0;
+    return dal::recorded(__func__, cam_off, audio_off);
 }
 
 int DalBackupCloseDb(void)
 {
-    dal::Core::instance().record("DalBackupCloseDb", dal::args());
-    return 0;
+    return dal::recorded(__func__);
 }
 
 int DalBackupNumDate(void)
 {
-    dal::Core::instance().record("DalBackupNumDate", dal::args());
-    return 0;
+    return dal::recorded(__func__);
 }
 
 int DalBackupGetDateInfo(int idx, BackupDate* date)
 {
-    dal::Core::instance().record("DalBackupGetDateInfo", dal::args(idx, static_cast<const void*>(date)));
-    return 0;
+    return dal::recorded(__func__, idx, date);
 }
 
 int DalBackupSetFilter(uint32_t cam_off, uint32_t audio_off)
 {
-    dal::Core::instance().record("DalBackupSetFilter", dal::args(unsigned(cam_off), unsigned(audio_off)));
-    return 0;
+    return dal::recorded(__func__, cam_off, audio_off);
 }
 
 int DalBackupSetType(int type)
 {
-    dal::Core::instance().record("DalBackupSetType", dal::args(type));
-    return 0;
+    return dal::recorded(__func__, type);
 }
 
 int DalBackupSetDvrInfo(const char* name)
 {
-    dal::Core::instance().record("DalBackupSetDvrInfo", dal::args(name));
-    return 0;
+    return dal::recorded(__func__, name);
 }
 
 int DalBackupSetCamName(int cam, const char* name)
 {
-    dal::Core::instance().record("DalBackupSetCamName", dal::args(cam, name));
-    return 0;
+    return dal::recorded(__func__, cam, name);
 }
 
 int DalBackupEstiRange(const BackupRange* range)
 {
-    dal::Core::instance().record("DalBackupEstiRange", dal::args(static_cast<const void*>(range)));
-    return 0;
+    return dal::recorded(__func__, range);
 }
 
 int DalBackupStart(const BackupRange* range)
 {
-    dal::Core::instance().record("DalBackupStart", dal::args(static_cast<const void*>(range)));
-    return 0;
+    return dal::recorded(__func__, range);
 }
 
 int DalBackupStop(void)
 {
-    dal::Core::instance().record("DalBackupStop", dal::args());
-    return 0;
+    return dal::recorded(__func__);
 }
 
 int Db6fOpen(const char* path, const char* base, int a, int b, int flag, uint32_t cam_mask)
 {
-    dal::Core::instance().record("Db6fOpen", dal::args(path, base, a, b, flag, unsigned(cam_mask)));
+    dal::recorded(__func__, path, base, a, b, flag, cam_mask);
     return path ? 1 : 0; // an open handle; the database holds nothing yet
 }
 
 int Db6fClose(int dbf)
 {
-    dal::Core::instance().record("Db6fClose", dal::args(dbf));
-    return 0;
+    return dal::recorded(__func__, dbf);
 }
 
 int Db6fNumMonth(int dbf, int year, int month)
 {
-    dal::Core::instance().record("Db6fNumMonth", dal::args(dbf, year, month));
-    return 0;
+    return dal::recorded(__func__, dbf, year, month);
 }
 
 int Db6fMonthIdx(int dbf, int year, int month)
 {
-    dal::Core::instance().record("Db6fMonthIdx", dal::args(dbf, year, month));
-    return 0;
+    return dal::recorded(__func__, dbf, year, month);
 }
 
 int Db6fReadMonth(int dbf, int idx, int n, MonthIndex* month)
 {
-    dal::Core::instance().record("Db6fReadMonth", dal::args(dbf, idx, n, static_cast<const void*>(month)));
-    return 0;
+    return dal::recorded(__func__, dbf, idx, n, month);
 }
 
 int Db6fDateIdxInSameDate(int dbf, const SearchDate* date, int choice)
 {
-    dal::Core::instance().record("Db6fDateIdxInSameDate", dal::args(dbf, static_cast<const void*>(date), choice));
-    return 0;
+    return dal::recorded(__func__, dbf, date, choice);
 }
 
 int Db6fReadDate(int dbf, int idx, int n, SearchDate* date)
 {
-    dal::Core::instance().record("Db6fReadDate", dal::args(dbf, idx, n, static_cast<const void*>(date)));
-    return 0;
+    return dal::recorded(__func__, dbf, idx, n, date);
 }
 
 int Db6fReadReiDay(int dbf, int idx, uint64_t* normal, uint64_t* event)
 {
-    dal::Core::instance().record(
-        "Db6fReadReiDay", dal::args(dbf, idx, static_cast<const void*>(normal), static_cast<const void*>(event)));
-    return 0;
+    return dal::recorded(__func__, dbf, idx, normal, event);
 }
 
 int Db6fReadReiHour(int dbf, int idx, int hour, uint64_t* normal, uint64_t* event)
 {
-    dal::Core::instance().record("Db6fReadReiHour", dal::args(dbf, idx, hour, static_cast<const void*>(normal),
-                                                              static_cast<const void*>(event)));
-    return 0;
+    return dal::recorded(__func__, dbf, idx, hour, normal, event);
 }
 
 int Db6fReadItem(int dbf, int idx, int first, int n, void* work, SearchItem* items)
 {
-    dal::Core::instance().record(
-        "Db6fReadItem", dal::args(dbf, idx, first, n, static_cast<const void*>(work), static_cast<const void*>(items)));
-    return 0;
+    return dal::recorded(__func__, dbf, idx, first, n, work, items);
 }
 
 int Db6fFilterType(int dbf, const EventFilter* filter)
 {
-    dal::Core::instance().record("Db6fFilterType", dal::args(dbf, static_cast<const void*>(filter)));
-    return 0;
+    return dal::recorded(__func__, dbf, filter);
 }
 
 int Db6fFilterTextin(int dbf, const char* text, int flag)
 {
     // the text is a 64-byte field that need not be terminated
     const std::string t = text ? std::string(text, strnlen(text, 64)) : std::string();
-    dal::Core::instance().record("Db6fFilterTextin", dal::args(dbf, text ? t.c_str() : nullptr, flag));
-    return 0;
+    return dal::recorded(__func__, dbf, text ? t.c_str() : nullptr, flag);
 }
 }

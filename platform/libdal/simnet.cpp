@@ -166,7 +166,7 @@ AnswerQueue& answers()
 void neseCall(int type, const void* info, const char* state)
 {
     const dal::Callbacks cb = core().callbacks();
-    if (cb.nese) cb.nese(cb.neseCtx, type, info, state);
+    if (cb.nese.fn) cb.nese.fn(cb.nese.ctx, type, info, state);
 }
 
 Answer answerOf(dalsim::Service s)
