@@ -432,6 +432,7 @@ void setTickInterval(int ms)
 }
 void reset()
 {
+    dal::resetNet();
     core().reset();
     std::lock_guard<std::mutex> lock(g_cmdLock);
     g_videoType = "ntsc";
