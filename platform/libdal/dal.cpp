@@ -152,6 +152,16 @@ template <typename F> bool deliver(F&& call)
     return core().runOnEventThread(std::forward<F>(call));
 }
 
+// The video-input, text-input, encoder and decoder callbacks come on threads of their own, as on the device.
+template <dal::Lane lane> bool onLaneOf(const std::function<void()>& call)
+{
+    return dal::runOnLane(lane, call);
+}
+const auto onLaneVin = onLaneOf<dal::LaneVin>;
+const auto onLanePos = onLaneOf<dal::LanePos>;
+const auto onLaneEnc = onLaneOf<dal::LaneEnc>;
+const auto onLaneDec = onLaneOf<dal::LaneDec>;
+
 } // namespace
 
 extern "C" {
@@ -547,6 +557,7 @@ void setTickInterval(int ms)
 void reset()
 {
     core().reset();
+    dal::resetInput();
     std::lock_guard<std::mutex> lock(g_cmdLock);
     g_videoType = "ntsc";
     g_lastCmdText.clear();
@@ -565,10 +576,11 @@ std::string lastCmdText()
 }
 
 // Each fire takes the registration as it stands when the event thread runs it.
-#define DALSIM_FIRE(member, ctxMember, ...)                                                                            \
+#define DALSIM_FIRE(member, ctxMember, ...) DALSIM_FIRE_ON(deliver, member, ctxMember, __VA_ARGS__)
+#define DALSIM_FIRE_ON(via, member, ctxMember, ...)                                                                    \
     bool delivered = false;                                                                                            \
     int r = 0;                                                                                                         \
-    const bool ran = deliver([&] {                                                                                     \
+    const bool ran = via([&] {                                                                                         \
         const dal::Callbacks cb = core().callbacks();                                                                  \
         if (!cb.member) return;                                                                                        \
         r = cb.member(cb.ctxMember, __VA_ARGS__);                                                                      \
@@ -583,23 +595,23 @@ bool fireIo(int type, int val1, int val2, int* result)
 }
 bool fireVin(int type, int val1, int val2, void* data, int* result)
 {
-    DALSIM_FIRE(vin, vinCtx, type, val1, val2, data)
+    DALSIM_FIRE_ON(onLaneVin, vin, vinCtx, type, val1, val2, data)
 }
 bool firePos(int type, int val1, int val2, const char* text, int* result)
 {
-    DALSIM_FIRE(pos, posCtx, type, val1, val2, text)
+    DALSIM_FIRE_ON(onLanePos, pos, posCtx, type, val1, val2, text)
 }
 bool fireEncCfg(const struct tm* now, EncCamCfg* answer, int* result)
 {
-    DALSIM_FIRE(encCfg, encCtx, now, answer)
+    DALSIM_FIRE_ON(onLaneEnc, encCfg, encCtx, now, answer)
 }
 bool fireEncNotify(int type, int val1, int val2, const char* msg, int* result)
 {
-    DALSIM_FIRE(encNotify, encCtx, type, val1, val2, msg)
+    DALSIM_FIRE_ON(onLaneEnc, encNotify, encCtx, type, val1, val2, msg)
 }
 bool fireDecInfo(int type, const DecInfo* info, int* result)
 {
-    DALSIM_FIRE(dec, decCtx, type, info)
+    DALSIM_FIRE_ON(onLaneDec, dec, decCtx, type, info)
 }
 bool fireNet(int type, const void* data, void* reply, int value, int* result)
 {

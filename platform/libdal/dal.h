@@ -712,13 +712,14 @@ DAL_EXPORT int DalIoSetCb(CbIo cb, void* ctx);
 DAL_EXPORT int DalIoSetWdt(int on, int seconds);
 /* Keep-alive of the watchdog. Returns 0. */
 DAL_EXPORT int DalIoClearWdt(int reserved);
-/* Alarm outputs: the bits of mask take the bits of value (mask -1: all). Returns 0. */
+/* Alarm outputs: the bits of mask take the bits of value (mask -1: all). Any thread, callbacks included.
+ * Returns 0. */
 DAL_EXPORT int DalIoRunAlarm(int mask, int value);
-/* Buzzer on/off now. Returns 0. */
+/* Buzzer on/off now. Any thread, callbacks included. Returns 0. */
 DAL_EXPORT int DalIoRunBuzzer(int on);
-/* Key buzzer on/off. Returns 0. */
+/* Key buzzer on/off (the beep of a front-panel key). Returns 0. */
 DAL_EXPORT int DalIoSetBuzzer(int on);
-/* Remote-controller id (-1 all). Returns 0. */
+/* Remote-controller id the front end answers (-1 all, else 0..99); flag is a fixed 128. Returns 0. */
 DAL_EXPORT int DalIoSetRmc(int id, int flag);
 /* Sensor s enabled, normally open (1) or closed (0). Returns 0. */
 DAL_EXPORT int DalIoSetSensor(int sensor, int on, int normally_open);
@@ -726,13 +727,13 @@ DAL_EXPORT int DalIoSetSensor(int sensor, int on, int normally_open);
 DAL_EXPORT int DalIoTestLed(int on);
 /* Audio output channel, -1 off. Returns 0. */
 DAL_EXPORT int DalAoutSet(int ch);
-/* Audio input of each of 32 channels. Returns 0. */
+/* Audio input of each of 32 channels; the table (32 entries, caller's) is copied. Returns 0. */
 DAL_EXPORT int DalAinLink(const int32_t* table);
 /* Registers the text-input callback. GUI thread. Returns 0. */
 DAL_EXPORT int DalPosSetCb(CbPos cb, void* ctx);
-/* Text-input port states. Returns 0. */
+/* Fills the text-input port states (non-zero: a device is present). Returns 0. */
 DAL_EXPORT int DalPosScan(PosInfo* info);
-/* Text-input settings. Returns 0. */
+/* Text-input settings of eight inputs, copied; channel -1 switches an input off. Returns 0. */
 DAL_EXPORT int DalPosSet(const PosCfg* cfg);
 
 /* ---- Pan-tilt-zoom ---- */

@@ -347,63 +347,9 @@ int DalVoutZoom(int out, int factor, int x, int y, double fact, double xr, doubl
     return 0;
 }
 
-int DalIoRunAlarm(int mask, int value)
-{
-    dal::Core::instance().record("DalIoRunAlarm", dal::args(mask, value));
-    return 0;
-}
-
-int DalIoRunBuzzer(int on)
-{
-    dal::Core::instance().record("DalIoRunBuzzer", dal::args(on));
-    return 0;
-}
-
-int DalIoSetBuzzer(int on)
-{
-    dal::Core::instance().record("DalIoSetBuzzer", dal::args(on));
-    return 0;
-}
-
-int DalIoSetRmc(int id, int flag)
-{
-    dal::Core::instance().record("DalIoSetRmc", dal::args(id, flag));
-    return 0;
-}
-
-int DalIoSetSensor(int sensor, int on, int normally_open)
-{
-    dal::Core::instance().record("DalIoSetSensor", dal::args(sensor, on, normally_open));
-    return 0;
-}
-
 int DalIoTestLed(int on)
 {
     dal::Core::instance().record("DalIoTestLed", dal::args(on));
-    return 0;
-}
-
-int DalAoutSet(int ch)
-{
-    dal::Core::instance().record("DalAoutSet", dal::args(ch));
-    return 0;
-}
-
-int DalAinLink(const int32_t* table)
-{
-    dal::Core::instance().record("DalAinLink", dal::args(static_cast<const void*>(table)));
-    return 0;
-}
-
-int DalPosScan(PosInfo* info)
-{
-    dal::Core::instance().record("DalPosScan", dal::args(static_cast<const void*>(info)));
-    return 0;
-}
-
-int DalPosSet(const PosCfg* cfg)
-{
-    dal::Core::instance().record("DalPosSet", dal::args(static_cast<const void*>(cfg)));
     return 0;
 }
 
