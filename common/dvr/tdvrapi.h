@@ -136,6 +136,8 @@ public:
     int runEncCfg(const struct tm* now, EncCamCfg* answer);
     int runEncNotify(int type, int val1, int val2, const char* msg);
     int runDecInfo(int type, const DecInfo* info);
+    // Information line of a playback channel: size, frame rate, quality and audio, or "No Data".
+    QString decInfoText(int ch, const DecChannelInfo& e);
     static int keyCode(int code);
     static QString keyName(int key);
     void textAreaRect(int ch);

@@ -280,28 +280,31 @@ int TDVRAPI::runDecInfo(int type, const DecInfo* info)
             std::memcpy(block + kDecChannels + type * kDecChannelSize, &e, kDecChannelSize);
         }
         if (m_search.searchMode > 2) return 0;
-        QString text;
-        if (e.width > 0 && e.height > 0) {
-            const char q = e.quality == 0 ? 'L' : e.quality == 1 ? 'M' : e.quality == 2 ? 'H' : 'S';
-            text = QString::asprintf("%dx%d %s %c %c", e.width, e.height, qPrintable(formatFixed(1, e.fps)), q,
-                                     e.audio ? 'A' : ' ');
-        } else {
-            text = uiText(66);
-            const auto* users = dvrprops::section<UserProp>(IDX_PROP_USER, 1);
-            for (int u = 0; users && u < 8; ++u) {
-                const UserEntry& user = users->users[u];
-                if (qstrncmp(user.name, m_loginUser, sizeof user.name) != 0) continue;
-                if (!user.camlocal[type]) text.clear();
-                break;
-            }
-        }
-        drawInfoText(type, text);
+        drawInfoText(type, decInfoText(type, e));
     } else if (type == CBT_DEC_DATETIME) {
         runDecDateTime(info);
     } else if (type >= CBT_DEC_TEXTIN_CH) {
         runDecTextIn(type - CBT_DEC_TEXTIN_CH, info);
     }
     return 0;
+}
+
+QString TDVRAPI::decInfoText(int ch, const DecChannelInfo& e)
+{
+    if (e.width > 0 && e.height > 0) {
+        const char q = e.quality == 0 ? 'L' : e.quality == 1 ? 'M' : e.quality == 2 ? 'H' : 'S';
+        return QString::asprintf("%dx%d %s %c %c", e.width, e.height, qPrintable(formatFixed(1, e.fps)), q,
+                                 e.audio ? 'A' : ' ');
+    }
+    // no picture: "No Data", or nothing at all for a camera the user may not watch
+    const auto* users = dvrprops::section<UserProp>(IDX_PROP_USER, 1);
+    for (int u = 0; users && ch >= 0 && ch < kDvrCameras && u < 8; ++u) {
+        const UserEntry& user = users->users[u];
+        if (qstrncmp(user.name, m_loginUser, sizeof user.name) != 0) continue;
+        if (!user.camlocal[ch]) return QString();
+        break;
+    }
+    return uiText(66);
 }
 
 void TDVRAPI::runDecDateTime(const DecInfo* info)
@@ -469,7 +472,7 @@ void TDVRAPI::initOsd()
             st.item[7] = OsdItem{info, 200, 20, 0, 0, 0, c};
         }
         m_play.mode = 0;
-        m_live.layout = qMax(0, m_live.numLayout - 1);
+        m_live.layout = layoutAt(m_caps.vout.layout_count - 1);
         m_live.sw = 0;
         for (QFont* f : {&m_live.fontOsd, &m_live.fontText}) {
             *f = QFont();
