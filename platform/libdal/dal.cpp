@@ -14,7 +14,7 @@
 #include <string>
 
 #ifndef DAL_SIM_MASTER_PWD
-#define DAL_SIM_MASTER_PWD "sim-master"
+#error "DAL_SIM_MASTER_PWD comes from the build (CMake cache variable of the same name)"
 #endif
 
 namespace
@@ -111,15 +111,47 @@ template <typename F> bool deliver(F&& call)
     return core().runOnEventThread(std::forward<F>(call));
 }
 
-// The video-input, text-input, encoder and decoder callbacks come on threads of their own, as on the device.
-template <dal::Lane lane> bool onLaneOf(const std::function<void()>& call)
+template <typename Fn> const void* fnArg(Fn fn)
 {
-    return dal::runOnLane(lane, call);
+    return reinterpret_cast<const void*>(fn);
 }
-const auto onLaneVin = onLaneOf<dal::LaneVin>;
-const auto onLanePos = onLaneOf<dal::LanePos>;
-const auto onLaneEnc = onLaneOf<dal::LaneEnc>;
-const auto onLaneDec = onLaneOf<dal::LaneDec>;
+
+// Journals a registration as "callback, context" and puts it in its slot.
+template <typename Fn> int registerCallback(const char* name, dal::Slot<Fn> dal::Callbacks::*slot, Fn cb, void* ctx)
+{
+    core().record(name, dal::args(fnArg(cb), ctx));
+    core().setCallbacks([&](dal::Callbacks& c) { c.*slot = {cb, ctx}; });
+    return 0;
+}
+
+// Calls the callback of a slot, as registered when the event thread runs it; false when none is registered or the
+// layer is not started.
+// Threads of the callbacks: the I/O, network, service and backup ones come on the event thread, the others on
+// threads of their own, as on the device.
+enum { OnEventThread = -1 };
+
+template <typename Fn, typename... A>
+bool fireOn(int lane, dal::Slot<Fn> dal::Callbacks::*slot, int* result, A... a)
+{
+    bool delivered = false;
+    int r = 0;
+    auto via = [lane](const std::function<void()>& job) {
+        return lane == OnEventThread ? deliver(job) : dal::runOnLane(dal::Lane(lane), job);
+    };
+    const bool ran = via([&] {
+        const dal::Slot<Fn> s = core().callbacks().*slot;
+        if (!s.fn) return;
+        r = s.fn(s.ctx, a...);
+        delivered = true;
+    });
+    if (ran && delivered && result) *result = r;
+    return ran && delivered;
+}
+
+template <typename Fn, typename... A> bool fire(dal::Slot<Fn> dal::Callbacks::*slot, int* result, A... a)
+{
+    return fireOn(OnEventThread, slot, result, a...);
+}
 
 } // namespace
 
@@ -225,84 +257,42 @@ int DalIoClearWdt(int reserved)
     return 0;
 }
 
+// The callback registrations: each fills its slot, as a table.
 int DalIoSetCb(CbIo cb, void* ctx)
 {
-    core().record("DalIoSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
-    core().setCallbacks([&](dal::Callbacks& c) {
-        c.io = cb;
-        c.ioCtx = ctx;
-    });
-    return 0;
+    return registerCallback(__func__, &dal::Callbacks::io, cb, ctx);
 }
-
 int DalVinSetCb(CbVin cb, void* ctx)
 {
-    core().record("DalVinSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
-    core().setCallbacks([&](dal::Callbacks& c) {
-        c.vin = cb;
-        c.vinCtx = ctx;
-    });
-    return 0;
+    return registerCallback(__func__, &dal::Callbacks::vin, cb, ctx);
 }
-
 int DalPosSetCb(CbPos cb, void* ctx)
 {
-    core().record("DalPosSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
-    core().setCallbacks([&](dal::Callbacks& c) {
-        c.pos = cb;
-        c.posCtx = ctx;
-    });
-    return 0;
+    return registerCallback(__func__, &dal::Callbacks::pos, cb, ctx);
+}
+int DalDecSetCb(CbDecInfo cb, void* ctx)
+{
+    return registerCallback(__func__, &dal::Callbacks::dec, cb, ctx);
+}
+int DalNetSetCb(CbNet cb, void* ctx)
+{
+    return registerCallback(__func__, &dal::Callbacks::net, cb, ctx);
+}
+int DalNeseSetCb(CbNese cb, void* ctx)
+{
+    return registerCallback(__func__, &dal::Callbacks::nese, cb, ctx);
+}
+int DalBackupSetCb(CbBackup cb, void* ctx)
+{
+    return registerCallback(__func__, &dal::Callbacks::backup, cb, ctx);
 }
 
 int DalEncrSetCb(CbEncCfg cfg, CbEncNotify notify, void* ctx)
 {
-    core().record("DalEncrSetCb", dal::args(reinterpret_cast<const void*>(cfg), reinterpret_cast<const void*>(notify),
-                                            static_cast<const void*>(ctx)));
+    core().record(__func__, dal::args(fnArg(cfg), fnArg(notify), ctx));
     core().setCallbacks([&](dal::Callbacks& c) {
-        c.encCfg = cfg;
-        c.encNotify = notify;
-        c.encCtx = ctx;
-    });
-    return 0;
-}
-
-int DalDecSetCb(CbDecInfo cb, void* ctx)
-{
-    core().record("DalDecSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
-    core().setCallbacks([&](dal::Callbacks& c) {
-        c.dec = cb;
-        c.decCtx = ctx;
-    });
-    return 0;
-}
-
-int DalNetSetCb(CbNet cb, void* ctx)
-{
-    core().record("DalNetSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
-    core().setCallbacks([&](dal::Callbacks& c) {
-        c.net = cb;
-        c.netCtx = ctx;
-    });
-    return 0;
-}
-
-int DalNeseSetCb(CbNese cb, void* ctx)
-{
-    core().record("DalNeseSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
-    core().setCallbacks([&](dal::Callbacks& c) {
-        c.nese = cb;
-        c.neseCtx = ctx;
-    });
-    return 0;
-}
-
-int DalBackupSetCb(CbBackup cb, void* ctx)
-{
-    core().record("DalBackupSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
-    core().setCallbacks([&](dal::Callbacks& c) {
-        c.backup = cb;
-        c.backupCtx = ctx;
+        c.encCfg = {cfg, ctx};
+        c.encNotify = {notify, ctx};
     });
     return 0;
 }
@@ -475,55 +465,41 @@ std::string lastCmdText()
     return g_lastCmdText;
 }
 
-// Each fire takes the registration as it stands when the event thread runs it.
-#define DALSIM_FIRE(member, ctxMember, ...) DALSIM_FIRE_ON(deliver, member, ctxMember, __VA_ARGS__)
-#define DALSIM_FIRE_ON(via, member, ctxMember, ...)                                                                    \
-    bool delivered = false;                                                                                            \
-    int r = 0;                                                                                                         \
-    const bool ran = via([&] {                                                                                         \
-        const dal::Callbacks cb = core().callbacks();                                                                  \
-        if (!cb.member) return;                                                                                        \
-        r = cb.member(cb.ctxMember, __VA_ARGS__);                                                                      \
-        delivered = true;                                                                                              \
-    });                                                                                                                \
-    if (ran && delivered && result) *result = r;                                                                       \
-    return ran && delivered;
-
 bool fireIo(int type, int val1, int val2, int* result)
 {
-    DALSIM_FIRE(io, ioCtx, type, val1, val2)
+    return fire(&dal::Callbacks::io, result, type, val1, val2);
 }
 bool fireVin(int type, int val1, int val2, void* data, int* result)
 {
-    DALSIM_FIRE_ON(onLaneVin, vin, vinCtx, type, val1, val2, data)
+    return fireOn(dal::LaneVin, &dal::Callbacks::vin, result, type, val1, val2, data);
 }
 bool firePos(int type, int val1, int val2, const char* text, int* result)
 {
-    DALSIM_FIRE_ON(onLanePos, pos, posCtx, type, val1, val2, text)
+    return fireOn(dal::LanePos, &dal::Callbacks::pos, result, type, val1, val2, text);
 }
 bool fireEncCfg(const struct tm* now, EncCamCfg* answer, int* result)
 {
-    DALSIM_FIRE_ON(onLaneEnc, encCfg, encCtx, now, answer)
+    return fireOn(dal::LaneEnc, &dal::Callbacks::encCfg, result, now, answer);
 }
 bool fireEncNotify(int type, int val1, int val2, const char* msg, int* result)
 {
-    DALSIM_FIRE_ON(onLaneEnc, encNotify, encCtx, type, val1, val2, msg)
+    return fireOn(dal::LaneEnc, &dal::Callbacks::encNotify, result, type, val1, val2, msg);
 }
 bool fireDecInfo(int type, const DecInfo* info, int* result)
 {
-    DALSIM_FIRE_ON(onLaneDec, dec, decCtx, type, info)
+    return fireOn(dal::LaneDec, &dal::Callbacks::dec, result, type, info);
 }
 bool fireNet(int type, const void* data, void* reply, int value, int* result)
 {
-    DALSIM_FIRE(net, netCtx, type, data, reply, value)
+    return fire(&dal::Callbacks::net, result, type, data, reply, value);
 }
 bool fireNese(int type, const void* info, const char* state, int* result)
 {
-    DALSIM_FIRE(nese, neseCtx, type, info, state)
+    return fire(&dal::Callbacks::nese, result, type, info, state);
 }
 bool fireBackup(int type, intptr_t info, const char* status, int* result)
 {
-    DALSIM_FIRE(backup, backupCtx, type, info, status)
+    return fire(&dal::Callbacks::backup, result, type, info, status);
 }
 
 } // namespace dalsim

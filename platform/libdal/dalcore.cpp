@@ -278,7 +278,7 @@ void Core::loop()
             finish(job, true);
         } else if (tick) {
             const Callbacks cb = callbacks();
-            if (cb.io) cb.io(cb.ioCtx, CBT_IO_TICK, tickNo, 0);
+            if (cb.io.fn) cb.io.fn(cb.io.ctx, CBT_IO_TICK, tickNo, 0);
         }
     }
 }

@@ -7,13 +7,6 @@
 namespace
 {
 
-EncoderCaps encoderCaps()
-{
-    EncoderCaps enc{};
-    fetchCaps(nullptr, &enc, nullptr);
-    return enc;
-}
-
 double ratedLoad(const EncoderCaps& enc, int res, double fps)
 {
     return res >= 0 && res < enc.num_rridx && res < 8 ? fps * enc.rridx[res].ratio : fps;

@@ -1,8 +1,6 @@
 // Capabilities, output resolution, video standard and recording control.
 #include "dvr/tdvrapi.h"
 
-#include "app/caps.h"
-
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
 
@@ -21,7 +19,9 @@ const char kPalMarker[] = "/dvr/video-type-pal";
 
 int TDVRAPI::getCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout)
 {
-    return fetchCaps(board, enc, vout);
+    DalGetCaps(board, enc, vout);
+    DalVoutGetCaps(vout);
+    return 0;
 }
 
 double TDVRAPI::estimateStreamRate(int ref_fps, int res, int quality, double fps)
