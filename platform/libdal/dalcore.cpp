@@ -1,5 +1,7 @@
 #include "libdal/dalcore.h"
 
+#include "libdal/simstore.h"
+
 #include "root/dvrpath.h"
 
 #include <QFile>
@@ -177,6 +179,12 @@ int Core::ticks()
     return m_ticks;
 }
 
+int Core::tickInterval()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return int(m_tickInterval.count());
+}
+
 void Core::setTickInterval(int ms)
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -275,6 +283,8 @@ void Core::loop()
             job->fn();
             finish(job, true);
         } else if (tick) {
+            const bool rec = withDevice([](const DeviceState& d) { return d.recording; });
+            Store::instance().tick(rec, cameras());
             const Callbacks cb = callbacks();
             if (cb.io) cb.io(cb.ioCtx, CBT_IO_TICK, tickNo, 0);
         }

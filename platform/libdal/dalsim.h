@@ -4,6 +4,7 @@
 
 #include "libdal/dal.h"
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,32 @@ DALSIM_EXPORT void setVideoType(const std::string& answer);
 // Input text of the last setting command of DalCmd ("video-type", "full-screen-4:3", ...).
 DALSIM_EXPORT std::string lastCmdText();
 
-// Puts the layer back to its state at load: stopped (as DalStop), callbacks and board choice forgotten, journal
-// empty. Not from a callback.
+// ---- The recording store and the decoder ----
+// The store's clock: 0 follows the host's; a set time moves one second with each tick (and is "now" for the
+// recording ticks, the events and an instant replay).
+DALSIM_EXPORT void setClock(time_t t);
+DALSIM_EXPORT time_t clock();
+// Fills the days before today with a deterministic history (as `history=N` in "/dvr/dalsim.ini" does at
+// DalStart); dates that hold a record are skipped. Returns the days filled, -1 on failure.
+DALSIM_EXPORT int seedHistory(int days);
+// The newest date record of a date, made when missing; storeAddDay always makes another. -1 on failure.
+DALSIM_EXPORT int storeDayId(int year, int month, int day);
+DALSIM_EXPORT int storeAddDay(int year, int month, int day);
+// Marks minute (0-1439) of a date record as recorded (normal or event) for the cameras of the mask.
+DALSIM_EXPORT bool storeAddMinutes(int dayId, int minute, uint32_t cameras, bool event);
+// Adds a list item (type code as SearchItem) at secs of the day.
+DALSIM_EXPORT bool storeAddItem(int dayId, int type, int secs, int duration, const std::string& text = std::string(),
+                                int res = 0, int fidx = 0);
+// Panic recording: every camera records events while it is on and the encoder records.
+DALSIM_EXPORT void setPanic(bool on);
+// Whether the decoder plays, and its position in seconds of the day.
+DALSIM_EXPORT bool decPlaying();
+DALSIM_EXPORT double decPosition();
+// The next n DalDecStart calls are refused (-1).
+DALSIM_EXPORT void refuseDecStarts(int n);
+
+// Puts the layer back to its state at load: stopped (as DalStop), callbacks, board choice, the store's clock and
+// open databases forgotten, journal empty. Not from a callback.
 DALSIM_EXPORT void reset();
 
 } // namespace dalsim
