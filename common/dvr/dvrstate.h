@@ -30,6 +30,18 @@ struct LiveState {
     MotionTraceInfo motionTrace{};
     QFont fontOsd;
     QFont fontText;
+    // layout and page on the main output
+    int layout = 1;
+    int sw = 0;
+    // camera of a single-cell view whose preset tour is paused, -1 none
+    int singleCh = -1;
+    // spot sequence: slots in use, group shown last, ticks since the last step
+    int spotNum = 0;
+    int spotIdx = 0;
+    int spotTicks = 0;
+    // per camera: its name label and its information line (200 x 20, drawn under TDVRAPI::m_picLock)
+    QImage namePic[kDvrCameras];
+    QImage infoPic[kDvrCameras];
 };
 
 // Keys, jog and shuttle, sensors and alarm outputs, as the device's callbacks report them.

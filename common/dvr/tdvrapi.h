@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QObject>
+#include <QRecursiveMutex>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -73,6 +74,52 @@ public:
     void freeBackupDates();
     void runBuzzer(int on);
 
+    // Channel visibility, user rights, layouts, OSD pictures and the spot output (GUI thread unless said).
+    void setLoginUser(const char* id);
+    int userRight(int n);
+    uint32_t covertCamMask(int exceptAdmin);
+    uint32_t hiddenCamMask(int withDisabled);
+    int isHidden(int ch);
+    int numLayoutCam(int lay);
+    int needLayoutSwitch(int lay);
+    int numLayoutSwitch(int lay);
+    int findSplitSw(int lay, int ch);
+    void makeChain(int lay, int page, int32_t* chain);
+    int layoutAt(int n);
+    int findCell(int x, int y);
+    void dispLayout(int lay, int page);
+    void showFullCell(int ch);
+    void endFullCell();
+    void zoomCell(int ch);
+    void startPip(int sx, int sy, int ch, int fmot);
+    void showAllCells();
+    void zoom(int factor, int x, int y);
+    void mkLayoutOsd();
+    // Any thread: pictures are drawn under m_picLock.
+    void drawOutlinedText(int ch, const QString& text, QImage* picture);
+    void drawInfoText(int ch, const QString& text);
+    void drawTextIn(int ch, const char* text, TextOverlay* ov);
+    int alphaFillOsd(int x, int y, int w, int h, int alpha);
+    int alphaCopy(const QImage* picture, int x, int y, int sx, int sy, int w, int h);
+    void spotSetdevice();
+    void runSpot();
+    void nextSpot();
+    void popupSpot(int ch);
+    // Name picture of camera ch (200 x 20), made on first use.
+    QImage* namePicture(int ch);
+    QImage* infoPicture(int ch);
+
+    // Cameras, colour, motion and privacy to the device (GUI and settings-apply threads).
+    void camSetdevice(int redraw);
+    void spotOsd(int ch);
+    void colorSetdevice(int ch, int orig);
+    void colorcontrol(int ch, int action, int value);
+    void motionSetdevice(int copy);
+    void motionArea(int ch);
+    void motionSens(int ch);
+    void motionTrace(int ch);
+    void setPrivacy(int ch, int copy);
+
     TDvrTh* worker() const { return m_dvrTh; }
     TPtztourth* tourThread() const { return m_tourTh; }
     TLog* log() const { return m_log; }
@@ -96,6 +143,7 @@ public:
     CapsState m_caps;
     VoutCaps* m_vout = &m_caps.vout;
     LiveState m_live;
+    QRecursiveMutex m_picLock; // guards drawing into the pictures of m_live (GUI and callback threads)
     InputState m_input;
     SearchState m_search;
     PlaybackState m_play;

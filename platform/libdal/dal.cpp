@@ -5,6 +5,7 @@
 #include "libdal/dalsim.h"
 #include "libdal/simsearch.h"
 #include "libdal/simstore.h"
+#include "libdal/simlive.h"
 
 #include <QFileInfo>
 
@@ -26,27 +27,6 @@ dal::Core& core()
     return dal::Core::instance();
 }
 
-// A split layout on a grid of cols x rows: `big` cells of span x span grid cells at the given grid positions
-// come first, then the remaining grid cells in row order.
-struct Layout {
-    int code;
-    int cells;
-    int big;
-    int cols, rows;
-    int span;
-    int bigAt[2][2];
-};
-
-// Split layouts of the output by code; a board offers those up to its camera count.
-const Layout kLayouts[] = {
-    {1, 1, 1, 1, 1, 1, {{0, 0}}},  {2, 4, 0, 2, 2, 1, {}},  {3, 6, 1, 3, 3, 2, {{0, 0}}},
-    {4, 8, 1, 4, 4, 3, {{0, 0}}},  {5, 9, 0, 3, 3, 1, {}},  {6, 10, 2, 4, 4, 2, {{0, 0}, {2, 0}}},
-    {7, 13, 1, 4, 4, 2, {{1, 1}}}, {8, 16, 0, 4, 4, 1, {}}, {9, 20, 0, 5, 4, 1, {}},
-};
-
-// Screen size: the last entry of the output resolution list.
-const int kScreenW = 1280, kScreenH = 720;
-
 // Pan-tilt-zoom drivers; index 0 is no driver.
 const char* const kPtzDrivers[] = {"NONE", "PELCO-D", "PELCO-P", "SAMSUNG", "LG"};
 
@@ -61,26 +41,6 @@ const Zone kZones[] = {
     {"GMT+02:00 Athens", 1},       {"GMT+04:00 Dubai", 0},        {"GMT+05:30 New Delhi", 0}, {"GMT+08:00 Beijing", 0},
     {"GMT+09:00 Seoul", 0},        {"GMT+09:00 Tokyo", 0},        {"GMT+10:00 Sydney", 1},
 };
-
-const Layout* findLayout(int code)
-{
-    for (const Layout& l : kLayouts)
-        if (l.code == code) return &l;
-    return nullptr;
-}
-
-// Layout codes of a board: every layout that has at most as many cells as the board has cameras, then the
-// smallest one that shows them all (the last code shows every camera).
-int boardLayouts(int cameras, int* codes, int max)
-{
-    int n = 0;
-    for (const Layout& l : kLayouts) {
-        if (n == max) break;
-        codes[n++] = l.code;
-        if (l.cells >= cameras) break;
-    }
-    return n;
-}
 
 // Video standard the board answers, and the input text of the last setting command.
 std::mutex g_cmdLock; // guards g_videoType and g_lastCmdText
@@ -139,13 +99,12 @@ void fillVout(VoutCaps* vout, int cams)
 {
     std::memset(vout, 0, sizeof *vout);
     // the last entry is the screen size at start-up
-    const int w[] = {1024, 1280, 1280}, h[] = {768, 1024, 720};
-    vout->res1_count = vout->res2_count = 3;
-    for (int i = 0; i < 3; ++i) {
-        vout->res1_w[i] = vout->res2_w[i] = w[i];
-        vout->res1_h[i] = vout->res2_h[i] = h[i];
+    vout->res1_count = vout->res2_count = dal::kOutputResCount;
+    for (int i = 0; i < dal::kOutputResCount; ++i) {
+        vout->res1_w[i] = vout->res2_w[i] = dal::kOutputResW[i];
+        vout->res1_h[i] = vout->res2_h[i] = dal::kOutputResH[i];
     }
-    vout->layout_count = boardLayouts(cams, vout->layout_codes, 25);
+    vout->layout_count = dal::boardLayouts(cams, vout->layout_codes, 25);
     vout->alpha = 1;
 }
 
@@ -230,7 +189,8 @@ int DalCmd(const char* name, char* buf, int size)
         copyAnswer(buf, size, g_videoType.c_str());
         return 0;
     }
-    const char* const known[] = {"fpgaconf", "set-ethaddr", "video-type", "full-screen-4:3", "spot_osd"};
+    if (!std::strcmp(name, "spot_osd")) return dal::spotOsdCommand(buf);
+    const char* const known[] = {"fpgaconf", "set-ethaddr", "video-type", "full-screen-4:3"};
     for (const char* k : known)
         if (!std::strcmp(name, k)) {
             std::lock_guard<std::mutex> lock(g_cmdLock);
@@ -256,20 +216,6 @@ int DalVoutGetCaps(VoutCaps* vout)
     core().record("DalVoutGetCaps", dal::args(static_cast<const void*>(vout)));
     if (vout) fillVout(vout, core().cameras());
     return 0;
-}
-
-int DalVoutNumCell(int lay)
-{
-    core().record("DalVoutNumCell", dal::args(lay));
-    const Layout* l = findLayout(lay);
-    return l ? l->cells : 0;
-}
-
-int DalVoutNumBigCell(int lay)
-{
-    core().record("DalVoutNumBigCell", dal::args(lay));
-    const Layout* l = findLayout(lay);
-    return l ? l->big : 0;
 }
 
 int DalIoSetWdt(int on, int seconds)
@@ -403,52 +349,6 @@ int db6_printf(int level, const char* src, int line, const char* fmt, ...)
     }
     core().record("db6_printf", dal::args(level, src, line, static_cast<const char*>(text)));
     return int(std::strlen(text));
-}
-
-int DalVoutSetLayout(int out, int lay, const int32_t* chain)
-{
-    std::string chainText = "null";
-    if (chain) {
-        chainText = "[";
-        for (int i = 0; i < DAL_MAX_CELLS; ++i) chainText += (i ? " " : "") + std::to_string(chain[i]);
-        chainText += "]";
-    }
-    core().record("DalVoutSetLayout", dal::args(out, lay) + ", " + chainText);
-    if (!findLayout(lay)) return -1;
-    if (out == 0 && chain)
-        core().withDevice([&](dal::DeviceState& s) {
-            s.layout = lay;
-            std::memcpy(s.chain, chain, sizeof s.chain);
-        });
-    return 0;
-}
-
-int DalVoutGetLayoutInfo(int out, int reserved, int32_t* count, LayoutCell* cells)
-{
-    core().record("DalVoutGetLayoutInfo",
-                  dal::args(out, reserved, static_cast<const void*>(count), static_cast<const void*>(cells)));
-    dal::DeviceState s = core().withDevice([](const dal::DeviceState& d) { return d; });
-    const Layout* l = findLayout(s.layout);
-    if (!l) {
-        if (count) *count = 0;
-        return 0;
-    }
-    const int cw = kScreenW / l->cols, ch = kScreenH / l->rows;
-    bool used[5][5] = {};
-    int n = 0;
-    auto put = [&](int col, int row, int span) {
-        if (cells && n < DAL_MAX_CELLS)
-            cells[n] = {s.chain[n] >= 0 ? 1 : 0, s.chain[n], col * cw, row * ch, span * cw, span * ch};
-        for (int r = row; r < row + span; ++r)
-            for (int c = col; c < col + span; ++c) used[r][c] = true;
-        ++n;
-    };
-    for (int b = 0; b < l->big; ++b) put(l->bigAt[b][0], l->bigAt[b][1], l->span);
-    for (int r = 0; r < l->rows; ++r)
-        for (int c = 0; c < l->cols; ++c)
-            if (!used[r][c]) put(c, r, 1);
-    if (count) *count = n;
-    return 0;
 }
 
 int DalNetGetEth0(NetAddr* addr)

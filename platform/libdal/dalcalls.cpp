@@ -38,12 +38,6 @@ int DalSetUserInfo(int slot, const char* id, const char* pw, int rights, uint32_
     return 0;
 }
 
-int DalSetCamName(int cam, const char* name)
-{
-    dal::Core::instance().record("DalSetCamName", dal::args(cam, name));
-    return 0;
-}
-
 int DalEncrRefresh(void)
 {
     dal::Core::instance().record("DalEncrRefresh", dal::args());
@@ -221,69 +215,9 @@ int DalSysSetTime(int64_t seconds)
     return 0;
 }
 
-int DalVinSetCamOff(int cam, int off)
-{
-    dal::Core::instance().record("DalVinSetCamOff", dal::args(cam, off));
-    return 0;
-}
-
-int DalVinSetColor(int cam, int control, int value)
-{
-    dal::Core::instance().record("DalVinSetColor", dal::args(cam, control, value));
-    return 0;
-}
-
-int DalVinSetMd(int cam, int sensitivity, const uint32_t* masks)
-{
-    dal::Core::instance().record("DalVinSetMd", dal::args(cam, sensitivity, static_cast<const void*>(masks)));
-    return 0;
-}
-
-int DalVinSetMdTrace(int cam, int on)
-{
-    dal::Core::instance().record("DalVinSetMdTrace", dal::args(cam, on));
-    return 0;
-}
-
-int DalVinSetPrivacy(int cam, int zone, double sx, double sy, double cx, double cy)
-{
-    dal::Core::instance().record("DalVinSetPrivacy", dal::args(cam, zone, sx, sy, cx, cy));
-    return 0;
-}
-
-int DalVoutSetAlpha(int x, int y, int w, int h, int level)
-{
-    dal::Core::instance().record("DalVoutSetAlpha", dal::args(x, y, w, h, level));
-    return 0;
-}
-
-int DalVoutSetCovert(int cam, int on)
-{
-    dal::Core::instance().record("DalVoutSetCovert", dal::args(cam, on));
-    return 0;
-}
-
 int DalVoutSetLive(int live)
 {
     dal::Core::instance().record("DalVoutSetLive", dal::args(live));
-    return 0;
-}
-
-int DalVoutSetVgaRes(int out, int res)
-{
-    dal::Core::instance().record("DalVoutSetVgaRes", dal::args(out, res));
-    return 0;
-}
-
-int DalVoutSetViw(int out, int kind, int x, int y)
-{
-    dal::Core::instance().record("DalVoutSetViw", dal::args(out, kind, x, y));
-    return 0;
-}
-
-int DalVoutZoom(int out, int factor, int x, int y, double fact, double xr, double yr)
-{
-    dal::Core::instance().record("DalVoutZoom", dal::args(out, factor, x, y, fact, xr, yr));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "libdal/dalcore.h"
 
 #include "libdal/simstore.h"
+#include "libdal/simlive.h"
 
 #include "root/dvrpath.h"
 
@@ -49,7 +50,6 @@ std::string arg(const void* p)
 
 DeviceState::DeviceState()
 {
-    for (int32_t& c : chain) c = -1;
     addr.dhcp = 0;
     const uint8_t ip[4] = {192, 168, 0, 100}, mask[4] = {255, 255, 255, 0}, gw[4] = {192, 168, 0, 1},
                   dns[4] = {192, 168, 0, 1}, mac[6] = {0x00, 0x1c, 0xa0, 0x51, 0x00, 0x01};
@@ -324,6 +324,7 @@ void Core::reset()
         m_ticks = 0;
         m_device = DeviceState();
     }
+    resetLive();
     clearJournal();
 }
 

@@ -56,8 +56,6 @@ struct Callbacks {
 
 // What the simulated device keeps between calls; extend here as callers need more.
 struct DeviceState {
-    int layout = 0;               // layout code on the main output, 0 = none yet
-    int32_t chain[DAL_MAX_CELLS]; // channels of its cells
     NetAddr addr{};
     bool recording = false; // between DalEncrStart and DalEncrStop or DalStop
     DeviceState();

@@ -93,6 +93,76 @@ DALSIM_EXPORT double decPosition();
 // The next n DalDecStart calls are refused (-1).
 DALSIM_EXPORT void refuseDecStarts(int n);
 
+// ---- Outputs and cameras: what the live-view and camera calls set ----
+
+// Outputs the layer keeps: 0 the main output, 1 the second, 2 the spot output.
+constexpr int kOutputs = 3;
+
+// Digital zoom of an output; the window is in output pixels.
+struct Zoom {
+    bool on = false;
+    int factor = 1;
+    double xr = -1.0, yr = -1.0; // centre as fractions of the output, -1 when off
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct Output {
+    int layout = 0;               // layout code shown, 0 before the first DalVoutSetLayout
+    std::vector<int> chain;       // DAL_MAX_CELLS channels of its cells, -1 an empty cell
+    int viewKind = DAL_VIEW_FULL; // DAL_VIEW_* of DalVoutSetViw
+    int viewX = -1, viewY = -1;   // its position, -1 the default
+    int width = 0, height = 0;    // output size in pixels
+    Zoom zoom;
+};
+// State of output `out` (0..kOutputs-1); an empty Output for another number.
+DALSIM_EXPORT Output output(int out);
+// Cells of output `out` as DalVoutGetLayoutInfo reports them for the main output.
+DALSIM_EXPORT std::vector<LayoutCell> cells(int out);
+
+// One DalVoutSetAlpha call, clipped to the main output; level as the call gave it (0..7).
+struct AlphaRect {
+    int x, y, w, h, level;
+};
+// The rectangles still visible in the alpha plane, oldest first (a rectangle wholly covered by a later one is
+// dropped).
+DALSIM_EXPORT std::vector<AlphaRect> alphaRects();
+
+// The alpha plane of the main output, one level a pixel, rows top first. Level l weighs the OSD plane l/7 over
+// the video: 7 (every pixel until a DalVoutSetAlpha call says otherwise) shows the OSD as drawn, 0 the video
+// alone. OSD pixels that are pure black (0xFF000000) are transparent whatever the level.
+struct AlphaMap {
+    int width = 0, height = 0;
+    std::vector<uint8_t> level; // width * height
+    int at(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height ? level[size_t(y) * size_t(width) + size_t(x)] : -1;
+    }
+};
+DALSIM_EXPORT AlphaMap alphaMap();
+
+// Privacy zone 0 of a camera as fractions of the picture; on is false after a zero rectangle.
+struct Privacy {
+    bool on = false;
+    double sx = 0, sy = 0, cx = 0, cy = 0;
+};
+
+// What a camera was told. Values never set are -1 (numbers) or empty.
+struct Camera {
+    std::string name; // bytes of DalSetCamName
+    int off = -1;     // DalVinSetCamOff
+    int covert = -1;  // DalVoutSetCovert
+    int brightness = -1, contrast = -1, saturation = -1, hue = -1;
+    int mdSensitivity = -1;
+    bool mdAreaSet = false;
+    uint32_t mdArea[18] = {}; // row masks of the last DalVinSetMd with masks
+    int mdTrace = -1;
+    Privacy privacy;
+    // Name picture of the spot output: 120 x 20 pixels, 240 bytes a row, bytes Y Cb Y Cr; empty until sent.
+    std::vector<uint8_t> spotName;
+};
+// State of camera `cam` (0..DAL_MAX_CAMERAS-1); an empty Camera for another number.
+DALSIM_EXPORT Camera camera(int cam);
+
 // Puts the layer back to its state at load: stopped (as DalStop), callbacks, board choice, the store's clock and
 // open databases forgotten, journal empty. Not from a callback.
 DALSIM_EXPORT void reset();

@@ -1,0 +1,23 @@
+// The output and camera side of the simulated device layer (internal): layouts, alpha plane, zoom, spot output and
+// what each camera was told.
+#pragma once
+
+namespace dal
+{
+
+// Output resolutions of the display-output record; the last one is the screen at start-up.
+constexpr int kOutputResCount = 3;
+constexpr int kOutputResW[kOutputResCount] = {1024, 1280, 1280};
+constexpr int kOutputResH[kOutputResCount] = {768, 1024, 720};
+
+// Layout codes a board of `cameras` offers, into codes (at most max). Returns the count.
+int boardLayouts(int cameras, int* codes, int max);
+
+// The "spot_osd" command: text "ch:%d src_buf:%p src_w:%d src_h:%d src_pitch:%d"; the picture is copied during
+// the call. Returns 0, -1 for a text that does not describe a 120 x 20 picture of a known camera.
+int spotOsdCommand(const char* text);
+
+// Back to the state at load.
+void resetLive();
+
+} // namespace dal
