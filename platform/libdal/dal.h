@@ -644,9 +644,9 @@ DAL_EXPORT int DalSysSetTime(int64_t seconds);
 
 /* Registers the decoder callback. GUI thread. Returns 0. */
 DAL_EXPORT int DalDecSetCb(CbDecInfo cb, void* ctx);
-/* Plays day id (-1: today's newest date record) of the database at path, without the cameras of cam_mask, from
- * pos seconds of the day, at rate (seconds of recording a tick of the layer). While it plays the layer's decoder
- * thread reports CBT_DEC_DATETIME each tick and CBT_DEC_RATE on a new rate; at the end of the recording it
+/* Plays day id (-1: today's newest date record) of the database at path ("" the disk in use's), without the cameras of
+ * cam_mask, from pos seconds of the day, at rate (seconds of recording a tick of the layer). While it plays the layer's
+ * decoder thread reports CBT_DEC_DATETIME each tick and CBT_DEC_RATE on a new rate; at the end of the recording it
  * reports the rate 0 and stops. Returns 0 when playing, -1 when nothing is recorded there. */
 DAL_EXPORT int DalDecStart(const char* path, int day_id, uint32_t cam_mask, double pos, double rate);
 /* Stops playback; no decoder report follows. Returns 0. */

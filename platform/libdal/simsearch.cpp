@@ -475,9 +475,10 @@ int DalDecStart(const char* path, int day_id, uint32_t cam_mask, double pos, dou
             return -1;
         }
     }
-    if (!path || !*path || !std::isfinite(pos) || !std::isfinite(rate) || pos < 0 || pos >= 86400) return -1;
+    if (!std::isfinite(pos) || !std::isfinite(rate) || pos < 0 || pos >= 86400) return -1;
     dal::Db db;
-    const std::string host = dal::hostPath(path);
+    // no database open (an instant replay from the live view): the disk in use
+    const std::string host = dal::hostPath(path && *path ? path : dal::Store::productPath());
     if (!QFileInfo(QString::fromStdString(host)).isFile() || !db.open(host, false)) return -1;
     DateRow row{-1, 0, 0, 0};
     if (day_id >= 0) {
