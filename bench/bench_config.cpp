@@ -1,7 +1,8 @@
 // Saving every section of the configuration and reading the whole configuration file.
 #include "app/caps.h"
-#include "root/dvrpath.h"
 #include "app/tconfig.h"
+#include "dvr/tdvrapi.h"
+#include "root/dvrpath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,7 @@ struct Root {
     {
         qputenv("DVR_ROOT", QFile::encodeName(dir.path()));
         for (const char* d : {"dvr", "tmp"}) QDir(dir.path()).mkpath(d);
+        installCapsFetch(&TDVRAPI::getCaps); // the simulated board's capabilities, as the program reads them
         makeDeviceRecord(&device);
     }
     QTemporaryDir dir;

@@ -5,8 +5,9 @@
 #include "dvr/tdvrth.h"
 #include "dvr/tptztourth.h"
 
-#include "root/dvrpath.h"
 #include "app/tlog.h"
+#include "caps/devcaps.h"
+#include "root/dvrpath.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -14,6 +15,10 @@
 #include <cstring>
 
 TDVRAPI g_api;
+
+// The settings library reads the capability records through the bridge; installed when the program loads, before
+// main runs, so that every reader of start-up finds it.
+[[maybe_unused]] static const bool g_capsFetchInstalled = (installCapsFetch(&TDVRAPI::getCaps), true);
 
 TDVRAPI::TDVRAPI() : QObject(nullptr) {}
 

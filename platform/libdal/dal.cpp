@@ -15,10 +15,6 @@
 #include <mutex>
 #include <string>
 
-#ifndef DAL_SIM_MASTER_PWD
-#define DAL_SIM_MASTER_PWD "sim-master"
-#endif
-
 namespace
 {
 
@@ -121,6 +117,35 @@ template <typename F> bool deliver(F&& call)
     return core().runOnEventThread(std::forward<F>(call));
 }
 
+template <typename Fn> const void* fnArg(Fn fn)
+{
+    return reinterpret_cast<const void*>(fn);
+}
+
+// Journals a registration as "callback, context" and puts it in its slot.
+template <typename Fn> int registerCallback(const char* name, dal::Slot<Fn> dal::Callbacks::*slot, Fn cb, void* ctx)
+{
+    core().record(name, dal::args(fnArg(cb), ctx));
+    core().setCallbacks([&](dal::Callbacks& c) { c.*slot = {cb, ctx}; });
+    return 0;
+}
+
+// Calls the callback of a slot, as registered when the event thread runs it; false when none is registered or the
+// layer is not started.
+template <typename Fn, typename... A> bool fire(dal::Slot<Fn> dal::Callbacks::*slot, int* result, A... a)
+{
+    bool delivered = false;
+    int r = 0;
+    const bool ran = deliver([&] {
+        const dal::Slot<Fn> s = core().callbacks().*slot;
+        if (!s.fn) return;
+        r = s.fn(s.ctx, a...);
+        delivered = true;
+    });
+    if (ran && delivered && result) *result = r;
+    return ran && delivered;
+}
+
 } // namespace
 
 extern "C" {
@@ -189,13 +214,16 @@ int DalCmd(const char* name, char* buf, int size)
         copyAnswer(buf, size, g_videoType.c_str());
         return 0;
     }
-    if (!std::strcmp(name, "spot_osd")) return dal::spotOsdCommand(buf);
-    const char* const known[] = {"fpgaconf", "set-ethaddr", "video-type", "full-screen-4:3"};
+    const char* const known[] = {"fpgaconf", "set-ethaddr", "video-type", "full-screen-4:3", "spot_osd"};
     for (const char* k : known)
         if (!std::strcmp(name, k)) {
-            std::lock_guard<std::mutex> lock(g_cmdLock);
-            g_lastCmdText = buf ? std::string(buf, strnlen(buf, size > 0 ? size_t(size) : 256)) : std::string();
-            return 0;
+            const std::string text =
+                buf ? std::string(buf, strnlen(buf, size > 0 ? size_t(size) : 256)) : std::string();
+            {
+                std::lock_guard<std::mutex> lock(g_cmdLock);
+                g_lastCmdText = text;
+            }
+            return std::strcmp(name, "spot_osd") ? 0 : dal::spotOsdCommand(text.c_str());
         }
     return -1;
 }
@@ -232,84 +260,42 @@ int DalIoClearWdt(int reserved)
     return 0;
 }
 
+// The callback registrations: each fills its slot, as a table.
 int DalIoSetCb(CbIo cb, void* ctx)
 {
-    core().record("DalIoSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
-    core().setCallbacks([&](dal::Callbacks& c) {
-        c.io = cb;
-        c.ioCtx = ctx;
-    });
-    return 0;
+    return registerCallback(__func__, &dal::Callbacks::io, cb, ctx);
 }
-
 int DalVinSetCb(CbVin cb, void* ctx)
 {
-    core().record("DalVinSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
-    core().setCallbacks([&](dal::Callbacks& c) {
-        c.vin = cb;
-        c.vinCtx = ctx;
-    });
-    return 0;
+    return registerCallback(__func__, &dal::Callbacks::vin, cb, ctx);
 }
-
 int DalPosSetCb(CbPos cb, void* ctx)
 {
-    core().record("DalPosSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
-    core().setCallbacks([&](dal::Callbacks& c) {
-        c.pos = cb;
-        c.posCtx = ctx;
-    });
-    return 0;
+    return registerCallback(__func__, &dal::Callbacks::pos, cb, ctx);
+}
+int DalDecSetCb(CbDecInfo cb, void* ctx)
+{
+    return registerCallback(__func__, &dal::Callbacks::dec, cb, ctx);
+}
+int DalNetSetCb(CbNet cb, void* ctx)
+{
+    return registerCallback(__func__, &dal::Callbacks::net, cb, ctx);
+}
+int DalNeseSetCb(CbNese cb, void* ctx)
+{
+    return registerCallback(__func__, &dal::Callbacks::nese, cb, ctx);
+}
+int DalBackupSetCb(CbBackup cb, void* ctx)
+{
+    return registerCallback(__func__, &dal::Callbacks::backup, cb, ctx);
 }
 
 int DalEncrSetCb(CbEncCfg cfg, CbEncNotify notify, void* ctx)
 {
-    core().record("DalEncrSetCb", dal::args(reinterpret_cast<const void*>(cfg), reinterpret_cast<const void*>(notify),
-                                            static_cast<const void*>(ctx)));
+    core().record(__func__, dal::args(fnArg(cfg), fnArg(notify), ctx));
     core().setCallbacks([&](dal::Callbacks& c) {
-        c.encCfg = cfg;
-        c.encNotify = notify;
-        c.encCtx = ctx;
-    });
-    return 0;
-}
-
-int DalDecSetCb(CbDecInfo cb, void* ctx)
-{
-    core().record("DalDecSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
-    core().setCallbacks([&](dal::Callbacks& c) {
-        c.dec = cb;
-        c.decCtx = ctx;
-    });
-    return 0;
-}
-
-int DalNetSetCb(CbNet cb, void* ctx)
-{
-    core().record("DalNetSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
-    core().setCallbacks([&](dal::Callbacks& c) {
-        c.net = cb;
-        c.netCtx = ctx;
-    });
-    return 0;
-}
-
-int DalNeseSetCb(CbNese cb, void* ctx)
-{
-    core().record("DalNeseSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
-    core().setCallbacks([&](dal::Callbacks& c) {
-        c.nese = cb;
-        c.neseCtx = ctx;
-    });
-    return 0;
-}
-
-int DalBackupSetCb(CbBackup cb, void* ctx)
-{
-    core().record("DalBackupSetCb", dal::args(reinterpret_cast<const void*>(cb), static_cast<const void*>(ctx)));
-    core().setCallbacks([&](dal::Callbacks& c) {
-        c.backup = cb;
-        c.backupCtx = ctx;
+        c.encCfg = {cfg, ctx};
+        c.encNotify = {notify, ctx};
     });
     return 0;
 }
@@ -483,58 +469,45 @@ void setPanic(bool on)
     dal::Store::instance().setPanic(on && recording(), core().cameras());
 }
 
-// Each fire takes the registration as it stands when the event thread runs it.
-#define DALSIM_FIRE(member, ctxMember, ...)                                                                            \
-    bool delivered = false;                                                                                            \
-    int r = 0;                                                                                                         \
-    const bool ran = deliver([&] {                                                                                     \
-        const dal::Callbacks cb = core().callbacks();                                                                  \
-        if (!cb.member) return;                                                                                        \
-        r = cb.member(cb.ctxMember, __VA_ARGS__);                                                                      \
-        delivered = true;                                                                                              \
-    });                                                                                                                \
-    if (ran && delivered && result) *result = r;                                                                       \
-    return ran && delivered;
-
 bool fireIo(int type, int val1, int val2, int* result)
 {
     if (type == CBT_IO_SENSOR && val2) storeEvent(dal::kItemSensor, val1, nullptr);
-    DALSIM_FIRE(io, ioCtx, type, val1, val2)
+    return fire(&dal::Callbacks::io, result, type, val1, val2);
 }
 bool fireVin(int type, int val1, int val2, void* data, int* result)
 {
     if (type == CBT_VIN_MOTION && val2) storeEvent(dal::kItemMotion, val1, nullptr);
     if (type == CBT_VIN_VL && val2) storeEvent(dal::kItemVideoLoss, val1, nullptr);
-    DALSIM_FIRE(vin, vinCtx, type, val1, val2, data)
+    return fire(&dal::Callbacks::vin, result, type, val1, val2, data);
 }
 bool firePos(int type, int val1, int val2, const char* text, int* result)
 {
     if ((type == CBT_POS_TEXTIN || type == CBT_POS_TEXTIN2) && text && *text) storeEvent(dal::kItemText, val1, text);
-    DALSIM_FIRE(pos, posCtx, type, val1, val2, text)
+    return fire(&dal::Callbacks::pos, result, type, val1, val2, text);
 }
 bool fireEncCfg(const struct tm* now, EncCamCfg* answer, int* result)
 {
-    DALSIM_FIRE(encCfg, encCtx, now, answer)
+    return fire(&dal::Callbacks::encCfg, result, now, answer);
 }
 bool fireEncNotify(int type, int val1, int val2, const char* msg, int* result)
 {
-    DALSIM_FIRE(encNotify, encCtx, type, val1, val2, msg)
+    return fire(&dal::Callbacks::encNotify, result, type, val1, val2, msg);
 }
 bool fireDecInfo(int type, const DecInfo* info, int* result)
 {
-    DALSIM_FIRE(dec, decCtx, type, info)
+    return fire(&dal::Callbacks::dec, result, type, info);
 }
 bool fireNet(int type, const void* data, void* reply, int value, int* result)
 {
-    DALSIM_FIRE(net, netCtx, type, data, reply, value)
+    return fire(&dal::Callbacks::net, result, type, data, reply, value);
 }
 bool fireNese(int type, const void* info, const char* state, int* result)
 {
-    DALSIM_FIRE(nese, neseCtx, type, info, state)
+    return fire(&dal::Callbacks::nese, result, type, info, state);
 }
 bool fireBackup(int type, intptr_t info, const char* status, int* result)
 {
-    DALSIM_FIRE(backup, backupCtx, type, info, status)
+    return fire(&dal::Callbacks::backup, result, type, info, status);
 }
 
 } // namespace dalsim

@@ -286,7 +286,7 @@ void Core::loop()
             const bool rec = withDevice([](const DeviceState& d) { return d.recording; });
             Store::instance().tick(rec, cameras());
             const Callbacks cb = callbacks();
-            if (cb.io) cb.io(cb.ioCtx, CBT_IO_TICK, tickNo, 0);
+            if (cb.io.fn) cb.io.fn(cb.io.ctx, CBT_IO_TICK, tickNo, 0);
         }
     }
 }

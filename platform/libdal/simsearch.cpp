@@ -184,7 +184,7 @@ void fillInfo(const Decoder& d, DecInfo* info)
 void deliver(int type, const DecInfo* info)
 {
     const dal::Callbacks cb = core().callbacks();
-    if (cb.dec) cb.dec(cb.decCtx, type, info);
+    if (cb.dec.fn) cb.dec.fn(cb.dec.ctx, type, info);
 }
 
 void decoderLoop(unsigned gen)

@@ -6,13 +6,6 @@
 
 #include <cstring>
 
-int fetchCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout)
-{
-    DalGetCaps(board, enc, vout);
-    DalVoutGetCaps(vout);
-    return 0;
-}
-
 void makeDeviceRecord(DeviceRecord* d)
 {
     BoardCaps board;

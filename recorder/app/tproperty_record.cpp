@@ -10,13 +10,6 @@
 namespace
 {
 
-EncoderCaps encoderCaps()
-{
-    EncoderCaps enc{};
-    fetchCaps(nullptr, &enc, nullptr);
-    return enc;
-}
-
 int cameraCount(const DeviceRecord& d)
 {
     return TProperty::bounded(d.videos, kRecordCameras);

@@ -524,132 +524,148 @@ typedef int (*CbNese)(void* ctx, int type, const void* info, const char* state);
 /* `info` is a number, or for three codes the address of a BackupRange. */
 typedef int (*CbBackup)(void* ctx, int type, intptr_t info, const char* status);
 
-/* ---- Start, stop and commands ---- */
+/* ---- Start, stop and commands ----
+ * Every comment below names the thread a function may be called from ("GUI thread": the program's main thread;
+ * "any thread": also from inside a callback), who owns the memory behind its pointers, and what it returns. */
 
 /* Opens the device. GUI thread, once, before anything else. Returns 0. */
 DAL_EXPORT int DalInit(void);
-/* Starts capture and the callbacks (the I/O tick every second). Returns 0, -1 before DalInit. */
+/* Starts capture and the callbacks (the I/O tick every second). GUI thread. Returns 0, -1 before DalInit. */
 DAL_EXPORT int DalStart(void);
-/* Stops every thread of the layer; no callback runs after it returns. Must not be called from a callback. */
+/* Stops every thread of the layer; no callback runs after it returns. Any thread but a callback's (there it
+ * returns -1 and stops nothing). Returns 0. */
 DAL_EXPORT int DalStop(void);
-/* Closes the device after DalStop; callbacks are forgotten. Returns 0. */
+/* Closes the device after DalStop; callbacks are forgotten. GUI thread. Returns 0. */
 DAL_EXPORT int DalExit(void);
-/* Stores the OEM code text. Returns 0. */
+/* Stores the OEM code text (copied). GUI thread. Returns 0. */
 DAL_EXPORT int DalSetOem(const char* oem);
-/* Stores the recorder name and the application version (a.b.c.d in the four bytes, a highest). Returns 0. */
+/* Stores the recorder name (copied) and the application version (a.b.c.d in the four bytes, a highest). GUI
+ * thread. Returns 0. */
 DAL_EXPORT int DalSetAppInfo(const char* name, uint32_t version);
-/* Named command. buf carries the argument text or receives the answer text (size bytes, NUL-terminated):
- * "get-ethaddr", "gigabit-enabled", "get-video-type" answer; "fpgaconf", "set-ethaddr", "video-type",
- * "full-screen-4:3", "spot_osd" take. Returns 0, -1 for an unknown name. */
+/* Named command. buf (the caller's, size bytes) carries the argument text or receives the answer text,
+ * NUL-terminated: "get-ethaddr", "gigabit-enabled", "get-video-type" answer; "fpgaconf", "set-ethaddr",
+ * "video-type", "full-screen-4:3", "spot_osd" take. Any thread. Returns 0, -1 for an unknown name. */
 DAL_EXPORT int DalCmd(const char* name, char* buf, int size);
-/* Liveness check of the layer. Returns 0 while it runs. */
+/* Liveness check of the layer. Any thread. Returns 0 while it runs. */
 DAL_EXPORT int DalCheckDead(void);
-/* Checks a firmware file; *valid becomes 1 for a good file, else 0. Returns 0. Any thread. */
+/* Checks a firmware file (path read during the call); *valid (the caller's) becomes 1 for a good file, else 0.
+ * Any thread. Returns 0. */
 DAL_EXPORT int DalCheckValidFwr(const char* path, int* valid);
-/* Fills the records that are not null from the board. Returns 0. */
+/* Fills the caller's records that are not null from the board. Any thread. Returns 0. */
 DAL_EXPORT int DalGetCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout);
-/* Tells the layer the logged-in user; "" logs out. Returns 0. */
+/* Tells the layer the logged-in user (id copied); "" logs out. Any thread. Returns 0. */
 DAL_EXPORT int DalLogin(const char* id);
-/* User slot i: id, password, rights bits (1 setup, 2 search, 4 backup, 8 PTZ, 16 network), camera masks. */
+/* User slot i: id, password (both copied), rights bits (1 setup, 2 search, 4 backup, 8 PTZ, 16 network), camera
+ * masks. Any thread. Returns 0. */
 DAL_EXPORT int DalSetUserInfo(int slot, const char* id, const char* pw, int rights, uint32_t local_mask,
                               uint32_t net_mask);
-/* Copies the master password into buf (at least 128 bytes, NUL-terminated). Returns 0. */
+/* Copies the master password into the caller's buf (at least 128 bytes, NUL-terminated). Any thread. Returns 0. */
 DAL_EXPORT int DalGetMasterPwd(char* buf);
-/* Name bytes of camera cam (NUL-terminated). Returns 0. */
+/* Name bytes of camera cam (NUL-terminated, copied). Any thread. Returns 0. */
 DAL_EXPORT int DalSetCamName(int cam, const char* name);
 
 /* ---- Recording and disks ---- */
 
-/* Registers the encoder configuration and notification callbacks with one context. GUI thread. Returns 0. */
+/* Registers the encoder configuration and notification callbacks with one context (the caller's, kept until
+ * DalExit). GUI thread. Returns 0. */
 DAL_EXPORT int DalEncrSetCb(CbEncCfg cfg, CbEncNotify notify, void* ctx);
-/* Starts recording. Returns 0, negative without a usable disk. */
+/* Starts recording. Any thread. Returns 0, negative without a usable disk. */
 DAL_EXPORT int DalEncrStart(void);
-/* Stops recording. Returns 0. */
+/* Stops recording. Any thread. Returns 0. */
 DAL_EXPORT int DalEncrStop(void);
-/* Asks the encoder configuration callback again. Returns 0. */
+/* Asks the encoder configuration callback again. Any thread. Returns 0. */
 DAL_EXPORT int DalEncrRefresh(void);
-/* Mounts the disks; the mount arrives as CBT_ENC_SD_MOUNT. Returns 0. */
+/* Mounts the disks; the mount arrives as CBT_ENC_SD_MOUNT. Any thread. Returns 0 when started. */
 DAL_EXPORT int DalEncrMountSd(void);
-/* Starts a disk check; progress arrives as CBT_ENC_HDD_CHECK. Returns 0. */
+/* Starts a disk check; progress arrives as CBT_ENC_HDD_CHECK. Any thread. Returns 0 when started. */
 DAL_EXPORT int DalEncrFsckSd(void);
-/* Formats disk slot `disk` (-1 every disk, -2 mirroring changed). Returns 0. */
+/* Formats disk slot `disk` (-1 every disk, -2 mirroring changed); progress arrives as CBT_ENC_FORMAT. Any thread.
+ * Returns 0 when started. */
 DAL_EXPORT int DalEncrFormatSd(int disk, int flag);
-/* Auto-delete after `days` (-1: overwrite off). Returns 0. */
+/* Auto-delete after `days` (-1: overwrite off). Any thread. Returns 0. */
 DAL_EXPORT int DalEncrSetAd(int days);
-/* S.M.A.R.T. check on/off, period in days, time of day in seconds. Returns 0. */
+/* S.M.A.R.T. check on/off, period in days, time of day in seconds. Any thread. Returns 0. */
 DAL_EXPORT int DalEncrSetSmart(int on, int day, int seconds);
-/* Fills DAL_MAX_DISKS SdInfo entries and the usage. Returns 0, non-zero leaves them unchanged. */
+/* Fills the caller's DAL_MAX_DISKS SdInfo entries and usage. Any thread. Returns 0; non-zero leaves them
+ * unchanged. */
 DAL_EXPORT int DalEncrGetSdInfo(SdInfo* list, double* usage);
-/* Fills DAL_MAX_DISKS SmartEntry entries. Returns 0. */
+/* Fills the caller's DAL_MAX_DISKS SmartEntry entries. Any thread. Returns 0. */
 DAL_EXPORT int DalEncrGetSmart(SmartEntry* list, int flag);
-/* Date of the oldest recording. Returns 0. */
+/* Date of the oldest recording into the caller's three ints. Any thread. Returns 0. */
 DAL_EXPORT int DalEncrGetRecInfo(int* year, int* month, int* day);
-/* Checks the disks into the record. Returns 0. */
+/* Checks the disks into the caller's record. Any thread. Returns 0. */
 DAL_EXPORT int Db6CheckSd(DiskCheck* check);
 
 /* ---- Network streams, address, services, clock ---- */
 
-/* Network streams of DAL_MAX_CAMERAS cameras. Returns 0. */
+/* Network streams of DAL_MAX_CAMERAS cameras (the caller's entries, read during the call). Any thread. Returns 0. */
 DAL_EXPORT int DalEncnSetCfg(const EncnCamCfg* cams);
-/* Bandwidth of DAL_MAX_CAMERAS streams in kbit/s. */
+/* Bandwidth of DAL_MAX_CAMERAS streams (the caller's entries). Any thread. Returns kbit/s, 0 or more. */
 DAL_EXPORT int DalEncnGetBwKbps(const EncnCamCfg* cams);
-/* Registers the network callback (remote setup, firmware, link). GUI thread. Returns 0. */
+/* Registers the network callback (remote setup, firmware, link) with its context (kept until DalExit). GUI
+ * thread. Returns 0. */
 DAL_EXPORT int DalNetSetCb(CbNet cb, void* ctx);
-/* Reads the interface address. Returns 0. */
+/* Reads the interface address into the caller's record. Any thread. Returns 0. */
 DAL_EXPORT int DalNetGetEth0(NetAddr* addr);
-/* Sets the interface address. Returns 0. */
+/* Sets the interface address from the caller's record; the MAC stays the board's. Any thread. Returns 0, -1 for
+ * a null record. */
 DAL_EXPORT int DalNetSetEth0(const NetAddr* addr);
-/* The four service ports. Returns 0. */
+/* The four service ports. Any thread. Returns 0. */
 DAL_EXPORT int DalNetSetPort(int watch, int search, int setup, int web);
-/* The connected clients. Returns 0. */
+/* The connected clients into the caller's list. Any thread. Returns 0. */
 DAL_EXPORT int DalNetGetClientInfo(NetClientList* list);
-/* Disconnects every network client. Returns 0. */
+/* Disconnects every network client. Any thread. Returns 0. */
 DAL_EXPORT int DalNetDisconnectAll(void);
-/* Registers the network-service callback. GUI thread. Returns 0. */
+/* Registers the network-service callback with its context (kept until DalExit). GUI thread. Returns 0. */
 DAL_EXPORT int DalNeseSetCb(CbNese cb, void* ctx);
-/* E-mail settings. Returns 0. */
+/* E-mail settings (the caller's record, copied). Any thread. Returns 0. */
 DAL_EXPORT int DalNeseSetEmail(const EmailCfg* cfg);
-/* Sends a test mail; the result arrives as CBT_NESE_EMAIL_OK/FAIL. Returns 0 when started. */
+/* Sends a test mail (record copied); the result arrives as CBT_NESE_EMAIL_OK/FAIL. Any thread. Returns 0 when
+ * started. */
 DAL_EXPORT int DalNeseTestEmail(const EmailCfg* cfg);
 /* Queues one line of the next mail (copied). Any thread. Returns 0. */
 DAL_EXPORT int DalNeseAddEmailText(const char* text);
 /* Attaches a picture of camera cam to the next mail. Any thread. Returns 0. */
 DAL_EXPORT int DalNeseAddEmailImage(int cam);
-/* DDNS settings. Returns 0. */
+/* DDNS settings (the caller's record, copied). Any thread. Returns 0. */
 DAL_EXPORT int DalNeseSetDdns(const DdnsCfg* cfg);
-/* Tests DDNS; the result arrives as CBT_NESE_DDNS_OK/FAIL. Returns 0 when started. */
+/* Tests DDNS (record copied); the result arrives as CBT_NESE_DDNS_OK/FAIL. Any thread. Returns 0 when started. */
 DAL_EXPORT int DalNeseTestDdns(const DdnsCfg* cfg);
-/* Last DDNS state. Any thread. Returns 0. */
+/* Last DDNS state into the caller's record. Any thread. Returns 0. */
 DAL_EXPORT int DalNeseGetDdnsResult(DdnsResult* res);
-/* Maps the ports by UPnP. Returns 0. */
+/* Maps the ports by UPnP (record copied). Any thread. Returns 0. */
 DAL_EXPORT int DalNeseSetUpnp(const UpnpPorts* ports);
-/* Tests UPnP; the result arrives as CBT_NESE_UPNP_OK/FAIL. Returns 0 when started. */
+/* Tests UPnP (record copied); the result arrives as CBT_NESE_UPNP_OK/FAIL. Any thread. Returns 0 when started. */
 DAL_EXPORT int DalNeseTestUpnp(const UpnpPorts* ports);
-/* Last UPnP state. Any thread. Returns 0. */
+/* Last UPnP state into the caller's record. Any thread. Returns 0. */
 DAL_EXPORT int DalNeseGetUpnpResult(UpnpResult* res);
-/* Time server and synchronisation period in seconds. Returns 0. */
+/* Time server (copied) and synchronisation period in seconds. Any thread. Returns 0. */
 DAL_EXPORT int DalNeseSetNtp(const char* server, int period);
-/* Tests the time server; the result arrives as CBT_NESE_NTP_OK/FAIL. Returns 0 when started. */
+/* Tests the time server (copied); the result arrives as CBT_NESE_NTP_OK/FAIL. Any thread. Returns 0 when
+ * started. */
 DAL_EXPORT int DalNeseTestNtp(const char* server);
-/* Fills the time-zone list. Returns 0. */
+/* Fills the caller's time-zone list. Any thread. Returns 0. */
 DAL_EXPORT int DalSysGetCaps(TzCaps* list);
-/* Name text of a zone handle of TzEntry; "" for an unknown handle. The text lives as long as the library. */
+/* Name text of a zone handle of TzEntry, "" for an unknown handle; the text is the library's and lives as long as
+ * it. Any thread. */
 DAL_EXPORT const char* DalSysTzName(int32_t handle);
-/* Sets the time zone of an entry of DalSysGetCaps and its daylight saving. Returns 0. */
+/* Sets the time zone of an entry of DalSysGetCaps (the caller's, read during the call) and its daylight saving.
+ * Any thread. Returns 0. */
 DAL_EXPORT int DalSysSetTz(const TzEntry* zone, int dst);
-/* Sets the device clock (seconds since 1970). Returns 0. */
+/* Sets the device clock (seconds since 1970). Any thread. Returns 0. */
 DAL_EXPORT int DalSysSetTime(int64_t seconds);
 
 /* ---- Playback ---- */
 
-/* Registers the decoder callback. GUI thread. Returns 0. */
+/* Registers the decoder callback with its context (kept until DalExit). GUI thread. Returns 0. */
 DAL_EXPORT int DalDecSetCb(CbDecInfo cb, void* ctx);
 /* Plays day id (-1: today's newest date record) of the database at path ("" the disk in use's), without the cameras of
  * cam_mask, from pos seconds of the day, at rate (seconds of recording a tick of the layer). While it plays the layer's
  * decoder thread reports CBT_DEC_DATETIME each tick and CBT_DEC_RATE on a new rate; at the end of the recording it
- * reports the rate 0 and stops. Returns 0 when playing, -1 when nothing is recorded there. */
+ * reports the rate 0 and stops. Any thread; path is copied. Returns 0 when playing, -1 when nothing is recorded there.
+ */
 DAL_EXPORT int DalDecStart(const char* path, int day_id, uint32_t cam_mask, double pos, double rate);
-/* Stops playback; no decoder report follows. Returns 0. */
+/* Stops playback; no decoder report follows (unless called from one). Any thread. Returns 0. */
 DAL_EXPORT int DalDecStop(void);
 /* Playback rate (negative backwards, 0 holds). Returns 0, -1 when not playing. */
 DAL_EXPORT int DalDecRate(double rate);
@@ -659,143 +675,150 @@ DAL_EXPORT int DalDecStep(int forward);
 DAL_EXPORT int DalDecPos(int day_id, double secs);
 /* Day id being played, -1 when not playing. */
 DAL_EXPORT int DalDecCurDateId(void);
-/* De-interlacing on/off. Returns 0. */
+/* De-interlacing on/off. Any thread. Returns 0. */
 DAL_EXPORT int DalDecSetDeint(int on);
-/* Decoding mode: DAL_DEC_MODE_*. Returns 0. */
+/* Decoding mode: DAL_DEC_MODE_*. Any thread. Returns 0. */
 DAL_EXPORT int DalDecSetMode(int mode);
 /* Thumbnail mode: count, channel, seconds between thumbnails. Returns 0. */
 DAL_EXPORT int DalDecSetThumbnail(int count, int ch, int dur);
-/* Panorama mode of channel ch. Returns 0. */
+/* Panorama mode of channel ch. Any thread. Returns 0. */
 DAL_EXPORT int DalDecSetPanorama(int ch);
 
 /* ---- Video inputs ---- */
 
-/* Registers the video-input callback. GUI thread. Returns 0. */
+/* Registers the video-input callback with its context (kept until DalExit). GUI thread. Returns 0. */
 DAL_EXPORT int DalVinSetCb(CbVin cb, void* ctx);
-/* Camera switched off. Returns 0. */
+/* Camera switched off. Any thread. Returns 0. */
 DAL_EXPORT int DalVinSetCamOff(int cam, int off);
-/* Colour control DAL_COLOR_* of camera cam. Returns 0. */
+/* Colour control DAL_COLOR_* of camera cam. Any thread. Returns 0. */
 DAL_EXPORT int DalVinSetColor(int cam, int control, int value);
-/* Motion sensitivity and 18 row masks of camera cam; null masks keep the area. Returns 0. */
+/* Motion sensitivity and 18 row masks of camera cam (the caller's, read during the call); null masks keep the
+ * area. Any thread. Returns 0. */
 DAL_EXPORT int DalVinSetMd(int cam, int sensitivity, const uint32_t* masks);
-/* Motion trace of camera cam on/off. Returns 0. */
+/* Motion trace of camera cam on/off. Any thread. Returns 0. */
 DAL_EXPORT int DalVinSetMdTrace(int cam, int on);
-/* Privacy zone of camera cam: start and size as fractions; a zero rectangle clears it. Returns 0. */
+/* Privacy zone of camera cam: start and size as fractions; a zero rectangle clears it. Any thread. Returns 0. */
 DAL_EXPORT int DalVinSetPrivacy(int cam, int zone, double sx, double sy, double cx, double cy);
 
 /* ---- Output ---- */
 
-/* Refreshes the display-output record from the output; a null record is ignored. Returns 0. */
+/* Refreshes the caller's display-output record from the output; a null record is ignored. Any thread. Returns 0. */
 DAL_EXPORT int DalVoutGetCaps(VoutCaps* vout);
-/* Shows layout code lay on output out with DAL_MAX_CELLS channels of chain (-1 empty). Returns 0. */
+/* Shows layout code lay on output out with DAL_MAX_CELLS channels of chain (the caller's, -1 empty). Any thread.
+ * Returns 0, -1 for an unknown layout code. */
 DAL_EXPORT int DalVoutSetLayout(int out, int lay, const int32_t* chain);
-/* Cells of the layout on output out: *count and up to DAL_MAX_CELLS cells. Returns 0. */
+/* Cells of the layout on output out into the caller's *count and up to DAL_MAX_CELLS cells. Any thread.
+ * Returns 0. */
 DAL_EXPORT int DalVoutGetLayoutInfo(int out, int reserved, int32_t* count, LayoutCell* cells);
-/* Cells of layout code lay. */
+/* Any thread. Returns the number of cells of layout code lay, 0 for an unknown code. */
 DAL_EXPORT int DalVoutNumCell(int lay);
-/* Big cells of layout code lay. */
+/* Any thread. Returns the number of big cells of layout code lay, 0 for an unknown code. */
 DAL_EXPORT int DalVoutNumBigCell(int lay);
-/* Alpha level 0-7 on a rectangle of the main output. Returns 0. */
+/* Alpha level 0-7 on a rectangle of the main output. Any thread. Returns 0. */
 DAL_EXPORT int DalVoutSetAlpha(int x, int y, int w, int h, int level);
-/* Covert camera. Returns 0. */
+/* Covert camera. Any thread. Returns 0. */
 DAL_EXPORT int DalVoutSetCovert(int cam, int on);
-/* Main output shows live video (1) or the decoder (0). Returns 0. */
+/* Main output shows live video (1) or the decoder (0). Any thread. Returns 0. */
 DAL_EXPORT int DalVoutSetLive(int live);
-/* Output resolution index of VoutCaps' second list. Returns 0. */
+/* Output resolution index of VoutCaps' second list. Any thread. Returns 0. */
 DAL_EXPORT int DalVoutSetVgaRes(int out, int res);
-/* View window DAL_VIEW_* at x, y (-1 = default). Returns 0. */
+/* View window DAL_VIEW_* at x, y (-1 = default). Any thread. Returns 0. */
 DAL_EXPORT int DalVoutSetViw(int out, int kind, int x, int y);
-/* Zoom of the main output; ratios -1.0 end the zoom. Returns 0. */
+/* Zoom of the main output; ratios -1.0 end the zoom. Any thread. Returns 0. */
 DAL_EXPORT int DalVoutZoom(int out, int factor, int x, int y, double fact, double xr, double yr);
 
 /* ---- I/O, watchdog, audio, point of sale ---- */
 
-/* Registers the I/O callback (keys, sensors, the one-second tick). GUI thread. Returns 0. */
+/* Registers the I/O callback (keys, sensors, the one-second tick) with its context (kept until DalExit). GUI
+ * thread. Returns 0. */
 DAL_EXPORT int DalIoSetCb(CbIo cb, void* ctx);
-/* Watchdog on/off with a time-out in seconds (-1 keeps the time-out). Returns 0. */
+/* Watchdog on/off with a time-out in seconds (-1 keeps the time-out). Any thread. Returns 0. */
 DAL_EXPORT int DalIoSetWdt(int on, int seconds);
-/* Keep-alive of the watchdog. Returns 0. */
+/* Keep-alive of the watchdog. Any thread. Returns 0. */
 DAL_EXPORT int DalIoClearWdt(int reserved);
-/* Alarm outputs: the bits of mask take the bits of value (mask -1: all). Returns 0. */
+/* Alarm outputs: the bits of mask take the bits of value (mask -1: all). Any thread. Returns 0. */
 DAL_EXPORT int DalIoRunAlarm(int mask, int value);
-/* Buzzer on/off now. Returns 0. */
+/* Buzzer on/off now. Any thread. Returns 0. */
 DAL_EXPORT int DalIoRunBuzzer(int on);
-/* Key buzzer on/off. Returns 0. */
+/* Key buzzer on/off. Any thread. Returns 0. */
 DAL_EXPORT int DalIoSetBuzzer(int on);
-/* Remote-controller id (-1 all). Returns 0. */
+/* Remote-controller id (-1 all). Any thread. Returns 0. */
 DAL_EXPORT int DalIoSetRmc(int id, int flag);
-/* Sensor s enabled, normally open (1) or closed (0). Returns 0. */
+/* Sensor s enabled, normally open (1) or closed (0). Any thread. Returns 0. */
 DAL_EXPORT int DalIoSetSensor(int sensor, int on, int normally_open);
-/* LED test on/off. Returns 0. */
+/* LED test on/off. Any thread. Returns 0. */
 DAL_EXPORT int DalIoTestLed(int on);
-/* Audio output channel, -1 off. Returns 0. */
+/* Audio output channel, -1 off. Any thread. Returns 0. */
 DAL_EXPORT int DalAoutSet(int ch);
-/* Audio input of each of 32 channels. Returns 0. */
+/* Audio input of each of 32 channels (the caller's table, read during the call). Any thread. Returns 0. */
 DAL_EXPORT int DalAinLink(const int32_t* table);
-/* Registers the text-input callback. GUI thread. Returns 0. */
+/* Registers the text-input callback with its context (kept until DalExit). GUI thread. Returns 0. */
 DAL_EXPORT int DalPosSetCb(CbPos cb, void* ctx);
-/* Text-input port states. Returns 0. */
+/* Text-input port states into the caller's record. Any thread. Returns 0. */
 DAL_EXPORT int DalPosScan(PosInfo* info);
-/* Text-input settings. Returns 0. */
+/* Text-input settings (the caller's record, copied). Any thread. Returns 0. */
 DAL_EXPORT int DalPosSet(const PosCfg* cfg);
 
 /* ---- Pan-tilt-zoom ---- */
 
-/* Fills the driver list. Returns 0. */
+/* Fills the caller's driver list. Any thread. Returns 0. */
 DAL_EXPORT int DalPtzGetCaps(PtzCaps* list);
-/* Index of a driver by name, 1 or more; 0 or less when unknown. */
+/* Index of a driver by name (read during the call). Any thread. Returns 1 or more; 0 or less when unknown. */
 DAL_EXPORT int DalPtzFindDriver(const char* name);
-/* Address entry: driver, baud field, pan and tilt speed. Returns 0. */
+/* Address entry: driver, baud field, pan and tilt speed. Any thread. Returns 0. */
 DAL_EXPORT int DalPtzSetAddr(int addr, int driver, int baud, int pan_speed, int tilt_speed);
-/* Links camera cam to address addr. Returns 0. */
+/* Links camera cam to address addr. Any thread. Returns 0. */
 DAL_EXPORT int DalPtzLinkCamAddr(int cam, int addr);
-/* Starts command 0-9 (left, right, up, down, lens) at addr. Returns 0. */
+/* Starts command 0-9 (left, right, up, down, lens) at addr. Any thread. Returns 0. */
 DAL_EXPORT int DalPtzCmd(int addr, int cmd);
-/* Stops command 0-9 at addr. Returns 0. */
+/* Stops command 0-9 at addr. Any thread. Returns 0. */
 DAL_EXPORT int DalPtzStop(int addr, int cmd);
-/* Preset command DAL_PTZ_PRESET_* with a 0-based preset index. Returns 0. */
+/* Preset command DAL_PTZ_PRESET_* with a 0-based preset index. Any thread. Returns 0. */
 DAL_EXPORT int DalPtzPreset(int addr, int cmd, int index);
 
 /* ---- Backup ---- */
 
-/* Registers the backup callback. GUI thread. Returns 0. */
+/* Registers the backup callback with its context (kept until DalExit). GUI thread. Returns 0. */
 DAL_EXPORT int DalBackupSetCb(CbBackup cb, void* ctx);
-/* Starts a device scan; the answer arrives as CBT_BACKUP_SCAN_BD. Returns 0. */
+/* Starts a device scan; the answer arrives as CBT_BACKUP_SCAN_BD. Any thread. Returns 0 when started. */
 DAL_EXPORT int DalBackupScanBd(void);
-/* Fills the report of both backup devices. Returns 0. */
+/* Fills the caller's report of both backup devices. Any thread. Returns 0. */
 DAL_EXPORT int DalBackupGetBd(BackupDevReport* report);
-/* Selects backup device 0 (optical) or 1 (USB); answered by CBT_BACKUP_SET_BD. */
+/* Selects backup device 0 (optical) or 1 (USB); the answer arrives as CBT_BACKUP_SET_BD. Any thread. Returns 0
+ * when asked; the outcome comes with the answer. */
 DAL_EXPORT int DalBackupSetBd(int dev);
-/* Mounts the selected device; answered by CBT_BACKUP_MOUNT. Returns 0. */
+/* Mounts the selected device; the answer arrives as CBT_BACKUP_MOUNT. Any thread. Returns 0 when started. */
 DAL_EXPORT int DalBackupMount(void);
-/* Unmounts the selected device. Returns 0. */
+/* Unmounts the selected device. Any thread. Returns 0. */
 DAL_EXPORT int DalBackupUmount(void);
-/* Opens the backup view of the database; the dates arrive with CBT_BACKUP_OPEN_DB. Returns 0. */
+/* Opens the backup view of the database; the dates arrive with CBT_BACKUP_OPEN_DB. Any thread. Returns 0 when
+ * started. */
 DAL_EXPORT int DalBackupOpenDb(uint32_t cam_off, uint32_t audio_off);
-/* Closes the backup view. Returns 0. */
+/* Closes the backup view. Any thread. Returns 0. */
 DAL_EXPORT int DalBackupCloseDb(void);
-/* Number of dates of the backup view. */
+/* Any thread. Returns the number of dates of the backup view, 0 or more. */
 DAL_EXPORT int DalBackupNumDate(void);
-/* Date entry idx. Returns 0, -1 out of range. */
+/* Date entry idx into the caller's record. Any thread. Returns 0, -1 out of range. */
 DAL_EXPORT int DalBackupGetDateInfo(int idx, BackupDate* date);
-/* Camera and audio filter of the backup. Returns 0. */
+/* Camera and audio filter of the backup. Any thread. Returns 0. */
 DAL_EXPORT int DalBackupSetFilter(uint32_t cam_off, uint32_t audio_off);
-/* Backup format: 0 exe, 1 avi. Returns 0. */
+/* Backup format: 0 exe, 1 avi. Any thread. Returns 0. */
 DAL_EXPORT int DalBackupSetType(int type);
-/* Recorder name written to the backup. Returns 0. */
+/* Recorder name written to the backup (copied). Any thread. Returns 0. */
 DAL_EXPORT int DalBackupSetDvrInfo(const char* name);
-/* Camera name written to the backup. Returns 0. */
+/* Camera name written to the backup (copied). Any thread. Returns 0. */
 DAL_EXPORT int DalBackupSetCamName(int cam, const char* name);
-/* Estimates the size of a range; CBT_BACKUP_ESTI_* follow. Returns 0 when started. */
+/* Estimates the size of a range (the caller's record, copied); CBT_BACKUP_ESTI_* follow. Any thread. Returns 0
+ * when started. */
 DAL_EXPORT int DalBackupEstiRange(const BackupRange* range);
-/* Backs a range up; CBT_BACKUP_COPY_* follow. Returns 0 when started. */
+/* Backs a range up (record copied); CBT_BACKUP_COPY_* follow. Any thread. Returns 0 when started. */
 DAL_EXPORT int DalBackupStart(const BackupRange* range);
-/* Stops an estimate or a backup. Returns 0. */
+/* Stops an estimate or a backup. Any thread. Returns 0. */
 DAL_EXPORT int DalBackupStop(void);
 
 /* ---- Search database ----
  * One database per recording disk. Paths are the device's own ("/data0/data.db6", "/backup/..."); the layer finds
- * them. A handle is used by one thread at a time (the GUI thread); records are the caller's. */
+ * them. A handle is used by one thread at a time; records are the caller's, filled during the call. */
 
 /* Opens the database at path; the disk in use ("/data%d/data.db6" of the disk) always has one. cam_mask: bit n
  * leaves camera n out of every read; base, a, b and flag are kept as given. Returns a handle, 0 on failure. */
@@ -831,7 +854,7 @@ DAL_EXPORT int Db6fFilterTextin(int dbf, const char* text, int flag);
 
 /* ---- Logger ---- */
 
-/* The layer's logger: level, source name and line, then printf format. Any thread. Returns the length. */
+/* The layer's logger: level, source name and line, then printf format. Any thread. Returns the length written. */
 DAL_EXPORT int db6_printf(int level, const char* src, int line, const char* fmt, ...)
     __attribute__((format(printf, 4, 5)));
 

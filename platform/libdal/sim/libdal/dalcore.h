@@ -25,6 +25,11 @@ std::string arg(long long v);
 std::string arg(double v);
 std::string arg(const char* s);
 std::string arg(const void* p);
+// Any other record pointer shows as "{...}" or "null".
+template <typename T> std::string arg(const T* p)
+{
+    return arg(static_cast<const void*>(p));
+}
 
 template <typename... A> std::string args(const A&... a)
 {
@@ -33,25 +38,26 @@ template <typename... A> std::string args(const A&... a)
     return out;
 }
 
-// Registered callbacks with their contexts.
+// Journals a call of fn with its arguments and answers 0: the whole body of a function the simulation only records.
+template <typename... A> int recorded(const char* fn, const A&... a);
+
+// One registered callback with the context it gets back as its first argument.
+template <typename Fn> struct Slot {
+    Fn fn = nullptr;
+    void* ctx = nullptr;
+};
+
+// Registered callbacks, one slot a kind (the two encoder callbacks share their context).
 struct Callbacks {
-    CbIo io = nullptr;
-    void* ioCtx = nullptr;
-    CbVin vin = nullptr;
-    void* vinCtx = nullptr;
-    CbPos pos = nullptr;
-    void* posCtx = nullptr;
-    CbEncCfg encCfg = nullptr;
-    CbEncNotify encNotify = nullptr;
-    void* encCtx = nullptr;
-    CbDecInfo dec = nullptr;
-    void* decCtx = nullptr;
-    CbNet net = nullptr;
-    void* netCtx = nullptr;
-    CbNese nese = nullptr;
-    void* neseCtx = nullptr;
-    CbBackup backup = nullptr;
-    void* backupCtx = nullptr;
+    Slot<CbIo> io;
+    Slot<CbVin> vin;
+    Slot<CbPos> pos;
+    Slot<CbEncCfg> encCfg;
+    Slot<CbEncNotify> encNotify;
+    Slot<CbDecInfo> dec;
+    Slot<CbNet> net;
+    Slot<CbNese> nese;
+    Slot<CbBackup> backup;
 };
 
 // What the simulated device keeps between calls; extend here as callers need more.
@@ -135,5 +141,11 @@ private:
     dalsim::Watchdog m_wdt;
     DeviceState m_device;
 };
+
+template <typename... A> int recorded(const char* fn, const A&... a)
+{
+    Core::instance().record(fn, args(a...));
+    return 0;
+}
 
 } // namespace dal
