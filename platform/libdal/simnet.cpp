@@ -4,6 +4,7 @@
 
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
+#include "libdal/simstore.h"
 
 #include "root/dvrpath.h"
 
@@ -407,6 +408,8 @@ void setClock(int64_t seconds)
     std::lock_guard<std::mutex> lock(g_netLock);
     g_net.clockSet = true;
     g_net.clockValue = seconds;
+    // the recording store keeps the same time
+    dal::Store::instance().setClock(time_t(seconds));
 }
 
 int64_t clock()
