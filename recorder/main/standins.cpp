@@ -88,7 +88,6 @@ TVKeyNumboard::TVKeyNumboard(QWidget* parent, int id, const QSize& size)
 {
 }
 
-TFileWnd::TFileWnd(QWidget* parent, int id, const QSize& size)
-    : TStandinWnd(parent, id, size, QStringLiteral("File"))
+TFileWnd::TFileWnd(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("File"))
 {
 }

@@ -24,9 +24,9 @@ struct InfoButton {
 
 // Buttons 0-8 at y 6; the playback buttons 9-16 follow each other from x 420.
 const InfoButton kButtons[Info_Count] = {
-    {25, 0, 4, 80},    {26, 0, 4, 216},   {35, 0, 1, 362},   {36, 37, 1, 388}, {27, 28, 4, 425}, {29, 30, 4, 524},
-    {31, 32, 4, 546},  {153, 154, 4, 566}, {33, 34, 1, 594}, {38, 0, 4, 0},    {39, 0, 4, 0},    {40, 0, 4, 0},
-    {41, 0, 4, 0},     {42, 0, 4, 0},     {43, 0, 4, 0},    {44, 0, 4, 0},    {45, 0, 4, 0},
+    {25, 0, 4, 80},   {26, 0, 4, 216},    {35, 0, 1, 362},  {36, 37, 1, 388}, {27, 28, 4, 425}, {29, 30, 4, 524},
+    {31, 32, 4, 546}, {153, 154, 4, 566}, {33, 34, 1, 594}, {38, 0, 4, 0},    {39, 0, 4, 0},    {40, 0, 4, 0},
+    {41, 0, 4, 0},    {42, 0, 4, 0},      {43, 0, 4, 0},    {44, 0, 4, 0},    {45, 0, 4, 0},
 };
 
 QString tr_(int id)
@@ -127,8 +127,8 @@ void TInfo::arrange()
 
 void TInfo::buildNavRow()
 {
-    const int ids[10] = {Info_Split, Info_Seq, Info_FastRew, Info_Rew, Info_SlowRew,
-                         Info_Pause, Info_SlowFwd, Info_Play, Info_FastFwd, Info_Stop};
+    const int ids[10] = {Info_Split, Info_Seq,     Info_FastRew, Info_Rew,     Info_SlowRew,
+                         Info_Pause, Info_SlowFwd, Info_Play,    Info_FastFwd, Info_Stop};
     for (int i = 0; i < 10; ++i) m_nav[i] = m_btn[ids[i]];
     m_focus = m_btn[Info_Split];
     m_focus->setFocus(Qt::OtherFocusReason);
@@ -162,14 +162,30 @@ void TInfo::evtKeydown(int key)
 {
     int id = -1;
     switch (key) {
-    case Qt::Key_F24: id = Info_FastRew; break;
-    case Qt::Key_F25: id = Info_Rew; break;
-    case Qt::Key_F27: id = Info_SlowRew; break;
-    case Qt::Key_Pause: id = Info_Pause; break;
-    case Qt::Key_F28: id = Info_SlowFwd; break;
-    case Qt::Key_Play: id = Info_Play; break;
-    case Qt::Key_F26: id = Info_FastFwd; break;
-    case Qt::Key_Stop: id = Info_Stop; break;
+    case Qt::Key_F24:
+        id = Info_FastRew;
+        break;
+    case Qt::Key_F25:
+        id = Info_Rew;
+        break;
+    case Qt::Key_F27:
+        id = Info_SlowRew;
+        break;
+    case Qt::Key_Pause:
+        id = Info_Pause;
+        break;
+    case Qt::Key_F28:
+        id = Info_SlowFwd;
+        break;
+    case Qt::Key_Play:
+        id = Info_Play;
+        break;
+    case Qt::Key_F26:
+        id = Info_FastFwd;
+        break;
+    case Qt::Key_Stop:
+        id = Info_Stop;
+        break;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
@@ -179,8 +195,11 @@ void TInfo::evtKeydown(int key)
         m_focus->setFocus(Qt::OtherFocusReason);
         return;
     }
-    case Qt::Key_Enter: postSpace(m_focus, true); return;
-    default: return;
+    case Qt::Key_Enter:
+        postSpace(m_focus, true);
+        return;
+    default:
+        return;
     }
     sl_btnclicked(id, 0);
 }

@@ -286,8 +286,7 @@ void TMain::startupSmartCheck()
         const int d = n - 1;
         if (!smart->on || !info.valid[d]) continue;
         if (info.temperature[d] > heatLimit) {
-            heat << textOf(251) + QStringLiteral("! ") +
-                        QString::asprintf("(HDD%d %d", n, info.temperature[d]) + deg +
+            heat << textOf(251) + QStringLiteral("! ") + QString::asprintf("(HDD%d %d", n, info.temperature[d]) + deg +
                         QString::asprintf("C/%d", heatLimit) + deg + QLatin1Char('C') + QLatin1Char(')');
             const QByteArray contents =
                 QString::asprintf("(HDD%d %d'C/%d'C)", n, info.temperature[d], heatLimit).toUtf8().left(255);
@@ -379,7 +378,8 @@ void TMain::sl_ctrlStatus(int f, QString strt, QString strm)
         st->setText(strm);
         QCoreApplication::processEvents();
         break;
-    default: break;
+    default:
+        break;
     }
     QCoreApplication::processEvents();
 }
@@ -426,7 +426,9 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int, QString str, QString s
     switch (type) {
     case SIG_STATUS_SHOW:
     case SIG_STATUS_HIDE:
-    case SIG_STATUS_TEXT: sl_ctrlStatus(type, str, strm); break;
+    case SIG_STATUS_TEXT:
+        sl_ctrlStatus(type, str, strm);
+        break;
     case SIG_IO_MOVE:
         seqTick();
         popupTick();
@@ -441,6 +443,7 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int, QString str, QString s
         firePopup(type, val1, val2);
         fireSpotPopup(type, val1, val2);
         break;
-    default: break;
+    default:
+        break;
     }
 }

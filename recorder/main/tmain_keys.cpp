@@ -95,7 +95,9 @@ void TMain::evtKeydown(int key)
         channelEntry(10);
         m_chKeyTime = QTime::currentTime();
         break;
-    case Qt::Key_F10: showLayoutPage(1, 9); break;
+    case Qt::Key_F10:
+        showLayoutPage(1, 9);
+        break;
     case Qt::Key_F1:
     case Qt::Key_F2:
     case Qt::Key_F3:
@@ -103,18 +105,36 @@ void TMain::evtKeydown(int key)
     case Qt::Key_F5:
     case Qt::Key_F6:
     case Qt::Key_F7:
-    case Qt::Key_F8: showLayoutPage(1, 10 + (key - Qt::Key_F1)); break;
-    case Qt::Key_F11: showLayoutPage(1, 18); break;
-    case Qt::Key_F12: showLayoutPage(1, 19); break;
-    case Qt::Key_F18: menu(10, 0, true); break;
-    case Qt::Key_F20: menu(11, 0, true); break;
+    case Qt::Key_F8:
+        showLayoutPage(1, 10 + (key - Qt::Key_F1));
+        break;
+    case Qt::Key_F11:
+        showLayoutPage(1, 18);
+        break;
+    case Qt::Key_F12:
+        showLayoutPage(1, 19);
+        break;
+    case Qt::Key_F18:
+        menu(10, 0, true);
+        break;
+    case Qt::Key_F20:
+        menu(11, 0, true);
+        break;
     case Qt::Key_F21:
         if (!g_api.isPlayback()) menu(13, 0, true);
         break;
-    case Qt::Key_F22: menu(15, 0, false); break;
-    case Qt::Key_F23: menu(17, 0, false); break;
-    case Qt::Key_Search: menu(9, 0, true); break;
-    case Qt::Key_Zoom: menu(20, g_api.numLayoutCam(g_api.m_live.layout) * g_api.m_live.sw, true); break;
+    case Qt::Key_F22:
+        menu(15, 0, false);
+        break;
+    case Qt::Key_F23:
+        menu(17, 0, false);
+        break;
+    case Qt::Key_Search:
+        menu(9, 0, true);
+        break;
+    case Qt::Key_Zoom:
+        menu(20, g_api.numLayoutCam(g_api.m_live.layout) * g_api.m_live.sw, true);
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (g_api.m_live.layout == 1) menu(20, g_api.m_live.sw, true);
@@ -129,7 +149,9 @@ void TMain::evtKeydown(int key)
         break;
     case Qt::Key_Up:
     case Qt::Key_F34:
-    case Qt::Key_Down: seqLayout(1); break;
+    case Qt::Key_Down:
+        seqLayout(1);
+        break;
     case Qt::Key_Left:
         if (g_api.isPlayback()) g_api.decStep(0);
         break;
@@ -143,7 +165,9 @@ void TMain::evtKeydown(int key)
     case Qt::Key_F28:
     case Qt::Key_Pause:
     case Qt::Key_Stop:
-    case Qt::Key_Play: playbackKey(key); break;
+    case Qt::Key_Play:
+        playbackKey(key);
+        break;
     case Qt::Key_F17: {
         const double r = g_api.m_play.rate;
         playbackKey(g_api.isPlayback() && r > -64 && r <= -1 ? Qt::Key_F24 : Qt::Key_F25);
@@ -152,7 +176,8 @@ void TMain::evtKeydown(int key)
     case Qt::Key_F31:
         playbackKey(g_api.isPlayback() && g_api.m_play.rate < 0 ? Qt::Key_F27 : Qt::Key_F28);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -160,15 +185,32 @@ void TMain::runDecKey(int key, int type)
 {
     double rate = g_api.m_play.rate;
     switch (key) {
-    case Qt::Key_F24: type = Info_FastRew; break;
-    case Qt::Key_F25: type = Info_Rew; break;
-    case Qt::Key_F27: type = Info_SlowRew; break;
-    case Qt::Key_Pause: type = Info_Pause; break;
-    case Qt::Key_F28: type = Info_SlowFwd; break;
-    case Qt::Key_Play: type = Info_Play; break;
-    case Qt::Key_F26: type = Info_FastFwd; break;
-    case Qt::Key_Stop: type = Info_Stop; break;
-    default: break;
+    case Qt::Key_F24:
+        type = Info_FastRew;
+        break;
+    case Qt::Key_F25:
+        type = Info_Rew;
+        break;
+    case Qt::Key_F27:
+        type = Info_SlowRew;
+        break;
+    case Qt::Key_Pause:
+        type = Info_Pause;
+        break;
+    case Qt::Key_F28:
+        type = Info_SlowFwd;
+        break;
+    case Qt::Key_Play:
+        type = Info_Play;
+        break;
+    case Qt::Key_F26:
+        type = Info_FastFwd;
+        break;
+    case Qt::Key_Stop:
+        type = Info_Stop;
+        break;
+    default:
+        break;
     }
     if (type < Info_FastRew || type > Info_Stop) return;
     if (type == Info_Stop) {
@@ -184,16 +226,27 @@ void TMain::runDecKey(int key, int type)
         rate *= 2;
         if (rate > -2 || rate < -64) rate = -2;
         break;
-    case Info_Rew: rate = -1; break;
-    case Info_SlowRew: rate = rate == -0.5 ? -0.25 : -0.5; break;
-    case Info_Pause: rate = 0; break;
-    case Info_SlowFwd: rate = rate == 0.5 ? 0.25 : 0.5; break;
-    case Info_Play: rate = 1; break;
+    case Info_Rew:
+        rate = -1;
+        break;
+    case Info_SlowRew:
+        rate = rate == -0.5 ? -0.25 : -0.5;
+        break;
+    case Info_Pause:
+        rate = 0;
+        break;
+    case Info_SlowFwd:
+        rate = rate == 0.5 ? 0.25 : 0.5;
+        break;
+    case Info_Play:
+        rate = 1;
+        break;
     case Info_FastFwd:
         rate *= 2;
         if (rate < 2 || rate > 64) rate = 2;
         break;
-    default: break;
+    default:
+        break;
     }
     if (type == Info_Pause)
         g_api.decStep(-1);
@@ -231,8 +284,8 @@ void TMain::serviceKey(int key)
         g_api.serviceReset(4, 1);
         m_svcDigits.clear();
         for (int live : {1, 0}) {
-            auto* d = g_obj.config ? static_cast<DisplayProp*>(g_obj.config->getproperty(IDX_PROP_DISPLAY, live))
-                                   : nullptr;
+            auto* d =
+                g_obj.config ? static_cast<DisplayProp*>(g_obj.config->getproperty(IDX_PROP_DISPLAY, live)) : nullptr;
             if (d) d->res = 0;
         }
         if (g_obj.config) g_obj.config->save(IDX_PROP_DISPLAY);

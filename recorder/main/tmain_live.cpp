@@ -42,11 +42,16 @@ bool hiddenFromUser(int ch)
 int popupFlag(const AlarmOutputEntry& rec, int type, int ch)
 {
     switch (type) {
-    case SIG_IO_SENSOR: return rec.sensorOn[ch];
-    case SIG_VIN_MOTION: return rec.motionOn[ch];
-    case SIG_VIN_VL: return rec.vlossOn[ch];
-    case SIG_POS_TEXTIN: return rec.txtinOn[0];
-    default: return -1;
+    case SIG_IO_SENSOR:
+        return rec.sensorOn[ch];
+    case SIG_VIN_MOTION:
+        return rec.motionOn[ch];
+    case SIG_VIN_VL:
+        return rec.vlossOn[ch];
+    case SIG_POS_TEXTIN:
+        return rec.txtinOn[0];
+    default:
+        return -1;
     }
 }
 
@@ -270,7 +275,9 @@ void TMain::sl_fromInfobar(int type)
             s->show();
         }
         break;
-    case Info_Seq: seqLayout(1); break;
+    case Info_Seq:
+        seqLayout(1);
+        break;
     case Info_Audio:
         if (info()) info()->hideWnd();
         if (auto* a = wnd<TAudioWnd>(Wnd_Audio)) {

@@ -93,8 +93,7 @@ void TMain::showInfoBar(int show, int force)
     const int on = ib ? ib->on : 0, autoHide = ib ? ib->autoHide : 0;
     if (show == 1 && (on || autoHide)) {
         applyAudio(1, 0);
-        if (autoHide && !force && !m_infoRect.contains(m_mousePos) && m_mousePos.y() < TRes::size(14).height())
-            return;
+        if (autoHide && !force && !m_infoRect.contains(m_mousePos) && m_mousePos.y() < TRes::size(14).height()) return;
         bar->setVisible(true);
         QCoreApplication::processEvents();
         return;
@@ -140,14 +139,12 @@ void TMain::sl_mSetupshowtm()
 
 void TMain::sl_mSetupshow()
 {
-    if (m_setupMenu)
-        emit sg_showed(Wnd_SetupMenu, 1, QRegion(0, 0, m_setupMenu->width(), m_setupMenu->height()));
+    if (m_setupMenu) emit sg_showed(Wnd_SetupMenu, 1, QRegion(0, 0, m_setupMenu->width(), m_setupMenu->height()));
 }
 
 void TMain::sl_mSetuphide()
 {
-    if (m_setupMenu)
-        emit sg_showed(Wnd_SetupMenu, 0, QRegion(0, 0, m_setupMenu->width(), m_setupMenu->height()));
+    if (m_setupMenu) emit sg_showed(Wnd_SetupMenu, 0, QRegion(0, 0, m_setupMenu->width(), m_setupMenu->height()));
 }
 
 void TMain::paintEvent(QPaintEvent* e)
@@ -158,8 +155,7 @@ void TMain::paintEvent(QPaintEvent* e)
         return;
     }
     p.fillRect(e->rect(), QColor(0, 0, 0));
-    if ((m_wnd[Wnd_Setup] && m_wnd[Wnd_Setup]->isVisible()) ||
-        (m_wnd[Wnd_Search] && m_wnd[Wnd_Search]->isVisible()))
+    if ((m_wnd[Wnd_Setup] && m_wnd[Wnd_Setup]->isVisible()) || (m_wnd[Wnd_Search] && m_wnd[Wnd_Search]->isVisible()))
         return;
     QMutexLocker lock(&g_api.m_picLock);
     static const int kOrder[8] = {0, 7, 1, 2, 4, 3, 6, 5};

@@ -57,11 +57,16 @@ void TMain::readyUpgradeImage(const char* path, const char* version)
 
     QFile file(dvrPath(QString::fromUtf8(path ? path : "")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    // the RGB565 value of each pixel, low byte first; the alpha is dropped
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB16);
     QByteArray raw;
     raw.reserve(size.width() * size.height() * 2);
     for (int y = 0; y < size.height(); ++y) {
-        const uchar* line = image.constScanLine(y);
-        for (int x = 0; x < size.width(); ++x) raw.append(reinterpret_cast<const char*>(line + 3 * x + 1), 2);
+        const auto* line = reinterpret_cast<const quint16*>(rgb.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            raw.append(char(line[x] & 0xff));
+            raw.append(char(line[x] >> 8));
+        }
     }
     file.write(raw);
 }
