@@ -444,6 +444,7 @@ void setTickInterval(int ms)
 void reset()
 {
     dal::decoderReset();
+    dal::resetNet();
     core().reset();
     dal::searchReset();
     dal::Store::instance().reset();

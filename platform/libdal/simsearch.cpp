@@ -640,16 +640,6 @@ void refuseDecStarts(int n)
     d.refuse = std::max(0, n);
 }
 
-void setClock(time_t t)
-{
-    dal::Store::instance().setClock(t);
-}
-
-time_t clock()
-{
-    return dal::Store::instance().now();
-}
-
 int seedHistory(int days)
 {
     return dal::Store::instance().seed(days, core().cameras());

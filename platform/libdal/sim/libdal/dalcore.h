@@ -148,4 +148,7 @@ template <typename... A> int recorded(const char* fn, const A&... a)
     return 0;
 }
 
+// Forgets the network side's state and its pending test answers (simnet.cpp).
+void resetNet();
+
 } // namespace dal
