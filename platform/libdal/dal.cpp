@@ -130,8 +130,7 @@ template <typename Fn> int registerCallback(const char* name, dal::Slot<Fn> dal:
 // threads of their own, as on the device.
 enum { OnEventThread = -1 };
 
-template <typename Fn, typename... A>
-bool fireOn(int lane, dal::Slot<Fn> dal::Callbacks::*slot, int* result, A... a)
+template <typename Fn, typename... A> bool fireOn(int lane, dal::Slot<Fn> dal::Callbacks::*slot, int* result, A... a)
 {
     bool delivered = false;
     int r = 0;

@@ -32,7 +32,6 @@ int DalSetUserInfo(int slot, const char* id, const char* pw, int rights, uint32_
     return dal::recorded(__func__, slot, id, pw, rights, local_mask, net_mask);
 }
 
-
 int DalEncrRefresh(void)
 {
     return dal::recorded(__func__);
@@ -228,34 +227,15 @@ int DalDecSetPanorama(int ch)
     return dal::recorded(__func__, ch);
 }
 
-
-
-
-
-
-
-
 int DalVoutSetLive(int live)
 {
     return dal::recorded(__func__, live);
 }
 
-
-
-
-
-
-
-
-
 int DalIoTestLed(int on)
 {
     return dal::recorded(__func__, on);
 }
-
-
-
-
 
 int DalPtzSetAddr(int addr, int driver, int baud, int pan_speed, int tilt_speed)
 {
