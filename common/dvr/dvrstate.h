@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QRecursiveMutex>
 #include <QStringList>
 
 #include <atomic>
@@ -32,6 +33,15 @@ public:
 
 private:
     std::atomic<int> m_v;
+};
+
+// A lock kept beside the state it guards. Resetting a family assigns a fresh struct; the lock is not copied, so a
+// reset (done while nothing holds it) leaves it as it is.
+struct FamilyLock {
+    FamilyLock() = default;
+    FamilyLock(const FamilyLock&) {}
+    FamilyLock& operator=(const FamilyLock&) { return *this; }
+    mutable QRecursiveMutex mutex;
 };
 
 // Capability records of the board, read once at start-up.
@@ -111,10 +121,14 @@ struct BackupState {
     int dateCount = 0;
 };
 
-// Network services and their status.
+// Network services and their status. The records are refreshed by the GUI, network and network-service threads.
 struct NetState {
     DhcpInfo dhcpInfo{};
     NetStatusInfo netStatus{};
+    DdnsResult ddnsResult{};
+    UpnpResult upnpResult{};
+    PosInfo posInfo{};
+    FamilyLock lock; // guards the five records: a refresh and the read that follows it are one step
 };
 
 // Disks and S.M.A.R.T.
@@ -127,7 +141,8 @@ struct StorageState {
 // Long jobs of the worker threads, firmware upgrade and the board test.
 struct JobState {
     int fUpgrade = 0;
-    int nTest = 0;
-    int nTestNet = 0;
+    int nTest = 0;    // a network-service test runs
+    int nTestNet = 0; // it was started by a remote-setup peer
     QStringList testResults;
+    FamilyLock resultsLock; // guards testResults (job status, network-service and network threads)
 };

@@ -169,6 +169,45 @@ public:
     // Event log.
     void writeLog(unsigned type, const char* text, const char* contents);
 
+    // Network services, accounts, clock, status texts and remote-setup packets.
+    void userSetdevice();
+    void netuserSetdevice();
+    int login(const char* id);
+    void portSetdevice(int a, int b);
+    void addrSetdevice();
+    int emailSetdevice(int live);
+    void encnSetdevice();
+    void ddnsSetdevice();
+    int upnpSet(int on, int live);
+    void dtSetdevice();
+    bool checkMasterPwd(const char* text);
+    double netBwKbps();
+    int checkIp();
+    int getClientInfo();
+    void writeWebAccount();
+    void setTime(int diff);
+    int rtcSeconds();
+    // Seconds of the time in the first line of "hwclock -r", or 0 when the line holds none.
+    static int parseRtcLine(const QByteArray& line);
+    int testEmail();
+    int syncNtp();
+    int testUpnp();
+    int testDdns();
+    int checkDdns(QString& text);
+    int checkUpnp(QString& text);
+    QString diskStatusText();
+    // The disk line of a disk-check record.
+    static QString diskText(const DiskCheck& check);
+    QString scanBd();
+    // Queues a text for the remote-setup peer while its test runs. Any thread.
+    void queueTestResult(const QString& text);
+    int runNese(int type, const void* info, const char* state);
+    int runNet(int kind, void* a, void* b, int c);
+    int runNetpack(int cmd, int len, const uchar* data, NetReply* nr);
+    // Device-layer callbacks of the network services and the network; the context is the bridge.
+    static int CbNese(void* ctx, int type, const void* info, const char* state);
+    static int CbNet(void* ctx, int type, const void* data, void* reply, int value);
+
     TDvrTh* worker() const { return m_dvrTh; }
     TPtztourth* tourThread() const { return m_tourTh; }
     TLog* log() const { return m_log; }
@@ -210,6 +249,13 @@ public:
 private:
     void runDecDateTime(const DecInfo* info);
     void runDecTextIn(int ch, const DecInfo* info);
+
+    // What a remote-setup packet asks of the live view: a camera's privacy, motion area or motion trace pushed from
+    // the edit copy, the layout on the output, and showing one.
+    void remoteCameraPush(int act, int cam);
+    void remoteLayout(int* layout, int* page);
+    void remoteShowLayout(int layout, int page);
+
     void clearState();
     void closeLog();
 

@@ -13,10 +13,6 @@
 #include <mutex>
 #include <string>
 
-#ifndef DAL_SIM_MASTER_PWD
-#error "DAL_SIM_MASTER_PWD comes from the build (CMake cache variable of the same name)"
-#endif
-
 namespace
 {
 
@@ -213,13 +209,16 @@ int DalCmd(const char* name, char* buf, int size)
         copyAnswer(buf, size, g_videoType.c_str());
         return 0;
     }
-    if (!std::strcmp(name, "spot_osd")) return dal::spotOsdCommand(buf);
-    const char* const known[] = {"fpgaconf", "set-ethaddr", "video-type", "full-screen-4:3"};
+    const char* const known[] = {"fpgaconf", "set-ethaddr", "video-type", "full-screen-4:3", "spot_osd"};
     for (const char* k : known)
         if (!std::strcmp(name, k)) {
-            std::lock_guard<std::mutex> lock(g_cmdLock);
-            g_lastCmdText = buf ? std::string(buf, strnlen(buf, size > 0 ? size_t(size) : 256)) : std::string();
-            return 0;
+            const std::string text =
+                buf ? std::string(buf, strnlen(buf, size > 0 ? size_t(size) : 256)) : std::string();
+            {
+                std::lock_guard<std::mutex> lock(g_cmdLock);
+                g_lastCmdText = text;
+            }
+            return std::strcmp(name, "spot_osd") ? 0 : dal::spotOsdCommand(text.c_str());
         }
     return -1;
 }
@@ -445,6 +444,7 @@ void setTickInterval(int ms)
 }
 void reset()
 {
+    dal::resetNet();
     core().reset();
     dal::resetInput();
     std::lock_guard<std::mutex> lock(g_cmdLock);

@@ -22,15 +22,7 @@ int DalCheckDead(void)
     return dal::recorded(__func__);
 }
 
-int DalLogin(const char* id)
-{
-    return dal::recorded(__func__, id);
-}
 
-int DalSetUserInfo(int slot, const char* id, const char* pw, int rights, uint32_t local_mask, uint32_t net_mask)
-{
-    return dal::recorded(__func__, slot, id, pw, rights, local_mask, net_mask);
-}
 
 int DalEncrRefresh(void)
 {
@@ -82,37 +74,12 @@ int Db6CheckSd(DiskCheck* check)
     return dal::recorded(__func__, check);
 }
 
-int DalEncnSetCfg(const EncnCamCfg* cams)
-{
-    return dal::recorded(__func__, cams);
-}
-
-int DalEncnGetBwKbps(const EncnCamCfg* cams)
-{
-    return dal::recorded(__func__, cams);
-}
-
-int DalNetSetPort(int watch, int search, int setup, int web)
-{
-    return dal::recorded(__func__, watch, search, setup, web);
-}
-
-int DalNetGetClientInfo(NetClientList* list)
-{
-    return dal::recorded(__func__, list);
-}
-
 int DalNetDisconnectAll(void)
 {
     return dal::recorded(__func__);
 }
 
 int DalNeseSetEmail(const EmailCfg* cfg)
-{
-    return dal::recorded(__func__, cfg);
-}
-
-int DalNeseTestEmail(const EmailCfg* cfg)
 {
     return dal::recorded(__func__, cfg);
 }
@@ -132,49 +99,14 @@ int DalNeseSetDdns(const DdnsCfg* cfg)
     return dal::recorded(__func__, cfg);
 }
 
-int DalNeseTestDdns(const DdnsCfg* cfg)
-{
-    return dal::recorded(__func__, cfg);
-}
-
-int DalNeseGetDdnsResult(DdnsResult* res)
-{
-    return dal::recorded(__func__, res);
-}
-
-int DalNeseSetUpnp(const UpnpPorts* ports)
-{
-    return dal::recorded(__func__, ports);
-}
-
-int DalNeseTestUpnp(const UpnpPorts* ports)
-{
-    return dal::recorded(__func__, ports);
-}
-
-int DalNeseGetUpnpResult(UpnpResult* res)
-{
-    return dal::recorded(__func__, res);
-}
-
 int DalNeseSetNtp(const char* server, int period)
 {
     return dal::recorded(__func__, server, period);
 }
 
-int DalNeseTestNtp(const char* server)
-{
-    return dal::recorded(__func__, server);
-}
-
 int DalSysSetTz(const TzEntry* zone, int dst)
 {
     return dal::recorded(__func__, zone, dst);
-}
-
-int DalSysSetTime(int64_t seconds)
-{
-    return dal::recorded(__func__, seconds);
 }
 
 int DalDecStart(const char* path, int day_id, uint32_t cam_mask, double pos, double rate)
@@ -231,6 +163,11 @@ int DalVoutSetLive(int live)
 {
     return dal::recorded(__func__, live);
 }
+
+
+
+
+
 
 int DalIoTestLed(int on)
 {

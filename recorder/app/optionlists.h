@@ -1,6 +1,7 @@
 #pragma once
 
-// Option-list kinds of TConfig::getdata, getvaluefromindex and getindexfromvalue. Kinds 4 and 29 do not exist.
+// Option-list kinds of TConfig::getdata, getvaluefromindex and getindexfromvalue; each is one row of the table in
+// tconfig_data.cpp (entries, values, lookup). Kinds 4 and 29 do not exist.
 enum {
     IDX_DATA_DTFORM_DATE = 0,
     IDX_DATA_DTFORM_TIME = 1,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 // Recording settings sections.
@@ -59,6 +60,23 @@ struct EventProp {
     uint8_t cell[kEventCameras][kEventCameras];
 };
 static_assert(sizeof(EventProp) == 400);
+
+// Sum over the cameras 0 .. count-1 that take(i) accepts of what each entry records, where stream(res, fidx, quality)
+// values one stream: its continuous stream, its event stream, or the larger of the two when it records both;
+// nothing for no recording. The recording load and the recording-rate estimate both add up a table so.
+template <typename Take, typename Stream>
+double sumRecorded(const RecordEntry* entries, int count, Take&& take, Stream&& stream)
+{
+    double total = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!take(i)) continue;
+        const RecordEntry& e = entries[i];
+        const double cont = e.recType == 1 || e.recType == 3 ? stream(e.contRes, e.contFps, e.contQuality) : 0.0;
+        const double evt = e.recType == 2 || e.recType == 3 ? stream(e.evtRes, e.evtFps, e.evtQuality) : 0.0;
+        total += std::max(cont, evt);
+    }
+    return total;
+}
 
 // Default settings of camera cam on a device with the given number of audio inputs.
 RecordEntry recordEntryDefault(int cam, int audios);

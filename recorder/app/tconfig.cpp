@@ -206,24 +206,6 @@ int TConfig::getmaxlength(int kind)
     return kind == 0 ? 14 : 0;
 }
 
-double TConfig::getrecordload(const RecordEntry* entries, int cam)
-{
-    const int videos = m_live->m_data.devices.videos;
-    if (videos < 1) return 0.0;
-    const CameraProp& cameras = m_edit->m_data.camera;
-    double total = 0;
-    // the table holds one entry a camera, at most kRecordCameras
-    for (int i = 0; i < std::min(videos, int(kRecordCameras)); ++i) {
-        if ((cam >= 0 && cam != i) || cameras.cam[i].disableOn) continue;
-        const RecordEntry& e = entries[i];
-        double cont = 0, evt = 0;
-        if (e.recType == 1 || e.recType == 3) cont = loadfactor(e.contRes, fpsFromIndex(e.contFps));
-        if (e.recType == 2 || e.recType == 3) evt = loadfactor(e.evtRes, fpsFromIndex(e.evtFps));
-        total += std::max(cont, evt);
-    }
-    return total;
-}
-
 QString TConfig::getrecordloadtext(const RecordEntry* entries, int cam)
 {
     const int n = int(getrecordload(entries, cam) * 10);

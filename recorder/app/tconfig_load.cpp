@@ -1,3 +1,4 @@
+// The recording load of a settings table, in the unit of the device record's `frames`.
 #include "app/tconfig.h"
 
 #include "app/caps.h"
@@ -7,35 +8,36 @@
 namespace
 {
 
-double ratedLoad(const EncoderCaps& enc, int res, double fps)
+// Load of one stream: its frame rate weighted by its resolution.
+double streamLoad(const EncoderCaps& enc, int res, int fidx)
 {
-    return res >= 0 && res < enc.num_rridx && res < 8 ? fps * enc.rridx[res].ratio : fps;
-}
-
-double fpsAt(const EncoderCaps& enc, int fidx)
-{
-    const int count = std::min(int(enc.num_fidx), 60);
-    return fidx >= 0 && fidx < count ? enc.fidx2fps[fidx] : enc.fidx2fps[0];
+    return frameRateAt(enc, fidx) * resolutionWeight(enc, res);
 }
 
 } // namespace
 
 double TConfig::loadfactor(int res, double fps)
 {
-    return ratedLoad(encoderCaps(), res, fps);
+    return fps * resolutionWeight(encoderCaps(), res);
 }
 
 int TConfig::tableload(const RecordEntry* entries, int count)
 {
     const EncoderCaps enc = encoderCaps();
     if (count <= 0) return 0;
-    double total = 0;
-    for (int i = 0; i < count; ++i) {
-        const RecordEntry& e = entries[i];
-        double cont = 0, evt = 0;
-        if (e.recType == 1 || e.recType == 3) cont = ratedLoad(enc, e.contRes, fpsAt(enc, e.contFps));
-        if (e.recType == 2 || e.recType == 3) evt = ratedLoad(enc, e.evtRes, fpsAt(enc, e.evtFps));
-        total += std::max(cont, evt);
-    }
-    return int(total);
+    return int(sumRecorded(
+        entries, count, [](int) { return true; }, [&](int res, int fidx, int) { return streamLoad(enc, res, fidx); }));
+}
+
+double TConfig::getrecordload(const RecordEntry* entries, int cam)
+{
+    const int videos = m_live->m_data.devices.videos;
+    if (videos < 1) return 0.0;
+    const CameraProp& cameras = m_edit->m_data.camera;
+    const EncoderCaps enc = encoderCaps();
+    // the table holds one entry a camera, at most kRecordCameras
+    return sumRecorded(
+        entries, std::min(videos, int(kRecordCameras)),
+        [&](int i) { return (cam < 0 || cam == i) && !cameras.cam[i].disableOn; },
+        [&](int res, int fidx, int) { return streamLoad(enc, res, fidx); });
 }

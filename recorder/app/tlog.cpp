@@ -1,7 +1,6 @@
 #include "app/tlog.h"
 
 #include "root/dvrpath.h"
-#include "app/gobj.h"
 #include "app/textconv.h"
 #include "app/tstring.h"
 
@@ -242,7 +241,7 @@ QString TLog::text(const LogRecord& rec) const
     QString s;
     for (const CodeName& c : kCodeNames) {
         if (c.code == rec.type) {
-            s = g_obj.string ? g_obj.string->text(c.id) : QString::fromLatin1(TString::sourceText(c.id));
+            s = TString::uiText(c.id);
             break;
         }
     }

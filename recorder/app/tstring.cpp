@@ -1,5 +1,7 @@
 #include "app/tstring.h"
 
+#include "app/gobj.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QTranslator>
@@ -504,6 +506,12 @@ const char* TString::sourceText(int id)
 {
     if (id < 0 || id >= TextCount) return nullptr;
     return kTexts[id];
+}
+
+QString TString::uiText(int id)
+{
+    if (g_obj.string) return g_obj.string->text(id);
+    return QString::fromUtf8(sourceText(id));
 }
 
 void TString::setLanguage(const QString& newName, const QString& oldName)

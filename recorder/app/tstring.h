@@ -29,6 +29,9 @@ public:
 
     // The English source text of the id (the translation key), or null.
     static const char* sourceText(int id);
+    // The text of the id through the program's text table (g_obj slot 0); its English source text (UTF-8, as the
+    // translators read it) while there is no table.
+    static QString uiText(int id);
 
 private:
     QTranslator* m_translators[LanguageCount] = {};

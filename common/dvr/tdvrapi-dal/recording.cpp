@@ -1,6 +1,7 @@
 // Capabilities, output resolution, video standard and recording control.
 #include "dvr/tdvrapi.h"
 
+#include "caps/devcaps.h"
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
 
@@ -46,8 +47,7 @@ double TDVRAPI::estimateStreamRate(int ref_fps, int res, int quality, double fps
     if (res > 0 || fps < ref_fps) rate *= 1.4;
     EncoderCaps enc{};
     getCaps(nullptr, &enc, nullptr);
-    if (res >= 0 && res < std::min<int>(enc.num_rridx, 8)) rate *= enc.rridx[res].ratio;
-    return rate * 0.125;
+    return rate * resolutionWeight(enc, res) * 0.125;
 }
 
 double TDVRAPI::estimateRecordRate(const RecordEntry* entries)
@@ -56,29 +56,11 @@ double TDVRAPI::estimateRecordRate(const RecordEntry* entries)
     if (videos < 1 || !entries) return 0.0;
     EncoderCaps enc{};
     getCaps(nullptr, &enc, nullptr);
-    const int numFps = std::min<int>(enc.num_fidx, 60);
-    // the frame-rate option list answers an index outside the list with its first rate
-    auto fpsOf = [&](int idx) { return enc.fidx2fps[idx < numFps ? idx : 0]; };
-    double sum = 0.0;
-    for (int i = 0; i < videos; ++i) {
-        if (dvrprops::cameraDisabled(0, i)) continue;
-        const RecordEntry& e = entries[i];
-        const double cont = estimateStreamRate(enc.ref_fps, e.contRes, e.contQuality, fpsOf(e.contFps));
-        const double evt = estimateStreamRate(enc.ref_fps, e.evtRes, e.evtQuality, fpsOf(e.evtFps));
-        switch (e.recType) {
-        case 1:
-            sum += cont;
-            break;
-        case 2:
-            sum += evt;
-            break;
-        case 3:
-            sum += std::max(cont, evt);
-            break;
-        default:
-            break;
-        }
-    }
+    const double sum = sumRecorded(
+        entries, videos, [](int i) { return !dvrprops::cameraDisabled(0, i); },
+        [&](int res, int fidx, int quality) {
+            return estimateStreamRate(enc.ref_fps, res, quality, frameRateAt(enc, fidx));
+        });
     return sum * 1.2;
 }
 

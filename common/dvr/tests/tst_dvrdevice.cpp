@@ -5,7 +5,7 @@
 
 #include "root/dvrpath.h"
 #include "app/gobj.h"
-#include "sandbox.h"
+#include "dvrfixture.h"
 #include "app/tconfig.h"
 
 #include "libdal/dalsim.h"
@@ -36,26 +36,16 @@ std::vector<dalsim::Call> callsOf(const std::string& fn)
     return out;
 }
 
-class DeviceTest : public SandboxTest
+class DeviceTest : public DvrFixture
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        dalsim::reset();
-        api = std::make_unique<TDVRAPI>(nullptr);
-        api->init();
-        dalsim::clearJournal();
-    }
-    void TearDown() override
-    {
-        api.reset();
-        g_obj.config = nullptr;
-        dalsim::reset();
-        SandboxTest::TearDown();
+        DvrFixture::SetUp();
+        api = &bridge();
     }
 
-    std::unique_ptr<TDVRAPI> api;
+    TDVRAPI* api = nullptr;
 };
 
 TEST_F(DeviceTest, DeviceStopCallsTheLayerInOrder)
@@ -97,7 +87,7 @@ TEST_F(DeviceTest, AcceptedUpgradeArmsTheWatchdogBeforeShutdown)
 {
     api->m_jobs.fUpgrade = 1;
     QSignalSpy done(api->worker(), &QThread::finished);
-    QSignalSpy spy(api.get(), &TDVRAPI::sg_dvrNotify);
+    QSignalSpy spy(api, &TDVRAPI::sg_dvrNotify);
     api->worker()->readyForrun(TDvrTh::ModeUpgrade, QStringLiteral("/backup/fw.bin"));
     api->worker()->start();
     ASSERT_TRUE(done.wait(5000));
@@ -230,7 +220,7 @@ TEST_F(DeviceTest, ServiceResetOfTheOutputAndTheDisks)
     api->serviceReset(4);
     EXPECT_EQ(callsOf("DalVoutSetVgaRes").at(0).args, "0, 0");
     dalsim::clearJournal();
-    QSignalSpy spy(api.get(), &TDVRAPI::sg_dvrNotify);
+    QSignalSpy spy(api, &TDVRAPI::sg_dvrNotify);
     api->serviceReset(3);
     EXPECT_EQ(names(dalsim::journal()), (Names{"DalEncrStop", "DalNetDisconnectAll", "DalEncrFormatSd"}));
     EXPECT_EQ(callsOf("DalEncrFormatSd").at(0).args, "-1, 0");

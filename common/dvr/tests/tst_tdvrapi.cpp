@@ -5,7 +5,7 @@
 #include "root/dvrpath.h"
 #include "app/gobj.h"
 #include "app/props_record.h"
-#include "sandbox.h"
+#include "dvrfixture.h"
 #include "app/tconfig.h"
 
 #include "libdal/dalsim.h"
@@ -42,28 +42,17 @@ void setField(TConfig& cfg, int idx, int live, int offset, int32_t value)
     std::memcpy(static_cast<uint8_t*>(cfg.getproperty(idx, live)) + offset, &value, sizeof value);
 }
 
-class BridgeTest : public SandboxTest
+class BridgeTest : public DvrFixture
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        dalsim::reset();
-        dalsim::setTickInterval(3600 * 1000); // no tick during a case
-        DalInit();
-        DalStart();
-        api = std::make_unique<TDVRAPI>(nullptr);
-        api->init();
-    }
-    void TearDown() override
-    {
-        api.reset();
-        g_obj.config = nullptr;
-        dalsim::reset();
-        SandboxTest::TearDown();
+        DvrFixture::SetUp();
+        startLayer();
+        api = &bridge();
     }
 
-    std::unique_ptr<TDVRAPI> api;
+    TDVRAPI* api = nullptr;
 };
 
 // How a notification code reaches the windows.
@@ -123,17 +112,17 @@ TEST_P(NotifyRouteTest, ReachesTheGuiThreadTheDocumentedWay)
     QList<QList<int>> seen;
     QObject receiver; // lives in the GUI thread like the main window
     QObject::connect(
-        api.get(), &TDVRAPI::sg_dvrNotify, api.get(),
+        api, &TDVRAPI::sg_dvrNotify, api,
         [&](int type, int, int, int, QString, QString) { emitters[type] = QThread::currentThread(); },
         Qt::DirectConnection);
-    QObject::connect(api.get(), &TDVRAPI::sg_dvrNotify, &receiver,
+    QObject::connect(api, &TDVRAPI::sg_dvrNotify, &receiver,
                      [&](int type, int v1, int v2, int rs, QString str, QString strm) {
                          EXPECT_EQ(QThread::currentThread(), gui);
                          EXPECT_TRUE(str.isEmpty() && strm.isEmpty());
                          seen << QList<int>{type, v1, v2, rs};
                      });
-    QSignalSpy fromDvr(api.get(), &TDVRAPI::sg_fromDvr);
-    QSignalSpy spy(api.get(), &TDVRAPI::sg_dvrNotify);
+    QSignalSpy fromDvr(api, &TDVRAPI::sg_fromDvr);
+    QSignalSpy spy(api, &TDVRAPI::sg_dvrNotify);
 
     onDeviceThread([&] {
         api->notify(c.code, 3, 4, 39);
@@ -164,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, NotifyRouteTest, testing::ValuesIn(kRoutes),
 
 TEST_F(BridgeTest, TextInputLineTravelsAsACopy)
 {
-    QSignalSpy spy(api.get(), &TDVRAPI::sg_fromDvr);
+    QSignalSpy spy(api, &TDVRAPI::sg_fromDvr);
     onDeviceThread([&] {
         char line[] = "TOTAL 12.50";
         api->notify(SIG_POS_TEXTIN, 2, 1, 0, line);
@@ -179,7 +168,7 @@ TEST_F(BridgeTest, TextInputLineTravelsAsACopy)
 TEST_F(BridgeTest, SensorAndRecordingStateAreHeldBackWhileTheOsdIsLocked)
 {
     api->setOsdLock(1);
-    QSignalSpy spy(api.get(), &TDVRAPI::sg_dvrNotify);
+    QSignalSpy spy(api, &TDVRAPI::sg_dvrNotify);
     api->notify(SIG_IO_SENSOR, 1, 1);
     api->notify(SIG_CELL_UPDATE, 1, 2);
     api->notify(SIG_VIN_VL, 1, 1); // video loss is never held back
@@ -193,7 +182,7 @@ TEST_F(BridgeTest, SensorAndRecordingStateAreHeldBackWhileTheOsdIsLocked)
 
 TEST_F(BridgeTest, DiskMountIsAnsweredWithSdInfo)
 {
-    QSignalSpy spy(api.get(), &TDVRAPI::sg_dvrNotify);
+    QSignalSpy spy(api, &TDVRAPI::sg_dvrNotify);
     api->notify(SIG_VIN_VL, 0, 0); // emitted at once on the GUI thread
     emit api->sg_fromDvr(SIG_SD_MOUNT, 0, 0, 0);
     ASSERT_EQ(spy.size(), 2);
@@ -223,7 +212,7 @@ TEST_F(BridgeTest, InitState)
     EXPECT_EQ(api->m_play.thumbDur, 3600);
     ASSERT_NE(api->worker(), nullptr);
     EXPECT_EQ(api->worker()->mode(), TDvrTh::ModeNone);
-    EXPECT_EQ(api->worker()->parent(), api.get());
+    EXPECT_EQ(api->worker()->parent(), api);
     EXPECT_NE(api->tourThread(), nullptr);
     ASSERT_NE(api->log(), nullptr);
     EXPECT_TRUE(QFile::exists(dvrPath("/dvr/SYSTEM.log")));
@@ -254,7 +243,7 @@ TEST_P(ThFinishedTest, EmitsByWorkerMode)
     api->m_jobs.fUpgrade = c.upgrade;
     api->m_jobs.nTest = api->m_jobs.nTestNet = 1;
     QSignalSpy done(api->worker(), &QThread::finished);
-    QSignalSpy spy(api.get(), &TDVRAPI::sg_dvrNotify);
+    QSignalSpy spy(api, &TDVRAPI::sg_dvrNotify);
     api->worker()->readyForrun(c.mode, QStringLiteral("fw.bin"));
     api->worker()->start();
     ASSERT_TRUE(done.wait(5000));
@@ -269,37 +258,34 @@ TEST_P(ThFinishedTest, EmitsByWorkerMode)
 INSTANTIATE_TEST_SUITE_P(Modes, ThFinishedTest, testing::ValuesIn(kFinish),
                          [](const testing::TestParamInfo<FinishCase>& i) { return std::string(i.param.name); });
 
-// Stream rate from the formulas, with the simulated encoder record.
+// Bytes per second of one stream, worked out by hand for the simulated encoder record (reference rate 30, weights
+// 1.0, 0.5 and 0.25 for its three recording resolutions): base x fps / 30 x 1.2, x 1.4 unless full rate at
+// resolution 0, x the weight, / 8.
 struct StreamCase {
     const char* name;
     int res;
     int quality;
     double fps;
-    double base;
-    bool factor14;
+    double bytesPerSecond;
 };
 
 const StreamCase kStreams[] = {
-    {"FullRateRes0HasNoFactor", 0, 0, 30, 2600000, false},
-    {"Res0LowRateHasFactor", 0, 1, 15, 2300000, true},
-    {"Res1FullRateHasFactor", 1, 2, 30, 2000000, true},
-    {"Quality3Base", 2, 3, 5, 1700000, true},
-    {"Quality7Base", 0, 7, 30, 1700000, false},
-    {"ResOutsideTableKeepsFactorNoRatio", 9, 0, 30, 2600000, true},
+    {"FullRateRes0HasNoFactor", 0, 0, 30, 390000},           // 2,600,000 x 1.2 / 8
+    {"Res0LowRateHasFactor", 0, 1, 15, 241500},              // 2,300,000 x 0.5 x 1.2 x 1.4 / 8
+    {"Res1FullRateHasFactor", 1, 2, 30, 210000},             // 2,000,000 x 1.2 x 1.4 x 0.5 / 8
+    {"Quality3Base", 2, 3, 5, 14875},                        // 1,700,000 / 6 x 1.2 x 1.4 x 0.25 / 8
+    {"Quality7Base", 0, 7, 30, 255000},                      // 1,700,000 x 1.2 / 8
+    {"ResOutsideTableKeepsFactorNoRatio", 9, 0, 30, 546000}, // 2,600,000 x 1.2 x 1.4 / 8
 };
 
 class StreamRateTest : public BridgeTest, public testing::WithParamInterface<StreamCase>
 {
 };
 
-TEST_P(StreamRateTest, MatchesTheFormula)
+TEST_P(StreamRateTest, WorkedNumbers)
 {
     const StreamCase& c = GetParam();
-    EncoderCaps enc{};
-    DalGetCaps(nullptr, &enc, nullptr);
-    double want = c.base * c.fps / enc.ref_fps * 1.2 * (c.factor14 ? 1.4 : 1.0);
-    if (c.res < enc.num_rridx) want *= enc.rridx[c.res].ratio;
-    EXPECT_DOUBLE_EQ(TDVRAPI::estimateStreamRate(enc.ref_fps, c.res, c.quality, c.fps), want * 0.125);
+    EXPECT_NEAR(TDVRAPI::estimateStreamRate(30, c.res, c.quality, c.fps), c.bytesPerSecond, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StreamRateTest, testing::ValuesIn(kStreams),
@@ -313,22 +299,15 @@ protected:
         BridgeTest::SetUp();
         DeviceRecord dev{};
         dev.videos = 4;
-        cfg = std::make_unique<TConfig>(QStringLiteral("/dvr/t.conf"), &dev);
-        g_obj.config = cfg.get();
+        cfg = &config(dev);
         DalGetCaps(nullptr, &enc, nullptr);
-    }
-    void TearDown() override
-    {
-        g_obj.config = nullptr;
-        cfg.reset();
-        BridgeTest::TearDown();
     }
     double stream(int res, int q, int fidx) const
     {
         return TDVRAPI::estimateStreamRate(enc.ref_fps, res, q, enc.fidx2fps[fidx]);
     }
 
-    std::unique_ptr<TConfig> cfg;
+    TConfig* cfg = nullptr;
     EncoderCaps enc{};
 };
 
@@ -418,7 +397,7 @@ TEST_F(RecordRateTest, ConfigPathOutsideTheRootIsNotRemoved)
     TConfig escaping(QStringLiteral("/dvr/../../../../../../../..") + victim, &dev);
     g_obj.config = &escaping;
     api->serviceReset(1);
-    g_obj.config = cfg.get();
+    g_obj.config = cfg;
     EXPECT_TRUE(QFile::exists(victim));
 }
 

@@ -3,7 +3,7 @@
 #include "root/dvrpath.h"
 #include "app/gobj.h"
 #include "app/optionlists.h"
-#include "sandbox.h"
+#include "dvrfixture.h"
 #include "app/tstring.h"
 
 #include <QCoreApplication>
@@ -17,32 +17,20 @@ namespace
 {
 
 // A 16-camera recorder with 4 audio inputs, its manager and text table in the application object table.
-class OptionListTest : public SandboxTest
+class OptionListTest : public DvrFixture
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        DeviceRecord dev{};
-        std::strcpy(dev.model, "SIM-16");
-        std::strcpy(dev.oem, "Q7");
-        dev.videos = 16;
+        DvrFixture::SetUp();
+        DeviceRecord dev = testDevice();
         dev.audios = 4;
         dev.sensors = 16;
-        dev.frames = 480;
-        m_config = std::make_unique<TConfig>(QStringLiteral("/dvr/Q7SIM-16.conf"), &dev);
-        g_obj.config = m_config.get();
-        g_obj.string = &m_text;
-    }
-    void TearDown() override
-    {
-        g_obj.config = nullptr;
-        g_obj.string = nullptr;
-        SandboxTest::TearDown();
+        m_config = &config(dev, QStringLiteral("/dvr/Q7SIM-16.conf"));
+        texts();
     }
 
-    TString m_text;
-    std::unique_ptr<TConfig> m_config;
+    TConfig* m_config = nullptr;
 };
 
 struct ListCase {

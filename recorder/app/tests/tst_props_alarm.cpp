@@ -1,7 +1,7 @@
 #include "app/tproperty.h"
 
 #include "root/dvrpath.h"
-#include "sandbox.h"
+#include "dvrfixture.h"
 
 #include <QSettings>
 
@@ -11,22 +11,11 @@
 namespace
 {
 
-class AlarmSections : public SandboxTest
+class AlarmSections : public DvrFixture
 {
 protected:
-    std::unique_ptr<TProperty> load(const QByteArray& ini)
-    {
-        writeFile("/dvr/t.conf", ini);
-        return std::make_unique<TProperty>(dvrPath("/dvr/t.conf"), nullptr);
-    }
-    QStringList keys(const QString& group)
-    {
-        QSettings f(dvrPath("/dvr/t.conf"), QSettings::IniFormat);
-        f.beginGroup(group);
-        QStringList k = f.childKeys();
-        k.sort();
-        return k;
-    }
+    std::unique_ptr<TProperty> load(const QByteArray& ini) { return loadSettings(ini); }
+    QStringList keys(const QString& group) { return fileKeys(group); }
 };
 
 QByteArray devices(int videos, int sensors, int alarmouts)

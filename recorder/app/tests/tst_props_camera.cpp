@@ -1,7 +1,7 @@
 #include "app/tproperty.h"
 
 #include "root/dvrpath.h"
-#include "sandbox.h"
+#include "dvrfixture.h"
 
 #include <QSettings>
 
@@ -11,26 +11,17 @@
 namespace
 {
 
-class CameraSections : public SandboxTest
+class CameraSections : public DvrFixture
 {
 protected:
-    std::unique_ptr<TProperty> load(const QByteArray& ini)
-    {
-        writeFile("/dvr/t.conf", ini);
-        return std::make_unique<TProperty>(dvrPath("/dvr/t.conf"), nullptr);
-    }
+    std::unique_ptr<TProperty> load(const QByteArray& ini) { return loadSettings(ini); }
     // Sets raw values in the file, each text one character a byte, as the product stores them.
     void setRaw(const QString& key, const QByteArray& bytes)
     {
         QSettings f(dvrPath("/dvr/t.conf"), QSettings::IniFormat);
         f.setValue(key, QString::fromLatin1(bytes));
     }
-    QStringList keys(const QString& group)
-    {
-        QSettings f(dvrPath("/dvr/t.conf"), QSettings::IniFormat);
-        f.beginGroup(group);
-        return f.childKeys();
-    }
+    QStringList keys(const QString& group) { return fileKeys(group); }
 };
 
 TEST_F(CameraSections, MissingGroupGivesChannelNames)
@@ -101,9 +92,7 @@ TEST_F(CameraSections, AudioWithFourInputs)
     EXPECT_EQ(a.out, 3);
 
     p->write(IDX_PROP_AUDIO);
-    QStringList k = keys("AUDIO");
-    k.sort();
-    EXPECT_EQ(k, QStringList({"in00", "in01", "in02", "in03", "out"}));
+    EXPECT_EQ(keys("AUDIO"), QStringList({"in00", "in01", "in02", "in03", "out"}));
 }
 
 TEST_F(CameraSections, MotionGridFromTheCapabilityRecord)
@@ -119,14 +108,10 @@ TEST_F(CameraSections, MotionGridFromTheCapabilityRecord)
     EXPECT_EQ(m.cam[3].mask[2], 15u);
     EXPECT_EQ(m.cam[19].mask[17], 0xFFFFFFFFu);
 
-    // the image peers receive: grid size, then per camera its sensitivity and its 18 masks (76 bytes)
-    const char* image = static_cast<const char*>(p->section(IDX_PROP_MOTION));
-    int32_t sens3;
-    uint32_t mask32;
-    std::memcpy(&sens3, image + 8 + 3 * 76, 4);
-    std::memcpy(&mask32, image + 8 + 3 * 76 + 4 + 2 * 4, 4);
-    EXPECT_EQ(sens3, 0);
-    EXPECT_EQ(mask32, 15u);
+    // the section image peers receive is the same record
+    const auto* image = static_cast<const MotionProp*>(p->section(IDX_PROP_MOTION));
+    EXPECT_EQ(image->cam[3].sens, 0);
+    EXPECT_EQ(image->cam[3].mask[2], 15u);
 }
 
 TEST_F(CameraSections, PrivacyRowsFollowTheVideoHeight)

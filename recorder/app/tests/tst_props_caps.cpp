@@ -1,7 +1,7 @@
 #include "app/tproperty.h"
 
 #include "root/dvrpath.h"
-#include "sandbox.h"
+#include "dvrfixture.h"
 
 #include <QSettings>
 
@@ -11,14 +11,10 @@
 namespace
 {
 
-class CapsSections : public SandboxTest
+class CapsSections : public DvrFixture
 {
 protected:
-    std::unique_ptr<TProperty> load(const QByteArray& ini)
-    {
-        writeFile("/dvr/t.conf", ini);
-        return std::make_unique<TProperty>(dvrPath("/dvr/t.conf"), nullptr);
-    }
+    std::unique_ptr<TProperty> load(const QByteArray& ini) { return loadSettings(ini); }
 };
 
 QByteArray numbered(const char* fmt, int count, const char* value)

@@ -1,7 +1,7 @@
 #include "app/tproperty.h"
 
 #include "root/dvrpath.h"
-#include "sandbox.h"
+#include "dvrfixture.h"
 
 #include <QSettings>
 
@@ -12,14 +12,13 @@
 namespace
 {
 
-class DisplaySectionsTest : public SandboxTest
+class DisplaySectionsTest : public DvrFixture
 {
 protected:
     // A settings record read from a hand-written file whose DEVICES group has the given camera count.
     std::unique_ptr<TProperty> load(const QByteArray& groups, int videos = 16)
     {
-        writeFile("/dvr/d.conf", "[DEVICES]\nvideos=" + QByteArray::number(videos) + "\n" + groups);
-        return std::make_unique<TProperty>(dvrPath("/dvr/d.conf"), nullptr);
+        return loadSettings("[DEVICES]\nvideos=" + QByteArray::number(videos) + "\n" + groups, "/dvr/d.conf");
     }
 };
 

@@ -2,7 +2,7 @@
 #include "root/dvrpath.h"
 #include "app/gobj.h"
 #include "app/tstring.h"
-#include "sandbox.h"
+#include "dvrfixture.h"
 #include "app/tproperty.h"
 
 #include <QSettings>
@@ -15,15 +15,11 @@ namespace
 
 const char kDevices[] = "[DEVICES]\nvideos=16\nsensors=4\ntxtin=1\nusers=8\nalarmouts=7\n";
 
-class NetworkSectionsTest : public SandboxTest
+class NetworkSectionsTest : public DvrFixture
 {
 protected:
     // A record read from a file holding the DEVICES group and then `groups`.
-    std::unique_ptr<TProperty> load(const QByteArray& groups)
-    {
-        writeFile("/dvr/n.conf", kDevices + groups);
-        return std::make_unique<TProperty>(dvrPath("/dvr/n.conf"), nullptr);
-    }
+    std::unique_ptr<TProperty> load(const QByteArray& groups) { return loadSettings(kDevices + groups, "/dvr/n.conf"); }
 };
 
 TEST_F(NetworkSectionsTest, NewFileGivesTheDefaults)
@@ -135,13 +131,12 @@ TEST_F(NetworkSectionsTest, WriteReadsBackUnchanged)
     for (int id = IDX_PROP_NETADDR; id <= IDX_PROP_DDNS; ++id) p->write(id);
 
     TProperty back(dvrPath("/dvr/n.conf"), nullptr);
-    for (int id = IDX_PROP_NETADDR; id <= IDX_PROP_DDNS; ++id)
-        EXPECT_EQ(std::memcmp(back.section(id),
-                              reinterpret_cast<const char*>(&before) +
-                                  (static_cast<char*>(p->section(id)) - reinterpret_cast<char*>(&p->m_data)),
-                              TProperty::sectionSize(id)),
-                  0)
-            << TProperty::groupName(id);
+    const SettingsRecord& got = back.m_data;
+    EXPECT_EQ(std::memcmp(&got.netaddr, &before.netaddr, sizeof before.netaddr), 0);
+    EXPECT_EQ(std::memcmp(&got.netport, &before.netport, sizeof before.netport), 0);
+    EXPECT_EQ(std::memcmp(&got.email, &before.email, sizeof before.email), 0);
+    EXPECT_EQ(std::memcmp(&got.netctrl, &before.netctrl, sizeof before.netctrl), 0);
+    EXPECT_EQ(std::memcmp(&got.ddns, &before.ddns, sizeof before.ddns), 0);
 }
 
 TEST_F(NetworkSectionsTest, WrittenKeys)
@@ -177,13 +172,10 @@ TEST_F(NetworkSectionsTest, LongServerNameIsCut)
 
 TEST_F(NetworkSectionsTest, DdnsDefaultTypeInALanguageWithoutLatinLetters)
 {
-    TString texts;
-    g_obj.string = &texts;
-    texts.setLanguage("Korean", "");
-    const QString none = texts.text(43);
+    texts().setLanguage("Korean", "");
+    const QString none = texts().text(43);
     auto p = load("");
-    texts.setLanguage("English", "Korean");
-    g_obj.string = nullptr;
+    texts().setLanguage("English", "Korean");
     ASSERT_NE(none, QString("None")) << "the Korean translation is not installed";
     // one "?" for each character that Latin-1 cannot hold
     EXPECT_EQ(QByteArray(p->m_data.ddns.type), QByteArray(none.size(), '?'));

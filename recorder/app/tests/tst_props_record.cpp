@@ -1,7 +1,7 @@
 #include "app/tproperty.h"
 
 #include "root/dvrpath.h"
-#include "sandbox.h"
+#include "dvrfixture.h"
 
 #include <QSettings>
 
@@ -12,15 +12,14 @@ namespace
 {
 
 // The simulated board: 3 recording resolutions (weights 1, 0.5, 0.25) and 6 frame rates (30 first).
-class RecordSectionsTest : public SandboxTest
+class RecordSectionsTest : public DvrFixture
 {
 protected:
     std::unique_ptr<TProperty> load(const QByteArray& groups, int videos = 4, int frames = 1000, int sensors = 4)
     {
-        writeFile("/dvr/r.conf", "[DEVICES]\nvideos=" + QByteArray::number(videos) +
-                                     "\naudios=1\nsensors=" + QByteArray::number(sensors) +
-                                     "\nframes=" + QByteArray::number(frames) + "\n" + groups);
-        return std::make_unique<TProperty>(dvrPath("/dvr/r.conf"), nullptr);
+        return loadSettings("[DEVICES]\nvideos=" + QByteArray::number(videos) + "\naudios=1\nsensors=" +
+                                QByteArray::number(sensors) + "\nframes=" + QByteArray::number(frames) + "\n" + groups,
+                            "/dvr/r.conf");
     }
 };
 

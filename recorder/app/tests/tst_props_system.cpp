@@ -1,5 +1,6 @@
 #include "root/dvrpath.h"
-#include "sandbox.h"
+#include "dvrfixture.h"
+#include "msgcapture.h"
 #include "app/tproperty.h"
 
 #include <QSettings>
@@ -10,15 +11,15 @@
 namespace
 {
 
-class SystemSectionsTest : public SandboxTest
+class SystemSectionsTest : public DvrFixture
 {
 protected:
     std::unique_ptr<TProperty> load(const QByteArray& groups, int videos = 4, int users = 8, int alarmouts = 7)
     {
-        writeFile("/dvr/s.conf", QByteArray("[DEVICES]\ntzone=GMT+09:00 Seoul\nvideos=") + QByteArray::number(videos) +
-                                     "\nusers=" + QByteArray::number(users) +
-                                     "\nalarmouts=" + QByteArray::number(alarmouts) + "\n" + groups);
-        return std::make_unique<TProperty>(dvrPath("/dvr/s.conf"), nullptr);
+        return loadSettings(QByteArray("[DEVICES]\ntzone=GMT+09:00 Seoul\nvideos=") + QByteArray::number(videos) +
+                                "\nusers=" + QByteArray::number(users) +
+                                "\nalarmouts=" + QByteArray::number(alarmouts) + "\n" + groups,
+                            "/dvr/s.conf");
     }
 };
 
@@ -148,21 +149,13 @@ TEST_F(SystemSectionsTest, WriteReadsBackUnchanged)
     EXPECT_EQ(std::memcmp(&back.m_data.smart, &before.smart, sizeof before.smart), 0);
 }
 
-QStringList g_messages;
-void collect(QtMsgType, const QMessageLogContext&, const QString& msg)
-{
-    g_messages << msg;
-}
-
 TEST_F(SystemSectionsTest, PasswordsNeverReachTheDiagnosticOutput)
 {
-    g_messages.clear();
-    const QtMessageHandler old = qInstallMessageHandler(collect);
+    MsgCapture log;
     auto p = load("[USER]\npw01=hunter2\n[NETEMAIL]\npw=mailpw\n[NETDDNS]\npw=ddnspw\n[NETADDR]\nppppw=ppppw1\n");
     p->write(-1);
     p->setdefault(-1);
-    qInstallMessageHandler(old);
-    for (const QString& m : g_messages)
+    for (const QString& m : log.debug + log.warnings)
         for (const char* secret : {"hunter2", "mailpw", "ddnspw", "ppppw1", DVR_ADMIN_PASSWORD})
             EXPECT_FALSE(m.contains(secret)) << m.toStdString();
 }

@@ -4,7 +4,7 @@
 #include "libdal/dalsim.h"
 #include "root/dvrpath.h"
 #include "msgcapture.h"
-#include "sandbox.h"
+#include "dvrfixture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,18 +18,6 @@ namespace
 {
 
 const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
-
-DeviceRecord testDevice(const char* model = "M1", const char* oem = "Q7", int videos = 16)
-{
-    DeviceRecord d{};
-    std::strcpy(d.model, model);
-    std::strcpy(d.board, "B1");
-    std::strcpy(d.oem, oem);
-    d.version = 1021;
-    d.videos = videos;
-    d.frames = 480;
-    return d;
-}
 
 QFile::Permissions modeOf(const QString& host)
 {
@@ -53,13 +41,15 @@ QVariant iniValue(const QByteArray& ini, const QString& groupKey)
     return {};
 }
 
-class TConfigTest : public SandboxTest
+class TConfigTest : public DvrFixture
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
+        DvrFixture::SetUp();
         m_dev = testDevice();
+        std::strcpy(m_dev.model, "M1");
+        std::strcpy(m_dev.board, "B1");
     }
     std::unique_ptr<TConfig> open(const QString& path = QStringLiteral("/dvr/Q7-M1.conf"))
     {
@@ -325,14 +315,8 @@ TEST_F(TConfigTest, TimeAndDateFollowDtform)
     EXPECT_EQ(c->timetext(9, 0, 0), QStringLiteral("AM 09:00:00"));
 }
 
-class DeviceRecordTest : public SandboxTest, public testing::WithParamInterface<int>
+class DeviceRecordTest : public DvrFixture, public testing::WithParamInterface<int>
 {
-protected:
-    void TearDown() override
-    {
-        dalsim::reset();
-        SandboxTest::TearDown();
-    }
 };
 
 TEST_P(DeviceRecordTest, BuiltFromTheBoard)

@@ -1,5 +1,7 @@
 #include "app/tstring.h"
 
+#include "app/gobj.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -93,6 +95,17 @@ TEST_F(TStringTest, EnglishTranslatesItsSevenTexts)
     for (int id = 0; id < TString::TextCount; ++id)
         if (TString::sourceText(id) && !eng.translate("TString", TString::sourceText(id)).isEmpty()) ++translated;
     EXPECT_EQ(translated, 7);
+}
+
+// The shared lookup goes through the program's table once it exists, and gives the source text before.
+TEST_F(TStringTest, UiTextUsesTheProgramTableOnceItExists)
+{
+    m_str.setLanguage("English", "");
+    EXPECT_EQ(TString::uiText(296), QString::fromUtf8(TString::sourceText(296)));
+    EXPECT_TRUE(TString::uiText(170).isNull());
+    g_obj.string = &m_str;
+    EXPECT_EQ(TString::uiText(296), QStringLiteral("No permission"));
+    g_obj.string = nullptr;
 }
 
 TEST_F(TStringTest, LanguageTable)

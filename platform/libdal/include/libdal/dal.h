@@ -76,7 +76,7 @@ extern "C" {
 #define CBT_NET_FU_START 0x20 /* value: version on offer (1021 = 1.0.2.1) or 0; result -1 refuses */
 #define CBT_NET_FU_END 0x21   /* data: text "fname:%s size:%d ver:%s", value: 1 valid, 0 not */
 #define CBT_NET_FU_STOP 0x22  /* the PC stopped the upgrade */
-#define CBT_NET_PACKET 0x30   /* data: NetPacketHead + payload, reply: NetReply sent after the callback */
+#define CBT_NET_PACKET 0x30   /* data: NetPacketHead + payload (big-endian), value: bytes at data, reply: NetReply */
 #define CBT_NET_LINK 0x41     /* value: 1 cable connected, 0 not */
 
 /* Network-service callback. */
@@ -286,7 +286,8 @@ typedef struct NetPacketHead {
     uint32_t length;
 } NetPacketHead;
 
-/* Reply of CBT_NET_PACKET, sent by the layer after the callback returns; len 0 sends nothing. */
+/* Reply of CBT_NET_PACKET, sent by the layer after the callback returns; len 0 sends nothing. len is the layer's own
+ * count in host order; the integers inside buf are big-endian, as the peer reads them. */
 typedef struct NetReply {
     uint32_t len;
     uint8_t buf[DAL_NET_REPLY_SIZE];
@@ -611,7 +612,8 @@ DAL_EXPORT int DalNetGetEth0(NetAddr* addr);
 DAL_EXPORT int DalNetSetEth0(const NetAddr* addr);
 /* The four service ports. Any thread. Returns 0. */
 DAL_EXPORT int DalNetSetPort(int watch, int search, int setup, int web);
-/* The connected clients into the caller's list. Any thread. Returns 0. */
+/* The connected clients into the caller's list; `count` may exceed the DAL_MAX_CLIENTS entries it holds. Any
+ * thread. Returns 0. */
 DAL_EXPORT int DalNetGetClientInfo(NetClientList* list);
 /* Disconnects every network client. Any thread. Returns 0. */
 DAL_EXPORT int DalNetDisconnectAll(void);
@@ -653,6 +655,11 @@ DAL_EXPORT const char* DalSysTzName(int32_t handle);
 DAL_EXPORT int DalSysSetTz(const TzEntry* zone, int dst);
 /* Sets the device clock (seconds since 1970). Any thread. Returns 0. */
 DAL_EXPORT int DalSysSetTime(int64_t seconds);
+/* The device clock (seconds since 1970), the time that DalSysSetTime moves. Any thread. */
+DAL_EXPORT int64_t DalSysGetTime(void);
+/* Product path of the folder where the layer stores what a remote-setup PC uploads ("/tmp/..."). Any thread; the
+ * text is the layer's and lives as long as the library. */
+DAL_EXPORT const char* DalNetUploadDir(void);
 
 /* ---- Playback ---- */
 

@@ -159,4 +159,7 @@ bool onLane();
 // Forgets the I/O, audio and text-input device state (siminput.cpp).
 void resetInput();
 
+// Forgets the network side's state and its pending test answers (simnet.cpp).
+void resetNet();
+
 } // namespace dal

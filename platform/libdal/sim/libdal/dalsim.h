@@ -178,6 +178,48 @@ struct Camera {
 // State of camera `cam` (0..DAL_MAX_CAMERAS-1); an empty Camera for another number.
 DALSIM_EXPORT Camera camera(int cam);
 
+// ---- Network services, address, clients, clock and remote setup ----
+
+enum class Service { Ntp, Ddns, Email, Upnp };
+// How the next tests of a service end: success or failure, answered through the network-service callback after
+// `delayMs` (default: success after 50 ms). A DDNS or UPnP answer also becomes the layer's result record.
+DALSIM_EXPORT void setServiceAnswer(Service service, bool ok, int delayMs = 50);
+// Waits until every test answer due so far has been delivered (or dropped by DalStop). Not from a callback.
+DALSIM_EXPORT void waitServiceAnswers();
+// The result records that DalNeseGetDdnsResult and DalNeseGetUpnpResult hand out.
+DALSIM_EXPORT void setDdnsResult(const DdnsResult& result);
+DALSIM_EXPORT void setUpnpResult(const UpnpResult& result);
+// The time server's clock, as seconds ahead of the device clock (default 0), for its test answers.
+DALSIM_EXPORT void setNtpOffset(int64_t seconds);
+// The device clock: it follows the host's time until set; setClock stops it at `seconds`, after which only
+// DalSysSetTime moves it. The host's clock is never changed.
+DALSIM_EXPORT void setClock(int64_t seconds);
+DALSIM_EXPORT int64_t clock();
+// Changes the interface address as a PC's network setup would, then fires CBT_NET_SET on the layer's thread.
+DALSIM_EXPORT bool changeAddress(const NetAddr& addr);
+DALSIM_EXPORT NetAddr address();
+// Plugs the network cable in or out: fires CBT_NET_LINK.
+DALSIM_EXPORT bool setCable(bool connected);
+// The client list: `count` is reported as given, the entries beyond DAL_MAX_CLIENTS are dropped.
+DALSIM_EXPORT void setClients(int count, const std::vector<NetClient>& clients);
+// What DalSetUserInfo last stored in a user slot.
+struct UserSlot {
+    std::string id;
+    std::string password;
+    int rights = 0;
+    uint32_t localMask = 0;
+    uint32_t netMask = 0;
+};
+DALSIM_EXPORT UserSlot user(int slot);
+// The master password: the build setting DAL_SIM_MASTER_PWD.
+DALSIM_EXPORT std::string masterPassword();
+// Host path of the upload folder (DalNetUploadDir under the sandbox root), created when missing.
+DALSIM_EXPORT std::string uploadDir();
+// Sends one remote-setup packet as the network thread delivers it: an 8-byte head (big-endian command and
+// length) and the payload, with a cleared reply record. False when the layer is not started or no network
+// callback is registered. `length` overrides the head's length field when not negative.
+DALSIM_EXPORT bool fireRemoteSetup(int command, const std::vector<uint8_t>& payload, NetReply* reply, long length = -1);
+
 // Puts the layer back to its state at load: stopped (as DalStop), callbacks and board choice forgotten, journal
 // empty. Not from a callback.
 DALSIM_EXPORT void reset();

@@ -1,4 +1,5 @@
-#include "main/recordermain.h"
+// The recorder program.
+#include "startup/startup.h"
 
 #include <QtGlobal>
 
@@ -6,5 +7,5 @@ int main(int argc, char** argv)
 {
     // the translations live in a static library: nothing else pulls them in
     Q_INIT_RESOURCE(recorder_lang);
-    return recorderMain(argc, argv);
+    return runRecorder(argc, argv);
 }

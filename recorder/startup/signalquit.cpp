@@ -1,4 +1,4 @@
-#include "main/signalquit.h"
+#include "startup/signalquit.h"
 
 #include <QSocketNotifier>
 

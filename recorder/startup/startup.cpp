@@ -1,22 +1,35 @@
-#include "app/appmain.h"
+#include "startup/startup.h"
 
 #include "app/caps.h"
-#include "root/dvrpath.h"
 #include "app/gobj.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
+#include "dvr/tdvrapi.h"
+#include "main/tmain.h"
+#include "main/ttestwnd.h"
+#include "root/dvrpath.h"
+#include "startup/signalquit.h"
+#include "toolkit/tbackgrnd.h"
+#include "toolkit/tres.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFontDatabase>
 #include <QProcess>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
+
+StartupSeams::StartupSeams()
+    : daemonize(&TDVRAPI::daemonize), runMainLoop([](TMain&) { return QApplication::exec(); }),
+      runBoardTest([](TTestWnd& dialog) { return dialog.exec(); }), waitForPowerOff([] {
+          for (;;) TDVRAPI::msleep(1);
+      })
+{
+}
 
 Ending decideEnding(int upgrade, int poweroff)
 {
@@ -31,20 +44,21 @@ bool startFirmwareInstaller()
         {dvrPath(QStringLiteral("/dvr/fwr")), QStringLiteral("skip_crc_check"), QStringLiteral("reboot")});
 }
 
-int runRecorder(int argc, char** argv, StartupSteps& steps)
+int runRecorder(int argc, char** argv, const StartupSeams& seams)
 {
-    if (steps.daemonize(argc, argv) < 0) return 0;
-    steps.initProcess();
-    std::unique_ptr<QApplication> app = steps.createApplication(argc, argv);
+    if (seams.daemonize(argc, argv) < 0) return 0;
+    TDVRAPI::initProcess();
+    std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
 
     for (const char* font : {":/tahomabd.ttf", ":/H2GTRE.TTF", ":/simhei.ttf", ":/mspgothic.ttf"})
         QFontDatabase::addApplicationFont(QLatin1String(font));
 
     g_obj.string = new TString;
-    g_obj.res = steps.createRes();
-    steps.loadRes(g_obj.res, QCoreApplication::applicationDirPath() + QStringLiteral("/img_res.png"));
-    steps.applyStyle(g_obj.res);
-    steps.initVideoType();
+    g_obj.res = new TRes;
+    g_obj.res->load(QCoreApplication::applicationDirPath() + QStringLiteral("/img_res.png"));
+    QApplication::setStyle(g_obj.res->style());
+    TDVRAPI::initVideoType();
 
     DeviceRecord device;
     makeDeviceRecord(&device);
@@ -56,14 +70,17 @@ int runRecorder(int argc, char** argv, StartupSteps& steps)
     g_obj.config->save(-1);
 
     if (!QFile::exists(dvrPath(QStringLiteral("/dvr/board_ok.txt")))) {
-        g_obj.backgrnd = steps.createBackground();
+        g_obj.backgrnd = new TBackgrnd(nullptr, 0, QSize(1280, 720));
         g_obj.backgrnd->move(0, 0);
         g_obj.backgrnd->show();
-        steps.alphaFill(0, 0, 1280, 720, 0);
-        g_obj.testWnd = steps.createTestWnd();
+        g_api.alphaFill(0, 0, 1280, 720, 0);
+        auto* dialog = new TTestWnd(nullptr, 0, QSize(496, 456)); // lives until the process ends
+        g_obj.testWnd = dialog;
         g_obj.testWnd->move(392, 132);
-        steps.initTestWnd(argc, argv);
-        steps.execTestWnd();
+        auto quit = std::make_unique<SignalQuit>([dialog] { dialog->reject(); });
+        dialog->init(argc, argv);
+        seams.runBoardTest(*dialog);
+        quit.reset();
         app.reset();
         return 0;
     }
@@ -73,20 +90,21 @@ int runRecorder(int argc, char** argv, StartupSteps& steps)
 
     VoutCaps vout;
     std::memset(&vout, 0, sizeof vout);
-    fetchCaps(nullptr, nullptr, &vout);
+    TDVRAPI::getCaps(nullptr, nullptr, &vout);
     // the last entry of the output sizes; an empty table leaves the screen size unset
     const int last = std::min(vout.res2_count, int(std::size(vout.res2_w))) - 1;
     const QSize screen = last >= 0 ? QSize(vout.res2_w[last], vout.res2_h[last]) : QSize(-1, -1);
     qDebug("screen size cx:%d cy:%d\n", screen.width(), screen.height());
-    steps.setScreenSize(g_obj.res, screen);
+    g_obj.res->setScreenSize(screen);
 
-    steps.createMainWindow(screen);
-    steps.showMainWindow();
-    const int result = steps.exec();
+    auto main = std::make_unique<TMain>(nullptr, 14, screen);
+    auto quit = std::make_unique<SignalQuit>([&main] { main->sl_shutdown(); });
+    main->show();
+    const int result = seams.runMainLoop(*main);
 
-    const Ending ending = decideEnding(steps.upgradeFlag(), steps.powerOffFlag());
+    const Ending ending = decideEnding(main->m_exitUpgrade, main->m_exitPowerOff);
     if (ending == Ending::PowerOff) {
-        steps.sleepForever();
+        seams.waitForPowerOff();
         return result;
     }
     if (ending == Ending::Upgrade) {
@@ -95,11 +113,12 @@ int runRecorder(int argc, char** argv, StartupSteps& steps)
     }
     delete g_obj.string;
     g_obj.string = nullptr;
-    if (g_obj.res) steps.deleteRes(g_obj.res);
+    delete g_obj.res;
     g_obj.res = nullptr;
     delete g_obj.config;
     g_obj.config = nullptr;
-    steps.destroyMainWindow();
+    quit.reset();
+    main.reset();
     app.reset();
     return result;
 }

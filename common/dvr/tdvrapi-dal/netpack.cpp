@@ -1,0 +1,261 @@
+// Remote-setup packets of a PC: capability, information and result answers, uploaded settings into the edit copy,
+// and the notifications through which the main window applies, previews and tests them. Network thread.
+#include "dvr/tdvrapi.h"
+
+#include "dvr/dvrtrace.h"
+#include "dvr/tdvrapi-dal/netpack.h"
+
+#include "app/gobj.h"
+#include "app/tconfig.h"
+#include "root/dvrpath.h"
+
+#include <QFile>
+
+#include <cstring>
+
+using namespace netpack;
+
+namespace
+{
+
+static_assert(sizeof(ColorProp) == 80 && sizeof(PrivacyProp) == 1440 && sizeof(AudioProp) == 84);
+static_assert(sizeof(MotionProp) == 1528 && sizeof(PtzProp) == 800 && sizeof(NetPortProp) == 12);
+static_assert(sizeof(DdnsProp) == 320 && sizeof(EmailProp) == 472 && sizeof(DateTimeProp) == 140);
+static_assert(IDX_PROP_COLOR == 6 && IDX_PROP_PRIVATE == 13 && IDX_PROP_AUDIO == 14 && IDX_PROP_MOTION == 15);
+static_assert(IDX_PROP_PTZ == 18 && IDX_PROP_NETPORT == 22 && IDX_PROP_EMAIL == 23 && IDX_PROP_DDNS == 25);
+static_assert(IDX_PROP_DT == 26);
+
+enum {
+    Act_OsdAlpha = 37,
+    Act_ColorBright = 39,
+    Act_ColorHue = 42,
+    Act_PrivacyArea = 44,
+    Act_MotionArea = 46,
+    Act_MotionSens = 47,
+    Act_MotionTrace = 49,
+    Act_InfoMotion = 48,
+    Act_InfoPos = 57,
+    Act_InfoDhcp = 58,
+    Act_InfoUpnp = 60,
+    Act_InfoDdns = 62,
+    Act_InfoNet = 64,
+    Act_InfoStrg = 66,
+    Act_InfoSmart = 69,
+};
+
+// Replaces a section of the edit copy with an image from the wire.
+void storeSection(int idx, Image image, const uint8_t* body, size_t size)
+{
+    void* dst = g_obj.config ? g_obj.config->getproperty(idx, 0) : nullptr;
+    if (!dst || size != size_t(TProperty::sectionSize(idx))) return;
+    QByteArray host(reinterpret_cast<const char*>(body), int(size));
+    toHost(image, reinterpret_cast<uint8_t*>(host.data()), size);
+    std::memcpy(dst, host.constData(), size);
+}
+
+int editVideos()
+{
+    const auto* dev =
+        g_obj.config ? static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 0)) : nullptr;
+    return dev ? std::clamp(dev->videos, 0, int(kDvrCameras)) : 0;
+}
+
+// Appends a record to the reply in wire order.
+template <typename Record> void reply(NetReply* nr, const Record& rec, Image image)
+{
+    static_assert(sizeof(Record) + 4 <= DAL_NET_REPLY_SIZE);
+    std::memcpy(nr->buf + 4, &rec, sizeof rec);
+    toWire(image, nr->buf + 4, sizeof rec);
+    nr->len = 4 + sizeof rec;
+}
+
+// The oldest queued text as UTF-8, cut to whole characters within `max` bytes.
+QByteArray cutUtf8(const QString& text, int max)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= max) return bytes;
+    int n = max;
+    while (n > 0 && (uchar(bytes[n]) & 0xc0) == 0x80) --n;
+    return bytes.left(n);
+}
+
+} // namespace
+
+int TDVRAPI::runNetpack(int cmd, int len, const uchar* data, NetReply* nr)
+{
+    dvrTrace("runNetpack.. cmd:%04x len:%d\n", cmd, len);
+    if (!nr) return 0;
+    nr->len = 0;
+    const Request r = parse(cmd, data, len > 0 ? size_t(len) : 0);
+    if (!r.ok) return 0;
+    const std::string uploads = DalNetUploadDir() ? DalNetUploadDir() : "";
+
+    switch (r.command) {
+    case DNPC_RS_CAPS: {
+        const auto* dev =
+            g_obj.config ? static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 1)) : nullptr;
+        const QByteArray oem = dev ? QByteArray(dev->oem, int(strnlen(dev->oem, sizeof dev->oem))) : QByteArray();
+        const QByteArray model =
+            dev ? QByteArray(dev->model, int(strnlen(dev->model, sizeof dev->model))) : QByteArray();
+        const QByteArray text =
+            "dll:/tmp/kolvi.dll conf:/tmp/" + oem + '-' + model + ".conf img:/dvr/img_res.png log:/dvr/SYSTEM.log";
+        const int n = std::min(text.size(), DAL_NET_REPLY_SIZE - 1);
+        std::memcpy(nr->buf, text.constData(), size_t(n));
+        nr->buf[n] = 0;
+        nr->len = uint32_t(n + 1);
+        break;
+    }
+    case DNPC_RS_APP_OK:
+    case DNPC_RS_APP_APPLY: {
+        const bool inside = insideFolder(r.path, uploads);
+        if (!inside) dvrTrace("runNetpack.. upload outside %s refused\n", uploads.c_str());
+        if (inside && g_obj.config) g_obj.config->reload(QString::fromStdString(r.path));
+        notify(SIG_NET_SETUP, 0, 0, r.command == DNPC_RS_APP_OK ? 1 : int(r.kind));
+        if (inside) QFile::remove(dvrPath(QString::fromStdString(r.path)));
+        break;
+    }
+    case DNPC_RS_APP_CANCEL:
+        notify(SIG_NET_SETUP, 0, 0, 2);
+        break;
+    case DNPC_RS_APP_RUN: {
+        const int act = int(r.kind);
+        dvrTrace("DNPC_RS_APP_RUN.. act_type:%d arg_val1:%d arg_val2:%d\n", act, r.val1, r.val2);
+        const bool camOk = r.val1 >= 0 && r.val1 < editVideos();
+        if (act == Act_OsdAlpha) {
+            auto* osd = g_obj.config ? static_cast<OsdProp*>(g_obj.config->getproperty(IDX_PROP_OSD, 0)) : nullptr;
+            if (osd) osd->alpha = r.val1;
+        } else if (act >= Act_ColorBright && act <= Act_ColorHue) {
+            auto* color =
+                g_obj.config ? static_cast<ColorProp*>(g_obj.config->getproperty(IDX_PROP_COLOR, 0)) : nullptr;
+            if (color && camOk)
+                reinterpret_cast<uint8_t*>(&color->entry[r.val1])[act - Act_ColorBright] = uint8_t(r.val2);
+        } else if (act == Act_PrivacyArea || act == Act_MotionArea || act == Act_MotionSens) {
+            if (camOk) {
+                storeSection(r.section, r.image, r.body, r.bodySize);
+                remoteCameraPush(act, r.val1);
+            }
+        } else if (act == Act_MotionTrace) {
+            if (camOk) remoteCameraPush(act, r.val1);
+        } else if (r.section >= 0) {
+            storeSection(r.section, r.image, r.body, r.bodySize);
+        }
+        notify(SIG_NET_RS_SET, r.val1, r.val2, act);
+        break;
+    }
+    case DNPC_RS_APP_INFO: {
+        writeBe32(nr->buf, r.kind);
+        nr->len = 4;
+        QMutexLocker lock(&m_net.lock.mutex); // the refresh and the copy are one step
+        QString text;
+        switch (r.kind) {
+        case Act_InfoMotion:
+            reply(nr, m_live.motionTrace, Image::MotionTrace);
+            break;
+        case Act_InfoPos:
+            DalPosScan(&m_net.posInfo);
+            reply(nr, m_net.posInfo, Image::PosInfo);
+            break;
+        case Act_InfoDhcp:
+            checkIp();
+            reply(nr, m_net.dhcpInfo, Image::None);
+            break;
+        case Act_InfoUpnp:
+            checkUpnp(text);
+            reply(nr, m_net.upnpResult, Image::UpnpResult);
+            break;
+        case Act_InfoDdns:
+            checkDdns(text);
+            reply(nr, m_net.ddnsResult, Image::DdnsResult);
+            break;
+        case Act_InfoNet:
+            getClientInfo();
+            reply(nr, m_net.netStatus, Image::NetStatus);
+            break;
+        case Act_InfoStrg:
+            reply(nr, m_storage.strgInfo, Image::StrgInfo);
+            break;
+        case Act_InfoSmart:
+            reply(nr, m_storage.smartInfo, Image::SmartInfo);
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    case DNPC_RS_APP_TEST: {
+        nr->len = 4;
+        if (m_jobs.nTest) {
+            writeBe32(nr->buf, 0);
+            break;
+        }
+        if (r.section >= 0) storeSection(r.section, r.image, r.body, r.bodySize);
+        writeBe32(nr->buf, 1);
+        m_jobs.nTestNet = 1;
+        {
+            QMutexLocker lock(&m_jobs.resultsLock.mutex);
+            m_jobs.testResults.clear();
+        }
+        notify(SIG_NET_RS_TEST, r.val1, r.val2, int(r.kind));
+        break;
+    }
+    case DNPC_RS_APP_RESULT: {
+        QMutexLocker lock(&m_jobs.resultsLock.mutex);
+        if (!m_jobs.testResults.isEmpty()) {
+            const QByteArray text = cutUtf8(m_jobs.testResults.takeFirst(), DAL_NET_REPLY_SIZE - 1);
+            std::memcpy(nr->buf, text.constData(), size_t(text.size()));
+            nr->buf[text.size()] = 0;
+            nr->len = uint32_t(text.size() + 1);
+        } else {
+            nr->buf[0] = 0;
+            nr->len = m_jobs.nTestNet ? 1 : 0;
+        }
+        dvrTrace("DNPC_RS_APP_RESULT.. m_nTestNet:%d len:%u buf:%s\n", m_jobs.nTestNet, nr->len,
+                 nr->len ? reinterpret_cast<const char*>(nr->buf) : "");
+        break;
+    }
+    case DNPC_RS_USER_MIN: {
+        int layout = 0, page = 0;
+        remoteLayout(&layout, &page);
+        writeBe32(nr->buf, uint32_t(layout));
+        writeBe32(nr->buf + 4, uint32_t(page));
+        nr->len = 8;
+        break;
+    }
+    case DNPC_RS_USER_SET:
+        remoteShowLayout(r.val1, r.val2);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// Pushes one camera's edited privacy or motion settings, or starts its motion trace.
+void TDVRAPI::remoteCameraPush(int act, int cam)
+{
+    switch (act) {
+    case Act_PrivacyArea:
+        setPrivacy(cam, 0);
+        break;
+    case Act_MotionArea:
+    case Act_MotionSens:
+        motionArea(cam);
+        break;
+    case Act_MotionTrace:
+        motionTrace(cam);
+        break;
+    default:
+        break;
+    }
+}
+
+void TDVRAPI::remoteLayout(int* layout, int* page)
+{
+    *layout = m_live.layout;
+    *page = m_live.sw;
+}
+
+void TDVRAPI::remoteShowLayout(int layout, int page)
+{
+    dispLayout(layout, page);
+}

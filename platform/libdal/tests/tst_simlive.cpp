@@ -1,0 +1,128 @@
+// The simulated layer's outputs and cameras as the control API reads them back.
+#include "libdal/dal.h"
+#include "libdal/dalsim.h"
+
+#include "sandbox.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+
+class SimLiveTest : public SandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        dalsim::reset();
+    }
+    void TearDown() override
+    {
+        dalsim::reset();
+        SandboxTest::TearDown();
+    }
+};
+
+TEST_F(SimLiveTest, AlphaPlaneIsClippedAndLaterRectanglesCoverEarlierOnes)
+{
+    const dalsim::AlphaMap fresh = dalsim::alphaMap();
+    ASSERT_EQ(fresh.width, 1280);
+    ASSERT_EQ(fresh.height, 720);
+    EXPECT_EQ(fresh.at(0, 0), 7);
+    EXPECT_EQ(fresh.at(1280, 0), -1);
+
+    EXPECT_EQ(DalVoutSetAlpha(-10, -10, 30, 20, 2), 0);
+    EXPECT_EQ(DalVoutSetAlpha(1270, 700, 50, 50, 3), 0);
+    EXPECT_EQ(DalVoutSetAlpha(100, 100, 0, 10, 1), 0); // empty
+    EXPECT_LT(DalVoutSetAlpha(0, 0, 10, 10, 8), 0);    // no such level
+    auto rects = dalsim::alphaRects();
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(std::vector<int>({rects[0].x, rects[0].y, rects[0].w, rects[0].h, rects[0].level}),
+              std::vector<int>({0, 0, 20, 10, 2}));
+    EXPECT_EQ(std::vector<int>({rects[1].x, rects[1].y, rects[1].w, rects[1].h}),
+              std::vector<int>({1270, 700, 10, 20}));
+    const dalsim::AlphaMap m = dalsim::alphaMap();
+    EXPECT_EQ(m.at(19, 9), 2);
+    EXPECT_EQ(m.at(20, 9), 7);
+    EXPECT_EQ(m.at(1279, 719), 3);
+
+    // a rectangle over the first drops it from the list; the plane keeps the newest level
+    DalVoutSetAlpha(0, 0, 100, 100, 5);
+    rects = dalsim::alphaRects();
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[1].level, 5);
+    EXPECT_EQ(dalsim::alphaMap().at(0, 0), 5);
+
+    // a new output size starts a fresh plane
+    DalVoutSetVgaRes(0, 0);
+    EXPECT_EQ(dalsim::alphaMap().width, 1024);
+    EXPECT_EQ(dalsim::alphaMap().at(0, 0), 7);
+    EXPECT_TRUE(dalsim::alphaRects().empty());
+    EXPECT_EQ(dalsim::output(0).width, 1024);
+}
+
+TEST_F(SimLiveTest, EachOutputKeepsItsOwnLayout)
+{
+    int32_t chain[DAL_MAX_CELLS];
+    std::fill(std::begin(chain), std::end(chain), -1);
+    chain[0] = 4;
+    ASSERT_EQ(DalVoutSetLayout(2, 1, chain), 0);
+    EXPECT_EQ(dalsim::output(2).layout, 1);
+    EXPECT_EQ(dalsim::output(2).chain[0], 4);
+    EXPECT_EQ(dalsim::output(0).layout, 0);
+    EXPECT_LT(DalVoutSetLayout(3, 1, chain), 0);
+    EXPECT_LT(DalVoutSetLayout(0, 1, nullptr), 0);
+    EXPECT_TRUE(dalsim::output(3).chain.empty());
+    const auto cells = dalsim::cells(2);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].channel, 4);
+    EXPECT_EQ(cells[0].w, 1280);
+}
+
+TEST_F(SimLiveTest, SpotNamePictureIsCopiedDuringTheCall)
+{
+    std::vector<uint8_t> pic(4800, 0);
+    pic[0] = 200;
+    pic[4799] = 9;
+    char text[128];
+    std::snprintf(text, sizeof text, "ch:%d src_buf:%p src_w:120 src_h:20 src_pitch:240", 3,
+                  static_cast<void*>(pic.data()));
+    ASSERT_EQ(DalCmd("spot_osd", text, int(std::strlen(text))), 0);
+    pic.assign(4800, 1); // the caller's buffer is gone after the call
+    const auto copy = dalsim::camera(3).spotName;
+    ASSERT_EQ(copy.size(), 4800u);
+    EXPECT_EQ(copy[0], 200);
+    EXPECT_EQ(copy[4799], 9);
+
+    const char* const bad[] = {
+        "ch:3 src_buf:00000000 src_w:120 src_h:20 src_pitch:240", // no address
+        "ch:40 src_buf:0x1 src_w:120 src_h:20 src_pitch:240",     // no such camera
+        "ch:3 src_buf:0x1 src_w:200 src_h:20 src_pitch:400",      // not a spot picture
+        "ch:3",
+    };
+    for (const char* b : bad) {
+        std::snprintf(text, sizeof text, "%s", b);
+        EXPECT_LT(DalCmd("spot_osd", text, int(std::strlen(text))), 0) << b;
+    }
+}
+
+TEST_F(SimLiveTest, CameraValuesStartUnsetAndRefuseUnknownCameras)
+{
+    const dalsim::Camera c = dalsim::camera(0);
+    EXPECT_EQ(c.brightness, -1);
+    EXPECT_EQ(c.mdSensitivity, -1);
+    EXPECT_FALSE(c.privacy.on);
+    EXPECT_LT(DalVinSetColor(DAL_MAX_CAMERAS, 0, 1), 0);
+    EXPECT_LT(DalVinSetColor(0, 9, 1), 0);
+    EXPECT_LT(DalVinSetPrivacy(-1, 0, 0, 0, 0.5, 0.5), 0);
+    EXPECT_EQ(DalVinSetPrivacy(0, 0, 0.25, 0.5, 0.5, 0.25), 0);
+    EXPECT_TRUE(dalsim::camera(0).privacy.on);
+    EXPECT_DOUBLE_EQ(dalsim::camera(0).privacy.cy, 0.25);
+    dalsim::reset();
+    EXPECT_FALSE(dalsim::camera(0).privacy.on);
+}
+
+} // namespace
