@@ -146,6 +146,7 @@ QImage Gallery::videoPlane(const QSize& size)
             p.setBrush(base.lighter(120));
             p.drawRect(QRect(cell.left() + cell.width() / 5, cell.top() + cell.height() / 3, cell.width() / 6,
                              cell.height() / 3));
+            p.setBrush(Qt::NoBrush);
             p.setPen(QColor(0, 0, 0, 160));
             p.drawRect(cell.adjusted(0, 0, -1, -1));
             QFont f = QApplication::font();
