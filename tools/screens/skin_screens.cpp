@@ -129,10 +129,45 @@ void swatches(Gallery& g)
     g.save(QStringLiteral("skin_colours"), img);
 }
 
+// The whole skin image at half size, every picture outlined with its id written beside it.
+void wholeSkin(Gallery& g)
+{
+    QImage skin(QStringLiteral(DVR_SKIN_PNG));
+    if (skin.isNull()) return;
+    const qreal k = 0.5;
+    const int margin = 16;
+    QImage sheet(int(skin.width() * k) + 2 * margin, int(skin.height() * k) + 2 * margin, QImage::Format_ARGB32);
+    sheet.fill(QColor(0x0E, 0x11, 0x15));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(margin, margin);
+    drawChecker(p, QRect(0, 0, int(skin.width() * k), int(skin.height() * k)));
+    p.drawImage(QRectF(0, 0, skin.width() * k, skin.height() * k), skin);
+    QFont f = QApplication::font();
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    for (int id = 19; id <= 184; ++id) {
+        const QRect a = TRes::atlasRect(id);
+        const QRectF r(a.x() * k, a.y() * k, a.width() * k, a.height() * k);
+        p.setPen(QPen(QColor(0xF5, 0xA5, 0x24, 160), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+        const QString label = QString::number(id);
+        const QRectF badge(r.left(), r.top(), 8 + 7 * label.size(), 14);
+        p.fillRect(badge, QColor(0, 0, 0, 190));
+        p.setPen(QColor(0xF5, 0xA5, 0x24));
+        p.drawText(badge, Qt::AlignCenter, label);
+    }
+    p.end();
+    g.save(QStringLiteral("skin_contact_sheet"), sheet);
+}
+
 } // namespace
 
 void skinScreens(Gallery& g)
 {
+    wholeSkin(g);
     contactSheet(g, QStringLiteral("skin_sheet_1"), 19, 59);
     contactSheet(g, QStringLiteral("skin_sheet_2"), 60, 104);
     contactSheet(g, QStringLiteral("skin_sheet_3"), 105, 144);

@@ -1019,10 +1019,16 @@ void buildItems()
                                                             : QColor(0xB8, 0xC2, 0xCE);
                 p.save();
                 p.setRenderHint(QPainter::Antialiasing, false);
+                std::vector<QRect> drawn;
                 for (const Cell& c : cl) {
                     const int l = x0 + c.x * w / 60, t = y0 + c.y * h / 60;
                     const int rr = x0 + (c.x + c.w) * w / 60, b = y0 + (c.y + c.h) * h / 60;
-                    p.fillRect(QRect(l, t, std::max(1, rr - l - 1), std::max(1, b - t - 1)), cell);
+                    const QRect cr(l, t, std::max(1, rr - l - 1), std::max(1, b - t - 1));
+                    // a cell over another (picture in picture) gets a dark rim
+                    for (const QRect& d : drawn)
+                        if (d.intersects(cr)) p.fillRect(cr.adjusted(-1, -1, 1, 1), kWindowDeep);
+                    p.fillRect(cr, cell);
+                    drawn.push_back(cr);
                 }
                 p.restore();
             });
