@@ -17,8 +17,16 @@ const ScreenModule kModules[] = {
     toolkitScreens,
 };
 
+// The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.
+static void quietDebug(QtMsgType type, const QMessageLogContext&, const QString& msg)
+{
+    if (type == QtDebugMsg) return;
+    fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(quietDebug);
     Q_INIT_RESOURCE(recorder_lang);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -852,7 +852,7 @@ void buildItems()
     add(89, 1, 488, 108, [](QPainter& p, const QRectF& r, int) {
         panel(p, r, 0);
         p.fillRect(QRectF(r.left(), r.top(), r.width(), 3), kAccent);
-        p.fillRect(QRectF(r.left() + 24, r.top() + 36, r.width() - 48, 1), kBorder);
+        p.fillRect(QRectF(r.left() + 24, r.top() + 34, r.width() - 48, 1), kBorder);
     });
     add(92, 1, 320, 140, [](QPainter& p, const QRectF& r, int) {
         panel(p, r, 30);
