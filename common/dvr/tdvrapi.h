@@ -7,7 +7,6 @@
 #include "libdal/dal.h"
 
 #include <QFont>
-#include <QMutex>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QSize>
@@ -15,6 +14,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
 
 class QWidget;
 class TDvrTh;
@@ -162,12 +162,39 @@ public:
     // The decoder block, copied under the OSD lock.
     DecInfoBlock decInfo();
 
-    // Playback rate and frame step (GUI and I/O callback threads).
-    int decStep(int dir);
-    int decRate(double rate);
-
     // Event log.
     void writeLog(unsigned type, const char* text, const char* contents);
+
+    // Search database reader and the output mode (GUI thread).
+    int loadDb(const SearchReq* req);
+    int monthIndex(int year, int month);
+    int loadMonth();
+    int moveMonth(int dir);
+    int loadDay(int day, int dayIdx, int page, int chkday);
+    int loadday();
+    int loadDayevent();
+    int loadDayIndex();
+    void closeDb();
+    QString eventItemText(const SearchItem* item);
+    bool openDb(int mode, const char* path);
+    void setMode(int f);
+    void clearTextOverlays(int videos);
+
+    // Playback control (GUI thread; decStep and decRate also on the I/O callback thread).
+    int isPlayback() const { return m_play.playing; }
+    int isLiveMode() const { return m_play.mode == 0 ? 1 : 0; }
+    int decCurDateId();
+    void decStop();
+    void decStopLive();
+    void decStep(int dir);
+    void decRate(double rate);
+    int decPos(int secs);
+    void decSetDeint(int value);
+    int decStart(int hour, int min, int sec, double rate);
+    int testDecStart();
+    void setThumbnail(int ch, int dur);
+    int setViw();
+    int startPbPip(int x, int y);
 
     // Network services, accounts, clock, status texts and remote-setup packets.
     void userSetdevice();
@@ -208,34 +235,6 @@ public:
     static int CbNese(void* ctx, int type, const void* info, const char* state);
     static int CbNet(void* ctx, int type, const void* data, void* reply, int value);
 
-    // Search database reader and the output mode (GUI thread).
-    int loadDb(const SearchReq* req);
-    int monthIndex(int year, int month);
-    int loadMonth();
-    int moveMonth(int dir);
-    int loadDay(int day, int dayIdx, int page, int chkday);
-    int loadday();
-    int loadDayevent();
-    int loadDayIndex();
-    void closeDb();
-    QString eventItemText(const SearchItem* item);
-    bool openDb(int mode, const char* path);
-    void setMode(int f);
-
-    // Playback control (GUI thread; decStep and decRate also on the I/O callback thread).
-    int isPlayback() const { return m_play.playing; }
-    int isLiveMode() const { return m_play.mode == 0 ? 1 : 0; }
-    int decCurDateId();
-    void decStop();
-    void decStopLive();
-    int decPos(int secs);
-    void decSetDeint(int value);
-    int decStart(int hour, int min, int sec, double rate);
-    int testDecStart();
-    void setThumbnail(int ch, int dur);
-    int setViw();
-    int startPbPip(int x, int y);
-
     TDvrTh* worker() const { return m_dvrTh; }
     TPtztourth* tourThread() const { return m_tourTh; }
     TLog* log() const { return m_log; }
@@ -259,9 +258,13 @@ public:
     CapsState m_caps;
     VoutCaps* m_vout = &m_caps.vout;
     LiveState m_live;
-    QRecursiveMutex m_picLock; // guards drawing into the pictures of m_live (GUI and callback threads)
+    // guards drawing into the pictures of m_live and the OSD state the callback threads share with the GUI thread
+    // (camera status and items, the text overlay, the motion trace, the decoder block). Standard mutexes, so that
+    // ThreadSanitizer sees them.
+    std::recursive_mutex m_picLock;
+    using PicLocker = std::unique_lock<std::recursive_mutex>;
     // guards m_input.alarmCount (I/O, video-input, encoder and text-input threads, and the settings pushes)
-    QMutex m_alarmLock;
+    std::mutex m_alarmLock;
     InputState m_input;
     SearchState m_search;
     PlaybackState m_play;
@@ -271,14 +274,15 @@ public:
     JobState m_jobs;
 
 private:
+    void runDecDateTime(const DecInfo* info);
+    void runDecTextIn(int ch, const DecInfo* info);
+
     // What a remote-setup packet asks of the live view: a camera's privacy, motion area or motion trace pushed from
     // the edit copy, the layout on the output, and showing one.
     void remoteCameraPush(int act, int cam);
     void remoteLayout(int* layout, int* page);
     void remoteShowLayout(int layout, int page);
 
-    void runDecDateTime(const DecInfo* info);
-    void runDecTextIn(int ch, const DecInfo* info);
     void clearState();
     void closeLog();
 

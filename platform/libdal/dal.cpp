@@ -136,8 +136,7 @@ template <typename Fn> int registerCallback(const char* name, dal::Slot<Fn> dal:
 // threads of their own, as on the device.
 enum { OnEventThread = -1 };
 
-template <typename Fn, typename... A>
-bool fireOn(int lane, dal::Slot<Fn> dal::Callbacks::*slot, int* result, A... a)
+template <typename Fn, typename... A> bool fireOn(int lane, dal::Slot<Fn> dal::Callbacks::*slot, int* result, A... a)
 {
     bool delivered = false;
     int r = 0;
@@ -459,9 +458,9 @@ void reset()
     dal::decoderReset();
     dal::resetNet();
     core().reset();
-    dal::resetInput();
     dal::searchReset();
     dal::Store::instance().reset();
+    dal::resetInput();
     std::lock_guard<std::mutex> lock(g_cmdLock);
     g_videoType = "ntsc";
     g_lastCmdText.clear();

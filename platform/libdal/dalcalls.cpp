@@ -22,6 +22,8 @@ int DalCheckDead(void)
     return dal::recorded(__func__);
 }
 
+
+
 int DalEncrRefresh(void)
 {
     return dal::recorded(__func__);
@@ -111,6 +113,11 @@ int DalVoutSetLive(int live)
 {
     return dal::recorded(__func__, live);
 }
+
+
+
+
+
 
 int DalIoTestLed(int on)
 {

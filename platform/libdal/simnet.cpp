@@ -4,7 +4,6 @@
 
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
-#include "libdal/simstore.h"
 
 #include "root/dvrpath.h"
 
@@ -408,8 +407,6 @@ void setClock(int64_t seconds)
     std::lock_guard<std::mutex> lock(g_netLock);
     g_net.clockSet = true;
     g_net.clockValue = seconds;
-    // the recording store keeps the same time
-    dal::Store::instance().setClock(time_t(seconds));
 }
 
 int64_t clock()

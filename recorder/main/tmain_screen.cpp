@@ -11,12 +11,12 @@
 
 #include <QCoreApplication>
 #include <QMenu>
-#include <QMutexLocker>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
+#include <mutex>
 
 namespace
 {
@@ -157,7 +157,7 @@ void TMain::paintEvent(QPaintEvent* e)
     p.fillRect(e->rect(), QColor(0, 0, 0));
     if ((m_wnd[Wnd_Setup] && m_wnd[Wnd_Setup]->isVisible()) || (m_wnd[Wnd_Search] && m_wnd[Wnd_Search]->isVisible()))
         return;
-    QMutexLocker lock(&g_api.m_picLock);
+    std::lock_guard<std::recursive_mutex> lock(g_api.m_picLock);
     static const int kOrder[8] = {0, 7, 1, 2, 4, 3, 6, 5};
     for (const CamStatus& cs : g_api.m_live.camStatus) {
         if (!cs.item[0].picture || !cs.item[0].visible) continue;

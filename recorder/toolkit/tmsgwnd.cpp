@@ -148,8 +148,12 @@ void TMsgWnd::evtPaint(QPaintEvent*)
     if (m_background) p.drawPixmap(0, 0, *m_background);
     const int W = width();
     const int titleH = TRes::metric(153);
+    QFont title = font();
+    title.setBold(true);
+    p.setFont(title);
     p.setPen(theme(13));
     p.drawText(QRect(0, 0, W, titleH), Qt::AlignCenter, m_title);
+    p.setFont(font());
     p.setPen(theme(14));
     const int n = m_lines.size();
     if (n > 0) {

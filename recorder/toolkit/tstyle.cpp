@@ -125,6 +125,17 @@ void TStyle::drawControl(ControlElement element, const QStyleOption* option, QPa
         outline(painter, option->rect, theme(35), 2, &fill);
         return;
     }
+    case CE_ComboBoxLabel:
+        // a focused list names its text in the highlighted-text colour, which is the ground colour here: the field
+        // is not highlighted, so the label keeps the text colour
+        if (const auto* cb = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            QStyleOptionComboBox copy = *cb;
+            copy.palette.setColor(QPalette::HighlightedText, cb->palette.color(QPalette::Text));
+            QProxyStyle::drawControl(element, &copy, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
     default:
         QProxyStyle::drawControl(element, option, painter, widget);
     }

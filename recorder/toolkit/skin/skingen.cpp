@@ -756,10 +756,9 @@ void buildItems()
         p.restore();
     });
     // Tab buttons and camera buttons (cut narrower by their windows): On and Off.
-    for (int pair : {65, 84}) {
-        for (int on = 0; on <= 1; ++on)
-            add(pair + on, 4, 90, 25, [on](QPainter& p, const QRectF& r, int f) { stripFace(p, r, f, on); });
-    }
+    // (65 On, 66 Off; 84 Off, 85 On)
+    for (const auto& [id, on] : {std::pair<int, bool>{65, true}, {66, false}, {84, false}, {85, true}})
+        add(id, 4, 90, 25, [on = on](QPainter& p, const QRectF& r, int f) { stripFace(p, r, f, on); });
     // Check boxes: 68 off, 69 on, and the marks of values 1, 2 and 4 (70, 71, 179).
     auto checkBox = [](QColor mark) {
         return [mark](QPainter& p, const QRectF& r, int f) {
@@ -800,7 +799,7 @@ void buildItems()
                 wedge.moveTo(o);
                 wedge.arcTo(QRectF(o.x() - R, o.y() - R, 2 * R, 2 * R), startAngle[d], 90);
                 wedge.closeSubpath();
-                fillPath(p, wedge, look == 2 ? kAccent : kFaceHover);
+                fillPath(p, wedge, look == 2 ? kAccent : QColor(0x4E, 0x60, 0x78));
             }
             p.setPen(QPen(kBorder, 1));
             p.drawLine(QPointF(o.x() - R * 0.7, o.y() - R * 0.7), QPointF(o.x() + R * 0.7, o.y() + R * 0.7));
@@ -853,7 +852,7 @@ void buildItems()
     add(89, 1, 488, 108, [](QPainter& p, const QRectF& r, int) {
         panel(p, r, 0);
         p.fillRect(QRectF(r.left(), r.top(), r.width(), 3), kAccent);
-        p.fillRect(QRectF(r.left() + 24, r.top() + 36, r.width() - 48, 1), kBorder);
+        p.fillRect(QRectF(r.left() + 24, r.top() + 34, r.width() - 48, 1), kBorder);
     });
     add(92, 1, 320, 140, [](QPainter& p, const QRectF& r, int) {
         panel(p, r, 30);
@@ -968,59 +967,70 @@ void buildItems()
     add(147, 1, 398, 32,
         [](QPainter& p, const QRectF& r, int) { roundFill(p, r, 6, QColor(0x16, 0x1B, 0x22, 235), kBorder); });
 
-    // Split layouts (34 x 21): cells of each layout as (x, y, w, h) in a 12 x 12 grid.
+    // Split layouts (34 x 21): cells of each layout as (x, y, w, h) on a 60 x 60 grid, drawn pixel-aligned.
     struct Cell {
         int x, y, w, h;
     };
     auto uniform = [](int cols, int rows) {
         std::vector<Cell> v;
         for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) v.push_back({c * 12 / cols, r * 12 / rows, 12 / cols, 12 / rows});
+            for (int c = 0; c < cols; ++c) v.push_back({c * 60 / cols, r * 60 / rows, 60 / cols, 60 / rows});
         return v;
     };
-    auto bigPlus = [](int n, int bigSpan) {
-        // one big cell of bigSpan x bigSpan in an n x n grid, the rest single
-        std::vector<Cell> v;
-        const int s = 12 / n;
-        v.push_back({0, 0, bigSpan * s, bigSpan * s});
+    // one big cell of span x span in an n x n grid at (bx, by), the rest single
+    auto big = [](int n, int span, int bx, int by) {
+        const int s = 60 / n;
+        std::vector<Cell> v{{bx * s, by * s, span * s, span * s}};
         for (int r = 0; r < n; ++r)
             for (int c = 0; c < n; ++c)
-                if (r >= bigSpan || c >= bigSpan) v.push_back({c * s, r * s, s, s});
+                if (r < by || r >= by + span || c < bx || c >= bx + span) v.push_back({c * s, r * s, s, s});
         return v;
     };
-    std::vector<Cell> centre13;
-    centre13.push_back({3, 3, 6, 6});
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            if (!((r == 1 || r == 2) && (c == 1 || c == 2))) centre13.push_back({c * 3, r * 3, 3, 3});
-    std::vector<Cell> ten = {{0, 0, 6, 6}, {6, 0, 6, 6}};
+    std::vector<Cell> ten = {{0, 0, 30, 30}, {30, 0, 30, 30}};
     for (int c = 0; c < 4; ++c) {
-        ten.push_back({c * 3, 6, 3, 3});
-        ten.push_back({c * 3, 9, 3, 3});
+        ten.push_back({c * 15, 30, 15, 15});
+        ten.push_back({c * 15, 45, 15, 15});
     }
-    std::vector<Cell> pip = {{0, 0, 12, 12}, {8, 1, 3, 3}};
-    std::vector<Cell> twenty;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 5; ++c) twenty.push_back({c * 12 / 5, r * 3, (c + 1) * 12 / 5 - c * 12 / 5, 3});
-    // (Off id, layout): 155 single, 173 quad, 157 1+5, 175 1+7, 159 13, 161 16, 163 10, 177 20, 165 nine,
-    // 167 twenty-five, 169 thirty-six, 171 picture in picture
+    const std::vector<Cell> pip = {{0, 0, 60, 60}, {38, 6, 16, 16}};
+    // (Off id, layout): 155 single, 173 quad, 157 1+5, 175 1+7, 159 13 with a centre cell, 161 16, 163 10, 177 20,
+    // 165 nine, 167 1+12, 169 picture in picture, 171 six
     const std::pair<int, std::vector<Cell>> layouts[] = {
-        {155, uniform(1, 1)}, {173, uniform(2, 2)}, {157, bigPlus(3, 2)}, {175, bigPlus(4, 3)},
-        {159, centre13},      {161, uniform(4, 4)}, {163, ten},           {177, twenty},
-        {165, uniform(3, 3)}, {167, uniform(5, 5)}, {169, uniform(6, 6)}, {171, pip},
+        {155, uniform(1, 1)},
+        {173, uniform(2, 2)},
+        {157, big(3, 2, 0, 0)},
+        {175, big(4, 3, 0, 0)},
+        {159, big(4, 2, 1, 1)},
+        {161, uniform(4, 4)},
+        {163, ten},
+        {177, uniform(5, 4)},
+        {165, uniform(3, 3)},
+        {167, big(4, 2, 0, 0)},
+        {169, pip},
+        {171, uniform(3, 2)},
     };
     for (const auto& [offId, cells] : layouts) {
         for (int on = 0; on <= 1; ++on) {
             const std::vector<Cell> cl = cells;
             add(offId + on, 4, 34, 21, [cl, on](QPainter& p, const QRectF& r, int f) {
                 face(p, r, f, on, 3);
-                const QRectF area(r.left() + 8, r.top() + 3.5, 18, 14);
-                const QColor cell = f == Disabled ? kSymbolOff : (on || f == Selected) ? kWhite : kSymbol;
-                const qreal sx = area.width() / 12, sy = area.height() / 12;
+                const int x0 = int(r.left()) + 5, y0 = int(r.top()) + 3, w = 24, h = 15;
+                const QColor cell = f == Disabled           ? kSymbolOff
+                                    : (on || f == Selected) ? kWhite
+                                                            : QColor(0xB8, 0xC2, 0xCE);
+                p.save();
+                p.setRenderHint(QPainter::Antialiasing, false);
+                std::vector<QRect> drawn;
                 for (const Cell& c : cl) {
-                    const QRectF cr(area.left() + c.x * sx, area.top() + c.y * sy, c.w * sx, c.h * sy);
-                    p.fillRect(cr.adjusted(0.45, 0.45, -0.45, -0.45), cell);
+                    const int l = x0 + c.x * w / 60, t = y0 + c.y * h / 60;
+                    const int rr = x0 + (c.x + c.w) * w / 60, b = y0 + (c.y + c.h) * h / 60;
+                    const QRect cr(l, t, std::max(1, rr - l - 1), std::max(1, b - t - 1));
+                    // a cell over another (picture in picture) gets a dark rim
+                    for (const QRect& d : drawn)
+                        if (d.intersects(cr)) p.fillRect(cr.adjusted(-1, -1, 1, 1), kWindowDeep);
+                    p.fillRect(cr, cell);
+                    drawn.push_back(cr);
                 }
+                p.restore();
             });
         }
     }

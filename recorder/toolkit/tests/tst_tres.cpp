@@ -2,6 +2,8 @@
 #include "toolkit/tres.h"
 #include "toolkit/tstyle.h"
 
+#include "app/gobj.h"
+#include "app/tconfig.h"
 #include "sandbox.h"
 
 #include <QImage>
@@ -54,6 +56,27 @@ TEST_F(TResTest, MissingSkinStillMakesTheStyleAndTheThemeColours)
     EXPECT_EQ(res.color(37).rgb(), 0xFF000000u | skin::kColor[37]);
 }
 
+TEST_F(TResTest, OutputSizedWindowsFollowTheDisplayResolution)
+{
+    DeviceRecord dev{};
+    dev.videos = 16;
+    TConfig cfg(QStringLiteral("/dvr/t.conf"), &dev);
+    g_obj.config = &cfg;
+    auto* display = static_cast<DisplayProp*>(cfg.getproperty(IDX_PROP_DISPLAY, 1));
+    struct Case {
+        int res;
+        QSize size;
+    };
+    // the simulated output offers 1024 x 768, 1280 x 1024 and 1280 x 720
+    const Case cases[] = {{0, {1024, 768}}, {2, {1280, 720}}, {1, {1280, 1024}}};
+    for (const Case& c : cases) {
+        display->res = c.res;
+        for (int id : {6, 10, 11, 14}) EXPECT_EQ(TRes::size(id), c.size) << id << " res " << c.res;
+        EXPECT_EQ(TRes::size(7), QSize(800, 600));
+    }
+    g_obj.config = nullptr;
+}
+
 TEST_F(TResTest, BadIdsGiveTheBlankPixmapAndBlack)
 {
     TRes res;
@@ -82,6 +105,17 @@ TEST(TResSkin, RealSkinHoldsEveryImageAndTheThemeColours)
         EXPECT_TRUE(drawn) << id;
     }
     for (int c = 0; c < 38; ++c) EXPECT_EQ(res.color(c).rgb(), 0xFF000000u | skin::kColor[c]) << c;
+}
+
+// The device bridge sits below this library and fetches the OSD icons by name.
+TEST(TResSkin, BridgeFetchesPicturesByName)
+{
+    TRes res;
+    ASSERT_EQ(res.load(QStringLiteral(DVR_SKIN_PNG)), 1);
+    QPixmap pix;
+    ASSERT_TRUE(QMetaObject::invokeMethod(reinterpret_cast<QObject*>(&res), "pixmapCopy", Qt::DirectConnection,
+                                          Q_RETURN_ARG(QPixmap, pix), Q_ARG(int, 129)));
+    EXPECT_EQ(pix.toImage(), res.pixmap(129)->toImage());
 }
 
 TEST(TResAtlas, FixedRowsSizesAndFramesAgree)

@@ -5,6 +5,7 @@
 #include "toolkit/tstyle.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStyleOptionSlider>
 
@@ -105,6 +106,42 @@ TEST_F(StyleTest, LockedSliderHandleTakesTheFocusColour)
     slider->clearFocus();
     EXPECT_EQ(slider->isLocked(), 0);
     EXPECT_EQ(at(slider, edge.x(), edge.y()), res->color(35));
+}
+
+TEST_F(StyleTest, FocusedListShowsTheFocusOutlineAroundItsReadableText)
+{
+    auto* list = new QComboBox(wnd.get());
+    auto* editable = new QComboBox(wnd.get());
+    for (QComboBox* c : {list, editable}) {
+        styled(c);
+        c->addItems({QStringLiteral("NTSC"), QStringLiteral("PAL")});
+    }
+    editable->setEditable(true);
+    list->setGeometry(10, 10, 160, 26);
+    editable->setGeometry(10, 60, 160, 26);
+    activate();
+    // the text area of the list in the widget's own coordinates
+    QStyleOptionComboBox opt;
+    opt.initFrom(list);
+    const QRect field = list->style()->subElementRect(QStyle::SE_ComboBoxFocusRect, &opt, list);
+    auto lightPixels = [&](QWidget* w) {
+        const QImage img = w->grab().toImage();
+        int n = 0;
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x = field.left(); x <= field.right(); ++x) n += qGray(img.pixel(x, y)) > 160;
+        return n;
+    };
+    const int unfocused = lightPixels(list);
+    EXPECT_GT(unfocused, 0);
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    const QImage img = list->grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(field.left() - 3, field.center().y())), res->color(37));
+    EXPECT_EQ(lightPixels(list), unfocused);
+    // an editable list draws no focus outline around its text
+    editable->setFocus();
+    const QImage ed = editable->grab().toImage();
+    EXPECT_NE(QColor(ed.pixel(field.left() - 3, field.center().y())), res->color(37));
 }
 
 TEST_F(StyleTest, PaletteUsesTheThemeAndDisabledGround)

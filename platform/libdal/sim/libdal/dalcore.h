@@ -148,8 +148,6 @@ template <typename... A> int recorded(const char* fn, const A&... a)
     return 0;
 }
 
-// Forgets the network side's state and its pending test answers (simnet.cpp).
-void resetNet();
 // Callback threads of their own for the families that the device calls from other threads than the I/O one.
 enum Lane { LaneVin, LanePos, LaneEnc, LaneDec, LaneCount };
 // Runs job on the lane's thread (started on first use) and waits for it; at once when already on that thread.
@@ -161,5 +159,8 @@ void stopLanes();
 bool onLane();
 // Forgets the I/O, audio and text-input device state (siminput.cpp).
 void resetInput();
+
+// Forgets the network side's state and its pending test answers (simnet.cpp).
+void resetNet();
 
 } // namespace dal

@@ -110,8 +110,7 @@ DALSIM_EXPORT void setVideoType(const std::string& answer);
 DALSIM_EXPORT std::string lastCmdText();
 
 // ---- The recording store and the decoder ----
-// The store's clock is set with setClock below (network section): 0 follows the host's; a set time moves one
-// second with each tick (and is "now" for the recording ticks, the events and an instant replay).
+// The store records, and an instant replay plays, at the device clock (setClock below).
 // Fills the days before today with a deterministic history (as `history=N` in "/dvr/dalsim.ini" does at
 // DalStart); dates that hold a record are skipped. Returns the days filled, -1 on failure.
 DALSIM_EXPORT int seedHistory(int days);
@@ -201,6 +200,9 @@ struct Camera {
 // State of camera `cam` (0..DAL_MAX_CAMERAS-1); an empty Camera for another number.
 DALSIM_EXPORT Camera camera(int cam);
 
+// Puts the layer back to its state at load: stopped (as DalStop), callbacks, board choice, the clocks and open
+// databases forgotten, journal empty. Not from a callback.
+
 // ---- Network services, address, clients, clock and remote setup ----
 
 enum class Service { Ntp, Ddns, Email, Upnp };
@@ -243,8 +245,8 @@ DALSIM_EXPORT std::string uploadDir();
 // callback is registered. `length` overrides the head's length field when not negative.
 DALSIM_EXPORT bool fireRemoteSetup(int command, const std::vector<uint8_t>& payload, NetReply* reply, long length = -1);
 
-// Puts the layer back to its state at load: stopped (as DalStop), callbacks, board choice, the store's clock and
-// open databases forgotten, journal empty. Not from a callback.
+// Puts the layer back to its state at load: stopped (as DalStop), callbacks and board choice forgotten, journal
+// empty. Not from a callback.
 DALSIM_EXPORT void reset();
 
 } // namespace dalsim
