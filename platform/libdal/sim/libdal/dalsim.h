@@ -164,15 +164,23 @@ struct AlphaRect {
 // dropped).
 DALSIM_EXPORT std::vector<AlphaRect> alphaRects();
 
-// The alpha plane of the main output, one level a pixel, rows top first. Level l weighs the OSD plane l/7 over
-// the video: 7 (every pixel until a DalVoutSetAlpha call says otherwise) shows the OSD as drawn, 0 the video
-// alone. OSD pixels that are pure black (0xFF000000) are transparent whatever the level.
+// The alpha plane of the main output, one level a pixel, rows top first, as DalVoutSetAlpha set it. The bridge
+// sends 7 - the OSD "alpha" setting where a window covers the screen (0 for the default setting 7: the window
+// reads clearly) and 7 where nothing covers it (only the small OSD pictures). So the layer blends the OSD plane at
+// weight (7 - l)/7 for levels 0..6, and level 7, every pixel's level until a call says otherwise, turns blending
+// off: the OSD shows as drawn. OSD pixels that are pure black (0xFF000000) are transparent whatever the level.
 struct AlphaMap {
     int width = 0, height = 0;
     std::vector<uint8_t> level; // width * height
     int at(int x, int y) const
     {
         return x >= 0 && y >= 0 && x < width && y < height ? level[size_t(y) * size_t(width) + size_t(x)] : -1;
+    }
+    // Weight 0..7 of the OSD plane over the video at a pixel; 7 outside the plane.
+    int osdWeight(int x, int y) const
+    {
+        const int l = at(x, y);
+        return l < 0 || l >= 7 ? 7 : 7 - l;
     }
 };
 DALSIM_EXPORT AlphaMap alphaMap();
