@@ -212,31 +212,6 @@ int DalPosSet(const PosCfg* cfg)
     return dal::recorded(__func__, cfg);
 }
 
-int DalPtzSetAddr(int addr, int driver, int baud, int pan_speed, int tilt_speed)
-{
-    return dal::recorded(__func__, addr, driver, baud, pan_speed, tilt_speed);
-}
-
-int DalPtzLinkCamAddr(int cam, int addr)
-{
-    return dal::recorded(__func__, cam, addr);
-}
-
-int DalPtzCmd(int addr, int cmd)
-{
-    return dal::recorded(__func__, addr, cmd);
-}
-
-int DalPtzStop(int addr, int cmd)
-{
-    return dal::recorded(__func__, addr, cmd);
-}
-
-int DalPtzPreset(int addr, int cmd, int index)
-{
-    return dal::recorded(__func__, addr, cmd, index);
-}
-
 int DalBackupScanBd(void)
 {
     return dal::recorded(__func__);

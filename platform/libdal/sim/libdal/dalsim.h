@@ -180,6 +180,51 @@ DALSIM_EXPORT std::string uploadDir();
 // callback is registered. `length` overrides the head's length field when not negative.
 DALSIM_EXPORT bool fireRemoteSetup(int command, const std::vector<uint8_t>& payload, NetReply* reply, long length = -1);
 
+// ---- Pan-tilt-zoom ----
+
+// An address entry as DalPtzSetAddr last set it; driver -1 when never set.
+struct PtzAddress {
+    int driver = -1;
+    int baud = 0;
+    int panSpeed = 0;
+    int tiltSpeed = 0;
+};
+DALSIM_EXPORT PtzAddress ptzAddress(int addr);
+// Address a camera was linked to by DalPtzLinkCamAddr, -1 when never.
+DALSIM_EXPORT int ptzLink(int cam);
+// One movement or preset command received: fn "DalPtzCmd", "DalPtzStop" or "DalPtzPreset"; arg the 0-based
+// preset index of DalPtzPreset, else -1.
+struct PtzCommand {
+    std::string fn;
+    int addr = 0;
+    int cmd = 0;
+    int arg = -1;
+};
+// The commands received since the last clear, oldest first.
+DALSIM_EXPORT std::vector<PtzCommand> ptzCommands();
+DALSIM_EXPORT void clearPtzCommands();
+// Waits until at least `count` commands were received; false when the time ran out first.
+DALSIM_EXPORT bool waitPtzCommands(size_t count, int timeoutMs);
+
+// ---- Firmware ----
+
+// DalCmd("gigabit-enabled") answers "yes" when on, "no" when off (the default).
+DALSIM_EXPORT void setGigabit(bool on);
+// A firmware upgrade sent by a PC, as the network thread delivers it: CBT_NET_FU_START with `version` (four decimal
+// digits, 1021 = 1.0.2.1, or 0); when accepted the bytes are stored as `name` in the upload folder, checked as
+// DalCheckValidFwr checks, and CBT_NET_FU_END reports "fname:<product path> size:<bytes> ver:<a.b.c.d>" with the
+// check's result. Not from a callback.
+struct FirmwareDelivery {
+    int startResult = 0;  // the callback's answer to the start; -1 refuses
+    bool started = false; // the start was delivered and accepted
+    bool valid = false;   // the stored file passed the check
+    bool ended = false;   // CBT_NET_FU_END was delivered
+    std::string path;     // product path of the stored file
+};
+DALSIM_EXPORT FirmwareDelivery sendFirmware(const std::string& name, const std::vector<uint8_t>& bytes, int version);
+// The PC stops its upgrade: fires CBT_NET_FU_STOP.
+DALSIM_EXPORT bool stopFirmware();
+
 // Puts the layer back to its state at load: stopped (as DalStop), callbacks and board choice forgotten, journal
 // empty. Not from a callback.
 DALSIM_EXPORT void reset();
