@@ -4,6 +4,7 @@
 
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
+#include "libdal/simstore.h"
 
 #include "root/dvrpath.h"
 
@@ -132,7 +133,8 @@ private:
             }
             const auto first = m_due.begin();
             if (Clock::now() < first->first) {
-                m_wake.wait_until(lock, first->first);
+                const Clock::time_point due = first->first; // the entry may be dropped while we wait
+                m_wake.wait_until(lock, due);
                 continue;
             }
             std::function<void()> job = std::move(first->second);
@@ -402,9 +404,12 @@ void setNtpOffset(int64_t seconds)
 
 void setClock(int64_t seconds)
 {
-    std::lock_guard<std::mutex> lock(g_netLock);
-    g_net.clockSet = true;
-    g_net.clockValue = seconds;
+    {
+        std::lock_guard<std::mutex> lock(g_netLock);
+        g_net.clockSet = true;
+        g_net.clockValue = seconds;
+    }
+    dal::Store::instance().setClock(time_t(seconds));
 }
 
 int64_t clock()

@@ -4,6 +4,7 @@
 
 #include "libdal/dal.h"
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,28 @@ DALSIM_EXPORT bool fireBackup(int type, intptr_t info, const char* status, int* 
 DALSIM_EXPORT void setVideoType(const std::string& answer);
 // Input text of the last setting command of DalCmd ("video-type", "full-screen-4:3", ...).
 DALSIM_EXPORT std::string lastCmdText();
+
+// ---- The recording store and the decoder ----
+// The store's clock is set with setClock (below): a set time moves one second with each tick and is "now" for
+// the recording ticks, the events and an instant replay.
+// Fills the days before today with a deterministic history (as `history=N` in "/dvr/dalsim.ini" does at
+// DalStart); dates that hold a record are skipped. Returns the days filled, -1 on failure.
+DALSIM_EXPORT int seedHistory(int days);
+// The newest date record of a date, made when missing; storeAddDay always makes another. -1 on failure.
+DALSIM_EXPORT int storeDayId(int year, int month, int day);
+DALSIM_EXPORT int storeAddDay(int year, int month, int day);
+// Marks minute (0-1439) of a date record as recorded (normal or event) for the cameras of the mask.
+DALSIM_EXPORT bool storeAddMinutes(int dayId, int minute, uint32_t cameras, bool event);
+// Adds a list item (type code as SearchItem) at secs of the day.
+DALSIM_EXPORT bool storeAddItem(int dayId, int type, int secs, int duration, const std::string& text = std::string(),
+                                int res = 0, int fidx = 0);
+// Panic recording: every camera records events while it is on and the encoder records.
+DALSIM_EXPORT void setPanic(bool on);
+// Whether the decoder plays, and its position in seconds of the day.
+DALSIM_EXPORT bool decPlaying();
+DALSIM_EXPORT double decPosition();
+// The next n DalDecStart calls are refused (-1).
+DALSIM_EXPORT void refuseDecStarts(int n);
 
 // ---- Outputs and cameras: what the live-view and camera calls set ----
 
@@ -152,7 +175,7 @@ DALSIM_EXPORT void setUpnpResult(const UpnpResult& result);
 // The time server's clock, as seconds ahead of the device clock (default 0), for its test answers.
 DALSIM_EXPORT void setNtpOffset(int64_t seconds);
 // The device clock: it follows the host's time until set; setClock stops it at `seconds`, after which only
-// DalSysSetTime moves it. The host's clock is never changed.
+// DalSysSetTime moves it. The host's clock is never changed. setClock also sets the recording store's clock.
 DALSIM_EXPORT void setClock(int64_t seconds);
 DALSIM_EXPORT int64_t clock();
 // Changes the interface address as a PC's network setup would, then fires CBT_NET_SET on the layer's thread.
@@ -180,8 +203,8 @@ DALSIM_EXPORT std::string uploadDir();
 // callback is registered. `length` overrides the head's length field when not negative.
 DALSIM_EXPORT bool fireRemoteSetup(int command, const std::vector<uint8_t>& payload, NetReply* reply, long length = -1);
 
-// Puts the layer back to its state at load: stopped (as DalStop), callbacks and board choice forgotten, journal
-// empty. Not from a callback.
+// Puts the layer back to its state at load: stopped (as DalStop), callbacks, board choice, the store's clock and
+// open databases forgotten, journal empty. Not from a callback.
 DALSIM_EXPORT void reset();
 
 } // namespace dalsim
