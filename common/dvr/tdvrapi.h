@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
 
 class QWidget;
 class TDvrTh;
@@ -117,6 +118,81 @@ public:
     void motionSens(int ch);
     void motionTrace(int ch);
     void setPrivacy(int ch, int copy);
+    // Keys, front panel, remote control, sensors, text input, encoder and decoder callbacks, the OSD state, alarm
+    // outputs, buzzer and audio. The run* handlers and Cb* trampolines run on the device layer's callback threads.
+    static int CbIo(void* ctx, int type, int val1, int val2);
+    static int CbTestIo(void* ctx, int type, int val1, int val2);
+    static int CbVin(void* ctx, int type, int val1, int val2, void* data);
+    static int CbPos(void* ctx, int type, int val1, int val2, const char* text);
+    static int CbEncCfg(void* ctx, const struct tm* now, EncCamCfg* answer);
+    static int CbEncNotify(void* ctx, int type, int val1, int val2, const char* msg);
+    static int CbDecInfo(void* ctx, int type, const DecInfo* info);
+    int runIo(int type, int val1, int val2);
+    int runTestIo(int type, int val1, int val2);
+    int runVin(int type, int val1, int val2, void* data);
+    int runPos(int type, int ch, int value, const char* text);
+    int runEncCfg(const struct tm* now, EncCamCfg* answer);
+    int runEncNotify(int type, int val1, int val2, const char* msg);
+    int runDecInfo(int type, const DecInfo* info);
+    // Information line of a playback channel: size, frame rate, quality and audio, or "No Data".
+    QString decInfoText(int ch, const DecChannelInfo& e);
+    static int keyCode(int code);
+    static QString keyName(int key);
+    void textAreaRect(int ch);
+    void clearTextArea(int ch, TextOverlay* ov);
+    // One tick of the text-input display times (I/O thread, before SIG_IO_MOVE goes out).
+    void textInCountdown();
+    void storageJobText(int kind, const char* msg);
+    void updateOsdIcons(int on);
+    void setOsdOn(int on);
+    void initOsd();
+    void fireAlarmout(int sig, int ch, int level);
+    void freeAlarmout();
+    void sensorSetdevice();
+    void ctrlSetdevice();
+    void audioSetdevice();
+    int setAout(int ch);
+    int testAout(int ch);
+    int posScan();
+    int posSetdevice();
+    // The motion trace last reported, copied under the OSD lock.
+    MotionTraceInfo motionTraceInfo();
+    // The decoder block, copied under the OSD lock.
+    DecInfoBlock decInfo();
+
+    // Event log.
+    void writeLog(unsigned type, const char* text, const char* contents);
+
+    // Search database reader and the output mode (GUI thread).
+    int loadDb(const SearchReq* req);
+    int monthIndex(int year, int month);
+    int loadMonth();
+    int moveMonth(int dir);
+    int loadDay(int day, int dayIdx, int page, int chkday);
+    int loadday();
+    int loadDayevent();
+    int loadDayIndex();
+    void closeDb();
+    QString eventItemText(const SearchItem* item);
+    bool openDb(int mode, const char* path);
+    void setMode(int f);
+    void clearTextOverlays(int videos);
+
+    // Playback control (GUI thread; decStep and decRate also on the I/O callback thread).
+    int isPlayback() const { return m_play.playing; }
+    int isLiveMode() const { return m_play.mode == 0 ? 1 : 0; }
+    int decCurDateId();
+    void decStop();
+    void decStopLive();
+    void decStep(int dir);
+    void decRate(double rate);
+    int decPos(int secs);
+    void decSetDeint(int value);
+    int decStart(int hour, int min, int sec, double rate);
+    int testDecStart();
+    void setThumbnail(int ch, int dur);
+    int setViw();
+    int startPbPip(int x, int y);
 
     // Network services, accounts, clock, status texts and remote-setup packets.
     void userSetdevice();
@@ -156,36 +232,6 @@ public:
     // Device-layer callbacks of the network services and the network; the context is the bridge.
     static int CbNese(void* ctx, int type, const void* info, const char* state);
     static int CbNet(void* ctx, int type, const void* data, void* reply, int value);
-
-    // Search database reader and the output mode (GUI thread).
-    int loadDb(const SearchReq* req);
-    int monthIndex(int year, int month);
-    int loadMonth();
-    int moveMonth(int dir);
-    int loadDay(int day, int dayIdx, int page, int chkday);
-    int loadday();
-    int loadDayevent();
-    int loadDayIndex();
-    void closeDb();
-    QString eventItemText(const SearchItem* item);
-    bool openDb(int mode, const char* path);
-    void setMode(int f);
-
-    // Playback control (GUI thread; decStep and decRate also on the I/O callback thread).
-    int isPlayback() const { return m_play.playing; }
-    int isLiveMode() const { return m_play.mode == 0 ? 1 : 0; }
-    int decCurDateId();
-    void decStop();
-    void decStopLive();
-    void decStep(int dir);
-    void decRate(double rate);
-    int decPos(int secs);
-    void decSetDeint(int value);
-    int decStart(int hour, int min, int sec, double rate);
-    int testDecStart();
-    void setThumbnail(int ch, int dur);
-    int setViw();
-    int startPbPip(int x, int y);
 
     // Backup media and the backup engine (GUI thread; umountExtSd also on the worker thread).
     int isBackupBusy(int kind);
@@ -249,7 +295,13 @@ public:
     CapsState m_caps;
     VoutCaps* m_vout = &m_caps.vout;
     LiveState m_live;
-    QRecursiveMutex m_picLock; // guards drawing into the pictures of m_live (GUI and callback threads)
+    // guards drawing into the pictures of m_live and the OSD state the callback threads share with the GUI thread
+    // (camera status and items, the text overlay, the motion trace, the decoder block). Standard mutexes, so that
+    // ThreadSanitizer sees them.
+    std::recursive_mutex m_picLock;
+    using PicLocker = std::unique_lock<std::recursive_mutex>;
+    // guards m_input.alarmCount (I/O, video-input, encoder and text-input threads, and the settings pushes)
+    std::mutex m_alarmLock;
     InputState m_input;
     SearchState m_search;
     PlaybackState m_play;
@@ -259,6 +311,9 @@ public:
     JobState m_jobs;
 
 private:
+    void runDecDateTime(const DecInfo* info);
+    void runDecTextIn(int ch, const DecInfo* info);
+
     // What a remote-setup packet asks of the live view: a camera's privacy, motion area or motion trace pushed from
     // the edit copy, the layout on the output, and showing one.
     void remoteCameraPush(int act, int cam);

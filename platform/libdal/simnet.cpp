@@ -4,7 +4,6 @@
 
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
-#include "libdal/simstore.h"
 
 #include "root/dvrpath.h"
 
@@ -132,9 +131,10 @@ private:
                 continue;
             }
             const auto first = m_due.begin();
-            if (Clock::now() < first->first) {
-                const Clock::time_point due = first->first; // the entry may be dropped while we wait
-                m_wake.wait_until(lock, due);
+            // a copy: the entry may be dropped while this waits
+            const Clock::time_point when = first->first;
+            if (Clock::now() < when) {
+                m_wake.wait_until(lock, when);
                 continue;
             }
             std::function<void()> job = std::move(first->second);
@@ -404,12 +404,9 @@ void setNtpOffset(int64_t seconds)
 
 void setClock(int64_t seconds)
 {
-    {
-        std::lock_guard<std::mutex> lock(g_netLock);
-        g_net.clockSet = true;
-        g_net.clockValue = seconds;
-    }
-    dal::Store::instance().setClock(time_t(seconds));
+    std::lock_guard<std::mutex> lock(g_netLock);
+    g_net.clockSet = true;
+    g_net.clockValue = seconds;
 }
 
 int64_t clock()

@@ -6,6 +6,7 @@
 #include "libdal/simsearch.h"
 #include "libdal/simstore.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -271,7 +272,9 @@ int Db6fOpen(const char* path, const char* base, int a, int b, int flag, uint32_
     if (!path || !*path) return 0;
     const QString host = QString::fromStdString(dal::hostPath(path));
     // the disk in use always carries its database
-    const bool own = QFileInfo(host) == QFileInfo(QString::fromStdString(dal::hostPath(dal::Store::productPath())));
+    const QString ownPath = QString::fromStdString(dal::hostPath(dal::Store::productPath()));
+    const bool own =
+        QDir::cleanPath(QFileInfo(host).absoluteFilePath()) == QDir::cleanPath(QFileInfo(ownPath).absoluteFilePath());
     if (!own && !QFileInfo(host).isFile()) return 0;
     auto h = std::make_unique<Handle>();
     if (!h->db.open(host.toStdString(), own)) return 0;

@@ -1,5 +1,7 @@
 #include "libdal/simstore.h"
 
+#include "libdal/dalsim.h"
+
 #include "root/dvrpath.h"
 
 #include <QDir>
@@ -149,14 +151,7 @@ Store& Store::instance()
 
 time_t Store::now()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_clock ? m_clock : time(nullptr);
-}
-
-void Store::setClock(time_t t)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_clock = t;
+    return time_t(dalsim::clock());
 }
 
 bool Store::openLocked()
@@ -253,9 +248,8 @@ void Store::markLocked(time_t t, int camera, bool event, bool item)
 void Store::tick(bool recording, int cameras)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_clock) ++m_clock;
     if (!recording || !openLocked()) return;
-    const time_t t = m_clock ? m_clock : time(nullptr);
+    const time_t t = now();
     m_db.exec("BEGIN");
     for (int cam = 0; cam < std::min<int>(cameras, kStoreChannels); ++cam)
         markLocked(t, cam, m_panic || t < m_eventUntil[cam], true);
@@ -266,7 +260,7 @@ void Store::event(int type, int camera, const char* text)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (camera < 0 || camera >= kStoreChannels || !openLocked()) return;
-    const time_t t = m_clock ? m_clock : time(nullptr);
+    const time_t t = now();
     const struct tm tmv = localOf(t);
     const int day = dayIdLocked(tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, false);
     if (day < 0) return;
@@ -284,7 +278,7 @@ void Store::setPanic(bool on, int cameras)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_panic = on;
     if (!on || !openLocked()) return;
-    const time_t t = m_clock ? m_clock : time(nullptr);
+    const time_t t = now();
     for (int cam = 0; cam < std::min<int>(cameras, kStoreChannels); ++cam) markLocked(t, cam, true, false);
 }
 
@@ -294,7 +288,7 @@ int Store::seed(int days, int cameras)
     if (days <= 0) return 0;
     if (!openLocked()) return -1;
     cameras = std::min<int>(cameras, kStoreChannels);
-    const struct tm today = localOf(m_clock ? m_clock : time(nullptr));
+    const struct tm today = localOf(now());
     Stmt has(m_db.get(), "SELECT 1 FROM days WHERE year=?1 AND month=?2 AND day=?3");
     Stmt rei(m_db.get(), "INSERT OR REPLACE INTO rei(day_id, hour, ch, normal, event) VALUES(?1, ?2, ?3, ?4, ?5)");
     Stmt item(m_db.get(), "INSERT INTO items(day_id, type, secs, duration, res, fidx, text)"
@@ -391,7 +385,6 @@ void Store::reset()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_db.close();
-    m_clock = 0;
     m_panic = false;
     std::fill(std::begin(m_eventUntil), std::end(m_eventUntil), time_t(0));
     std::fill(std::begin(m_segItem), std::end(m_segItem), int64_t(0));

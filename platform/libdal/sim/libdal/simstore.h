@@ -70,11 +70,10 @@ public:
     // Product path of the store of disk 0, the disk in use.
     static const char* productPath() { return "/data0/data.db6"; }
 
-    // The store's clock: the host's, or a set time that each tick moves one second on.
-    time_t now();
-    void setClock(time_t t);
+    // The device clock, at which the store records.
+    static time_t now();
 
-    // One tick of the layer: moves a set clock, and while recording adds this minute for every camera.
+    // One tick of the layer: while recording adds this second's minute for every camera.
     void tick(bool recording, int cameras);
     // An event of a camera or input while recording: an item, and event recording of that camera.
     void event(int type, int camera, const char* text);
@@ -95,7 +94,7 @@ public:
     // Days of history the settings file asks for ("/dvr/dalsim.ini", `history=N`, 0-366), 0 without.
     static int historyFromFile();
 
-    // Forgets the clock, the open segments and the connection (the file stays).
+    // Forgets the panic, the open segments and the connection (the file stays).
     void reset();
 
 private:
@@ -105,7 +104,6 @@ private:
 
     std::mutex m_mutex; // guards everything below
     Db m_db;
-    time_t m_clock = 0; // 0: the host's clock
     bool m_panic = false;
     time_t m_eventUntil[kStoreChannels] = {};
     int64_t m_segItem[kStoreChannels] = {}; // recording item open per camera, 0 none
