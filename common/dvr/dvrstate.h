@@ -6,14 +6,38 @@
 #include "libdal/dal.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFont>
 #include <QRecursiveMutex>
 #include <QStringList>
+#include <QVector>
 
 #include <atomic>
 
 // The device bridge's state, one struct per family of operations. Each family's defaults are here and nowhere
 // else: the bridge resets a family by assigning a fresh one. A family that threads share names its lock beside it.
+
+// An int that one thread sets while others read it; a copy takes its value.
+class SharedInt
+{
+public:
+    SharedInt(int v = 0) : m_v(v) {}
+    SharedInt(const SharedInt& o) : m_v(o.m_v.load()) {}
+    SharedInt& operator=(const SharedInt& o)
+    {
+        m_v.store(o.m_v.load());
+        return *this;
+    }
+    SharedInt& operator=(int v)
+    {
+        m_v.store(v);
+        return *this;
+    }
+    operator int() const { return m_v.load(); }
+
+private:
+    std::atomic<int> m_v;
+};
 
 // A lock kept beside the state it guards. Resetting a family assigns a fresh struct; the lock is not copied, so a
 // reset (done while nothing holds it) leaves it as it is.
@@ -33,14 +57,19 @@ struct CapsState {
 
 // Layouts, cells and the OSD of the live view (GUI thread).
 struct LiveState {
-    int sowOsdOn = 1;
-    int osdLock = 0;
+    // set on the GUI thread, read by the callback threads
+    SharedInt sowOsdOn = 1;
+    SharedInt osdLock = 0;
     int savedLayout = -1;
     int savedPage = -1;
     int numLayout = 0;
     VidWnd vidwnd{};
     CamStatus camStatus[kDvrCameras]{};
     TextOverlay textOverlay{};
+    // the overlay's picture, each channel's line on it, and the state icons of the cells (TDVRAPI::m_picLock)
+    QImage textPicture;
+    QByteArray textLine[kDvrCameras];
+    QImage icons[6];
     MotionTraceInfo motionTrace{};
     QFont fontOsd;
     QFont fontText;
@@ -63,6 +92,12 @@ struct InputState {
     int fromRmc = 0;
     int shuttle = 0;
     int shuttleHold = 0;
+    // last shuttle position seen outside playback (4, -4 or 0)
+    int shuttleKey = 0;
+    // seconds left for each alarm output and, after them, the buzzer; above 0 = on (TDVRAPI::m_alarmLock)
+    int32_t alarmCount[kDvrAlarmCounts]{};
+    // text-input port states of the last scan, sent whole to the POS page and to remote peers
+    PosInfo posInfo{};
 };
 
 // A value that two threads read and write without a lock; a copy takes a snapshot, so the family stays resettable.
@@ -126,12 +161,21 @@ struct PlaybackState {
     DecInfoBlock decInfo{};
 };
 
-// Backup media and the copy in progress.
+// Backup media and the copy in progress. Written by the backup callback thread and the GUI thread (the worker
+// thread unmounts); readers take copies through TDVRAPI::backupDates, backupRange and backupReport.
 struct BackupState {
+    uint32_t camOff = 0; // bit n excludes camera n
+    int32_t audOff = 0;
+    QVector<BackupDate> dates; // replaced whole, never changed in place: a reader's copy stays valid
+    BackupRange range{};       // the last range the device layer returned
+    BackupDevReport report{};
+    int bdId = 0;
+    int winId = 0;
+    int actId = 0;
     int busy = 0;
-    int estBusy = 0;
-    QByteArray dates;
-    int dateCount = 0;
+    int copyTotal = 0; // MB
+    int copyDone = 0;  // MB
+    FamilyLock lock;   // guards every member above
 };
 
 // Network services and their status. The records are refreshed by the GUI, network and network-service threads.
@@ -144,11 +188,15 @@ struct NetState {
     FamilyLock lock; // guards the five records: a refresh and the read that follows it are one step
 };
 
-// Disks and S.M.A.R.T.
+// Disks and S.M.A.R.T. The disk-check record is the GUI thread's; the rest is also read or rebuilt on the encoder
+// callback thread (checkSmart), so readers take copies through TDVRAPI::strgInfo and smartInfo.
 struct StorageState {
     StrgInfo strgInfo{};
     SmartInfo smartInfo{};
     DiskCheck diskCheck{};
+    SdInfo sdList[DAL_MAX_DISKS]{}; // the disk list of the last good DalEncrGetSdInfo
+    QDateTime oldest;               // midnight of the oldest recording's date
+    FamilyLock lock;                // guards strgInfo, smartInfo, sdList and oldest
 };
 
 // Long jobs of the worker threads, firmware upgrade and the board test.

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
 
 class QWidget;
 class TDvrTh;
@@ -69,9 +70,7 @@ public:
     void clearWdt();
     void dvrfinish();
     int serviceReset(int kind, int unused = 0);
-    int formatStorage(int disk, int flag);
     int resetPtzTour(int ch);
-    void freeBackupDates();
     void runBuzzer(int on);
 
     // Channel visibility, user rights, layouts, OSD pictures and the spot output (GUI thread unless said).
@@ -119,6 +118,50 @@ public:
     void motionSens(int ch);
     void motionTrace(int ch);
     void setPrivacy(int ch, int copy);
+    // Keys, front panel, remote control, sensors, text input, encoder and decoder callbacks, the OSD state, alarm
+    // outputs, buzzer and audio. The run* handlers and Cb* trampolines run on the device layer's callback threads.
+    static int CbIo(void* ctx, int type, int val1, int val2);
+    static int CbTestIo(void* ctx, int type, int val1, int val2);
+    static int CbVin(void* ctx, int type, int val1, int val2, void* data);
+    static int CbPos(void* ctx, int type, int val1, int val2, const char* text);
+    static int CbEncCfg(void* ctx, const struct tm* now, EncCamCfg* answer);
+    static int CbEncNotify(void* ctx, int type, int val1, int val2, const char* msg);
+    static int CbDecInfo(void* ctx, int type, const DecInfo* info);
+    int runIo(int type, int val1, int val2);
+    int runTestIo(int type, int val1, int val2);
+    int runVin(int type, int val1, int val2, void* data);
+    int runPos(int type, int ch, int value, const char* text);
+    int runEncCfg(const struct tm* now, EncCamCfg* answer);
+    int runEncNotify(int type, int val1, int val2, const char* msg);
+    int runDecInfo(int type, const DecInfo* info);
+    // Information line of a playback channel: size, frame rate, quality and audio, or "No Data".
+    QString decInfoText(int ch, const DecChannelInfo& e);
+    static int keyCode(int code);
+    static QString keyName(int key);
+    void textAreaRect(int ch);
+    void clearTextArea(int ch, TextOverlay* ov);
+    // One tick of the text-input display times (I/O thread, before SIG_IO_MOVE goes out).
+    void textInCountdown();
+    void storageJobText(int kind, const char* msg);
+    void updateOsdIcons(int on);
+    void setOsdOn(int on);
+    void initOsd();
+    void fireAlarmout(int sig, int ch, int level);
+    void freeAlarmout();
+    void sensorSetdevice();
+    void ctrlSetdevice();
+    void audioSetdevice();
+    int setAout(int ch);
+    int testAout(int ch);
+    int posScan();
+    int posSetdevice();
+    // The motion trace last reported, copied under the OSD lock.
+    MotionTraceInfo motionTraceInfo();
+    // The decoder block, copied under the OSD lock.
+    DecInfoBlock decInfo();
+
+    // Event log.
+    void writeLog(unsigned type, const char* text, const char* contents);
 
     // Search database reader and the output mode (GUI thread).
     int loadDb(const SearchReq* req);
@@ -133,6 +176,7 @@ public:
     QString eventItemText(const SearchItem* item);
     bool openDb(int mode, const char* path);
     void setMode(int f);
+    void clearTextOverlays(int videos);
 
     // Playback control (GUI thread; decStep and decRate also on the I/O callback thread).
     int isPlayback() const { return m_play.playing; }
@@ -215,6 +259,45 @@ public:
     // Network thread: the end of a network upgrade, text "fname:%s size:%d ver:%s".
     int netFuend(const char* text, int valid);
 
+    // Backup media and the backup engine (GUI thread; umountExtSd also on the worker thread).
+    int isBackupBusy(int kind);
+    int detectExtSd(int win, int act);
+    int selectExtSd(int win, int act, unsigned bd);
+    int mountExtSd(int win, int act, int mount, unsigned bd);
+    void umountExtSd();
+    int openBackupDb(unsigned camOff, unsigned audOff);
+    void freeBackupDates();
+    void setBackupFilter(unsigned camOff, int audOff);
+    int setBackupType(int type);
+    int estimateBackup(const BackupRange* range);
+    int startBackup(const BackupRange* range);
+    int stopBackup();
+    // Copies for readers on any thread: the date list, the last range of the device layer, the device report.
+    QVector<BackupDate> backupDates() const;
+    BackupRange backupRange() const;
+    BackupDevReport backupReport() const;
+    // Backup callback handlers (the device layer's backup thread) and their trampolines; the context is the bridge.
+    void runBackup(int type, int info, const BackupRange* range, const char* status);
+    void runTestBackup(int type, int info, const BackupRange* range, const char* status);
+    static int CbBackup(void* ctx, int type, int info, const BackupRange* range, const char* status);
+    static int CbTestBackup(void* ctx, int type, int info, const BackupRange* range, const char* status);
+    // Percent of a copy: done * 100 / total, 0 while the total is not known.
+    static int copyPercent(int done, int total);
+
+    // Disks and S.M.A.R.T. (GUI thread; checkSmart also on the encoder callback thread, the pushes also on
+    // TSetupth).
+    void checkStorage();
+    void fsckStorage();
+    int formatStorage(int disk, int flag);
+    void strgSetdevice();
+    void smartSetdevice();
+    // Rebuilds the S.M.A.R.T. summary from the disk list of the last checkStorage and returns it.
+    SmartInfo checkSmart();
+    // Copies for readers on any thread.
+    StrgInfo strgInfo() const;
+    SmartInfo smartInfo() const;
+    QDateTime oldestRecording() const;
+
     TDvrTh* worker() const { return m_dvrTh; }
     TPtztourth* tourThread() const { return m_tourTh; }
     TLog* log() const { return m_log; }
@@ -238,7 +321,13 @@ public:
     CapsState m_caps;
     VoutCaps* m_vout = &m_caps.vout;
     LiveState m_live;
-    QRecursiveMutex m_picLock; // guards drawing into the pictures of m_live (GUI and callback threads)
+    // guards drawing into the pictures of m_live and the OSD state the callback threads share with the GUI thread
+    // (camera status and items, the text overlay, the motion trace, the decoder block). Standard mutexes, so that
+    // ThreadSanitizer sees them.
+    std::recursive_mutex m_picLock;
+    using PicLocker = std::unique_lock<std::recursive_mutex>;
+    // guards m_input.alarmCount (I/O, video-input, encoder and text-input threads, and the settings pushes)
+    std::mutex m_alarmLock;
     InputState m_input;
     SearchState m_search;
     PlaybackState m_play;
@@ -248,6 +337,9 @@ public:
     JobState m_jobs;
 
 private:
+    void runDecDateTime(const DecInfo* info);
+    void runDecTextIn(int ch, const DecInfo* info);
+
     // What a remote-setup packet asks of the live view: a camera's privacy, motion area or motion trace pushed from
     // the edit copy, the layout on the output, and showing one.
     void remoteCameraPush(int act, int cam);

@@ -99,8 +99,9 @@ void TDvrTh::status(const QString& text)
     if (TDVRAPI* a = api()) a->jobStatusText(text);
 }
 
-void TDvrTh::endJob()
+void TDvrTh::endJob(bool releaseMedium)
 {
+    if (releaseMedium && api()) api()->umountExtSd();
     QMutexLocker lock(&m_holdLock);
     QDeadlineTimer hold(m_holdMs.load());
     while (!m_stop && !hold.hasExpired()) m_wake.wait(&m_holdLock, hold);
@@ -141,7 +142,7 @@ void TDvrTh::exportConf()
         }
         status(ok ? TXT_SUCCESS : TXT_FAILED);
     }
-    endJob();
+    endJob(true);
 }
 
 void TDvrTh::saveLog()
@@ -175,7 +176,7 @@ void TDvrTh::saveLog()
         }
         status(ok ? TXT_SUCCESS : TXT_FAILED);
     }
-    endJob();
+    endJob(true);
 }
 
 bool TDvrTh::writeLogLines(const QString& productPath, QIODevice* out)

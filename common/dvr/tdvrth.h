@@ -39,8 +39,9 @@ private:
     TDVRAPI* api() const;
     void status(int textId);
     void status(const QString& text);
-    // Releases the backup medium and holds the last status text; a stop of the thread cuts the hold short.
-    void endJob();
+    // Releases the backup medium when asked and holds the last status text; a stop of the thread cuts the hold
+    // short.
+    void endJob(bool releaseMedium);
     // The export's target under "/backup", or empty when the name is refused or the target is taken (the failure
     // text is then shown).
     QString exportTarget();

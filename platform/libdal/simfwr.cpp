@@ -4,7 +4,7 @@
 
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
-#include "libdal/simjobs.h"
+#include "libdal/simptzfwr.h"
 
 #include "root/dvrpath.h"
 

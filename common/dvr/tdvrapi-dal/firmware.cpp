@@ -117,7 +117,7 @@ void TDvrTh::upgrade()
         QFile::remove(dvrPath(QStringLiteral("/dvr/fwr_ver")));
     }
     finishUpgrade();
-    endJob();
+    endJob(false);
 }
 
 int TDvrTh::installFirmware()

@@ -151,6 +151,8 @@ TEST_P(ExportTest, WritesOnlyAPlainFreeTarget)
     if (!written && c.target == Target::Absent) {
         EXPECT_FALSE(QFile::exists(rootPath("/backup/c.conf")));
     }
+    // every export ends by releasing the medium
+    EXPECT_EQ(dalsim::journalNames("DalBackupUmount").size(), 1u);
     // nothing but the target is left in the medium
     QStringList left = QDir(rootPath("/backup")).entryList(QDir::Files | QDir::Hidden);
     EXPECT_LE(left.size(), 1) << left.join(',').toStdString();
