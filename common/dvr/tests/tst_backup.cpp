@@ -40,6 +40,9 @@ time_t localTime(int y, int mo, int d, int h, int mi, int s)
     return mktime(&t);
 }
 
+// Made before any thread of the layer runs: mktime sets the time zone up, which the layer's thread reads.
+const time_t kNoon = localTime(2013, 5, 20, 12, 0, 0);
+
 const QByteArray kMedia = "[medium0]\nname=STICK\nkind=usb\ncapacity=8G\n"
                           "[medium1]\nname=WRITER\nkind=optical\ncapacity=4.7G\n"
                           "[backup]\nminute=100K\n";
@@ -96,7 +99,7 @@ protected:
     // Four cameras record 10:00 to 11:00 of 2013-05-20 and once at 11:01; the days before hold a seeded history.
     void seedStore()
     {
-        dalsim::setClock(localTime(2013, 5, 20, 12, 0, 0));
+        dalsim::setClock(kNoon);
         ASSERT_GT(dalsim::seedHistory(3), 0);
         const int day = dalsim::storeDayId(2013, 5, 20);
         for (int m = 600; m < 660; ++m) ASSERT_TRUE(dalsim::storeAddMinutes(day, m, 0xF, false));
@@ -288,6 +291,7 @@ TEST_F(BackupTest, AnEmptyStoreGivesNoDates)
     MsgCapture msgs;
     EXPECT_EQ(api->openBackupDb(0, 0), 1);
     const Note n = waitFor(SIG_BD_DB);
+    dalsim::waitBackupIdle(); // the callback's last trace is written before the capture is read
     EXPECT_EQ(n.rs, 0);
     EXPECT_TRUE(api->backupDates().isEmpty());
     EXPECT_TRUE(msgs.debug.filter(QStringLiteral("openBackupDb.. num_date")).isEmpty());
