@@ -1,7 +1,10 @@
 # The README's commands: `make run` starts the recorder on the simulated device, `make test` runs every test.
 JOBS := $(shell nproc)
 
-.PHONY: deps run test bench
+.PHONY: deps run test bench fuzz
+
+# seconds each fuzz target runs
+FUZZ_TIME ?= 60
 
 deps:
 	@scripts/install-deps
@@ -20,3 +23,9 @@ bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS)
 	scripts/run-benchmarks build-bench
+
+fuzz: deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+		-DCMAKE_CXX_COMPILER=clang++ -DDVR_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_all
+	scripts/run-fuzz build-fuzz $(FUZZ_TIME)
