@@ -142,7 +142,9 @@ void TLog::open(const char* path)
     // never through a link, nor into anything but a plain file (a device or a pipe would block or mislead)
     m_fd = ::open(file.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     struct stat st = {};
-    if ((m_fd < 0 && errno == ELOOP) || (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)))) {
+    const bool notPlain = m_fd >= 0 ? ::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)
+                                    : errno != ENOENT && ::lstat(file.constData(), &st) == 0 && !S_ISREG(st.st_mode);
+    if (notPlain) {
         if (m_fd >= 0) ::close(m_fd);
         m_fd = -1;
         // moved aside, untouched, and a fresh log started in its place
