@@ -359,6 +359,13 @@ void escapedValue(const QVariant& v, QByteArray& out)
     escapedString(storedText(v.toString()), out);
 }
 
+// Without leading, trailing and doubled "/", as QSettings names keys.
+QString normalizedKey(const QString& key)
+{
+    if (!key.contains(QLatin1Char('/'))) return key;
+    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
 // The group and key of a key named inside group; "" is the group of keys outside any group.
 void split(const QString& group, const QString& key, QString& g, QString& k)
 {
@@ -405,7 +412,7 @@ void IniText::parse(const QByteArray& data)
         if (equalsPos == -1) continue; // not a key: QSettings skips it too
         int keyEnd = equalsPos;
         while (keyEnd > lineStart && (d[keyEnd - 1] == ' ' || d[keyEnd - 1] == '\t')) --keyEnd;
-        const QString fullKey = section + unescapedKey(d, lineStart, keyEnd);
+        const QString fullKey = normalizedKey(section + unescapedKey(d, lineStart, keyEnd));
 
         str.clear();
         list.clear();
