@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 
@@ -359,6 +362,34 @@ void escapedValue(const QVariant& v, QByteArray& out)
     escapedString(storedText(v.toString()), out);
 }
 
+// A key of plain characters only, taken as it stands.
+bool plainKey(const char* d, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        const char c = d[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+              c == '.'))
+            return false;
+    }
+    return from < to;
+}
+
+// Offset of the text of a value that holds no quote, escape or list (after its leading spaces), or -1.
+int plainValue(const char* d, int from, int to)
+{
+    int n = 0;
+    while (from + n < to && (d[from + n] == ' ' || d[from + n] == '\t')) ++n;
+    for (int i = from + n; i < to; ++i)
+        if (d[i] == '\\' || d[i] == '"' || d[i] == ',') return -1;
+    return n;
+}
+
+int trimmedEnd(const char* d, int from, int to)
+{
+    while (to > from && (d[to - 1] == ' ' || d[to - 1] == '\t')) --to;
+    return to;
+}
+
 // Without leading, trailing and doubled "/", as QSettings names keys.
 QString normalizedKey(const QString& key)
 {
@@ -384,14 +415,15 @@ void split(const QString& group, const QString& key, QString& g, QString& k)
 void IniText::parse(const QByteArray& data)
 {
     m_groups.clear();
+    m_last = nullptr;
     const char* d = data.constData();
     int pos = 0;
     int lineStart = 0;
     int lineLen = 0;
     int equalsPos = -1;
-    QString section; // with its trailing "/", or empty
-    QString str;
-    QStringList list;
+    QString section;            // with its trailing "/", or empty
+    bool simpleSection = false; // one group name, no "/" inside
+    QString sectionGroup;
     while (readLine(data, pos, lineStart, lineLen, equalsPos)) {
         if (d[lineStart] == '[') {
             const int close = data.indexOf(']', lineStart);
@@ -401,33 +433,48 @@ void IniText::parse(const QByteArray& data)
                     .trimmed();
             if (name.compare("general", Qt::CaseInsensitive) == 0) {
                 section.clear();
+                simpleSection = false;
                 continue;
             }
             section = name.compare("%general", Qt::CaseInsensitive) == 0
                           ? QString::fromLatin1(name.constData() + 1, name.size() - 1)
                           : unescapedKey(name.constData(), 0, name.size());
             section += QLatin1Char('/');
+            simpleSection = section.size() > 1 && section.indexOf(QLatin1Char('/')) == section.size() - 1;
+            sectionGroup = section.left(section.size() - 1);
             continue;
         }
         if (equalsPos == -1) continue; // not a key: QSettings skips it too
         int keyEnd = equalsPos;
         while (keyEnd > lineStart && (d[keyEnd - 1] == ' ' || d[keyEnd - 1] == '\t')) --keyEnd;
-        const QString fullKey = normalizedKey(section + unescapedKey(d, lineStart, keyEnd));
+        QString g, k;
+        if (simpleSection && plainKey(d, lineStart, keyEnd)) {
+            g = sectionGroup;
+            k = QString::fromLatin1(d + lineStart, keyEnd - lineStart);
+        } else {
+            split(QString(), normalizedKey(section + unescapedKey(d, lineStart, keyEnd)), g, k);
+        }
+        if (k.isEmpty()) continue;
 
-        str.clear();
-        list.clear();
         QVariant value;
         bool keep = true;
-        if (unescapedValue(d, equalsPos + 1, lineStart + lineLen, str, list)) {
-            for (QString& item : list) keep = keep && decodedText(item);
-            value = list;
+        const int from = equalsPos + 1;
+        const int to = lineStart + lineLen;
+        if (const int n = plainValue(d, from, to); n >= 0) {
+            QString text = QString::fromLatin1(d + from + n, trimmedEnd(d, from + n, to) - from - n);
+            keep = decodedText(text);
+            value = text;
         } else {
-            keep = decodedText(str);
-            value = str;
+            QString str;
+            QStringList list;
+            if (unescapedValue(d, from, to, str, list)) {
+                for (QString& item : list) keep = keep && decodedText(item);
+                value = list;
+            } else {
+                keep = decodedText(str);
+                value = str;
+            }
         }
-        QString g, k;
-        split(QString(), fullKey, g, k);
-        if (k.isEmpty()) continue;
         if (keep)
             m_groups[g][k] = value;
         else
@@ -441,7 +488,7 @@ QByteArray IniText::text() const
     out.reserve(32 * 1024);
     bool first = true;
     for (const auto& [group, keys] : m_groups) {
-        if (keys.empty()) continue;
+        if (keys.isEmpty()) continue;
         if (!first) out += '\n';
         first = false;
         if (group.isEmpty()) {
@@ -454,10 +501,14 @@ QByteArray IniText::text() const
             out += name;
             out += "]\n";
         }
-        for (const auto& [key, value] : keys) {
-            escapedKey(key, out);
+        std::vector<Keys::const_iterator> sorted;
+        sorted.reserve(size_t(keys.size()));
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it) sorted.push_back(it);
+        std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.key() < b.key(); });
+        for (const auto& it : sorted) {
+            escapedKey(it.key(), out);
             out += '=';
-            escapedValue(value, out);
+            escapedValue(it.value(), out);
             out += '\n';
         }
     }
@@ -466,19 +517,43 @@ QByteArray IniText::text() const
 
 const QVariant* IniText::find(const QString& group, const QString& key) const
 {
+    const Keys* keys = this->keys(group);
+    if (!group.isEmpty() || !key.contains(QLatin1Char('/'))) {
+        if (!keys) return nullptr;
+        const auto ki = keys->constFind(key);
+        return ki == keys->cend() ? nullptr : &ki.value();
+    }
     QString g, k;
     split(group, key, g, k);
     const auto gi = m_groups.find(g);
     if (gi == m_groups.end()) return nullptr;
-    const auto ki = gi->second.find(k);
-    return ki == gi->second.end() ? nullptr : &ki->second;
+    const auto ki = gi->second.constFind(k);
+    return ki == gi->second.cend() ? nullptr : &ki.value();
+}
+
+IniText::Keys* IniText::keys(const QString& group) const
+{
+    // the section routines ask for one group many times in a row
+    if (m_last && m_lastGroup == group) return m_last;
+    const auto gi = m_groups.find(group);
+    m_last = gi == m_groups.end() ? nullptr : &gi->second;
+    m_lastGroup = group;
+    return m_last;
 }
 
 void IniText::set(const QString& group, const QString& key, const QVariant& value)
 {
+    if (!group.isEmpty() || !key.contains(QLatin1Char('/'))) {
+        if (Keys* k = keys(group)) {
+            k->insert(key, value);
+            return;
+        }
+        m_groups[group].insert(key, value);
+        return;
+    }
     QString g, k;
     split(group, key, g, k);
-    m_groups[g][k] = value;
+    m_groups[g].insert(k, value);
 }
 
 void IniText::remove(const QString& group, const QString& key)
@@ -487,14 +562,15 @@ void IniText::remove(const QString& group, const QString& key)
     split(group, key, g, k);
     const auto gi = m_groups.find(g);
     if (gi == m_groups.end()) return;
+    m_last = nullptr;
     if (k.isEmpty()) {
         m_groups.erase(gi);
         return;
     }
     Keys& keys = gi->second;
-    keys.erase(k);
+    keys.remove(k);
     // and the keys below it
     const QString prefix = k + QLatin1Char('/');
-    for (auto it = keys.lower_bound(prefix); it != keys.end() && it->first.startsWith(prefix);) it = keys.erase(it);
-    if (keys.empty()) m_groups.erase(gi);
+    for (auto it = keys.begin(); it != keys.end();) it = it.key().startsWith(prefix) ? keys.erase(it) : it + 1;
+    if (keys.isEmpty()) m_groups.erase(gi);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -24,7 +25,11 @@ public:
     bool isEmpty() const { return m_groups.empty(); }
 
 private:
-    using Keys = std::map<QString, QVariant>;
+    // hashed for the look-ups of a read; sorted only when the text is written
+    using Keys = QHash<QString, QVariant>;
+    Keys* keys(const QString& group) const;
     // "" is the group of keys outside any group, written as "[General]"
-    std::map<QString, Keys> m_groups;
+    mutable std::map<QString, Keys> m_groups; // mutable only for the look-up cache
+    mutable Keys* m_last = nullptr;           // the group last looked up, while no group is removed
+    mutable QString m_lastGroup;
 };
