@@ -571,6 +571,11 @@ void IniText::remove(const QString& group, const QString& key)
     keys.remove(k);
     // and the keys below it
     const QString prefix = k + QLatin1Char('/');
-    for (auto it = keys.begin(); it != keys.end();) it = it.key().startsWith(prefix) ? keys.erase(it) : it + 1;
+    for (auto it = keys.begin(); it != keys.end();) {
+        if (it.key().startsWith(prefix))
+            it = keys.erase(it);
+        else
+            ++it;
+    }
     if (keys.isEmpty()) m_groups.erase(gi);
 }
