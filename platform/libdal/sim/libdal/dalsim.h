@@ -29,7 +29,8 @@ DALSIM_EXPORT void clearJournal();
 // Names of the calls in the journal, in order, optionally only those whose name starts with `prefix`.
 DALSIM_EXPORT std::vector<std::string> journalNames(const std::string& prefix = std::string());
 
-// Board size: 4, 8, 16 or 20 cameras; 0 goes back to the settings file ("/dvr/dalsim.ini", `cameras=N`, default 16).
+// Board size: 4, 8, 16 or 20 cameras; 0 goes back to the settings file ("/dvr/dalsim.ini", `cameras=N`, default 16),
+// which is read once (again after reset() or under another root).
 // Returns false for another count.
 DALSIM_EXPORT bool setCameras(int cameras);
 // The board size now in effect.
