@@ -97,13 +97,16 @@ public slots:
     void sl_btnclicked(int id, int state);
     void sl_keynotify(int state, int code);
 
+public:
+    // Loads the captions of m_mode into the key records.
+    void loadCaptions();
+
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent*) override {}
 
 private:
-    void loadCaptions();
     QWidget* widgetAtFocus() const;
     // Focus, focus-mode flag and frame for the current focus position; repaints the old and new frame areas.
     void applyFocus(const QRect& oldFrame);
