@@ -530,8 +530,12 @@ void TVKeyboard::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
     if (m_pixmap) p.drawPixmap(0, 0, *m_pixmap);
+    QFont bold = font();
+    bold.setBold(true);
+    p.setFont(bold);
     p.setPen(theme(19));
     p.drawText(QRect(QPoint(8, 0), QPoint(width() - 1, 31)), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    p.setFont(font());
     p.setPen(theme(20));
     for (const auto& row : m_keys)
         for (const VKeyEntry& k : row) {

@@ -340,8 +340,12 @@ void TVKeyNumboard::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
     if (m_pixmap) p.drawPixmap(0, 0, *m_pixmap);
+    QFont bold = font();
+    bold.setBold(true);
+    p.setFont(bold);
     p.setPen(theme(21));
     p.drawText(QRect(QPoint(8, 0), QPoint(width() - 1, 31)), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    p.setFont(font());
     p.setPen(theme(22));
     const char* pressed = m_curRow >= 0 ? m_keys[m_curRow][m_curCol].caption : nullptr;
     for (const auto& row : m_keys)
