@@ -1,7 +1,11 @@
 # The README's commands: `make run` starts the recorder on the simulated device, `make test` runs every test.
 JOBS := $(shell nproc)
 
+<<<<<<< HEAD
 .PHONY: deps run test tsan bench
+=======
+.PHONY: deps run test bench screens
+>>>>>>> toolkit
 
 deps:
 	@scripts/install-deps
@@ -29,3 +33,10 @@ bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS)
 	scripts/run-benchmarks build-bench
+
+# PNG pictures of every window and control in its states, written offscreen into build/screens/ for review.
+screens: deps
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build -j $(JOBS) --target screengallery
+	rm -rf build/screens
+	QT_QPA_PLATFORM=offscreen build/tools/screens/screengallery build/screens
