@@ -1,11 +1,7 @@
 # The README's commands: `make run` starts the recorder on the simulated device, `make test` runs every test.
 JOBS := $(shell nproc)
 
-<<<<<<< HEAD
-.PHONY: deps run test tsan bench
-=======
-.PHONY: deps run test bench screens
->>>>>>> toolkit
+.PHONY: deps run test tsan bench screens
 
 deps:
 	@scripts/install-deps
