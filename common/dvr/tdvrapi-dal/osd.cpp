@@ -60,7 +60,7 @@ QImage skinImage(int id)
 {
     QPixmap pix;
     if (g_obj.res)
-        QMetaObject::invokeMethod(reinterpret_cast<QObject*>(g_obj.res), "pixmap", Qt::DirectConnection,
+        QMetaObject::invokeMethod(reinterpret_cast<QObject*>(g_obj.res), "pixmapCopy", Qt::DirectConnection,
                                   Q_RETURN_ARG(QPixmap, pix), Q_ARG(int, id));
     return pix.toImage();
 }

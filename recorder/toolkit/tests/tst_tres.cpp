@@ -107,6 +107,17 @@ TEST(TResSkin, RealSkinHoldsEveryImageAndTheThemeColours)
     for (int c = 0; c < 38; ++c) EXPECT_EQ(res.color(c).rgb(), 0xFF000000u | skin::kColor[c]) << c;
 }
 
+// The device bridge sits below this library and fetches the OSD icons by name.
+TEST(TResSkin, BridgeFetchesPicturesByName)
+{
+    TRes res;
+    ASSERT_EQ(res.load(QStringLiteral(DVR_SKIN_PNG)), 1);
+    QPixmap pix;
+    ASSERT_TRUE(QMetaObject::invokeMethod(reinterpret_cast<QObject*>(&res), "pixmapCopy", Qt::DirectConnection,
+                                          Q_RETURN_ARG(QPixmap, pix), Q_ARG(int, 129)));
+    EXPECT_EQ(pix.toImage(), res.pixmap(129)->toImage());
+}
+
 TEST(TResAtlas, FixedRowsSizesAndFramesAgree)
 {
     struct Row {

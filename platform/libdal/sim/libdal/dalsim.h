@@ -62,7 +62,7 @@ DALSIM_EXPORT bool fireEncNotify(int type, int val1, int val2, const char* msg, 
 DALSIM_EXPORT bool fireDecInfo(int type, const DecInfo* info, int* result = nullptr);
 DALSIM_EXPORT bool fireNet(int type, const void* data, void* reply, int value, int* result = nullptr);
 DALSIM_EXPORT bool fireNese(int type, const void* info, const char* state, int* result = nullptr);
-DALSIM_EXPORT bool fireBackup(int type, intptr_t info, const char* status, int* result = nullptr);
+DALSIM_EXPORT bool fireBackup(int type, int info, const BackupRange* range, const char* status, int* result = nullptr);
 
 // ---- Front panel, remote control, sensors, video inputs, text input and encoder notices ----
 // Each is delivered like the device delivers it and waited for: keys, jog, shuttle, sensors and the tick on the
@@ -164,15 +164,23 @@ struct AlphaRect {
 // dropped).
 DALSIM_EXPORT std::vector<AlphaRect> alphaRects();
 
-// The alpha plane of the main output, one level a pixel, rows top first. Level l weighs the OSD plane l/7 over
-// the video: 7 (every pixel until a DalVoutSetAlpha call says otherwise) shows the OSD as drawn, 0 the video
-// alone. OSD pixels that are pure black (0xFF000000) are transparent whatever the level.
+// The alpha plane of the main output, one level a pixel, rows top first, as DalVoutSetAlpha set it. The bridge
+// sends 7 - the OSD "alpha" setting where a window covers the screen (0 for the default setting 7: the window
+// reads clearly) and 7 where nothing covers it (only the small OSD pictures). So the layer blends the OSD plane at
+// weight (7 - l)/7 for levels 0..6, and level 7, every pixel's level until a call says otherwise, turns blending
+// off: the OSD shows as drawn. OSD pixels that are pure black (0xFF000000) are transparent whatever the level.
 struct AlphaMap {
     int width = 0, height = 0;
     std::vector<uint8_t> level; // width * height
     int at(int x, int y) const
     {
         return x >= 0 && y >= 0 && x < width && y < height ? level[size_t(y) * size_t(width) + size_t(x)] : -1;
+    }
+    // Weight 0..7 of the OSD plane over the video at a pixel; 7 outside the plane.
+    int osdWeight(int x, int y) const
+    {
+        const int l = at(x, y);
+        return l < 0 || l >= 7 ? 7 : 7 - l;
     }
 };
 DALSIM_EXPORT AlphaMap alphaMap();
@@ -200,9 +208,6 @@ struct Camera {
 // State of camera `cam` (0..DAL_MAX_CAMERAS-1); an empty Camera for another number.
 DALSIM_EXPORT Camera camera(int cam);
 
-// Puts the layer back to its state at load: stopped (as DalStop), callbacks, board choice, the clocks and open
-// databases forgotten, journal empty. Not from a callback.
-
 // ---- Network services, address, clients, clock and remote setup ----
 
 enum class Service { Ntp, Ddns, Email, Upnp };
@@ -217,7 +222,7 @@ DALSIM_EXPORT void setUpnpResult(const UpnpResult& result);
 // The time server's clock, as seconds ahead of the device clock (default 0), for its test answers.
 DALSIM_EXPORT void setNtpOffset(int64_t seconds);
 // The device clock: it follows the host's time until set; setClock stops it at `seconds`, after which only
-// DalSysSetTime moves it. The host's clock is never changed.
+// DalSysSetTime moves it. The host's clock is never changed. setClock also sets the recording store's clock.
 DALSIM_EXPORT void setClock(int64_t seconds);
 DALSIM_EXPORT int64_t clock();
 // Changes the interface address as a PC's network setup would, then fires CBT_NET_SET on the layer's thread.
@@ -245,8 +250,114 @@ DALSIM_EXPORT std::string uploadDir();
 // callback is registered. `length` overrides the head's length field when not negative.
 DALSIM_EXPORT bool fireRemoteSetup(int command, const std::vector<uint8_t>& payload, NetReply* reply, long length = -1);
 
+// ---- Pan-tilt-zoom ----
+
+// An address entry as DalPtzSetAddr last set it; driver -1 when never set.
+struct PtzAddress {
+    int driver = -1;
+    int baud = 0;
+    int panSpeed = 0;
+    int tiltSpeed = 0;
+};
+DALSIM_EXPORT PtzAddress ptzAddress(int addr);
+// Address a camera was linked to by DalPtzLinkCamAddr, -1 when never.
+DALSIM_EXPORT int ptzLink(int cam);
+// One movement or preset command received: fn "DalPtzCmd", "DalPtzStop" or "DalPtzPreset"; arg the 0-based
+// preset index of DalPtzPreset, else -1.
+struct PtzCommand {
+    std::string fn;
+    int addr = 0;
+    int cmd = 0;
+    int arg = -1;
+};
+// The commands received since the last clear, oldest first.
+DALSIM_EXPORT std::vector<PtzCommand> ptzCommands();
+DALSIM_EXPORT void clearPtzCommands();
+// Waits until at least `count` commands were received; false when the time ran out first.
+DALSIM_EXPORT bool waitPtzCommands(size_t count, int timeoutMs);
+
+// ---- Firmware ----
+
+// DalCmd("gigabit-enabled") answers "yes" when on, "no" when off (the default).
+DALSIM_EXPORT void setGigabit(bool on);
+// A firmware upgrade sent by a PC, as the network thread delivers it: CBT_NET_FU_START with `version` (four decimal
+// digits, 1021 = 1.0.2.1, or 0); when accepted the bytes are stored as `name` in the upload folder, checked as
+// DalCheckValidFwr checks, and CBT_NET_FU_END reports "fname:<product path> size:<bytes> ver:<a.b.c.d>" with the
+// check's result. Not from a callback.
+struct FirmwareDelivery {
+    int startResult = 0;  // the callback's answer to the start; -1 refuses
+    bool started = false; // the start was delivered and accepted
+    bool valid = false;   // the stored file passed the check
+    bool ended = false;   // CBT_NET_FU_END was delivered
+    std::string path;     // product path of the stored file
+};
+DALSIM_EXPORT FirmwareDelivery sendFirmware(const std::string& name, const std::vector<uint8_t>& bytes, int version);
+// The PC stops its upgrade: fires CBT_NET_FU_STOP.
+DALSIM_EXPORT bool stopFirmware();
+
 // Puts the layer back to its state at load: stopped (as DalStop), callbacks and board choice forgotten, journal
 // empty. Not from a callback.
+
+// ---- Disks ----
+// Disk slots as "/dvr/dalsim.ini" describes them, read at the first use after a reset. A group per slot:
+//   [disk0]  type=hdd (hdd, cd or none), model=..., size=500G, used=120G (bytes; K, M, G, T are powers of 1000),
+//            temperature=38, health=good (or bad), tests=12, errors=0, formatted=1 (carries the recording
+//            database), dirty=0 (its file system wants a check)
+//   [storage] mirror=0
+// Without any [diskN] group slot 0 holds a formatted 1T hard disk. Format and check change the slots.
+struct Disk {
+    int type = 0; // 1 hard disk, 2 CD/DVD drive, 0 none
+    std::string model;
+    int64_t size = 0; // bytes
+    int64_t used = 0; // bytes
+    int temperature = 0;
+    bool healthy = true;
+    int tests = 0;
+    int errors = 0;
+    bool formatted = false;
+    bool dirty = false;
+};
+DALSIM_EXPORT Disk disk(int slot);
+DALSIM_EXPORT void setDisk(int slot, const Disk& disk);
+DALSIM_EXPORT bool mirror();
+// The next DalEncrGetSdInfo calls fail (non-zero) while set.
+DALSIM_EXPORT void failSdInfo(bool fail);
+// Auto-delete seconds of the last DalEncrSetAd (-1 overwrite off), and the last DalEncrSetSmart values.
+DALSIM_EXPORT int autoDelete();
+// Waits until every format and check asked for so far has ended (or was dropped by DalStop). Not from a callback.
+DALSIM_EXPORT void waitDiskJobs();
+
+// ---- Backup media ----
+// Media as "/dvr/dalsim.ini" describes them, read at the first use after a reset. A group per medium:
+//   [medium0]  name=USB1 (a plain name), kind=usb (or optical), capacity=8G (an optical disc: 0 = no disc)
+//   [backup]   minute=64K (bytes a camera-minute of recording takes in a backup)
+// Without any [mediumN] group there is one 8G stick "USB1" and an empty optical writer "DVD". The report shows the
+// first optical writer as device 0 and the first USB stick that is plugged in as device 1. A medium's content is the
+// folder "/backup/<name>" under the root; a backup file is written there as "<name>.part" and renamed when whole.
+struct Medium {
+    std::string name;
+    int kind = 0; // 1 optical, 2 USB (as BackupDevInfo's type)
+    int64_t capacity = 0;
+    bool present = true; // a stick plugged in, a disc in the writer
+};
+DALSIM_EXPORT std::vector<Medium> media();
+// Host path of a medium's folder.
+DALSIM_EXPORT std::string mediumDir(const std::string& name);
+// Plugs a stick in or pulls it out (a disc in or out): reported as CBT_BACKUP_INFO_BD on the layer's thread. A copy
+// to a medium that went away fails at its next step. False for an unknown name.
+DALSIM_EXPORT bool plugMedium(const std::string& name, bool present);
+// Bytes a backup of `cameraMinutes` camera-minutes takes: a fixed head, then one block a camera-minute; 0 for none.
+DALSIM_EXPORT int64_t backupSize(int64_t cameraMinutes);
+// The next copy pauses after `steps` of its steps (0: no pause) until releaseBackup; waitBackupHeld waits until it
+// has paused (false after timeoutMs).
+DALSIM_EXPORT void holdBackup(int steps);
+DALSIM_EXPORT bool waitBackupHeld(int timeoutMs);
+DALSIM_EXPORT void releaseBackup();
+// Waits until every backup request asked for so far has been answered. Not from a callback.
+DALSIM_EXPORT void waitBackupIdle();
+
+// Puts the layer back to its state at load: stopped (as DalStop), callbacks, board choice, the clocks, open
+// databases, disks and media forgotten, journal empty. Not from a callback.
 DALSIM_EXPORT void reset();
 
 } // namespace dalsim
