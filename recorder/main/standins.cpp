@@ -88,6 +88,3 @@ TVKeyNumboard::TVKeyNumboard(QWidget* parent, int id, const QSize& size)
 {
 }
 
-TFileWnd::TFileWnd(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("File"))
-{
-}
