@@ -328,6 +328,9 @@ public:
     using PicLocker = std::unique_lock<std::recursive_mutex>;
     // guards m_input.alarmCount (I/O, video-input, encoder and text-input threads, and the settings pushes)
     std::mutex m_alarmLock;
+    // The settings lock: the settings-apply thread and the network thread's remote setup each hold it for the whole
+    // of one request, while they change the settings copies and push them, so that the two never interleave.
+    std::mutex m_settingsLock;
     InputState m_input;
     SearchState m_search;
     PlaybackState m_play;

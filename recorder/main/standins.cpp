@@ -64,10 +64,6 @@ TLogin::TLogin(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent,
 
 TPtzWnd::TPtzWnd(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("PTZ")) {}
 
-TZoomWnd::TZoomWnd(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("Zoom"))
-{
-}
-
 TSplitWnd::TSplitWnd(QWidget* parent, int id, const QSize& size)
     : TStandinWnd(parent, id, size, QStringLiteral("Split"))
 {
@@ -77,4 +73,3 @@ TAudioWnd::TAudioWnd(QWidget* parent, int id, const QSize& size)
     : TStandinWnd(parent, id, size, QStringLiteral("Audio"))
 {
 }
-

@@ -1,10 +1,9 @@
 #pragma once
 
 // The least forms of the windows that the main window creates but whose own behaviour comes later: the search,
-// backup and setup windows, the log-in window, the split and audio selectors, the zoom and pan-tilt-zoom windows,
-// and the settings-apply thread. Each has its constructor, its signals,
-// its size, show and hide, and the calls the main window makes on it; each is replaced by its own module.
-// GUI thread (TSetupth: its own thread).
+// backup and setup windows, the log-in window, the split and audio selectors and the pan-tilt-zoom window. Each has
+// its constructor, its signals, its size, show and hide, and the calls the main window makes on it; each is
+// replaced by its own module. GUI thread.
 
 #include "toolkit/tdefwnd.h"
 #include "toolkit/tvkeyboard.h"
@@ -13,7 +12,6 @@
 
 #include <QRect>
 #include <QString>
-#include <QThread>
 
 // A plain framed panel with a title, so that a stand-in shown on the screen reads as what it is.
 class TStandinWnd : public TDefWnd
@@ -124,13 +122,16 @@ public:
 
     void setStartMenu(int category) { m_startMenu = category; }
     void reply(int type, int val, void* data) { emit sg_reply(type, val, data); }
-    QRect previewRect() const { return QRect(0, 0, -1, -1); }
+    QRect previewRect() const { return m_previewRect; }
     void setDtTime(int, const QString&) {}
 
     int m_startMenu = 3;
+    QRect m_previewRect{0, 0, -1, -1}; // the live-picture area of a preview page, screen coordinates
 
 signals:
     void sg_request(int type, int val1, int val2);
+    // the requests that carry a file name or path
+    void sg_requestText(int type, QString text, int val2);
     void sg_reply(int type, int val, void* data);
 
 public slots:
@@ -160,16 +161,6 @@ signals:
     void sg_request(int type, int val, int val2);
 };
 
-class TZoomWnd : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    TZoomWnd(QWidget* parent, int id, const QSize& size);
-
-signals:
-    void sg_request(int type, int val1, int val2, int val3);
-};
-
 class TSplitWnd : public TStandinWnd
 {
     Q_OBJECT
@@ -192,24 +183,4 @@ public:
 
 signals:
     void sg_request(int ch);
-};
-
-// The settings-apply thread: one request at a time.
-class TSetupth : public QThread
-{
-    Q_OBJECT
-public:
-    explicit TSetupth(QObject* parent) : QThread(parent) {}
-    ~TSetupth() override { wait(); }
-    void setRequest(int type, int val1, int val2)
-    {
-        m_type = type;
-        m_val1 = val1;
-        m_val2 = val2;
-    }
-
-    int m_type = 0, m_val1 = 0, m_val2 = 0;
-
-protected:
-    void run() override {}
 };

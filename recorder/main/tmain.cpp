@@ -9,6 +9,8 @@
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
 #include "main/tinfo.h"
+#include "main/tsetupth.h"
+#include "main/tzoomwnd.h"
 #include "toolkit/tmsgwnd.h"
 #include "toolkit/tres.h"
 #include "toolkit/tstatuswnd.h"
@@ -70,6 +72,8 @@ TMain::TMain(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, s
 
 TMain::~TMain()
 {
+    // a run of the settings-apply thread that waits for this window ends without it
+    if (m_setupth) m_setupth->abandon();
     if (m_menu) m_menu->clear();
     for (int id = 0; id <= Wnd_MainMenu; ++id) {
         if (id == Wnd_Main || !m_wnd[id]) continue;
@@ -105,7 +109,10 @@ void TMain::init(QPixmap*)
     connect(m_setupth, &QThread::finished, this, &TMain::sl_setupThEnd);
     if (auto* w = wnd<TLogin>(Wnd_Login)) connect(w, &TLogin::sg_request, this, &TMain::sl_fromLogin);
     if (auto* w = info()) connect(w, &TInfo::sg_request, this, &TMain::sl_fromInfobar);
-    if (auto* w = wnd<TSetupWnd>(Wnd_Setup)) connect(w, &TSetupWnd::sg_request, this, &TMain::sl_fromSetup);
+    if (auto* w = wnd<TSetupWnd>(Wnd_Setup)) {
+        connect(w, &TSetupWnd::sg_request, this, &TMain::sl_fromSetup);
+        connect(w, &TSetupWnd::sg_requestText, this, &TMain::sl_fromSetupText);
+    }
     if (auto* w = wnd<TSearchWnd>(Wnd_Search)) connect(w, &TSearchWnd::sg_request, this, &TMain::sl_fromSearch);
     if (auto* w = wnd<TBackupWnd>(Wnd_Backup)) connect(w, &TBackupWnd::sg_request, this, &TMain::sl_fromBackup);
     if (auto* w = wnd<TZoomWnd>(Wnd_Zoom)) connect(w, &TZoomWnd::sg_request, this, &TMain::sl_fromZoom);
@@ -401,19 +408,7 @@ void TMain::sl_fromLogin(int, int loginIdx)
     m_loginSel = loginIdx;
 }
 
-void TMain::sl_fromSetup(int, int, int) {}
-
-void TMain::sl_fromSearch(int, void*) {}
-
-void TMain::sl_fromBackup(int, void*, void*) {}
-
 void TMain::sl_fromPtz(int, int, int) {}
-
-void TMain::sl_fromZoom(int, int, int, int) {}
-
-void TMain::sl_fromFile(int, int, QString, QString) {}
-
-void TMain::sl_setupThEnd() {}
 
 void TMain::sl_fromPwdVK(int, QString) {}
 

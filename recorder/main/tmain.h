@@ -2,6 +2,7 @@
 
 #include "toolkit/tdefwnd.h"
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -93,6 +94,20 @@ public:
     // The current version text of a DEVICES version number ("1.0.2.1" for 1021).
     static QString versionText(int version);
 
+    // Setup requests and the settings-apply thread.
+    int runSetupLive(int type, int val1, int val2);
+    int runSetupTest(int type, int val1, int val2);
+    // Switches the texts to the edit copy's OSD language when it differs from the one in force; local (1) also
+    // refreshes the storage text at the next tick and lets the windows re-translate at once, remote (2) does not.
+    void osdLanguageCheck(int local);
+    // Starts a request of the settings-apply thread (a page id, 1 OK, 2 CANCEL, 78 import of the file `name`, 79
+    // defaults), or queues it behind the run that is going. langCheck: 0 none, else osdLanguageCheck's argument,
+    // made when the run starts.
+    void startSetupth(int flag, int val1, int val2, const QString& name = QString(), int langCheck = 0);
+    // Playback rates of the search window's fast and slow keys, from the current rate; dir 1 forward, -1 back.
+    static double fastRate(double current, int dir);
+    static double slowRate(double current, int dir);
+
     TInfo* info() const;
     template <typename T> T* wnd(int id) const { return static_cast<T*>(m_wnd[id]); }
 
@@ -129,6 +144,16 @@ public:
     int m_audioCh = -1;
     int m_nChKey = 0;
 
+    // Settings-apply requests waiting for the running one.
+    struct SetupRequest {
+        int flag;
+        int val1;
+        int val2;
+        QString name;
+        int langCheck;
+    };
+    QList<SetupRequest> m_setupQueue;
+
 signals:
     void sg_init();
     void sg_shutdown();
@@ -149,6 +174,8 @@ public slots:
     void sl_fromLogin(int type, int loginIdx);
     void sl_fromInfobar(int type);
     void sl_fromSetup(int type, int val1, int val2);
+    // The setup requests that carry a file name or path (log and configuration export, import, upgrade).
+    void sl_fromSetupText(int type, QString text, int val2);
     void sl_fromSearch(int type, void* param);
     void sl_fromBackup(int type, void* param1, void* param2);
     void sl_fromPtz(int type, int val, int val2);
@@ -176,4 +203,12 @@ private:
     void playbackKey(int key);
     void showLayoutPage(int lay, int page);
     void updateStorageBar();
+    void setupRequest(int type, int val1, int val2, const QString& text);
+    void beginSetupth(const SetupRequest& r);
+    void setupShutdown();
+    void setupUpgrade(const QString& path);
+    // The status pop-up of the request handlers, by text ids.
+    void reqStatusShow(int title, int text);
+    void reqStatusText(int title, int text);
+    void reqStatusHideIn(int ms);
 };

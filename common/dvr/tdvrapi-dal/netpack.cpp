@@ -88,6 +88,8 @@ int TDVRAPI::runNetpack(int cmd, int len, const uchar* data, NetReply* nr)
     nr->len = 0;
     const Request r = parse(cmd, data, len > 0 ? size_t(len) : 0);
     if (!r.ok) return 0;
+    // one remote-setup request at a time with the settings-apply thread
+    std::lock_guard<std::mutex> settings(m_settingsLock);
     const std::string uploads = DalNetUploadDir() ? DalNetUploadDir() : "";
 
     switch (r.command) {

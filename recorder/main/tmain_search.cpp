@@ -1,0 +1,332 @@
+// Requests of the search and playback window, the backup window and the file chooser, turned into operations of
+// the device bridge and answers to the windows. GUI thread.
+#include "main/tmain.h"
+
+#include "app/gobj.h"
+#include "app/props_display.h"
+#include "app/tconfig.h"
+#include "app/tstring.h"
+#include "dvr/dvrfilelist.h"
+#include "dvr/tdvrapi.h"
+#include "main/standins.h"
+#include "main/tinfo.h"
+#include "toolkit/tfilewnd.h"
+#include "toolkit/tmsgwnd.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+
+QString textOf(int id)
+{
+    return g_obj.string ? g_obj.string->text(id) : QString();
+}
+
+int intParam(void* param)
+{
+    return int(reinterpret_cast<intptr_t>(param));
+}
+
+bool plausibleYear(int year)
+{
+    return year >= 1 && year <= 3000;
+}
+
+// The rate the decoder last reported.
+double reportedRate()
+{
+    const DecInfoBlock b = g_api.decInfo();
+    double rate = 0.0;
+    std::memcpy(&rate, b.raw + 24, sizeof rate);
+    return rate;
+}
+
+} // namespace
+
+double TMain::fastRate(double current, int dir)
+{
+    // doubles the rate; past the end (or from the other direction) it starts again at 2 or -1
+    double rate = current * 2;
+    if (dir > 0) {
+        if (rate < 2 || rate > 64) rate = 2;
+    } else if (rate > -1 || rate < -64) {
+        rate = -1;
+    }
+    return rate;
+}
+
+double TMain::slowRate(double current, int dir)
+{
+    if (dir > 0) return current == 0.5 ? 0.25 : 0.5;
+    return current == -0.5 ? -0.25 : -0.5;
+}
+
+void TMain::sl_fromSearch(int type, void* param)
+{
+    qDebug("======== sl_fromSearch(%d, %x) ========\n", type, unsigned(reinterpret_cast<uintptr_t>(param)));
+    auto* search = wnd<TSearchWnd>(Wnd_Search);
+    if (type < 45 || type > 73) return;
+    const auto* req = static_cast<const SearchReq*>(param);
+    const double rate = g_api.m_play.rate;
+
+    switch (type) {
+    case TSearchWnd::Act_LoadDataTime:
+    case TSearchWnd::Act_LoadDataEvt: {
+        qDebug("Act_LoadDataTime/Evt.. req:%08x\n", unsigned(reinterpret_cast<uintptr_t>(param)));
+        if (req) qDebug("Act_LoadDataTime/Evt.. year:%d\n", req->year);
+        if (!req || !plausibleYear(req->year)) {
+            emit sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString());
+            break;
+        }
+        if (!g_api.loadDay(req->day, req->dayIdx, req->page, req->chkday)) {
+            if (search) search->reply(64, nullptr);
+        } else if (search) {
+            const int mode = g_api.m_search.searchMode;
+            search->reply(64, mode == 1 || mode == 2 ? static_cast<void*>(&g_api.m_search.items)
+                                                     : static_cast<void*>(&g_api.m_search.dayIndex));
+        }
+        if (!g_api.isPlayback()) runSearchPb(0, 0, 0.0);
+        break;
+    }
+    case TSearchWnd::Act_LoadDbTime:
+    case TSearchWnd::Act_LoadDbEvt: {
+        if (!req || !plausibleYear(req->year)) break;
+        const QByteArray path(req->dbPath, int(qstrnlen(req->dbPath, sizeof req->dbPath)));
+        qDebug("TSearchWnd::Act_LoadDbTime..  szdb:%s\n", path.constData());
+        if (path.contains("/backup/")) {
+            qDebug("Close DB and dec\n");
+            g_api.closeDb();
+            g_api.decStop();
+        }
+        if (g_api.isPlayback()) {
+            g_api.decRate(0.0);
+            if (g_api.m_search.searchMode != req->mode) g_api.decStop();
+        }
+        if (!g_api.loadDb(req)) {
+            g_api.closeDb();
+            if (search) search->reply(63, nullptr);
+        } else if (search) {
+            search->reply(63, g_api.loadMonth() ? &g_api.m_search.monthIdx : nullptr);
+        }
+        break;
+    }
+    case TSearchWnd::Act_NextMonth:
+    case TSearchWnd::Act_PrevMonth:
+        if (!search) break;
+        if (g_api.moveMonth(type == TSearchWnd::Act_NextMonth ? 1 : -1)) {
+            search->reply(65, &g_api.m_search.monthIdx);
+            break;
+        }
+        // at the end of the database: no month, then the current one again
+        search->reply(65, nullptr);
+        if (plausibleYear(g_api.m_search.monthIdx.year))
+            search->reply(65, g_api.loadMonth() ? &g_api.m_search.monthIdx : nullptr);
+        break;
+    case TSearchWnd::Act_Backup:
+        if (g_api.m_search.importedDb) {
+            if (auto* msg = wnd<TMsgWnd>(Wnd_Msg)) {
+                msg->setButtons(1);
+                msg->setTitle(textOf(205));
+                msg->setLines({textOf(342)});
+                moveCenter(msg, 1);
+                msg->show();
+            }
+        } else if (QWidget* backup = m_wnd[Wnd_Backup]) {
+            if (g_api.isPlayback()) g_api.decRate(0.0);
+            moveCenter(backup, 1);
+            backup->show();
+        }
+        break;
+    case TSearchWnd::Act_SearchOpt:
+        if (g_obj.config)
+            g_api.decSetDeint(
+                static_cast<const SearchOptProp*>(g_obj.config->getproperty(IDX_PROP_SEARCHOPT, 1))->deinterlace);
+        break;
+    case TSearchWnd::Act_ToPlay: {
+        const int secs = intParam(param);
+        qDebug("TSearchWnd::Act_ToPlay.. play:%d\n", secs);
+        if (!g_api.isPlayback()) {
+            stopSeq();
+            const int r = g_api.decStart(secs / 3600, secs % 3600 / 60, secs % 60, 1.0);
+            if (info()) info()->setMode(r < 0 ? 0 : 1);
+        } else if (info()) {
+            if (info()->isLive()) info()->setMode(1);
+            info()->updateRate(reportedRate());
+        }
+        break;
+    }
+    case TSearchWnd::Act_Exit:
+        g_api.closeDb();
+        if (search) search->resetRunning();
+        if (g_api.isPlayback()) {
+            if (info()) info()->setMode(0);
+            g_api.decStop();
+        }
+        g_api.setMode(0);
+        g_api.writeLog(0x4001, nullptr, nullptr);
+        break;
+    case TSearchWnd::Act_CtrlJump:
+        runSearchPb(intParam(param), 0, -1000);
+        break;
+    case TSearchWnd::Act_CtrlFastRew:
+        runSearchPb(intParam(param), 1, fastRate(rate, -1));
+        break;
+    case TSearchWnd::Act_CtrlSlowRew:
+        runSearchPb(intParam(param), 1, slowRate(rate, -1));
+        break;
+    case TSearchWnd::Act_CtrlPause:
+        printf("TSearchWnd::Act_CtrlPause.. pb_rate:%.3f\n", rate);
+        g_api.decStep(rate >= 0 ? 1 : 0);
+        break;
+    case TSearchWnd::Act_CtrlRew:
+        runSearchPb(intParam(param), 1, -1.0);
+        break;
+    case TSearchWnd::Act_CtrlPlay:
+        qDebug("TSearchWnd::Act_CtrlPlay\n");
+        runSearchPb(intParam(param), intParam(param) >= 0 ? 0 : 1, 1.0);
+        break;
+    case TSearchWnd::Act_CtrlSlowFwd:
+        runSearchPb(intParam(param), 1, slowRate(rate, 1));
+        break;
+    case TSearchWnd::Act_CtrlFastFwd:
+        runSearchPb(intParam(param), 1, fastRate(rate, 1));
+        break;
+    case TSearchWnd::Act_StatusOn:
+        reqStatusShow(9, 190);
+        break;
+    case TSearchWnd::Act_StatusOff:
+        emit sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString());
+        break;
+    case TSearchWnd::Act_DetectUsb:
+        reqStatusShow(291, 190);
+        g_api.detectExtSd(Wnd_Search, TSearchWnd::Act_DetectUsb);
+        break;
+    case TSearchWnd::Act_MountUsb:
+        reqStatusText(292, 190);
+        g_api.mountExtSd(Wnd_Search, TSearchWnd::Act_MountUsb, 1, 1);
+        break;
+    case TSearchWnd::Act_Split:
+        setSplit(intParam(param), -1);
+        break;
+    case TSearchWnd::Act_Channel:
+        setSplit(-1, intParam(param));
+        break;
+    case TSearchWnd::Act_PipOn: {
+        const QRect r = search ? search->videoRect() : QRect();
+        g_api.startPbPip(r.left(), r.top());
+        m_pipRect = r;
+        if (g_api.m_play.mode == 1) g_api.dispLayout(-1, -1);
+        break;
+    }
+    case TSearchWnd::Act_PipOff:
+        g_api.setViw();
+        if (g_api.m_play.mode == 1) g_api.dispLayout(-1, -1);
+        break;
+    default:
+        // 63-65 are answers
+        break;
+    }
+}
+
+void TMain::sl_fromBackup(int type, void* param1, void* param2)
+{
+    qDebug("======== sl_fromBackup(%d, %x, %x) ========\n", type, unsigned(reinterpret_cast<uintptr_t>(param1)),
+           unsigned(reinterpret_cast<uintptr_t>(param2)));
+    if (type < 26 || type > 36) return;
+    auto* backup = wnd<TBackupWnd>(Wnd_Backup);
+    const int v1 = intParam(param1), v2 = intParam(param2);
+    enum { Backup = 11, Wait = 190, NoData = 236, NoSpace = 237 };
+
+    switch (type) {
+    case TBackupWnd::Act_Exit:
+        g_api.writeLog(0x5001, nullptr, nullptr);
+        g_api.freeBackupDates();
+        g_api.umountExtSd();
+        if (QWidget* s = m_wnd[Wnd_Search]; s && s->isVisible()) s->setEnabled(true);
+        break;
+    case TBackupWnd::Act_DetectExtSd:
+        reqStatusShow(Backup, Wait);
+        g_api.detectExtSd(Wnd_Backup, TBackupWnd::Act_DetectExtSd);
+        break;
+    case TBackupWnd::Act_MountExtSd:
+        reqStatusText(Backup, Wait);
+        qDebug("TBackupWnd::Act_MountExtSd.. mount:%d bd_id:%d\n", v1, v2);
+        g_api.mountExtSd(Wnd_Backup, TBackupWnd::Act_MountExtSd, v1, unsigned(v2));
+        if (v2 == 0 && g_api.backupReport().dev[0].capacity <= 0) {
+            reqStatusText(Backup, NoData);
+            reqStatusHideIn(3000);
+        } else if (g_api.isPlayback()) {
+            g_api.decRate(0.0);
+        }
+        break;
+    case TBackupWnd::Act_SelectExtSd:
+        reqStatusShow(Backup, Wait);
+        g_api.selectExtSd(Wnd_Backup, TBackupWnd::Act_SelectExtSd, unsigned(v2));
+        break;
+    case TBackupWnd::Act_OpenDb:
+        reqStatusShow(Backup, Wait);
+        if (!g_api.openBackupDb(unsigned(v1), unsigned(v2))) {
+            reqStatusText(Backup, NoData);
+            reqStatusHideIn(3000);
+        }
+        break;
+    case TBackupWnd::Act_Filter:
+        g_api.setBackupFilter(unsigned(v1), v2);
+        break;
+    case TBackupWnd::Act_Type:
+        g_api.setBackupType(v1);
+        break;
+    case TBackupWnd::Act_Estimate:
+        if (!g_api.estimateBackup(static_cast<const BackupRange*>(param1))) {
+            reqStatusShow(Backup, NoSpace);
+            reqStatusHideIn(3000);
+        }
+        break;
+    case TBackupWnd::Act_Start:
+        if (!g_api.startBackup(static_cast<const BackupRange*>(param1))) {
+            reqStatusShow(Backup, NoSpace);
+            reqStatusHideIn(3000);
+            BackupDevReport report = g_api.backupReport();
+            const int bd = g_api.m_backup.bdId == 0 ? 0 : 1;
+            if (backup) backup->runBackupEnd(QString(), &report.dev[bd]);
+        }
+        break;
+    case TBackupWnd::Act_Stop:
+        g_api.stopBackup();
+        break;
+    case TBackupWnd::Act_CamMask:
+        if (backup) backup->setCamOff(int(g_api.hiddenCamMask(0)));
+        break;
+    default:
+        break;
+    }
+}
+
+void TMain::sl_fromFile(int type, int val1, QString stPath, QString stFilter)
+{
+    qDebug("======== sl_fromFile(%d, %d) ========\n", type, val1);
+    auto* file = static_cast<TFileWnd*>(g_obj.fileWnd);
+    static_assert(sizeof(FileListInfo) == sizeof(PageCounts));
+    static_assert(sizeof(FileListPage) == sizeof(LogPageInfo));
+    switch (type) {
+    case 2: {
+        g_api.fill_file(stPath, stFilter, val1);
+        const PageCounts& pc = g_api.m_jobs.pageCounts;
+        const FileListInfo info{pc.total, pc.pages, pc.lines};
+        if (file) file->initListview(&info);
+        break;
+    }
+    case 3: {
+        g_api.readDirFile(val1);
+        // the bridge keeps one page record for names and log lines; its names run on into the second half
+        FileListPage page;
+        std::memcpy(&page, &g_api.m_jobs.pageInfo, sizeof page);
+        if (file) file->readListview(&page);
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,405 @@
+// The setup frame's requests: page applies, OK and CANCEL through the settings-apply thread, live previews,
+// network tests, queries answered to the frame, the configuration and firmware files, and the shutdown.
+#include "main/tmain.h"
+
+#include "app/gobj.h"
+#include "app/props_display.h"
+#include "app/props_network.h"
+#include "app/tconfig.h"
+#include "app/tstring.h"
+#include "dvr/tdvrapi.h"
+#include "main/standins.h"
+#include "main/tinfo.h"
+#include "main/tsetupth.h"
+#include "toolkit/tstatuswnd.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstring>
+
+namespace
+{
+
+QString textOf(int id)
+{
+    return g_obj.string ? g_obj.string->text(id) : QString();
+}
+
+template <typename T> T* section(int idx, int live)
+{
+    return g_obj.config ? static_cast<T*>(g_obj.config->getproperty(idx, live)) : nullptr;
+}
+
+enum {
+    Act_Shutdown = 0,
+    Act_Ok = 1,
+    Act_Cancel = 2,
+    Act_PrivacyArea = 44,
+    Act_MotionArea = 46,
+    Act_MotionSens = 47,
+    Act_MotionTrace = 49,
+    Act_InfoPos = 57,
+    Act_InfoDhcp = 58,
+    Act_InfoUpnp = 60,
+    Act_InfoDdns = 62,
+    Act_InfoNet = 64,
+    Act_InfoStrg = 66,
+    Act_StrgFormat = 67,
+    Act_StrgCheck = 68,
+    Act_InfoSmart = 69,
+    Act_LogInit = 70,
+    Act_LogRefresh = 71,
+    Act_LogPage = 72,
+    Act_LogExport = 73,
+    Act_DetectExtSd = 74,
+    Act_OpenExtSd = 75,
+    Act_ConfUpgrade = 76,
+    Act_ConfExport = 77,
+    Act_ConfImport = 78,
+    Act_ConfDefault = 79,
+    Act_PipStart = 80,
+    Act_PipEnd = 81,
+    Act_PipCell = 82,
+    Act_ServiceFirst = 83,
+    Act_ServiceLast = 86,
+};
+
+bool isPageId(int type)
+{
+    if (type < 4 || type > 36) return false;
+    return type != 8 && type != 14 && type != 23 && type != 30;
+}
+
+} // namespace
+
+void TMain::reqStatusShow(int title, int text)
+{
+    emit sg_ctrlStatus(SIG_STATUS_SHOW, textOf(title), textOf(text));
+}
+
+void TMain::reqStatusText(int title, int text)
+{
+    emit sg_ctrlStatus(SIG_STATUS_TEXT, textOf(title), textOf(text));
+}
+
+void TMain::reqStatusHideIn(int ms)
+{
+    QTimer::singleShot(ms, this, &TMain::sl_hideStatus);
+}
+
+void TMain::sl_fromSetup(int type, int val1, int val2)
+{
+    setupRequest(type, val1, val2, QString());
+}
+
+void TMain::sl_fromSetupText(int type, QString text, int val2)
+{
+    setupRequest(type, 0, val2, text);
+}
+
+void TMain::setupRequest(int type, int val1, int val2, const QString& text)
+{
+    qDebug("======== TMain::sl_fromSetup (%d, %d, %d) ========\n", type, val1, val2);
+    auto* setup = wnd<TSetupWnd>(Wnd_Setup);
+    if (!setup) return;
+    if (runSetupLive(type, val1, val2) || runSetupTest(type, val1, val2)) return;
+    if (type < 0 || type > 86) return;
+
+    if (type == Act_Ok || type == Act_Cancel || isPageId(type)) {
+        if (type == Act_Ok || type == Act_Cancel) {
+            g_api.writeLog(0x3001, nullptr, nullptr);
+            g_api.umountExtSd();
+            g_api.setOsdLock(0);
+        }
+        reqStatusShow(2, 190);
+        startSetupth(type, val1, val2, QString(), type == Act_Ok || type == 4 ? 1 : 0);
+        return;
+    }
+    if (type >= Act_ServiceFirst && type <= Act_ServiceLast) {
+        g_api.serviceReset(type - Act_ServiceFirst, 1);
+        return;
+    }
+
+    switch (type) {
+    case Act_Shutdown:
+        setupShutdown();
+        break;
+    case Act_PrivacyArea:
+        g_api.setPrivacy(val1, 0);
+        break;
+    case Act_MotionArea:
+        g_api.motionArea(val1);
+        break;
+    case Act_MotionSens:
+        g_api.motionSens(val1);
+        break;
+    case Act_MotionTrace:
+        g_api.motionTrace(val1);
+        break;
+    case Act_InfoPos:
+        g_api.posScan();
+        setup->reply(type, 0, &g_api.m_net.posInfo);
+        break;
+    case Act_InfoDhcp:
+        qDebug("========== from setup : Act_InfoDhcp ===========");
+        g_api.checkIp();
+        setup->reply(type, 0, &g_api.m_net.dhcpInfo);
+        break;
+    case Act_InfoUpnp: {
+        qDebug("=================== sl_fromStup : request upnp state ==================");
+        QString state;
+        g_api.checkUpnp(state);
+        setup->reply(type, 0, &state);
+        qDebug("=================== sl_fromStup : reply upnp state ==================");
+        break;
+    }
+    case Act_InfoDdns: {
+        QString state;
+        g_api.checkDdns(state);
+        setup->reply(type, 0, &state);
+        break;
+    }
+    case Act_InfoNet:
+        g_api.getClientInfo();
+        setup->reply(type, 0, &g_api.m_net.netStatus);
+        break;
+    case Act_InfoStrg: {
+        qDebug("TSetupWnd::Act_InfoStrg\n");
+        g_api.checkStorage();
+        StrgInfo info = g_api.strgInfo();
+        setup->reply(type, 0, &info);
+        break;
+    }
+    case Act_StrgFormat:
+        g_api.formatStorage(val1, val2);
+        break;
+    case Act_StrgCheck:
+        g_api.fsckStorage();
+        break;
+    case Act_InfoSmart: {
+        reqStatusShow(2, 190);
+        SmartInfo info = g_api.checkSmart();
+        setup->reply(type, 0, &info);
+        reqStatusHideIn(1000);
+        break;
+    }
+    case Act_LogInit:
+    case Act_LogRefresh:
+        g_api.setLogPaging(val1);
+        setup->reply(type, 0, &g_api.m_jobs.pageCounts);
+        break;
+    case Act_LogPage:
+        g_api.logPageText(val1);
+        setup->reply(type, 0, &g_api.m_jobs.pageInfo);
+        break;
+    case Act_LogExport:
+        g_api.saveLog(text.toUtf8().constData());
+        break;
+    case Act_DetectExtSd:
+        reqStatusShow(291, 190);
+        g_api.detectExtSd(Wnd_Setup, Act_DetectExtSd);
+        break;
+    case Act_OpenExtSd:
+        reqStatusText(292, 190);
+        g_api.mountExtSd(Wnd_Setup, Act_OpenExtSd, 1, 1);
+        break;
+    case Act_ConfUpgrade:
+        setupUpgrade(text);
+        break;
+    case Act_ConfExport:
+        g_api.exportConf(text.toUtf8().constData());
+        break;
+    case Act_ConfImport:
+        if (text.isEmpty()) {
+            reqStatusShow(293, 236);
+            reqStatusHideIn(3000);
+        } else {
+            reqStatusShow(293, 190);
+            startSetupth(Act_ConfImport, val1, val2, text);
+        }
+        break;
+    case Act_ConfDefault:
+        reqStatusShow(294, 190);
+        startSetupth(Act_ConfDefault, val1, val2);
+        break;
+    case Act_PipStart: {
+        const QRect r = setup->previewRect();
+        g_api.startPip(r.x(), r.y(), val1, val2);
+        m_pipRect = r;
+        sl_showed(Wnd_Setup, 0, QRegion(QRect(setup->mapFromGlobal(r.topLeft()), r.size())));
+        break;
+    }
+    case Act_PipEnd: {
+        const QRect r = m_pipRect;
+        sl_showed(Wnd_Setup, 1, QRegion(QRect(setup->mapFromGlobal(r.topLeft()), r.size())));
+        m_pipRect = QRect(0, 0, -1, -1);
+        g_api.endFullCell();
+        break;
+    }
+    case Act_PipCell:
+        g_api.showFullCell(val1);
+        break;
+    default:
+        // the category ids and the codes that travel the other way
+        break;
+    }
+}
+
+void TMain::setupShutdown()
+{
+    m_exitPowerOff = 1;
+    if (auto* st = wnd<TStatusWnd>(Wnd_Status)) {
+        st->setTitle(textOf(25));
+        st->setLines({textOf(340), textOf(341)});
+        moveCenter(st, 1);
+        st->show();
+    }
+    QTimer::singleShot(500, this, &TMain::sl_shutdown);
+}
+
+void TMain::setupUpgrade(const QString& path)
+{
+    if (path.isEmpty()) return;
+    m_autoOut = -1;
+    reqStatusShow(167, 190);
+    char version[256] = "0.0.0.0";
+    const QByteArray name = path.toUtf8();
+    TDVRAPI::fwrVersion(name.constData(), version, int(sizeof version));
+    qDebug("Act_ConfUpgrade.. fwr_ver:%s\n", version);
+    readyUpgradeImage("/dvr/upgradeImage.raw", version);
+    g_api.upgradeExtSd(name.constData());
+}
+
+void TMain::osdLanguageCheck(int local)
+{
+    const auto* edit = section<OsdProp>(IDX_PROP_OSD, 0);
+    const auto* live = section<OsdProp>(IDX_PROP_OSD, 1);
+    if (!edit || !live || !g_obj.string) return;
+    const QString now = QString::fromUtf8(edit->lang, int(qstrnlen(edit->lang, sizeof edit->lang)));
+    const QString before = QString::fromUtf8(live->lang, int(qstrnlen(live->lang, sizeof live->lang)));
+    if (now == before) return;
+    g_obj.string->setLanguage(now, before);
+    if (local == 1) {
+        m_strgTick = 0;
+        QCoreApplication::processEvents();
+    }
+}
+
+void TMain::startSetupth(int flag, int val1, int val2, const QString& name, int langCheck)
+{
+    const SetupRequest r{flag, val1, val2, name, langCheck};
+    // a request never changes the fields of a run that is going: it waits for it
+    if (m_setupth->isRunning() || !m_setupQueue.isEmpty()) {
+        m_setupQueue.append(r);
+        return;
+    }
+    beginSetupth(r);
+}
+
+void TMain::beginSetupth(const SetupRequest& r)
+{
+    if (r.langCheck) osdLanguageCheck(r.langCheck);
+    if (r.langCheck == 1) reqStatusText(2, 190);
+    m_setupth->wait();
+    m_setupth->setFlag(r.flag, r.name, r.val2, QString());
+    m_setupth->start(QThread::InheritPriority);
+}
+
+void TMain::sl_setupThEnd()
+{
+    m_setupth->wait();
+    {
+        // what the run wrote is seen from here on (the run held this lock to its end)
+        std::lock_guard<std::mutex> sync(g_api.m_settingsLock);
+    }
+    const int flag = m_setupth->m_flag;
+    const auto* addr = section<NetAddrProp>(IDX_PROP_NETADDR, 1);
+    const bool waitDhcp = flag == 24 && addr && addr->dhcp && m_setupth->m_addrChanged;
+    if (flag == 31) {
+        qDebug("TMain::sl_setupThEnd.. Btn_System_Dt\n");
+        auto* setup = wnd<TSetupWnd>(Wnd_Setup);
+        if (setup && setup->isVisible()) setup->setDtTime(0, QString());
+    }
+    updateStorageBar();
+    if (!m_setupQueue.isEmpty()) {
+        // the next request's run keeps the status pop-up up
+        beginSetupth(m_setupQueue.takeFirst());
+        return;
+    }
+    // with DHCP the address result hides the pop-up
+    if (!waitDhcp) reqStatusHideIn(2000);
+}
+
+int TMain::runSetupLive(int type, int val1, int val2)
+{
+    switch (type) {
+    case 37: {
+        QRegion all;
+        for (const QRegion& r : m_rgn) all += r;
+        int i = 0;
+        for (const QRect& rc : all) {
+            g_api.alphaFillOsd(rc.x(), rc.y(), rc.width(), rc.height(), val1);
+            qDebug("[%02d] : %03d %03d %03d %03d alpha:%d", i++, rc.x(), rc.y(), rc.width(), rc.height(), val1);
+        }
+        return 1;
+    }
+    case 38:
+        g_api.colorSetdevice(val1, 0);
+        return 1;
+    case 39:
+    case 40:
+    case 41:
+    case 42:
+        g_api.colorcontrol(val1, type, val2);
+        return 1;
+    case 43:
+        g_api.setVgaRes(val1);
+        changeDisplay(0);
+        update();
+        return 1;
+    case 45:
+        if (val1 == 0)
+            muteAudio();
+        else
+            applyAudio(0, 1);
+        return 1;
+    case 51:
+        g_api.ptzSetdevice(val1, 0);
+        return 1;
+    case 52:
+    case 53:
+    case 54:
+    case 55: {
+        static const int command[] = {2, 3, 0, 1};
+        g_api.ptzControl(val1, command[type - 52], val2, 0);
+        return 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+int TMain::runSetupTest(int type, int, int)
+{
+    int started = 0;
+    switch (type) {
+    case 59:
+        started = g_api.testUpnp();
+        break;
+    case 61:
+        started = g_api.testDdns();
+        break;
+    case 63:
+        started = g_api.testEmail();
+        break;
+    case 65:
+        started = g_api.syncNtp();
+        break;
+    default:
+        return 0;
+    }
+    // "DVR Busy!!" stays up for a while
+    if (started == 0) reqStatusHideIn(3000);
+    return 1;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+class TMain;
+
+// The settings-apply thread: copies the edit copy of the settings over the live one for one page, for the whole
+// setup (OK) or back (CANCEL), saves what differed and pushes it to the device; also imports a configuration file
+// and sets the factory defaults into the edit copy. One request per start; the main window queues the others.
+// The run holds the bridge's settings lock throughout; every step that touches a window or the main window's
+// members runs on the GUI thread, the thread waiting for it.
+class TSetupth : public QThread
+{
+    Q_OBJECT
+public:
+    enum { Sections = 34 };
+
+    explicit TSetupth(TMain* parent);
+    ~TSetupth() override;
+
+    // Stores the request; the caller starts the thread afterwards. GUI thread, never while a run is going.
+    void setFlag(int flag, const QString& val1, int val2, const QString& text);
+    // 1 when a section that the encoder must be stopped for is marked changed.
+    static int encChanged(const int* changed);
+    // Makes the main window redo the setup previews from the edit copy.
+    void reapplyLive();
+    // Ends a run that waits for the GUI thread without running its step; the destructor uses it.
+    void abandon();
+
+    int m_flag = 0;
+    QString m_val1; // the file name of an import
+    int m_val2 = 0;
+    QString m_text;
+    std::atomic<int> m_addrChanged{0};
+    // the wait before a run starts
+    int m_startDelayMs = 500;
+
+protected:
+    void run() override;
+
+private:
+    // Runs f on the GUI thread and waits for it.
+    void onGui(const std::function<void()>& f);
+    int applySection(int idx, int save = 1);
+    void applyPage(int flag);
+    void applyAll(bool ok);
+    void pushDisplay();
+    void removedUserCheck();
+    void resetTimeDiff();
+    void importConf();
+    void setDefaults();
+    template <typename T> T& newer(int idx) { return *reinterpret_cast<T*>(m_new[idx].data()); }
+    template <typename T> T& older(int idx) { return *reinterpret_cast<T*>(m_old[idx].data()); }
+
+    TMain* m_main;
+    QObject* m_gui; // lives in the GUI thread: the target of the GUI steps
+    QByteArray m_new[Sections];
+    QByteArray m_old[Sections];
+    std::mutex m_guiLock;
+    std::condition_variable m_guiDone;
+    std::atomic<bool> m_abandon{false};
+};
