@@ -309,10 +309,7 @@ void TMain::beginSetupth(const SetupRequest& r)
 void TMain::sl_setupThEnd()
 {
     m_setupth->wait();
-    {
-        // what the run wrote is seen from here on (the run held this lock to its end)
-        std::lock_guard<std::mutex> sync(g_api.m_settingsLock);
-    }
+    m_setupth->endSync();
     const int flag = m_setupth->m_flag;
     const auto* addr = section<NetAddrProp>(IDX_PROP_NETADDR, 1);
     const bool waitDhcp = flag == 24 && addr && addr->dhcp && m_setupth->m_addrChanged;

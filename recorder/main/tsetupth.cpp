@@ -69,6 +69,7 @@ void TSetupth::abandon()
         m_guiDone.notify_all();
     }
     wait();
+    endSync();
     m_abandon = false;
 }
 
@@ -118,7 +119,9 @@ void TSetupth::onGui(const std::function<void()>& f)
 
 int TSetupth::applySection(int idx, int save)
 {
-    return g_obj.config->apply(idx, m_new[idx].data(), m_old[idx].data(), save);
+    int changed = 0;
+    onGui([&] { changed = g_obj.config->apply(idx, m_new[idx].data(), m_old[idx].data(), save); });
+    return changed;
 }
 
 void TSetupth::run()
@@ -138,6 +141,13 @@ void TSetupth::run()
             applyPage(m_flag);
     }
     qDebug("TSetupth::run.. Exit\n");
+    // the end of the run, for endSync
+    std::lock_guard<std::mutex> end(m_guiLock);
+}
+
+void TSetupth::endSync()
+{
+    std::lock_guard<std::mutex> end(m_guiLock);
 }
 
 void TSetupth::pushDisplay()
@@ -174,8 +184,10 @@ void TSetupth::removedUserCheck()
 
 void TSetupth::resetTimeDiff()
 {
-    if (auto* dt = section<DateTimeProp>(IDX_PROP_DT, 0)) dt->diff = 0;
-    g_obj.config->apply(IDX_PROP_DT, nullptr, nullptr, 1);
+    onGui([] {
+        if (auto* dt = section<DateTimeProp>(IDX_PROP_DT, 0)) dt->diff = 0;
+        g_obj.config->apply(IDX_PROP_DT, nullptr, nullptr, 1);
+    });
 }
 
 void TSetupth::applyPage(int flag)
@@ -320,16 +332,18 @@ void TSetupth::applyAll(bool ok)
     for (int idx = 0; idx < Sections; ++idx) {
         QThread::msleep(1);
         if (!hasScratch(idx)) continue;
-        if (ok) {
-            if (cfg->apply(idx, m_new[idx].data(), m_old[idx].data(), 0)) {
-                changed[idx] = 1;
-                cfg->save(idx);
+        onGui([&] {
+            if (ok) {
+                if (cfg->apply(idx, m_new[idx].data(), m_old[idx].data(), 0)) {
+                    changed[idx] = 1;
+                    cfg->save(idx);
+                }
+            } else {
+                changed[idx] = cfg->revert(idx, m_new[idx].data(), m_old[idx].data());
             }
-        } else {
-            changed[idx] = cfg->revert(idx, m_new[idx].data(), m_old[idx].data());
-            if (idx == IDX_PROP_OSD)
-                qDebug("IDX_PROP_OSD.. alpha:%d,%d\n", older<OsdProp>(idx).alpha, newer<OsdProp>(idx).alpha);
-        }
+        });
+        if (!ok && idx == IDX_PROP_OSD)
+            qDebug("IDX_PROP_OSD.. alpha:%d,%d\n", older<OsdProp>(idx).alpha, newer<OsdProp>(idx).alpha);
     }
     qDebug("TSetupth::run.. --1--\n");
     const int net = changed[IDX_PROP_NETADDR] || changed[IDX_PROP_NETPORT];
@@ -448,17 +462,21 @@ void TSetupth::applyAll(bool ok)
 void TSetupth::importConf()
 {
     const bool plain = plainName(m_val1);
-    const int r = plain ? g_obj.config->reload(QStringLiteral("/backup/") + m_val1) : -1;
     if (!plain) qDebug("TSetupth::run.. import name refused\n");
-    if (r < 0) {
-        onGui([this] { m_main->setStatusText(g_obj.string ? g_obj.string->text(283) : QString(), QString()); });
-        return;
-    }
-    // an imported file cannot change what the board is
-    for (int live : {0, 1})
-        if (auto* dev = section<DeviceRecord>(IDX_PROP_DEVICES, live)) makeDeviceRecord(dev);
+    int res = -1;
+    onGui([&] {
+        if (!plain || g_obj.config->reload(QStringLiteral("/backup/") + m_val1) < 0) {
+            m_main->setStatusText(g_obj.string ? g_obj.string->text(283) : QString(), QString());
+            return;
+        }
+        // an imported file cannot change what the board is
+        for (int live : {0, 1})
+            if (auto* dev = section<DeviceRecord>(IDX_PROP_DEVICES, live)) makeDeviceRecord(dev);
+        res = section<DisplayProp>(IDX_PROP_DISPLAY, 0)->res;
+    });
+    if (res < 0) return;
     reapplyLive();
-    g_api.setVgaRes(section<DisplayProp>(IDX_PROP_DISPLAY, 0)->res);
+    g_api.setVgaRes(res);
     onGui([this] {
         m_main->changeDisplay(0);
         m_main->update();
@@ -467,9 +485,13 @@ void TSetupth::importConf()
 
 void TSetupth::setDefaults()
 {
-    g_obj.config->setdefault(-1);
+    int res = 0;
+    onGui([&] {
+        g_obj.config->setdefault(-1);
+        res = section<DisplayProp>(IDX_PROP_DISPLAY, 0)->res;
+    });
     reapplyLive();
-    g_api.setVgaRes(section<DisplayProp>(IDX_PROP_DISPLAY, 0)->res);
+    g_api.setVgaRes(res);
     onGui([this] {
         m_main->changeDisplay(0);
         m_main->update();
@@ -478,9 +500,9 @@ void TSetupth::setDefaults()
 
 void TSetupth::reapplyLive()
 {
-    const auto* osd = section<OsdProp>(IDX_PROP_OSD, 0);
-    const int alpha = osd ? osd->alpha : 7;
-    onGui([this, alpha] {
+    onGui([this] {
+        const auto* osd = section<OsdProp>(IDX_PROP_OSD, 0);
+        const int alpha = osd ? osd->alpha : 7;
         m_main->runSetupLive(37, alpha, 0);
         m_main->runSetupLive(38, -1, 0);
         m_main->runSetupLive(45, 0, 0);

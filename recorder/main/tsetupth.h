@@ -15,8 +15,9 @@ class TMain;
 // The settings-apply thread: copies the edit copy of the settings over the live one for one page, for the whole
 // setup (OK) or back (CANCEL), saves what differed and pushes it to the device; also imports a configuration file
 // and sets the factory defaults into the edit copy. One request per start; the main window queues the others.
-// The run holds the bridge's settings lock throughout; every step that touches a window or the main window's
-// members runs on the GUI thread, the thread waiting for it.
+// The run holds the bridge's settings lock throughout. Every step that touches a window, the main window's members
+// or the settings copies runs on the GUI thread, the thread waiting for it: the GUI thread keeps reading the
+// settings while a run goes on, so the copies change only where it runs. The device pushes run on the thread.
 class TSetupth : public QThread
 {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
     void reapplyLive();
     // Ends a run that waits for the GUI thread without running its step; the destructor uses it.
     void abandon();
+    // After the thread has ended: orders everything the run did before what the caller does next (our own lock,
+    // which ThreadSanitizer sees, unlike QThread::wait).
+    void endSync();
 
     int m_flag = 0;
     QString m_val1; // the file name of an import
