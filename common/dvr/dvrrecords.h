@@ -6,7 +6,7 @@
 
 // State records of the device bridge. Reply records travel to setup pages and remote peers byte for byte.
 
-enum { kDvrCameras = 20, kDvrCells = 32, kDvrDisks = 16 };
+enum { kDvrCameras = 20, kDvrCells = 32, kDvrDisks = 16, kDvrAlarmCounts = 23 };
 
 // One display cell of the layout shown, as the output reports it.
 struct VidCell {

@@ -8,6 +8,8 @@
 #include <QRecursiveMutex>
 #include <QStringList>
 
+#include <atomic>
+
 // The device bridge's state, one struct per family of operations. Each family's defaults are here and nowhere
 // else: the bridge resets a family by assigning a fresh one. A family that threads share names its lock beside it.
 
@@ -20,6 +22,28 @@ struct FamilyLock {
     mutable QRecursiveMutex mutex;
 };
 
+// An int that one thread sets while others read it; a copy takes its value.
+class SharedInt
+{
+public:
+    SharedInt(int v = 0) : m_v(v) {}
+    SharedInt(const SharedInt& o) : m_v(o.m_v.load()) {}
+    SharedInt& operator=(const SharedInt& o)
+    {
+        m_v.store(o.m_v.load());
+        return *this;
+    }
+    SharedInt& operator=(int v)
+    {
+        m_v.store(v);
+        return *this;
+    }
+    operator int() const { return m_v.load(); }
+
+private:
+    std::atomic<int> m_v;
+};
+
 // Capability records of the board, read once at start-up.
 struct CapsState {
     BoardCaps board{};
@@ -29,14 +53,19 @@ struct CapsState {
 
 // Layouts, cells and the OSD of the live view (GUI thread).
 struct LiveState {
-    int sowOsdOn = 1;
-    int osdLock = 0;
+    // set on the GUI thread, read by the callback threads
+    SharedInt sowOsdOn = 1;
+    SharedInt osdLock = 0;
     int savedLayout = -1;
     int savedPage = -1;
     int numLayout = 0;
     VidWnd vidwnd{};
     CamStatus camStatus[kDvrCameras]{};
     TextOverlay textOverlay{};
+    // the overlay's picture, each channel's line on it, and the state icons of the cells (TDVRAPI::m_picLock)
+    QImage textPicture;
+    QByteArray textLine[kDvrCameras];
+    QImage icons[6];
     MotionTraceInfo motionTrace{};
     QFont fontOsd;
     QFont fontText;
@@ -59,6 +88,12 @@ struct InputState {
     int fromRmc = 0;
     int shuttle = 0;
     int shuttleHold = 0;
+    // last shuttle position seen outside playback (4, -4 or 0)
+    int shuttleKey = 0;
+    // seconds left for each alarm output and, after them, the buzzer; above 0 = on (TDVRAPI::m_alarmLock)
+    int32_t alarmCount[kDvrAlarmCounts]{};
+    // text-input port states of the last scan, sent whole to the POS page and to remote peers
+    PosInfo posInfo{};
 };
 
 // The search database of the recording store.

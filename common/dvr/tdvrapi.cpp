@@ -10,6 +10,7 @@
 #include "root/dvrpath.h"
 
 #include <QCoreApplication>
+#include <QMutexLocker>
 #include <QThread>
 
 #include <cstring>
@@ -77,11 +78,14 @@ void TDVRAPI::notify(int type, int val1, int val2, int p, const char* line)
     case SIG_NET_RS_TEST:
         emit sg_dvrNotify(type, val1, val2, p, QString(), QString());
         break;
+    case SIG_IO_MOVE:
+        textInCountdown();
+        emit sg_dvrNotify(type, val1, val2, 0, QString(), QString());
+        break;
     case SIG_IO_PANIC:
     case SIG_KEY:
     case SIG_KEY_RMC:
     case SIG_IO_EVENT6:
-    case SIG_IO_MOVE:
     case SIG_VIN_MDTRACE:
     case SIG_DEC_INFO:
     case SIG_DEC_INFO_DATE:
@@ -118,6 +122,9 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int p, QByteArray line)
     const bool cam = val1 >= 0 && val1 < kDvrCameras;
     const bool items = cam && m_play.mode == 0 && cell >= 0 && cell < dvrprops::videos(1) && dvrprops::osdOn(1);
     const bool osdShown = m_live.sowOsdOn && !m_live.osdLock;
+    // the callback threads read the camera state (sensor set-up, OSD icons) and draw the pictures under this lock
+    QMutexLocker lock(&m_picLock);
+    VidCell repaint{};
     auto showItem = [&](int item, int flag) {
         if (items) m_live.camStatus[val1].item[item].visible = flag && !dvrprops::cameraDisabled(1, val1);
     };
@@ -125,10 +132,7 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int p, QByteArray line)
     case SIG_VIN_VL:
         if (cam) m_live.camStatus[val1].vloss = val2 != 0;
         dvrTrace("SIG_VIN_VL.. ch:%d\n", val1);
-        if (cell >= 0) {
-            const VidCell& c = m_live.vidwnd.cell[cell];
-            notify(SIG_OSD_POS_UPDATE, c.x * 65536 + c.y, c.w * 65536 + c.h);
-        }
+        if (cell >= 0) repaint = m_live.vidwnd.cell[cell];
         break;
     case SIG_IO_SENSOR:
         dvrTrace("SIG_IO_SENSOR!! val1:%d val2:%d\n", val1, val2);
@@ -172,6 +176,9 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int p, QByteArray line)
     default:
         break;
     }
+    lock.unlock();
+    if (type == SIG_VIN_VL && cell >= 0)
+        notify(SIG_OSD_POS_UPDATE, repaint.x * 65536 + repaint.y, repaint.w * 65536 + repaint.h);
     emit sg_dvrNotify(type, val1, val2, 0, QString(), QString());
 }
 
@@ -195,12 +202,6 @@ void TDVRAPI::sl_thFinished()
     }
     m_jobs.nTest = 0;
     m_jobs.nTestNet = 0;
-}
-
-void TDVRAPI::sl_decInfo(int ch, QString text)
-{
-    Q_UNUSED(ch)
-    Q_UNUSED(text)
 }
 
 void TDVRAPI::closeLog()

@@ -7,6 +7,7 @@
 #include "libdal/dal.h"
 
 #include <QFont>
+#include <QMutex>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QSize>
@@ -119,6 +120,54 @@ public:
     void motionSens(int ch);
     void motionTrace(int ch);
     void setPrivacy(int ch, int copy);
+    // Keys, front panel, remote control, sensors, text input, encoder and decoder callbacks, the OSD state, alarm
+    // outputs, buzzer and audio. The run* handlers and Cb* trampolines run on the device layer's callback threads.
+    static int CbIo(void* ctx, int type, int val1, int val2);
+    static int CbTestIo(void* ctx, int type, int val1, int val2);
+    static int CbVin(void* ctx, int type, int val1, int val2, void* data);
+    static int CbPos(void* ctx, int type, int val1, int val2, const char* text);
+    static int CbEncCfg(void* ctx, const struct tm* now, EncCamCfg* answer);
+    static int CbEncNotify(void* ctx, int type, int val1, int val2, const char* msg);
+    static int CbDecInfo(void* ctx, int type, const DecInfo* info);
+    int runIo(int type, int val1, int val2);
+    int runTestIo(int type, int val1, int val2);
+    int runVin(int type, int val1, int val2, void* data);
+    int runPos(int type, int ch, int value, const char* text);
+    int runEncCfg(const struct tm* now, EncCamCfg* answer);
+    int runEncNotify(int type, int val1, int val2, const char* msg);
+    int runDecInfo(int type, const DecInfo* info);
+    // Information line of a playback channel: size, frame rate, quality and audio, or "No Data".
+    QString decInfoText(int ch, const DecChannelInfo& e);
+    static int keyCode(int code);
+    static QString keyName(int key);
+    void textAreaRect(int ch);
+    void clearTextArea(int ch, TextOverlay* ov);
+    // One tick of the text-input display times (I/O thread, before SIG_IO_MOVE goes out).
+    void textInCountdown();
+    void storageJobText(int kind, const char* msg);
+    void updateOsdIcons(int on);
+    void setOsdOn(int on);
+    void initOsd();
+    void fireAlarmout(int sig, int ch, int level);
+    void freeAlarmout();
+    void sensorSetdevice();
+    void ctrlSetdevice();
+    void audioSetdevice();
+    int setAout(int ch);
+    int testAout(int ch);
+    int posScan();
+    int posSetdevice();
+    // The motion trace last reported, copied under the OSD lock.
+    MotionTraceInfo motionTraceInfo();
+    // The decoder block, copied under the OSD lock.
+    DecInfoBlock decInfo();
+
+    // Playback rate and frame step (GUI and I/O callback threads).
+    int decStep(int dir);
+    int decRate(double rate);
+
+    // Event log.
+    void writeLog(unsigned type, const char* text, const char* contents);
 
     // Network services, accounts, clock, status texts and remote-setup packets.
     void userSetdevice();
@@ -183,6 +232,8 @@ public:
     VoutCaps* m_vout = &m_caps.vout;
     LiveState m_live;
     QRecursiveMutex m_picLock; // guards drawing into the pictures of m_live (GUI and callback threads)
+    // guards m_input.alarmCount (I/O, video-input, encoder and text-input threads, and the settings pushes)
+    QMutex m_alarmLock;
     InputState m_input;
     SearchState m_search;
     PlaybackState m_play;
@@ -198,6 +249,8 @@ private:
     void remoteLayout(int* layout, int* page);
     void remoteShowLayout(int layout, int page);
 
+    void runDecDateTime(const DecInfo* info);
+    void runDecTextIn(int ch, const DecInfo* info);
     void clearState();
     void closeLog();
 

@@ -122,11 +122,19 @@ template <typename Fn> int registerCallback(const char* name, dal::Slot<Fn> dal:
 
 // Calls the callback of a slot, as registered when the event thread runs it; false when none is registered or the
 // layer is not started.
-template <typename Fn, typename... A> bool fire(dal::Slot<Fn> dal::Callbacks::*slot, int* result, A... a)
+// Threads of the callbacks: the I/O, network, service and backup ones come on the event thread, the others on
+// threads of their own, as on the device.
+enum { OnEventThread = -1 };
+
+template <typename Fn, typename... A>
+bool fireOn(int lane, dal::Slot<Fn> dal::Callbacks::*slot, int* result, A... a)
 {
     bool delivered = false;
     int r = 0;
-    const bool ran = deliver([&] {
+    auto via = [lane](const std::function<void()>& job) {
+        return lane == OnEventThread ? deliver(job) : dal::runOnLane(dal::Lane(lane), job);
+    };
+    const bool ran = via([&] {
         const dal::Slot<Fn> s = core().callbacks().*slot;
         if (!s.fn) return;
         r = s.fn(s.ctx, a...);
@@ -134,6 +142,11 @@ template <typename Fn, typename... A> bool fire(dal::Slot<Fn> dal::Callbacks::*s
     });
     if (ran && delivered && result) *result = r;
     return ran && delivered;
+}
+
+template <typename Fn, typename... A> bool fire(dal::Slot<Fn> dal::Callbacks::*slot, int* result, A... a)
+{
+    return fireOn(OnEventThread, slot, result, a...);
 }
 
 } // namespace
@@ -434,6 +447,7 @@ void reset()
 {
     dal::resetNet();
     core().reset();
+    dal::resetInput();
     std::lock_guard<std::mutex> lock(g_cmdLock);
     g_videoType = "ntsc";
     g_lastCmdText.clear();
@@ -457,23 +471,23 @@ bool fireIo(int type, int val1, int val2, int* result)
 }
 bool fireVin(int type, int val1, int val2, void* data, int* result)
 {
-    return fire(&dal::Callbacks::vin, result, type, val1, val2, data);
+    return fireOn(dal::LaneVin, &dal::Callbacks::vin, result, type, val1, val2, data);
 }
 bool firePos(int type, int val1, int val2, const char* text, int* result)
 {
-    return fire(&dal::Callbacks::pos, result, type, val1, val2, text);
+    return fireOn(dal::LanePos, &dal::Callbacks::pos, result, type, val1, val2, text);
 }
 bool fireEncCfg(const struct tm* now, EncCamCfg* answer, int* result)
 {
-    return fire(&dal::Callbacks::encCfg, result, now, answer);
+    return fireOn(dal::LaneEnc, &dal::Callbacks::encCfg, result, now, answer);
 }
 bool fireEncNotify(int type, int val1, int val2, const char* msg, int* result)
 {
-    return fire(&dal::Callbacks::encNotify, result, type, val1, val2, msg);
+    return fireOn(dal::LaneEnc, &dal::Callbacks::encNotify, result, type, val1, val2, msg);
 }
 bool fireDecInfo(int type, const DecInfo* info, int* result)
 {
-    return fire(&dal::Callbacks::dec, result, type, info);
+    return fireOn(dal::LaneDec, &dal::Callbacks::dec, result, type, info);
 }
 bool fireNet(int type, const void* data, void* reply, int value, int* result)
 {

@@ -162,54 +162,9 @@ int DalVoutSetLive(int live)
     return dal::recorded(__func__, live);
 }
 
-int DalIoRunAlarm(int mask, int value)
-{
-    return dal::recorded(__func__, mask, value);
-}
-
-int DalIoRunBuzzer(int on)
-{
-    return dal::recorded(__func__, on);
-}
-
-int DalIoSetBuzzer(int on)
-{
-    return dal::recorded(__func__, on);
-}
-
-int DalIoSetRmc(int id, int flag)
-{
-    return dal::recorded(__func__, id, flag);
-}
-
-int DalIoSetSensor(int sensor, int on, int normally_open)
-{
-    return dal::recorded(__func__, sensor, on, normally_open);
-}
-
 int DalIoTestLed(int on)
 {
     return dal::recorded(__func__, on);
-}
-
-int DalAoutSet(int ch)
-{
-    return dal::recorded(__func__, ch);
-}
-
-int DalAinLink(const int32_t* table)
-{
-    return dal::recorded(__func__, table);
-}
-
-int DalPosScan(PosInfo* info)
-{
-    return dal::recorded(__func__, info);
-}
-
-int DalPosSet(const PosCfg* cfg)
-{
-    return dal::recorded(__func__, cfg);
 }
 
 int DalPtzSetAddr(int addr, int driver, int baud, int pan_speed, int tilt_speed)

@@ -150,7 +150,7 @@ int Core::stop()
 {
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
-        if (std::this_thread::get_id() == m_threadId)
+        if (std::this_thread::get_id() == m_threadId || onLane())
             return -1; // joining ourselves would hang; a callback must not stop the layer
     }
     stopThread();
@@ -187,6 +187,7 @@ void Core::setTickInterval(int ms)
 
 void Core::stopThread()
 {
+    stopLanes();
     std::thread t;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);

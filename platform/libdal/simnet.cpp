@@ -131,8 +131,10 @@ private:
                 continue;
             }
             const auto first = m_due.begin();
-            if (Clock::now() < first->first) {
-                m_wake.wait_until(lock, first->first);
+            // a copy: a clear() while we wait frees the entry
+            const Clock::time_point when = first->first;
+            if (Clock::now() < when) {
+                m_wake.wait_until(lock, when);
                 continue;
             }
             std::function<void()> job = std::move(first->second);

@@ -295,6 +295,8 @@ void TDVRAPI::zoom(int factor, int x, int y)
 
 void TDVRAPI::mkLayoutOsd()
 {
+    // the cells and the camera items are read by the callback threads
+    QMutexLocker lock(&m_picLock);
     int32_t count = 0;
     LayoutCell cells[DAL_MAX_CELLS] = {};
     const int r = DalVoutGetLayoutInfo(0, 0, &count, cells);

@@ -55,7 +55,7 @@ int onIo(void* ctx, int type, int v1, int v2)
 int onVin(void* ctx, int type, int v1, int v2, void* data)
 {
     g_seen->add(ctx, "vin " + std::to_string(type) + " " + std::to_string(v1) + " " + std::to_string(v2) + " " +
-                         std::to_string(static_cast<MotionTrace*>(data)->rows[0]));
+                         (data ? std::to_string(static_cast<MotionTrace*>(data)->rows[0]) : std::string("-")));
     return 0;
 }
 int onPos(void* ctx, int type, int v1, int v2, const char* text)
@@ -71,8 +71,8 @@ int onEncCfg(void* ctx, const struct tm* now, EncCamCfg* answer)
 }
 int onEncNotify(void* ctx, int type, int v1, int v2, const char* msg)
 {
-    g_seen->add(ctx,
-                "encnotify " + std::to_string(type) + " " + std::to_string(v1) + " " + std::to_string(v2) + " " + msg);
+    g_seen->add(ctx, "encnotify " + std::to_string(type) + " " + std::to_string(v1) + " " + std::to_string(v2) + " " +
+                         (msg ? msg : ""));
     return 0;
 }
 int onDec(void* ctx, int type, const DecInfo* info)
@@ -140,7 +140,7 @@ protected:
     int m_ctx[8] = {};
 };
 
-TEST_F(DalTest, EveryCallbackArrivesOnTheLayerThreadWithItsContext)
+TEST_F(DalTest, EveryCallbackArrivesOnALayerThreadWithItsContext)
 {
     registerAll();
     ASSERT_EQ(DalInit(), 0);
@@ -180,9 +180,10 @@ TEST_F(DalTest, EveryCallbackArrivesOnTheLayerThreadWithItsContext)
     const std::vector<void*> contexts = {&m_ctx[0], &m_ctx[1], &m_ctx[2], &m_ctx[3], &m_ctx[3],
                                          &m_ctx[4], &m_ctx[5], &m_ctx[6], &m_ctx[7]};
     EXPECT_EQ(m_seen.contexts, contexts);
-    // one layer thread for all of them, not the caller's
-    ASSERT_EQ(m_seen.threads.size(), 1u);
-    EXPECT_NE(*m_seen.threads.begin(), std::this_thread::get_id());
+    // the layer's threads, not the caller's: one for I/O, network, services and backup, and one each for video
+    // input, text input, encoder and decoder
+    ASSERT_EQ(m_seen.threads.size(), 5u);
+    EXPECT_EQ(m_seen.threads.count(std::this_thread::get_id()), 0u);
     // what the callbacks wrote is back with the caller, and so is the network callback's refusal
     EXPECT_EQ(answer[3].cont_on, 1);
     EXPECT_EQ(reply.len, 5u);
@@ -552,3 +553,81 @@ TEST_F(DalTest, DriverAndZoneListsResolveTheirNames)
 }
 
 } // namespace
+
+TEST_F(DalTest, OutputsAudioAndTextInputKeepWhatTheRecorderSet)
+{
+    DalIoRunAlarm(1 << 2, 1 << 2);
+    DalIoRunAlarm(1 << 2, 1 << 2); // already on: not counted again
+    DalIoRunAlarm(1 << 0, 1 << 0);
+    DalIoRunAlarm(1 << 2, 0);
+    DalIoRunBuzzer(1);
+    DalIoSetBuzzer(1);
+    DalIoSetRmc(7, 128);
+    dalsim::IoOutputs out = dalsim::ioOutputs();
+    EXPECT_EQ(out.alarms, 1u);
+    EXPECT_EQ(out.alarmCalls, 2);
+    EXPECT_TRUE(out.buzzer);
+    EXPECT_EQ(out.buzzerCalls, 1);
+    EXPECT_EQ(out.keyBuzzer, 1);
+    EXPECT_EQ(out.rmcId, 7);
+    DalIoRunAlarm(-1, 0);
+    EXPECT_EQ(dalsim::ioOutputs().alarms, 0u);
+
+    DalIoSetSensor(3, 1, 0);
+    EXPECT_EQ(dalsim::sensorOn(3), 1);
+    EXPECT_EQ(dalsim::sensorNormallyOpen(3), 0);
+    EXPECT_EQ(dalsim::sensorOn(4), -1);
+    EXPECT_EQ(DalIoSetSensor(40, 1, 1), -1);
+
+    int32_t links[DAL_MAX_CAMERAS];
+    for (int i = 0; i < DAL_MAX_CAMERAS; ++i) links[i] = 31 - i;
+    DalAinLink(links);
+    links[0] = 0; // the layer keeps its own copy
+    EXPECT_EQ(dalsim::audioLinks().at(0), 31);
+    EXPECT_EQ(dalsim::audioOut(), -2);
+    DalAoutSet(-1);
+    EXPECT_EQ(dalsim::audioOut(), -1);
+
+    PosCfg cfg{};
+    cfg.inputs[1].channel = 4;
+    std::strcpy(cfg.inputs[1].start, "BEGIN");
+    DalPosSet(&cfg);
+    EXPECT_EQ(dalsim::posSetup().inputs[1].channel, 4);
+    EXPECT_STREQ(dalsim::posSetup().inputs[1].start, "BEGIN");
+    PosInfo ports{};
+    ports.usb[2] = 1;
+    dalsim::setPosPorts(ports);
+    PosInfo got{};
+    DalPosScan(&got);
+    EXPECT_EQ(got.usb[2], 1);
+
+    dalsim::reset();
+    EXPECT_EQ(dalsim::ioOutputs().alarmCalls, 0);
+    EXPECT_TRUE(dalsim::audioLinks().empty());
+}
+
+TEST_F(DalTest, InputEventsArriveOnTheirFamilysThread)
+{
+    registerAll();
+    DalInit();
+    DalStart();
+    EXPECT_TRUE(dalsim::pressKey(1, 0x4B52454E));
+    EXPECT_TRUE(dalsim::pressRemoteKey(2, 0x4B524642));
+    EXPECT_TRUE(dalsim::shuttle(-3));
+    EXPECT_TRUE(dalsim::sensor(2, 1));
+    EXPECT_TRUE(dalsim::videoLoss(5, 1));
+    MotionTrace trace{};
+    trace.rows[0] = 9;
+    EXPECT_TRUE(dalsim::motionTrace(1, trace));
+    EXPECT_TRUE(dalsim::textLine(CBT_POS_TEXTIN, 3, 1, "TOTAL"));
+    EXPECT_TRUE(dalsim::encoderNotice(CBT_ENC_REC_STATE, 4, 2));
+    DalStop();
+    EXPECT_FALSE(dalsim::pressKey(1, 0x4B52454E));
+
+    const std::vector<std::string> expected = {"io 1 1 1263682894", "io 4 2 1263683138", "io 3 0 -3",
+                                               "io 5 2 1",          "vin 1 5 1 -",       "vin 3 1 0 9",
+                                               "pos 1 3 1 TOTAL",   "encnotify 1 4 2 "};
+    std::lock_guard<std::mutex> lock(m_seen.mutex);
+    EXPECT_EQ(m_seen.calls, expected);
+    EXPECT_EQ(m_seen.threads.size(), 4u);
+}

@@ -149,5 +149,16 @@ template <typename... A> int recorded(const char* fn, const A&... a)
 
 // Forgets the network side's state and its pending test answers (simnet.cpp).
 void resetNet();
+// Callback threads of their own for the families that the device calls from other threads than the I/O one.
+enum Lane { LaneVin, LanePos, LaneEnc, LaneDec, LaneCount };
+// Runs job on the lane's thread (started on first use) and waits for it; at once when already on that thread.
+// False when the layer is not started (the job did not run).
+bool runOnLane(Lane lane, const std::function<void()>& job);
+// Ends every lane thread; jobs that arrive later start it again. Not from a lane's own thread.
+void stopLanes();
+// Whether the calling thread is one of the lanes.
+bool onLane();
+// Forgets the I/O, audio and text-input device state (siminput.cpp).
+void resetInput();
 
 } // namespace dal

@@ -1,0 +1,361 @@
+// The simulated device's inputs and outputs: front panel, remote control, sensors, alarm outputs, buzzer, audio
+// routing and the text-input ports, and the callback threads of the video-input, text-input, encoder and decoder
+// families.
+#include "libdal/dal.h"
+
+#include "libdal/dalcore.h"
+#include "libdal/dalsim.h"
+
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace
+{
+
+dal::Core& core()
+{
+    return dal::Core::instance();
+}
+
+// One callback thread with its queue of jobs; started on first use.
+class LaneThread
+{
+public:
+    ~LaneThread() { stop(); }
+
+    bool run(const std::function<void()>& fn)
+    {
+        if (!core().running()) return false;
+        auto job = std::make_shared<Job>();
+        job->fn = fn;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (std::this_thread::get_id() == m_id) {
+            lock.unlock();
+            fn();
+            return true;
+        }
+        if (!m_thread.joinable()) {
+            m_stop = false;
+            m_thread = std::thread([this] { loop(); });
+            m_id = m_thread.get_id();
+        }
+        m_jobs.push_back(job);
+        m_wake.notify_all();
+        m_done.wait(lock, [&] { return job->done; });
+        return job->ran;
+    }
+
+    void stop()
+    {
+        std::thread t;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_thread.joinable()) return;
+            m_stop = true;
+            m_wake.notify_all();
+            t = std::move(m_thread);
+        }
+        t.join();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_id = std::thread::id();
+        for (auto& job : m_jobs) job->done = true; // never ran
+        m_jobs.clear();
+        m_done.notify_all();
+    }
+
+    bool isCurrent()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_thread.joinable() && std::this_thread::get_id() == m_id;
+    }
+
+private:
+    struct Job {
+        std::function<void()> fn;
+        bool done = false;
+        bool ran = false;
+    };
+
+    void loop()
+    {
+        for (;;) {
+            std::shared_ptr<Job> job;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stop || !m_jobs.empty(); });
+                if (m_stop) return;
+                job = m_jobs.front();
+                m_jobs.pop_front();
+            }
+            job->fn();
+            std::lock_guard<std::mutex> lock(m_mutex);
+            job->done = true;
+            job->ran = true;
+            m_done.notify_all();
+        }
+    }
+
+    std::mutex m_mutex; // guards everything below
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::deque<std::shared_ptr<Job>> m_jobs;
+    std::thread m_thread;
+    std::thread::id m_id;
+    bool m_stop = false;
+};
+
+LaneThread g_lanes[dal::LaneCount];
+
+// What the recorder set on the device's inputs and outputs.
+struct InputDevice {
+    dalsim::IoOutputs out;
+    int sensorOn[32];
+    int sensorNo[32];
+    int aout = -2;
+    std::vector<int32_t> ainLinks;
+    PosCfg pos{};
+    PosInfo ports{};
+    int ticks = 0; // ticks fired by hand
+    InputDevice()
+    {
+        for (int i = 0; i < 32; ++i) sensorOn[i] = sensorNo[i] = -1;
+    }
+};
+
+std::mutex g_inputLock; // guards g_input
+InputDevice g_input;
+
+template <typename F> auto withInput(F&& f)
+{
+    std::lock_guard<std::mutex> lock(g_inputLock);
+    return f(g_input);
+}
+
+bool ioEvent(int type, int val1, int val2)
+{
+    return dalsim::fireIo(type, val1, val2);
+}
+
+} // namespace
+
+namespace dal
+{
+
+bool runOnLane(Lane lane, const std::function<void()>& job)
+{
+    if (lane < 0 || lane >= LaneCount) return false;
+    return g_lanes[lane].run(job);
+}
+
+void stopLanes()
+{
+    for (LaneThread& l : g_lanes)
+        if (!l.isCurrent()) l.stop();
+}
+
+bool onLane()
+{
+    for (LaneThread& l : g_lanes)
+        if (l.isCurrent()) return true;
+    return false;
+}
+
+void resetInput()
+{
+    withInput([](InputDevice& d) { d = InputDevice(); });
+}
+
+} // namespace dal
+
+extern "C" {
+
+int DalIoRunAlarm(int mask, int value)
+{
+    core().record("DalIoRunAlarm", dal::args(mask, value));
+    withInput([&](InputDevice& d) {
+        const uint32_t m = uint32_t(mask), v = uint32_t(value);
+        if (m & v & ~d.out.alarms) ++d.out.alarmCalls;
+        d.out.alarms = (d.out.alarms & ~m) | (v & m);
+    });
+    return 0;
+}
+
+int DalIoRunBuzzer(int on)
+{
+    core().record("DalIoRunBuzzer", dal::args(on));
+    withInput([&](InputDevice& d) {
+        if (on && !d.out.buzzer) ++d.out.buzzerCalls;
+        d.out.buzzer = on != 0;
+    });
+    return 0;
+}
+
+int DalIoSetBuzzer(int on)
+{
+    core().record("DalIoSetBuzzer", dal::args(on));
+    withInput([&](InputDevice& d) { d.out.keyBuzzer = on; });
+    return 0;
+}
+
+int DalIoSetRmc(int id, int flag)
+{
+    core().record("DalIoSetRmc", dal::args(id, flag));
+    withInput([&](InputDevice& d) { d.out.rmcId = id; });
+    return 0;
+}
+
+int DalIoSetSensor(int sensor, int on, int normally_open)
+{
+    core().record("DalIoSetSensor", dal::args(sensor, on, normally_open));
+    if (sensor < 0 || sensor >= 32) return -1;
+    withInput([&](InputDevice& d) {
+        d.sensorOn[sensor] = on;
+        d.sensorNo[sensor] = normally_open;
+    });
+    return 0;
+}
+
+int DalAoutSet(int ch)
+{
+    core().record("DalAoutSet", dal::args(ch));
+    withInput([&](InputDevice& d) { d.aout = ch; });
+    return 0;
+}
+
+int DalAinLink(const int32_t* table)
+{
+    core().record("DalAinLink", dal::args(static_cast<const void*>(table)));
+    if (!table) return -1;
+    withInput([&](InputDevice& d) { d.ainLinks.assign(table, table + DAL_MAX_CAMERAS); });
+    return 0;
+}
+
+int DalPosScan(PosInfo* info)
+{
+    core().record("DalPosScan", dal::args(static_cast<const void*>(info)));
+    if (info) withInput([&](InputDevice& d) { *info = d.ports; });
+    return 0;
+}
+
+int DalPosSet(const PosCfg* cfg)
+{
+    core().record("DalPosSet", dal::args(static_cast<const void*>(cfg)));
+    if (!cfg) return -1;
+    withInput([&](InputDevice& d) { d.pos = *cfg; });
+    return 0;
+}
+
+} // extern "C"
+
+namespace dalsim
+{
+
+bool pressKey(int state, uint32_t code)
+{
+    return ioEvent(CBT_IO_KEY, state, int(code));
+}
+
+bool pressRemoteKey(int state, uint32_t code)
+{
+    return ioEvent(CBT_IO_RMC, state, int(code));
+}
+
+bool jog(int direction)
+{
+    return ioEvent(CBT_IO_JOG, 0, direction);
+}
+
+bool shuttle(int position)
+{
+    return ioEvent(CBT_IO_SHUTTLE, 0, position);
+}
+
+bool sensor(int sensor, int state)
+{
+    return ioEvent(CBT_IO_SENSOR, sensor, state);
+}
+
+bool tick()
+{
+    const int n = withInput([](InputDevice& d) { return ++d.ticks; });
+    return ioEvent(CBT_IO_TICK, core().ticks() + n, 0);
+}
+
+bool videoLoss(int camera, int state)
+{
+    return fireVin(CBT_VIN_VL, camera, state, nullptr);
+}
+
+bool motion(int camera, int state)
+{
+    return fireVin(CBT_VIN_MOTION, camera, state, nullptr);
+}
+
+bool motionTrace(int camera, const MotionTrace& trace)
+{
+    // the layer's own buffer, overwritten once the callback has returned
+    MotionTrace buf = trace;
+    const bool ok = fireVin(CBT_VIN_MDTRACE, camera, 0, &buf);
+    std::memset(&buf, 0xA5, sizeof buf);
+    return ok;
+}
+
+bool textLine(int kind, int channel, int value, const std::string& text)
+{
+    std::vector<char> buf(text.begin(), text.end());
+    buf.push_back('\0');
+    const bool ok = firePos(kind, channel, value, buf.data());
+    std::fill(buf.begin(), buf.end(), 'x');
+    return ok;
+}
+
+bool textUsb()
+{
+    return firePos(CBT_POS_USB, 0, 0, nullptr);
+}
+
+bool encoderNotice(int type, int val1, int val2, const char* msg)
+{
+    return fireEncNotify(type, val1, val2, msg);
+}
+
+IoOutputs ioOutputs()
+{
+    return withInput([](InputDevice& d) { return d.out; });
+}
+
+int sensorOn(int s)
+{
+    return s < 0 || s >= 32 ? -1 : withInput([&](InputDevice& d) { return d.sensorOn[s]; });
+}
+
+int sensorNormallyOpen(int s)
+{
+    return s < 0 || s >= 32 ? -1 : withInput([&](InputDevice& d) { return d.sensorNo[s]; });
+}
+
+int audioOut()
+{
+    return withInput([](InputDevice& d) { return d.aout; });
+}
+
+std::vector<int32_t> audioLinks()
+{
+    return withInput([](InputDevice& d) { return d.ainLinks; });
+}
+
+PosCfg posSetup()
+{
+    return withInput([](InputDevice& d) { return d.pos; });
+}
+
+void setPosPorts(const PosInfo& ports)
+{
+    withInput([&](InputDevice& d) { d.ports = ports; });
+}
+
+} // namespace dalsim
