@@ -131,7 +131,7 @@ private:
                 continue;
             }
             const auto first = m_due.begin();
-            // a copy: a clear() while we wait frees the entry
+            // a copy: the entry may be dropped while this waits
             const Clock::time_point when = first->first;
             if (Clock::now() < when) {
                 m_wake.wait_until(lock, when);

@@ -230,19 +230,32 @@ int TDVRAPI::runNetpack(int cmd, int len, const uchar* data, NetReply* nr)
     return 0;
 }
 
-// The live view's operations are not part of this bridge yet: the packets are answered, and these only trace.
+// Pushes one camera's edited privacy or motion settings, or starts its motion trace.
 void TDVRAPI::remoteCameraPush(int act, int cam)
 {
-    dvrTrace("runNetpack.. act:%d camera:%d: no live-view push\n", act, cam);
+    switch (act) {
+    case Act_PrivacyArea:
+        setPrivacy(cam, 0);
+        break;
+    case Act_MotionArea:
+    case Act_MotionSens:
+        motionArea(cam);
+        break;
+    case Act_MotionTrace:
+        motionTrace(cam);
+        break;
+    default:
+        break;
+    }
 }
 
 void TDVRAPI::remoteLayout(int* layout, int* page)
 {
-    *layout = 0;
-    *page = 0;
+    *layout = m_live.layout;
+    *page = m_live.sw;
 }
 
 void TDVRAPI::remoteShowLayout(int layout, int page)
 {
-    dvrTrace("runNetpack.. layout:%d page:%d: no live-view layout\n", layout, page);
+    dispLayout(layout, page);
 }

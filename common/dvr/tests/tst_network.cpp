@@ -560,3 +560,17 @@ TEST_F(PacketTest, UploadsOutsideTheFolderAreNeitherLoadedNorRemoved)
 }
 
 } // namespace
+
+TEST_F(PacketTest, LayoutSetThenGetAndCameraPushesReachTheDevice)
+{
+    send(0x621, be32s({2, 1}));
+    NetReply r = send(0x620, {});
+    ASSERT_EQ(r.len, 8u);
+    EXPECT_EQ(be32at(r, 0), 2u);
+    EXPECT_EQ(be32at(r, 4), 1u);
+    EXPECT_EQ(dalsim::output(0).layout, 2);
+
+    send(0x613, be32s({49, 3, 0}));
+    EXPECT_EQ(dalsim::camera(3).mdTrace, 1);
+    EXPECT_EQ(dalsim::camera(2).mdTrace, 0);
+}
