@@ -44,6 +44,12 @@ private:
     std::atomic<int> m_v;
 };
 
+// Start-up options of the command line (GUI thread, coreInit).
+struct StartState {
+    char dsp[32] = {};  // value after "--dsp"; kept, not used further
+    char fpga[32] = {}; // value after "--fpga"; the default image on a board that needs one and got none
+};
+
 // Capability records of the board, read once at start-up.
 struct CapsState {
     BoardCaps board{};

@@ -208,6 +208,13 @@ public:
     static int CbNese(void* ctx, int type, const void* info, const char* state);
     static int CbNet(void* ctx, int type, const void* data, void* reply, int value);
 
+    // Device start-up (GUI thread, once each, in this order with setSendTo between).
+    int coreInit();
+    int dvrinit();
+    static int getVctl(QString& mac, int& numVin, int& ntsc);
+    // Event e-mail lines of the GUI-thread stage of the device notifications.
+    void writeEmailLog(int type, int val1, int val2, const char* text);
+
     TDvrTh* worker() const { return m_dvrTh; }
     TPtztourth* tourThread() const { return m_tourTh; }
     TLog* log() const { return m_log; }
@@ -228,6 +235,7 @@ public:
     int m_wdtOn = 0;
     // read by the I/O callback thread
     std::atomic<int> m_panicOn{0};
+    StartState m_start;
     CapsState m_caps;
     VoutCaps* m_vout = &m_caps.vout;
     LiveState m_live;
@@ -251,6 +259,12 @@ private:
 
     void runDecDateTime(const DecInfo* info);
     void runDecTextIn(int ch, const DecInfo* info);
+    // Steps of dvrinit.
+    void unpackRemoteSetup();
+    void storePtzDrivers();
+    void storeTimeZones();
+    void storeMacAddress();
+    void storeMotionGrid(const EncoderCaps& enc);
     void clearState();
     void closeLog();
 

@@ -121,8 +121,8 @@ private:
     void stopThread();
     void finish(const std::shared_ptr<Job>& job, bool ran);
 
-    std::mutex m_journalMutex; // guards m_journal
-    std::vector<dalsim::Call> m_journal;
+    std::mutex m_journalMutex;          // guards m_journal
+    std::deque<dalsim::Call> m_journal; // the newest dalsim::kJournalLimit calls
 
     std::mutex m_stateMutex;           // guards everything below
     std::condition_variable m_wake;    // event thread: a job, a stop or the next tick

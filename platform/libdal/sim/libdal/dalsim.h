@@ -20,6 +20,8 @@ struct Call {
     bool operator==(const Call& o) const { return fn == o.fn && args == o.args; }
 };
 
+// The journal keeps the newest calls, at most this many; older ones are dropped as new ones come.
+constexpr size_t kJournalLimit = 20000;
 // The calls recorded since the last clear, in the order they were made.
 DALSIM_EXPORT std::vector<Call> journal();
 // Returns the journal and empties it in one step.
