@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dvr/dvrrecords.h"
+#include "dvr/dvrsearch.h"
 #include "libdal/dal.h"
 
 #include <QByteArray>
@@ -102,20 +103,64 @@ struct InputState {
     PosInfo posInfo{};
 };
 
-// The search database of the recording store.
-struct SearchState {
-    int searchMode = 0;
-    int importedDb = 0;
+// A value that two threads read and write without a lock; a copy takes a snapshot, so the family stays resettable.
+template <typename T> class SharedValue
+{
+public:
+    SharedValue(T v = T()) : m_v(v) {}
+    SharedValue(const SharedValue& o) : m_v(o.load()) {}
+    SharedValue& operator=(const SharedValue& o)
+    {
+        m_v.store(o.load());
+        return *this;
+    }
+    SharedValue& operator=(T v)
+    {
+        m_v.store(v);
+        return *this;
+    }
+    T load() const { return m_v.load(); }
+    operator T() const { return load(); }
+
+private:
+    std::atomic<T> m_v;
 };
 
-// The output mode and the decoder.
+// The search database of the recording store (GUI thread). The search window's thread reads dayIndex between a
+// day's answer and the next request.
+struct SearchState {
+    int searchMode = 0; // 0 time, 1 event, 2 text, 3 thumbnail, 4 panorama
+    int importedDb = 0; // opened from a path of the request
+    int dbf = 0;        // handle, 0 = none open
+    char dbPath[100] = {};
+    int itemsPerPage = 1;
+    EventFilter filter{};
+    MonthIndex monthIdx{};
+    DayIndex dayIndex{};
+    SearchItemPage items{};
+    int year = 0;
+    int month = 0;
+    int monthCursor = -1;
+    int numMonths = 0;
+    int day = 0;
+    int dateIdx = -1;
+    int dayId = -1;
+    int itemCount = 0;
+    int pages = 0;
+    int page = 0;
+};
+
+// The output mode and the decoder. playing and rate are also read and written by the I/O callback thread.
 struct PlaybackState {
     int mode = 0;
-    int playing = 0;
-    double rate = 0.0;
+    SharedValue<int> playing{0};
+    SharedValue<double> rate{0.0};
+    int thumbCh = 0;
     int thumbCount = 12;
     int thumbDur = 3600;
     int deint = 0;
+    // seconds of the local day now; a test sets its own clock
+    int (*secondsOfDay)() = nullptr;
     DecInfoBlock decInfo{};
 };
 

@@ -162,12 +162,38 @@ public:
     // The decoder block, copied under the OSD lock.
     DecInfoBlock decInfo();
 
-    // Playback rate and frame step (GUI and I/O callback threads).
-    int decStep(int dir);
-    int decRate(double rate);
-
     // Event log.
     void writeLog(unsigned type, const char* text, const char* contents);
+
+    // Search database reader and the output mode (GUI thread).
+    int loadDb(const SearchReq* req);
+    int monthIndex(int year, int month);
+    int loadMonth();
+    int moveMonth(int dir);
+    int loadDay(int day, int dayIdx, int page, int chkday);
+    int loadday();
+    int loadDayevent();
+    int loadDayIndex();
+    void closeDb();
+    QString eventItemText(const SearchItem* item);
+    bool openDb(int mode, const char* path);
+    void setMode(int f);
+
+    // Playback control (GUI thread; decStep and decRate also on the I/O callback thread).
+    int isPlayback() const { return m_play.playing; }
+    int isLiveMode() const { return m_play.mode == 0 ? 1 : 0; }
+    int decCurDateId();
+    void decStop();
+    void decStopLive();
+    void decStep(int dir);
+    void decRate(double rate);
+    int decPos(int secs);
+    void decSetDeint(int value);
+    int decStart(int hour, int min, int sec, double rate);
+    int testDecStart();
+    void setThumbnail(int ch, int dur);
+    int setViw();
+    int startPbPip(int x, int y);
 
     // Network services, accounts, clock, status texts and remote-setup packets.
     void userSetdevice();

@@ -3,6 +3,8 @@
 
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
+#include "libdal/simsearch.h"
+#include "libdal/simstore.h"
 #include "libdal/simlive.h"
 
 #include <QFileInfo>
@@ -102,6 +104,14 @@ void fillVout(VoutCaps* vout, int cams)
     vout->alpha = 1;
 }
 
+// An event of input or camera n goes into the recording store while the encoder records.
+void storeEvent(int kind, int n, const char* text)
+{
+    if (n < 0 || n >= dal::kStoreChannels || n >= core().cameras()) return;
+    if (core().withDevice([](const dal::DeviceState& d) { return d.recording; }))
+        dal::Store::instance().event(kind + n, n, text);
+}
+
 template <typename F> bool deliver(F&& call)
 {
     return core().runOnEventThread(std::forward<F>(call));
@@ -162,14 +172,21 @@ int DalInit(void)
 int DalStart(void)
 {
     core().record("DalStart", "");
-    return core().start();
+    const int r = core().start();
+    // the desktop run's history to search ("history=N" in the settings file), filled once per date
+    const int days = dal::Store::historyFromFile();
+    if (r == 0 && days > 0) dal::Store::instance().seed(days, core().cameras());
+    return r;
 }
 
 int DalStop(void)
 {
     core().record("DalStop", "");
     const int r = core().stop();
-    if (r == 0) core().withDevice([](dal::DeviceState& d) { d.recording = false; });
+    if (r == 0) {
+        dal::decoderStop();
+        core().withDevice([](dal::DeviceState& d) { d.recording = false; });
+    }
     return r;
 }
 
@@ -320,12 +337,6 @@ const char* DalSysTzName(int32_t handle)
     return kZones[handle - 1].name;
 }
 
-const char* Db6fItemText(int dbf, int32_t text)
-{
-    core().record("Db6fItemText", dal::args(dbf, text));
-    return nullptr;
-}
-
 int db6_printf(int level, const char* src, int line, const char* fmt, ...)
 {
     char text[1024] = {};
@@ -445,9 +456,12 @@ void setTickInterval(int ms)
 }
 void reset()
 {
+    dal::decoderReset();
     dal::resetNet();
     core().reset();
     dal::resetInput();
+    dal::searchReset();
+    dal::Store::instance().reset();
     std::lock_guard<std::mutex> lock(g_cmdLock);
     g_videoType = "ntsc";
     g_lastCmdText.clear();
@@ -465,16 +479,25 @@ std::string lastCmdText()
     return g_lastCmdText;
 }
 
+void setPanic(bool on)
+{
+    dal::Store::instance().setPanic(on && recording(), core().cameras());
+}
+
 bool fireIo(int type, int val1, int val2, int* result)
 {
+    if (type == CBT_IO_SENSOR && val2) storeEvent(dal::kItemSensor, val1, nullptr);
     return fire(&dal::Callbacks::io, result, type, val1, val2);
 }
 bool fireVin(int type, int val1, int val2, void* data, int* result)
 {
+    if (type == CBT_VIN_MOTION && val2) storeEvent(dal::kItemMotion, val1, nullptr);
+    if (type == CBT_VIN_VL && val2) storeEvent(dal::kItemVideoLoss, val1, nullptr);
     return fireOn(dal::LaneVin, &dal::Callbacks::vin, result, type, val1, val2, data);
 }
 bool firePos(int type, int val1, int val2, const char* text, int* result)
 {
+    if ((type == CBT_POS_TEXTIN || type == CBT_POS_TEXTIN2) && text && *text) storeEvent(dal::kItemText, val1, text);
     return fireOn(dal::LanePos, &dal::Callbacks::pos, result, type, val1, val2, text);
 }
 bool fireEncCfg(const struct tm* now, EncCamCfg* answer, int* result)

@@ -102,56 +102,6 @@ int DalSysSetTz(const TzEntry* zone, int dst)
     return dal::recorded(__func__, zone, dst);
 }
 
-int DalDecStart(const char* path, int day_id, uint32_t cam_mask, double pos, double rate)
-{
-    return dal::recorded(__func__, path, day_id, cam_mask, pos, rate);
-}
-
-int DalDecStop(void)
-{
-    return dal::recorded(__func__);
-}
-
-int DalDecRate(double rate)
-{
-    return dal::recorded(__func__, rate);
-}
-
-int DalDecStep(int forward)
-{
-    return dal::recorded(__func__, forward);
-}
-
-int DalDecPos(int day_id, double secs)
-{
-    return dal::recorded(__func__, day_id, secs);
-}
-
-int DalDecCurDateId(void)
-{
-    return dal::recorded(__func__);
-}
-
-int DalDecSetDeint(int on)
-{
-    return dal::recorded(__func__, on);
-}
-
-int DalDecSetMode(int mode)
-{
-    return dal::recorded(__func__, mode);
-}
-
-int DalDecSetThumbnail(int count, int ch, int dur)
-{
-    return dal::recorded(__func__, count, ch, dur);
-}
-
-int DalDecSetPanorama(int ch)
-{
-    return dal::recorded(__func__, ch);
-}
-
 int DalVoutSetLive(int live)
 {
     return dal::recorded(__func__, live);
@@ -265,68 +215,5 @@ int DalBackupStart(const BackupRange* range)
 int DalBackupStop(void)
 {
     return dal::recorded(__func__);
-}
-
-int Db6fOpen(const char* path, const char* base, int a, int b, int flag, uint32_t cam_mask)
-{
-    dal::recorded(__func__, path, base, a, b, flag, cam_mask);
-    return path ? 1 : 0; // an open handle; the database holds nothing yet
-}
-
-int Db6fClose(int dbf)
-{
-    return dal::recorded(__func__, dbf);
-}
-
-int Db6fNumMonth(int dbf, int year, int month)
-{
-    return dal::recorded(__func__, dbf, year, month);
-}
-
-int Db6fMonthIdx(int dbf, int year, int month)
-{
-    return dal::recorded(__func__, dbf, year, month);
-}
-
-int Db6fReadMonth(int dbf, int idx, int n, MonthIndex* month)
-{
-    return dal::recorded(__func__, dbf, idx, n, month);
-}
-
-int Db6fDateIdxInSameDate(int dbf, const SearchDate* date, int choice)
-{
-    return dal::recorded(__func__, dbf, date, choice);
-}
-
-int Db6fReadDate(int dbf, int idx, int n, SearchDate* date)
-{
-    return dal::recorded(__func__, dbf, idx, n, date);
-}
-
-int Db6fReadReiDay(int dbf, int idx, uint64_t* normal, uint64_t* event)
-{
-    return dal::recorded(__func__, dbf, idx, normal, event);
-}
-
-int Db6fReadReiHour(int dbf, int idx, int hour, uint64_t* normal, uint64_t* event)
-{
-    return dal::recorded(__func__, dbf, idx, hour, normal, event);
-}
-
-int Db6fReadItem(int dbf, int idx, int first, int n, void* work, SearchItem* items)
-{
-    return dal::recorded(__func__, dbf, idx, first, n, work, items);
-}
-
-int Db6fFilterType(int dbf, const EventFilter* filter)
-{
-    return dal::recorded(__func__, dbf, filter);
-}
-
-int Db6fFilterTextin(int dbf, const char* text, int flag)
-{
-    // the text is a 64-byte field that need not be terminated
-    const std::string t = text ? std::string(text, strnlen(text, 64)) : std::string();
-    return dal::recorded(__func__, dbf, text ? t.c_str() : nullptr, flag);
 }
 }

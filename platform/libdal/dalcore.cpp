@@ -1,5 +1,6 @@
 #include "libdal/dalcore.h"
 
+#include "libdal/simstore.h"
 #include "libdal/simlive.h"
 
 #include "root/dvrpath.h"
@@ -179,6 +180,12 @@ int Core::ticks()
     return m_ticks;
 }
 
+int Core::tickInterval()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return int(m_tickInterval.count());
+}
+
 void Core::setTickInterval(int ms)
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -278,6 +285,8 @@ void Core::loop()
             job->fn();
             finish(job, true);
         } else if (tick) {
+            const bool rec = withDevice([](const DeviceState& d) { return d.recording; });
+            Store::instance().tick(rec, cameras());
             const Callbacks cb = callbacks();
             if (cb.io.fn) cb.io.fn(cb.io.ctx, CBT_IO_TICK, tickNo, 0);
         }

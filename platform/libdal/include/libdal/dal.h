@@ -475,6 +475,7 @@ typedef struct EventFilter {
 } EventFilter;
 
 #define DB6_WORK_SIZE 164
+#define DB6_CHANNELS 20 /* channels of the day index */
 
 /* ---- Backup ---- */
 
@@ -666,24 +667,27 @@ DAL_EXPORT const char* DalNetUploadDir(void);
 
 /* Registers the decoder callback with its context (kept until DalExit). GUI thread. Returns 0. */
 DAL_EXPORT int DalDecSetCb(CbDecInfo cb, void* ctx);
-/* Plays the database at path (copied), day id, camera mask, from seconds of the day, at rate. Any thread.
- * Returns 0 when playing. */
+/* Plays day id (-1: today's newest date record) of the database at path ("" the disk in use's), without the cameras of
+ * cam_mask, from pos seconds of the day, at rate (seconds of recording a tick of the layer). While it plays the layer's
+ * decoder thread reports CBT_DEC_DATETIME each tick and CBT_DEC_RATE on a new rate; at the end of the recording it
+ * reports the rate 0 and stops. Any thread; path is copied. Returns 0 when playing, -1 when nothing is recorded there.
+ */
 DAL_EXPORT int DalDecStart(const char* path, int day_id, uint32_t cam_mask, double pos, double rate);
-/* Stops playback. Any thread. Returns 0. */
+/* Stops playback; no decoder report follows (unless called from one). Any thread. Returns 0. */
 DAL_EXPORT int DalDecStop(void);
-/* Playback rate (negative backwards). Any thread. Returns 0. */
+/* Playback rate (negative backwards, 0 holds). Returns 0, -1 when not playing. */
 DAL_EXPORT int DalDecRate(double rate);
-/* One frame forward (1) or backward (0). Any thread. Returns 0. */
+/* Holds playback and steps one frame forward (non-zero) or backward (0). Returns 0, -1 when not playing. */
 DAL_EXPORT int DalDecStep(int forward);
-/* Seeks to seconds of the day of day id. Any thread. Returns 0. */
+/* Moves to secs of the day of day id (the one playing). Returns 0, -1 when not playing or not recorded there. */
 DAL_EXPORT int DalDecPos(int day_id, double secs);
-/* Any thread. Returns the date id of the day being played. */
+/* Day id being played, -1 when not playing. */
 DAL_EXPORT int DalDecCurDateId(void);
 /* De-interlacing on/off. Any thread. Returns 0. */
 DAL_EXPORT int DalDecSetDeint(int on);
 /* Decoding mode: DAL_DEC_MODE_*. Any thread. Returns 0. */
 DAL_EXPORT int DalDecSetMode(int mode);
-/* Thumbnail mode: count, channel, duration. Any thread. Returns 0. */
+/* Thumbnail mode: count, channel, seconds between thumbnails. Returns 0. */
 DAL_EXPORT int DalDecSetThumbnail(int count, int ch, int dur);
 /* Panorama mode of channel ch. Any thread. Returns 0. */
 DAL_EXPORT int DalDecSetPanorama(int ch);
@@ -821,36 +825,39 @@ DAL_EXPORT int DalBackupStart(const BackupRange* range);
 DAL_EXPORT int DalBackupStop(void);
 
 /* ---- Search database ----
- * A handle is used by one thread at a time; the records passed are the caller's, filled during the call. */
+ * One database per recording disk. Paths are the device's own ("/data0/data.db6", "/backup/..."); the layer finds
+ * them. A handle is used by one thread at a time; records are the caller's, filled during the call. */
 
-/* Opens a database file (path and base read during the call). Any thread. Returns a handle, 0 on failure. */
+/* Opens the database at path; the disk in use ("/data%d/data.db6" of the disk) always has one. cam_mask: bit n
+ * leaves camera n out of every read; base, a, b and flag are kept as given. Returns a handle, 0 on failure. */
 DAL_EXPORT int Db6fOpen(const char* path, const char* base, int a, int b, int flag, uint32_t cam_mask);
-/* Closes a handle. Returns 0. */
+/* Closes a handle. Returns 0, -1 for an unknown handle. */
 DAL_EXPORT int Db6fClose(int dbf);
-/* Returns the number of month records the database holds, 0 or less when none (the request's year and month go
- * with it). */
+/* Number of months that hold a date record (re-read now); -1 for an unknown handle. */
 DAL_EXPORT int Db6fNumMonth(int dbf, int year, int month);
-/* Returns the index of a month, or of the newest month when it is absent. */
+/* Index (oldest 0) of a month among those counted by the last Db6fNumMonth; -1 when it holds no date record. */
 DAL_EXPORT int Db6fMonthIdx(int dbf, int year, int month);
-/* Reads n month records from idx into the caller's array. Returns the number read. */
+/* Fills n month records from month idx: count[d] = date records of day d. Returns the number filled. */
 DAL_EXPORT int Db6fReadMonth(int dbf, int idx, int n, MonthIndex* month);
-/* Returns the date index of the choice-th date record of the date in `date`, negative when none. */
+/* Date index of the choice-th (from 0) date record of the year, month and day in `date`; -1 when none. */
 DAL_EXPORT int Db6fDateIdxInSameDate(int dbf, const SearchDate* date, int choice);
-/* Reads n date records from idx into the caller's array. Returns the number read. */
+/* Fills n date records from date index idx; items counts the list items that pass the filters. Returns the
+ * number filled. */
 DAL_EXPORT int Db6fReadDate(int dbf, int idx, int n, SearchDate* date);
-/* Hour masks of 20 channels of a date into the caller's two arrays. Returns 0. */
+/* DB6_CHANNELS hour masks (bit h: recorded in hour h) of normal and event recording of date index idx.
+ * Returns 0, -1 for an unknown date index. */
 DAL_EXPORT int Db6fReadReiDay(int dbf, int idx, uint64_t* normal, uint64_t* event);
-/* Minute masks of 20 channels of one hour into the caller's two arrays. Returns 0. */
+/* DB6_CHANNELS minute masks (bit m: recorded in minute m) of one hour. Returns 0, -1 on a bad index or hour. */
 DAL_EXPORT int Db6fReadReiHour(int dbf, int idx, int hour, uint64_t* normal, uint64_t* event);
-/* Reads up to n items from item first into the caller's array; work is the caller's DB6_WORK_SIZE bytes. Returns
- * the number read. */
+/* Fills up to n items of date index idx from item `first`, in time order, that pass the filters; work is
+ * DB6_WORK_SIZE bytes. A text item's `text` is a handle for Db6fItemText. Returns the number filled. */
 DAL_EXPORT int Db6fReadItem(int dbf, int idx, int first, int n, void* work, SearchItem* items);
-/* Returns the text of an item's text handle, owned by the handle and valid until its next Db6f call; null when
- * unknown. */
+/* NUL-terminated text of an item's text handle from the last Db6fReadItem of dbf, owned by the layer and valid
+ * until the next Db6f call on dbf; null when unknown. */
 DAL_EXPORT const char* Db6fItemText(int dbf, int32_t text);
-/* Item filter (the caller's record, copied). Returns 0. */
+/* Item filter: block k (type codes 32k..32k+31), byte ch, 1 = keep. Null drops the filter. Returns 0. */
 DAL_EXPORT int Db6fFilterType(int dbf, const EventFilter* filter);
-/* Text filter of the text mode (64 bytes, need not be terminated; copied). Returns 0. */
+/* Text filter (64 bytes, need not be terminated): only text items containing it; "" drops it. Returns 0. */
 DAL_EXPORT int Db6fFilterTextin(int dbf, const char* text, int flag);
 
 /* ---- Logger ---- */

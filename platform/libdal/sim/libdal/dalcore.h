@@ -87,6 +87,7 @@ public:
     int exit();
     bool running();
     int ticks();
+    int tickInterval();
     void setTickInterval(int ms);
 
     // Registration and a snapshot for delivery.

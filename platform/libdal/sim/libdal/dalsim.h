@@ -4,6 +4,7 @@
 
 #include "libdal/dal.h"
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,27 @@ DALSIM_EXPORT void setVideoType(const std::string& answer);
 // Input text of the last setting command of DalCmd ("video-type", "full-screen-4:3", ...).
 DALSIM_EXPORT std::string lastCmdText();
 
+// ---- The recording store and the decoder ----
+// The store records, and an instant replay plays, at the device clock (setClock below).
+// Fills the days before today with a deterministic history (as `history=N` in "/dvr/dalsim.ini" does at
+// DalStart); dates that hold a record are skipped. Returns the days filled, -1 on failure.
+DALSIM_EXPORT int seedHistory(int days);
+// The newest date record of a date, made when missing; storeAddDay always makes another. -1 on failure.
+DALSIM_EXPORT int storeDayId(int year, int month, int day);
+DALSIM_EXPORT int storeAddDay(int year, int month, int day);
+// Marks minute (0-1439) of a date record as recorded (normal or event) for the cameras of the mask.
+DALSIM_EXPORT bool storeAddMinutes(int dayId, int minute, uint32_t cameras, bool event);
+// Adds a list item (type code as SearchItem) at secs of the day.
+DALSIM_EXPORT bool storeAddItem(int dayId, int type, int secs, int duration, const std::string& text = std::string(),
+                                int res = 0, int fidx = 0);
+// Panic recording: every camera records events while it is on and the encoder records.
+DALSIM_EXPORT void setPanic(bool on);
+// Whether the decoder plays, and its position in seconds of the day.
+DALSIM_EXPORT bool decPlaying();
+DALSIM_EXPORT double decPosition();
+// The next n DalDecStart calls are refused (-1).
+DALSIM_EXPORT void refuseDecStarts(int n);
+
 // ---- Outputs and cameras: what the live-view and camera calls set ----
 
 // Outputs the layer keeps: 0 the main output, 1 the second, 2 the spot output.
@@ -179,6 +201,9 @@ struct Camera {
 };
 // State of camera `cam` (0..DAL_MAX_CAMERAS-1); an empty Camera for another number.
 DALSIM_EXPORT Camera camera(int cam);
+
+// Puts the layer back to its state at load: stopped (as DalStop), callbacks, board choice, the clocks and open
+// databases forgotten, journal empty. Not from a callback.
 
 // ---- Network services, address, clients, clock and remote setup ----
 

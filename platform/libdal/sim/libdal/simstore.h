@@ -1,0 +1,114 @@
+// The simulated recording store (internal): per camera and minute what was recorded, the event items and the date
+// records, in one SQLite database per disk ("/data%d/data.db6" under the root prefix).
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <ctime>
+#include <mutex>
+#include <string>
+
+namespace dal
+{
+
+// Kinds of list items by the first type code of their range.
+enum ItemKind { kItemRecord = 0, kItemSensor = 32, kItemMotion = 64, kItemVideoLoss = 96, kItemText = 128 };
+
+enum { kStoreChannels = 20 };
+
+// An open SQLite connection; closes itself.
+class Db
+{
+public:
+    Db() = default;
+    Db(const Db&) = delete;
+    Db& operator=(const Db&) = delete;
+    ~Db() { close(); }
+
+    // Opens an existing file (create: makes it and its schema). False on failure.
+    bool open(const std::string& hostPath, bool create);
+    void close();
+    sqlite3* get() const { return m_db; }
+    bool exec(const char* sql);
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// A prepared statement with bound parameters; finalises itself.
+class Stmt
+{
+public:
+    Stmt(sqlite3* db, const char* sql);
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    ~Stmt();
+
+    bool ok() const { return m_st != nullptr; }
+    Stmt& bind(int i, int64_t v);
+    Stmt& bind(int i, const std::string& blob);
+    // SQLITE_ROW while rows come, SQLITE_DONE at the end, else an error.
+    int step();
+    void reset();
+    int64_t col(int i) const;
+    std::string blob(int i) const;
+
+private:
+    sqlite3_stmt* m_st = nullptr;
+};
+
+// The host path of a product path ("/data0/data.db6" -> "$DVR_ROOT/data0/data.db6").
+std::string hostPath(const char* productPath);
+
+// The writer of the disk's store: the encoder's ticks, the events, the seeded history. Any thread; one lock.
+class Store
+{
+public:
+    static Store& instance();
+
+    // Product path of the store of disk 0, the disk in use.
+    static const char* productPath() { return "/data0/data.db6"; }
+
+    // The device clock, at which the store records.
+    static time_t now();
+
+    // One tick of the layer: while recording adds this second's minute for every camera.
+    void tick(bool recording, int cameras);
+    // An event of a camera or input while recording: an item, and event recording of that camera.
+    void event(int type, int camera, const char* text);
+    void setPanic(bool on, int cameras);
+
+    // Date record of a date, made when missing; -1 on failure.
+    int dayId(int year, int month, int day);
+    // A further date record of a date (as after the clock was set back); -1 on failure.
+    int addDay(int year, int month, int day);
+    // Marks minute (0-1439) of a date record for the cameras of mask.
+    bool addMinutes(int dayId, int minute, uint32_t mask, bool event);
+    // An item of a date record; the row id, -1 on failure.
+    int64_t addItem(int dayId, int type, int secs, int duration, int res, int fidx, const std::string& text);
+    // Fills the `days` days before today's date deterministically; dates that hold a record are skipped.
+    // Returns the number of days filled, -1 on failure.
+    int seed(int days, int cameras);
+
+    // Days of history the settings file asks for ("/dvr/dalsim.ini", `history=N`, 0-366), 0 without.
+    static int historyFromFile();
+
+    // Forgets the panic, the open segments and the connection (the file stays).
+    void reset();
+
+private:
+    bool openLocked();
+    int dayIdLocked(int year, int month, int day, bool fresh);
+    void markLocked(time_t t, int camera, bool event, bool item);
+
+    std::mutex m_mutex; // guards everything below
+    Db m_db;
+    bool m_panic = false;
+    time_t m_eventUntil[kStoreChannels] = {};
+    int64_t m_segItem[kStoreChannels] = {}; // recording item open per camera, 0 none
+    time_t m_segStart[kStoreChannels] = {};
+    time_t m_segLast[kStoreChannels] = {};
+};
+
+} // namespace dal

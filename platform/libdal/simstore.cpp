@@ -1,0 +1,395 @@
+#include "libdal/simstore.h"
+
+#include "libdal/dalsim.h"
+
+#include "root/dvrpath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace dal
+{
+
+namespace
+{
+
+const char kSchema[] = "CREATE TABLE IF NOT EXISTS days(id INTEGER PRIMARY KEY, year INT, month INT, day INT);"
+                       "CREATE INDEX IF NOT EXISTS days_date ON days(year, month, day, id);"
+                       "CREATE TABLE IF NOT EXISTS rei(day_id INT, hour INT, ch INT, normal INT, event INT,"
+                       " PRIMARY KEY(day_id, hour, ch)) WITHOUT ROWID;"
+                       "CREATE TABLE IF NOT EXISTS items(id INTEGER PRIMARY KEY, day_id INT, type INT, secs INT,"
+                       " duration INT, res INT, fidx INT, text BLOB);"
+                       "CREATE INDEX IF NOT EXISTS items_day ON items(day_id, secs, id);";
+
+// Seconds an event keeps its camera in event recording.
+const int kEventSecs = 10;
+
+// A recording segment goes on while its camera recorded within this many seconds.
+const int kSegmentGap = 60;
+
+uint64_t splitmix(uint64_t& x)
+{
+    uint64_t z = (x += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+struct tm localOf(time_t t)
+{
+    struct tm tmv {
+    };
+    localtime_r(&t, &tmv);
+    return tmv;
+}
+
+} // namespace
+
+bool Db::open(const std::string& hostPath, bool create)
+{
+    close();
+    if (create) QDir().mkpath(QFileInfo(QString::fromStdString(hostPath)).absolutePath());
+    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(hostPath.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+        close();
+        // media that cannot be written still read
+        if (create || sqlite3_open_v2(hostPath.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            close();
+            return false;
+        }
+    }
+    sqlite3_busy_timeout(m_db, 2000);
+    if (create && !(exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") && exec(kSchema))) {
+        close();
+        return false;
+    }
+    // a file that is no store is refused here rather than at the first read
+    Stmt probe(m_db, "SELECT count(*) FROM days");
+    if (!probe.ok() || probe.step() != SQLITE_ROW) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+void Db::close()
+{
+    if (m_db) sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+bool Db::exec(const char* sql)
+{
+    return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+Stmt::Stmt(sqlite3* db, const char* sql)
+{
+    if (db && sqlite3_prepare_v2(db, sql, -1, &m_st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_st);
+        m_st = nullptr;
+    }
+}
+
+Stmt::~Stmt()
+{
+    sqlite3_finalize(m_st);
+}
+
+Stmt& Stmt::bind(int i, int64_t v)
+{
+    if (m_st) sqlite3_bind_int64(m_st, i, v);
+    return *this;
+}
+
+Stmt& Stmt::bind(int i, const std::string& blob)
+{
+    if (m_st) sqlite3_bind_blob(m_st, i, blob.data(), int(blob.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+int Stmt::step()
+{
+    return m_st ? sqlite3_step(m_st) : SQLITE_MISUSE;
+}
+
+void Stmt::reset()
+{
+    if (!m_st) return;
+    sqlite3_reset(m_st);
+    sqlite3_clear_bindings(m_st);
+}
+
+int64_t Stmt::col(int i) const
+{
+    return m_st ? sqlite3_column_int64(m_st, i) : 0;
+}
+
+std::string Stmt::blob(int i) const
+{
+    if (!m_st) return std::string();
+    const void* p = sqlite3_column_blob(m_st, i);
+    const int n = sqlite3_column_bytes(m_st, i);
+    return p && n > 0 ? std::string(static_cast<const char*>(p), size_t(n)) : std::string();
+}
+
+std::string hostPath(const char* productPath)
+{
+    return QFile::encodeName(dvrPath(QString::fromUtf8(productPath ? productPath : ""))).toStdString();
+}
+
+Store& Store::instance()
+{
+    static Store store;
+    return store;
+}
+
+time_t Store::now()
+{
+    return time_t(dalsim::clock());
+}
+
+bool Store::openLocked()
+{
+    return m_db.get() || m_db.open(hostPath(productPath()), true);
+}
+
+int Store::dayIdLocked(int year, int month, int day, bool fresh)
+{
+    if (!openLocked()) return -1;
+    if (!fresh) {
+        Stmt q(m_db.get(), "SELECT id FROM days WHERE year=?1 AND month=?2 AND day=?3 ORDER BY id DESC LIMIT 1");
+        q.bind(1, year).bind(2, month).bind(3, day);
+        if (q.step() == SQLITE_ROW) return int(q.col(0));
+    }
+    Stmt ins(m_db.get(), "INSERT INTO days(year, month, day) VALUES(?1, ?2, ?3)");
+    ins.bind(1, year).bind(2, month).bind(3, day);
+    if (ins.step() != SQLITE_DONE) return -1;
+    return int(sqlite3_last_insert_rowid(m_db.get()));
+}
+
+int Store::dayId(int year, int month, int day)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return dayIdLocked(year, month, day, false);
+}
+
+int Store::addDay(int year, int month, int day)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return dayIdLocked(year, month, day, true);
+}
+
+bool Store::addMinutes(int dayId, int minute, uint32_t mask, bool event)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!openLocked() || minute < 0 || minute >= 1440) return false;
+    Stmt up(m_db.get(), "INSERT INTO rei(day_id, hour, ch, normal, event) VALUES(?1, ?2, ?3, ?4, ?5)"
+                        " ON CONFLICT(day_id, hour, ch) DO UPDATE SET normal = normal | excluded.normal,"
+                        " event = event | excluded.event");
+    const int64_t bit = int64_t(1) << (minute % 60);
+    for (int ch = 0; ch < kStoreChannels; ++ch) {
+        if (!(mask & (1u << ch))) continue;
+        up.reset();
+        up.bind(1, dayId).bind(2, minute / 60).bind(3, ch).bind(4, event ? 0 : bit).bind(5, event ? bit : 0);
+        if (up.step() != SQLITE_DONE) return false;
+    }
+    return true;
+}
+
+int64_t Store::addItem(int dayId, int type, int secs, int duration, int res, int fidx, const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!openLocked()) return -1;
+    Stmt ins(m_db.get(), "INSERT INTO items(day_id, type, secs, duration, res, fidx, text)"
+                         " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    ins.bind(1, dayId).bind(2, type).bind(3, secs).bind(4, duration).bind(5, res).bind(6, fidx).bind(7, text);
+    if (ins.step() != SQLITE_DONE) return -1;
+    return sqlite3_last_insert_rowid(m_db.get());
+}
+
+// Marks second t of a camera: its minute, and its recording segment (item) when asked.
+void Store::markLocked(time_t t, int camera, bool event, bool item)
+{
+    const struct tm tmv = localOf(t);
+    const int day = dayIdLocked(tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, false);
+    if (day < 0) return;
+    const int minute = tmv.tm_hour * 60 + tmv.tm_min;
+    const int secs = minute * 60 + tmv.tm_sec;
+    const int64_t bit = int64_t(1) << tmv.tm_min;
+    Stmt up(m_db.get(), "INSERT INTO rei(day_id, hour, ch, normal, event) VALUES(?1, ?2, ?3, ?4, ?5)"
+                        " ON CONFLICT(day_id, hour, ch) DO UPDATE SET normal = normal | excluded.normal,"
+                        " event = event | excluded.event");
+    up.bind(1, day).bind(2, tmv.tm_hour).bind(3, camera).bind(4, event ? 0 : bit).bind(5, event ? bit : 0);
+    up.step();
+    if (!item) return;
+    const struct tm startTm = localOf(m_segStart[camera]);
+    const bool sameDay = startTm.tm_yday == tmv.tm_yday && startTm.tm_year == tmv.tm_year;
+    if (m_segItem[camera] && sameDay && t >= m_segLast[camera] && t - m_segLast[camera] <= kSegmentGap) {
+        Stmt ext(m_db.get(), "UPDATE items SET duration = ?1 WHERE id = ?2");
+        ext.bind(1, int64_t(t - m_segStart[camera] + 1)).bind(2, m_segItem[camera]);
+        ext.step();
+    } else {
+        Stmt ins(m_db.get(), "INSERT INTO items(day_id, type, secs, duration, res, fidx, text)"
+                             " VALUES(?1, ?2, ?3, 1, ?4, 0, NULL)");
+        ins.bind(1, day).bind(2, kItemRecord + camera).bind(3, secs).bind(4, camera % 3);
+        if (ins.step() != SQLITE_DONE) return;
+        m_segItem[camera] = sqlite3_last_insert_rowid(m_db.get());
+        m_segStart[camera] = t;
+    }
+    m_segLast[camera] = t;
+}
+
+void Store::tick(bool recording, int cameras)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!recording || !openLocked()) return;
+    const time_t t = now();
+    m_db.exec("BEGIN");
+    for (int cam = 0; cam < std::min<int>(cameras, kStoreChannels); ++cam)
+        markLocked(t, cam, m_panic || t < m_eventUntil[cam], true);
+    m_db.exec("COMMIT");
+}
+
+void Store::event(int type, int camera, const char* text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (camera < 0 || camera >= kStoreChannels || !openLocked()) return;
+    const time_t t = now();
+    const struct tm tmv = localOf(t);
+    const int day = dayIdLocked(tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, false);
+    if (day < 0) return;
+    const int secs = tmv.tm_hour * 3600 + tmv.tm_min * 60 + tmv.tm_sec;
+    Stmt ins(m_db.get(), "INSERT INTO items(day_id, type, secs, duration, res, fidx, text)"
+                         " VALUES(?1, ?2, ?3, ?4, 0, 0, ?5)");
+    ins.bind(1, day).bind(2, type).bind(3, secs).bind(4, kEventSecs).bind(5, text ? std::string(text) : std::string());
+    ins.step();
+    m_eventUntil[camera] = t + kEventSecs;
+    markLocked(t, camera, true, false);
+}
+
+void Store::setPanic(bool on, int cameras)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_panic = on;
+    if (!on || !openLocked()) return;
+    const time_t t = now();
+    for (int cam = 0; cam < std::min<int>(cameras, kStoreChannels); ++cam) markLocked(t, cam, true, false);
+}
+
+int Store::seed(int days, int cameras)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (days <= 0) return 0;
+    if (!openLocked()) return -1;
+    cameras = std::min<int>(cameras, kStoreChannels);
+    const struct tm today = localOf(now());
+    Stmt has(m_db.get(), "SELECT 1 FROM days WHERE year=?1 AND month=?2 AND day=?3");
+    Stmt rei(m_db.get(), "INSERT OR REPLACE INTO rei(day_id, hour, ch, normal, event) VALUES(?1, ?2, ?3, ?4, ?5)");
+    Stmt item(m_db.get(), "INSERT INTO items(day_id, type, secs, duration, res, fidx, text)"
+                          " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    if (!has.ok() || !rei.ok() || !item.ok()) return -1;
+    m_db.exec("BEGIN");
+    int filled = 0;
+    for (int back = days; back >= 1; --back) {
+        struct tm d = today;
+        d.tm_mday -= back;
+        d.tm_hour = 12; // away from daylight-saving edges
+        d.tm_isdst = -1;
+        mktime(&d);
+        const int y = d.tm_year + 1900, m = d.tm_mon + 1, dd = d.tm_mday;
+        has.reset();
+        has.bind(1, y).bind(2, m).bind(3, dd);
+        if (has.step() == SQLITE_ROW) continue;
+        const int day = dayIdLocked(y, m, dd, true);
+        if (day < 0) break;
+        for (int cam = 0; cam < cameras; ++cam) {
+            uint64_t rng = uint64_t(y) * 10000 + m * 100 + dd + uint64_t(cam) * 1000003;
+            uint64_t normal[24] = {}, event[24] = {};
+            // event-only cameras record nothing between events
+            const bool continuous = cam % 5 != 4;
+            bool on[1440];
+            std::fill(on, on + 1440, continuous);
+            for (int gaps = int(splitmix(rng) % 4); gaps > 0; --gaps) {
+                const int h = int(splitmix(rng) % 24);
+                std::fill(on + h * 60, on + h * 60 + 60, false);
+            }
+            for (int i = 0; i < 1440; ++i)
+                if (on[i]) normal[i / 60] |= uint64_t(1) << (i % 60);
+            for (int n = int(splitmix(rng) % 5); n > 0; --n) {
+                static const int kinds[] = {kItemSensor, kItemMotion, kItemVideoLoss, kItemText};
+                const int kind = kinds[splitmix(rng) % 4];
+                const int secs = int(splitmix(rng) % 86400);
+                const int dur = 5 + int(splitmix(rng) % 115);
+                for (int s = secs / 60; s <= std::min(1439, (secs + dur) / 60); ++s)
+                    event[s / 60] |= uint64_t(1) << (s % 60);
+                std::string text;
+                if (kind == kItemText) {
+                    const int qty = 1 + int(splitmix(rng) % 9), price = 100 + int(splitmix(rng) % 9900);
+                    text = "ITEM " + std::to_string(cam * 100 + qty) + "  QTY " + std::to_string(qty) + "  PRICE " +
+                           std::to_string(price / 100) + "." + std::to_string(price % 100 / 10) +
+                           std::to_string(price % 10);
+                }
+                item.reset();
+                item.bind(1, day).bind(2, kind + cam).bind(3, secs).bind(4, dur).bind(5, 0).bind(6, 0).bind(7, text);
+                item.step();
+            }
+            for (int h = 0; h < 24; ++h) {
+                if (!normal[h] && !event[h]) continue;
+                rei.reset();
+                rei.bind(1, day).bind(2, h).bind(3, cam).bind(4, int64_t(normal[h])).bind(5, int64_t(event[h]));
+                rei.step();
+            }
+            // one recording item per run of recorded minutes
+            for (int i = 0; i < 1440;) {
+                if (!on[i]) {
+                    ++i;
+                    continue;
+                }
+                int j = i;
+                while (j < 1440 && on[j]) ++j;
+                item.reset();
+                item.bind(1, day).bind(2, kItemRecord + cam).bind(3, i * 60).bind(4, (j - i) * 60);
+                item.bind(5, cam % 3).bind(6, (cam + dd) % 6).bind(7, std::string());
+                item.step();
+                i = j;
+            }
+        }
+        ++filled;
+    }
+    m_db.exec("COMMIT");
+    return filled;
+}
+
+int Store::historyFromFile()
+{
+    QFile f(dvrPath(QStringLiteral("/dvr/dalsim.ini")));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    while (!f.atEnd()) {
+        const QByteArray line = f.readLine(256).trimmed();
+        const int eq = line.indexOf('=');
+        if (eq < 0 || line.left(eq).trimmed() != "history") continue;
+        bool ok = false;
+        const int n = line.mid(eq + 1).trimmed().toInt(&ok);
+        return ok && n > 0 && n <= 366 ? n : 0;
+    }
+    return 0;
+}
+
+void Store::reset()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_db.close();
+    m_panic = false;
+    std::fill(std::begin(m_eventUntil), std::end(m_eventUntil), time_t(0));
+    std::fill(std::begin(m_segItem), std::end(m_segItem), int64_t(0));
+    std::fill(std::begin(m_segStart), std::end(m_segStart), time_t(0));
+    std::fill(std::begin(m_segLast), std::end(m_segLast), time_t(0));
+}
+
+} // namespace dal
