@@ -236,6 +236,8 @@ public:
 
     // Device start-up (GUI thread, once each, in this order with setSendTo between).
     int coreInit();
+    // The same with the given command line, the program name first.
+    int coreInit(const QStringList& args);
     int dvrinit();
     static int getVctl(QString& mac, int& numVin, int& ntsc);
     // Event e-mail lines of the GUI-thread stage of the device notifications.

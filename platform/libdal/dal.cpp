@@ -53,7 +53,7 @@ void fillBoard(BoardCaps* board, int cams)
 {
     std::memset(board, 0, sizeof *board);
     std::snprintf(board->model, sizeof board->model, "SIM-%d", cams);
-    std::snprintf(board->board, sizeof board->board, "Zorb-sim");
+    std::snprintf(board->board, sizeof board->board, "%s", dal::boardName().c_str());
     board->videos = cams;
     board->audios = cams < 4 ? cams : 4;
     board->sensors = cams;
@@ -136,8 +136,7 @@ template <typename Fn> int registerCallback(const char* name, dal::Slot<Fn> dal:
 // threads of their own, as on the device.
 enum { OnEventThread = -1 };
 
-template <typename Fn, typename... A>
-bool fireOn(int lane, dal::Slot<Fn> dal::Callbacks::*slot, int* result, A... a)
+template <typename Fn, typename... A> bool fireOn(int lane, dal::Slot<Fn> dal::Callbacks::*slot, int* result, A... a)
 {
     bool delivered = false;
     int r = 0;
@@ -460,6 +459,7 @@ void reset()
     dal::resetNet();
     core().reset();
     dal::resetInput();
+    dal::resetStart();
     dal::searchReset();
     dal::Store::instance().reset();
     std::lock_guard<std::mutex> lock(g_cmdLock);

@@ -19,4 +19,13 @@ public:
 public slots:
     // Stops the device layer and ends the application's event loop.
     void sl_shutdown();
+    // Starts the device layer: its options and capabilities, then every settings section pushed to it.
+    void sl_initDvr();
+
+protected:
+    // The first show starts the device layer 500 ms later.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_shown = false;
 };

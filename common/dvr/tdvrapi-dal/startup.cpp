@@ -62,7 +62,11 @@ bool needsFpga(const BoardCaps& board)
 
 int TDVRAPI::coreInit()
 {
-    const QStringList args = QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList();
+    return coreInit(QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList());
+}
+
+int TDVRAPI::coreInit(const QStringList& args)
+{
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);
         const bool hasNext = i + 1 < args.size();

@@ -148,6 +148,10 @@ template <typename... A> int recorded(const char* fn, const A&... a)
     return 0;
 }
 
+// Name of the board in its capability record, and its reset to "Zorb-sim" (simstart.cpp).
+std::string boardName();
+void resetStart();
+
 // Forgets the network side's state and its pending test answers (simnet.cpp).
 void resetNet();
 // Callback threads of their own for the families that the device calls from other threads than the I/O one.
