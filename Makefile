@@ -1,7 +1,7 @@
 # The README's commands: `make run` starts the recorder on the simulated device, `make test` runs every test.
 JOBS := $(shell nproc)
 
-.PHONY: deps run test bench
+.PHONY: deps run test tsan bench screens
 
 deps:
 	@scripts/install-deps
@@ -16,7 +16,23 @@ test: deps
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 
+# The bridge and device-layer tests under ThreadSanitizer, in build-tsan/ (Qt itself is not instrumented: see
+# scripts/tsan.supp).
+tsan: deps
+	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDVR_TSAN=ON
+	cmake --build build-tsan -j $(JOBS) --target dvr_tests dal_tests
+	cd build-tsan && export QT_QPA_PLATFORM=offscreen \
+		TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" && \
+		platform/libdal/dal_tests && common/dvr/dvr_tests
+
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS)
 	scripts/run-benchmarks build-bench
+
+# PNG pictures of every window and control in its states, written offscreen into build/screens/ for review.
+screens: deps
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build -j $(JOBS) --target screengallery
+	rm -rf build/screens
+	QT_QPA_PLATFORM=offscreen build/tools/screens/screengallery build/screens

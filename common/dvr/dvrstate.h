@@ -14,15 +14,6 @@
 // The device bridge's state, one struct per family of operations. Each family's defaults are here and nowhere
 // else: the bridge resets a family by assigning a fresh one. A family that threads share names its lock beside it.
 
-// A lock kept beside the state it guards. Resetting a family assigns a fresh struct; the lock is not copied, so a
-// reset (done while nothing holds it) leaves it as it is.
-struct FamilyLock {
-    FamilyLock() = default;
-    FamilyLock(const FamilyLock&) {}
-    FamilyLock& operator=(const FamilyLock&) { return *this; }
-    mutable QRecursiveMutex mutex;
-};
-
 // An int that one thread sets while others read it; a copy takes its value.
 class SharedInt
 {
@@ -43,6 +34,15 @@ public:
 
 private:
     std::atomic<int> m_v;
+};
+
+// A lock kept beside the state it guards. Resetting a family assigns a fresh struct; the lock is not copied, so a
+// reset (done while nothing holds it) leaves it as it is.
+struct FamilyLock {
+    FamilyLock() = default;
+    FamilyLock(const FamilyLock&) {}
+    FamilyLock& operator=(const FamilyLock&) { return *this; }
+    mutable QRecursiveMutex mutex;
 };
 
 // Start-up options of the command line (GUI thread, coreInit).

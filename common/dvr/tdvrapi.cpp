@@ -123,7 +123,7 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int p, QByteArray line)
     const bool items = cam && m_play.mode == 0 && cell >= 0 && cell < dvrprops::videos(1) && dvrprops::osdOn(1);
     const bool osdShown = m_live.sowOsdOn && !m_live.osdLock;
     // the callback threads read the camera state (sensor set-up, OSD icons) and draw the pictures under this lock
-    QMutexLocker lock(&m_picLock);
+    PicLocker lock(m_picLock);
     VidCell repaint{};
     auto showItem = [&](int item, int flag) {
         if (items) m_live.camStatus[val1].item[item].visible = flag && !dvrprops::cameraDisabled(1, val1);

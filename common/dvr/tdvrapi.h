@@ -7,7 +7,6 @@
 #include "libdal/dal.h"
 
 #include <QFont>
-#include <QMutex>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QSize>
@@ -15,6 +14,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
 
 class QWidget;
 class TDvrTh;
@@ -178,6 +178,7 @@ public:
     QString eventItemText(const SearchItem* item);
     bool openDb(int mode, const char* path);
     void setMode(int f);
+    void clearTextOverlays(int videos);
 
     // Playback control (GUI thread; decStep and decRate also on the I/O callback thread).
     int isPlayback() const { return m_play.playing; }
@@ -267,9 +268,13 @@ public:
     CapsState m_caps;
     VoutCaps* m_vout = &m_caps.vout;
     LiveState m_live;
-    QRecursiveMutex m_picLock; // guards drawing into the pictures of m_live (GUI and callback threads)
+    // guards drawing into the pictures of m_live and the OSD state the callback threads share with the GUI thread
+    // (camera status and items, the text overlay, the motion trace, the decoder block). Standard mutexes, so that
+    // ThreadSanitizer sees them.
+    std::recursive_mutex m_picLock;
+    using PicLocker = std::unique_lock<std::recursive_mutex>;
     // guards m_input.alarmCount (I/O, video-input, encoder and text-input threads, and the settings pushes)
-    QMutex m_alarmLock;
+    std::mutex m_alarmLock;
     InputState m_input;
     SearchState m_search;
     PlaybackState m_play;
@@ -279,14 +284,15 @@ public:
     JobState m_jobs;
 
 private:
+    void runDecDateTime(const DecInfo* info);
+    void runDecTextIn(int ch, const DecInfo* info);
+
     // What a remote-setup packet asks of the live view: a camera's privacy, motion area or motion trace pushed from
     // the edit copy, the layout on the output, and showing one.
     void remoteCameraPush(int act, int cam);
     void remoteLayout(int* layout, int* page);
     void remoteShowLayout(int layout, int page);
 
-    void runDecDateTime(const DecInfo* info);
-    void runDecTextIn(int ch, const DecInfo* info);
     // Steps of dvrinit.
     void unpackRemoteSetup();
     void storePtzDrivers();

@@ -458,10 +458,10 @@ void reset()
     dal::decoderReset();
     dal::resetNet();
     core().reset();
-    dal::resetInput();
-    dal::resetStart();
     dal::searchReset();
     dal::Store::instance().reset();
+    dal::resetInput();
+    dal::resetStart();
     std::lock_guard<std::mutex> lock(g_cmdLock);
     g_videoType = "ntsc";
     g_lastCmdText.clear();

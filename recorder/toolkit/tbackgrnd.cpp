@@ -1,10 +1,10 @@
 #include "toolkit/tbackgrnd.h"
 
-TBackgrnd::TBackgrnd(QWidget* parent, int id, const QSize& size) : QWidget(parent, Qt::FramelessWindowHint), m_id(id)
+#include <QPainter>
+
+TBackgrnd::TBackgrnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size) {}
+
+void TBackgrnd::evtPaint(QPaintEvent*)
 {
-    setFixedSize(size);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
+    QPainter(this).fillRect(rect(), QColor(0, 0, 0));
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QSize>
-#include <QWidget>
+#include "toolkit/tdefwnd.h"
 
-// A frameless full-screen background window; main shows it behind the board-test dialog. GUI thread.
-class TBackgrnd : public QWidget
+// The plain black full-screen window behind the factory board-test dialog (g_obj slot 8). GUI thread.
+class TBackgrnd : public TDefWnd
 {
     Q_OBJECT
 public:
     TBackgrnd(QWidget* parent, int id, const QSize& size);
 
-    int m_id = 0;
+    void evtPaint(QPaintEvent* e) override;
 };

@@ -1,33 +1,64 @@
 #pragma once
 
-#include <QImage>
+#include <QColor>
+#include <QIcon>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
+class QPainter;
 #include "toolkit/tstyle.h"
 
-// The image resources: the skin image, the pictures cut out of it and the widget style. One object, in g_obj slot 9,
-// for the whole run. GUI thread.
+// The image resources: the pictures cut out of the skin image, the theme colours sampled from its swatches, the
+// fixed sizes and layout metrics, and the widget style. One object, in g_obj slot 9, for the whole run. GUI thread.
 class TRes : public QObject
 {
     Q_OBJECT
 public:
+    enum { FirstImage = 19, LastImage = 184, Images = 166, Colors = 39, Metrics = 232 };
+
     TRes();
     ~TRes() override;
 
-    // Loads the skin image and creates the style; 0 when path is empty, else 1.
+    // Loads the skin image and creates the style; 0 when path is empty (nothing loaded), else 1.
     int load(const QString& path);
     TStyle* style() const { return m_style; }
-    void setScreenSize(const QSize& size) { m_screen = size; }
-    QSize screenSize() const { return m_screen; }
-    // The picture of image id 19..184; empty for any other id.
-    QPixmap pixmap(int id) const;
+    void setScreenSize(const QSize& size) { m_screenSize = size; }
+    QSize screenSize() const { return m_screenSize; }
+    // The picture of image id 19..184; any other id gives a blank 1 x 1 pixmap. Never null; owned here.
+    QPixmap* pixmap(int id);
+    // A copy of pixmap(id), for the device bridge, which sits below this library and calls it by name.
+    Q_INVOKABLE QPixmap pixmapCopy(int id) { return *pixmap(id); }
+    // Theme colour 0..38; any other id gives opaque black.
+    QColor color(int id) const;
+    // Fixed size of a window id or image id (one frame); an id without an entry is a fatal programming error.
+    static QSize size(int id);
+    static bool hasSize(int id);
+    // Layout constant; 0 above 231.
+    static int metric(int id);
+    // A new icon (the caller owns it) of a 1- or 4-frame skin pixmap; `on` picks the On state.
+    static QIcon* makeIcon(QPixmap* pixmap, int frames, int on);
+    static void addIcon(QIcon* icon, QPixmap* pixmap, int frames, int on);
+    // The framed panel of the board-test dialog.
+    void drawPanel(QPainter* painter, const QRect& rect, int separator, int titleBand);
+
+    // The built-in atlas: rectangle and frame count of an image id (an empty rectangle outside 19..184).
+    static QRect atlasRect(int id);
+    static int frames(int id);
 
 private:
-    QImage m_skin;
+    struct AtlasEntry {
+        qint16 x, y, w, h;
+    };
+
     QPointer<TStyle> m_style; // owned by the application once it is its style
-    QSize m_screen{-1, -1};
+    QPixmap* m_pixmaps[LastImage + 1] = {};
+    QPixmap* m_image = nullptr;
+    QColor m_colors[Colors];
+    QSize m_screenSize{-1, -1};
+    AtlasEntry m_atlas[Images];
+    QPixmap m_blank;
 };

@@ -77,7 +77,7 @@ void TDVRAPI::fireAlarmout(int sig, int ch, int level)
         return;
     }
 
-    QMutexLocker lock(&m_alarmLock);
+    std::lock_guard<std::mutex> lock(m_alarmLock);
     int32_t* count = m_input.alarmCount;
     if (on[n]) {
         if (count[n] <= 0) DalIoRunBuzzer(1);
@@ -96,7 +96,7 @@ void TDVRAPI::fireAlarmout(int sig, int ch, int level)
 void TDVRAPI::freeAlarmout()
 {
     const int n = outputRows();
-    QMutexLocker lock(&m_alarmLock);
+    std::lock_guard<std::mutex> lock(m_alarmLock);
     int32_t* count = m_input.alarmCount;
     if (count[n] > 0 && --count[n] == 0) DalIoRunBuzzer(0);
     for (int i = 0; i < n; ++i) {
@@ -117,7 +117,7 @@ void TDVRAPI::sensorSetdevice()
     dvrTrace("DalIoSetSensor => %d\n", r);
 
     {
-        QMutexLocker lock(&m_alarmLock);
+        std::lock_guard<std::mutex> lock(m_alarmLock);
         DalIoRunBuzzer(0);
         DalIoRunAlarm(-1, 0);
         // an output whose hold time still runs goes on again, or it would stay silent until its count ran out
@@ -130,7 +130,7 @@ void TDVRAPI::sensorSetdevice()
     // raise again the events that are still active
     CamStatus status[kDvrCameras];
     {
-        QMutexLocker lock(&m_picLock);
+        PicLocker lock(m_picLock);
         std::memcpy(status, m_live.camStatus, sizeof status);
     }
     for (int s = 0; s < sensors; ++s)

@@ -96,7 +96,7 @@ void TDVRAPI::spotOsd(int ch)
     for (int cam = first; cam < end; ++cam) {
         uint8_t pic[kSpotPitch * kSpotH] = {};
         {
-            QMutexLocker lock(&m_picLock);
+            PicLocker lock(m_picLock);
             const QImage& src = m_live.namePic[cam];
             const int w = std::min(src.width(), kSpotW), h = std::min(src.height(), kSpotH);
             for (int row = 0; row < h; ++row) {

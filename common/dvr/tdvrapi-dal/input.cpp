@@ -254,7 +254,7 @@ int TDVRAPI::runVin(int type, int val1, int val2, void* data)
     case CBT_VIN_MDTRACE:
         if (!data) break;
         {
-            QMutexLocker lock(&m_picLock);
+            PicLocker lock(m_picLock);
             std::memcpy(&m_live.motionTrace, data, sizeof m_live.motionTrace);
         }
         // the windows read the bridge's copy through motionTraceInfo(), never the device's buffer
@@ -268,7 +268,7 @@ int TDVRAPI::runVin(int type, int val1, int val2, void* data)
 
 MotionTraceInfo TDVRAPI::motionTraceInfo()
 {
-    QMutexLocker lock(&m_picLock);
+    PicLocker lock(m_picLock);
     return m_live.motionTrace;
 }
 
@@ -289,7 +289,7 @@ int TDVRAPI::runPos(int type, int ch, int value, const char* text)
     // the overlay keeps 20 channels; a line for another channel, or a camera the board lacks, changes nothing
     if (ch < 0 || ch >= kDvrCameras || ch >= dvrprops::videos(1)) return 0;
 
-    QMutexLocker lock(&m_picLock);
+    PicLocker lock(m_picLock);
     TextOverlay& ov = m_live.textOverlay;
     TextArea& area = ov.area[ch];
     if (value != 0) {
@@ -313,7 +313,7 @@ int TDVRAPI::runPos(int type, int ch, int value, const char* text)
 void TDVRAPI::textInCountdown()
 {
     const int videos = qMin<int>(dvrprops::videos(1), kDvrCameras);
-    QMutexLocker lock(&m_picLock);
+    PicLocker lock(m_picLock);
     TextOverlay& ov = m_live.textOverlay;
     // a paused playback (decoder rate 0.0) holds the lines
     double rate = 0.0;
@@ -335,7 +335,7 @@ void TDVRAPI::textInCountdown()
 void TDVRAPI::textAreaRect(int ch)
 {
     if (ch < 0 || ch >= kDvrCameras) return;
-    QMutexLocker lock(&m_picLock);
+    PicLocker lock(m_picLock);
     TextArea& a = m_live.textOverlay.area[ch];
     a.valid = 0;
     const int count = qMin<int>(m_live.vidwnd.count, kDvrCells);
@@ -356,7 +356,7 @@ void TDVRAPI::textAreaRect(int ch)
 void TDVRAPI::clearTextArea(int ch, TextOverlay* ov)
 {
     if (!ov || ch < 0 || ch >= kDvrCameras) return;
-    QMutexLocker lock(&m_picLock);
+    PicLocker lock(m_picLock);
     if (!ov->picture || ov->picture->isNull()) return;
     const TextArea& a = ov->area[ch];
     QPainter p(ov->picture);

@@ -277,7 +277,7 @@ void TDVRAPI::showAllCells()
             cams ? QString::fromUtf8(cams->cam[i].name, int(qstrnlen(cams->cam[i].name, 64))) : QString();
         drawOutlinedText(i, name, namePicture(i));
         m_live.camStatus[i].nameWidth = std::min(QFontMetrics(m_live.fontOsd).horizontalAdvance(name) + 3, kPicW);
-        QMutexLocker lock(&m_picLock);
+        PicLocker lock(m_picLock);
         infoPicture(i)->fill(kBlack);
     }
     spotOsd(-1);
@@ -296,7 +296,7 @@ void TDVRAPI::zoom(int factor, int x, int y)
 void TDVRAPI::mkLayoutOsd()
 {
     // the cells and the camera items are read by the callback threads
-    QMutexLocker lock(&m_picLock);
+    PicLocker lock(m_picLock);
     int32_t count = 0;
     LayoutCell cells[DAL_MAX_CELLS] = {};
     const int r = DalVoutGetLayoutInfo(0, 0, &count, cells);
@@ -349,7 +349,7 @@ void TDVRAPI::mkLayoutOsd()
 QImage* TDVRAPI::namePicture(int ch)
 {
     if (ch < 0 || ch >= kDvrCameras) return nullptr;
-    QMutexLocker lock(&m_picLock);
+    PicLocker lock(m_picLock);
     QImage& p = m_live.namePic[ch];
     if (p.isNull()) {
         p = QImage(kPicW, kPicH, QImage::Format_ARGB32);
@@ -361,7 +361,7 @@ QImage* TDVRAPI::namePicture(int ch)
 QImage* TDVRAPI::infoPicture(int ch)
 {
     if (ch < 0 || ch >= kDvrCameras) return nullptr;
-    QMutexLocker lock(&m_picLock);
+    PicLocker lock(m_picLock);
     QImage& p = m_live.infoPic[ch];
     if (p.isNull()) {
         p = QImage(kPicW, kPicH, QImage::Format_ARGB32);
@@ -374,7 +374,7 @@ void TDVRAPI::drawOutlinedText(int ch, const QString& text, QImage* picture)
 {
     Q_UNUSED(ch)
     if (!picture || picture->isNull()) return;
-    QMutexLocker lock(&m_picLock);
+    PicLocker lock(m_picLock);
     picture->fill(kBlack);
     QPainter p(picture);
     p.setFont(m_live.fontOsd);
@@ -400,7 +400,7 @@ void TDVRAPI::drawTextIn(int ch, const char* text, TextOverlay* ov)
     const int mode = pos ? pos->overlaypos : 0;
     const bool bottom = mode == 1 || mode == 3, right = mode == 2 || mode == 3;
 
-    QMutexLocker lock(&m_picLock);
+    PicLocker lock(m_picLock);
     QPainter p(ov->picture);
     p.fillRect(QRect(a.areaX, a.areaY, a.areaW, a.areaH), QColor::fromRgba(kBlack));
     p.setFont(m_live.fontText);

@@ -60,7 +60,7 @@ QImage skinImage(int id)
 {
     QPixmap pix;
     if (g_obj.res)
-        QMetaObject::invokeMethod(reinterpret_cast<QObject*>(g_obj.res), "pixmap", Qt::DirectConnection,
+        QMetaObject::invokeMethod(reinterpret_cast<QObject*>(g_obj.res), "pixmapCopy", Qt::DirectConnection,
                                   Q_RETURN_ARG(QPixmap, pix), Q_ARG(int, id));
     return pix.toImage();
 }
@@ -253,7 +253,7 @@ void TDVRAPI::storageJobText(int kind, const char* msg)
 
 DecInfoBlock TDVRAPI::decInfo()
 {
-    QMutexLocker lock(&m_picLock);
+    PicLocker lock(m_picLock);
     return m_play.decInfo;
 }
 
@@ -265,7 +265,7 @@ int TDVRAPI::runDecInfo(int type, const DecInfo* info)
 
     if (type == CBT_DEC_RATE) {
         {
-            QMutexLocker lock(&m_picLock);
+            PicLocker lock(m_picLock);
             std::memcpy(block + kDecRate, &info->rate, sizeof info->rate);
         }
         notify(SIG_DEC_INFO_RATE, 0, 0);
@@ -276,7 +276,7 @@ int TDVRAPI::runDecInfo(int type, const DecInfo* info)
         if (type >= videos) return 0;
         const DecChannelInfo& e = info->channels[type];
         {
-            QMutexLocker lock(&m_picLock);
+            PicLocker lock(m_picLock);
             std::memcpy(block + kDecChannels + type * kDecChannelSize, &e, kDecChannelSize);
         }
         if (m_search.searchMode > 2) return 0;
@@ -312,7 +312,7 @@ void TDVRAPI::runDecDateTime(const DecInfo* info)
     uint8_t* block = m_play.decInfo.raw;
     bool dateChanged = false, timeChanged = false;
     {
-        QMutexLocker lock(&m_picLock);
+        PicLocker lock(m_picLock);
         if (std::memcmp(block + kDecDate, &info->year, 12) != 0) {
             std::memcpy(block + kDecDate, &info->year, 12);
             dateChanged = true;
@@ -333,7 +333,7 @@ void TDVRAPI::runDecDateTime(const DecInfo* info)
                 const DecChannelInfo& e = info->channels[k];
                 int width = 0;
                 {
-                    QMutexLocker lock(&m_picLock);
+                    PicLocker lock(m_picLock);
                     uint8_t* entry = block + kDecChannels + k * kDecChannelSize;
                     std::memcpy(entry + offsetof(DecChannelInfo, year), &e.year, 12);
                     std::memcpy(entry + kDecChannelTime, &e.time, sizeof e.time);
@@ -350,7 +350,7 @@ void TDVRAPI::runDecDateTime(const DecInfo* info)
             const DecChannelInfo& e = info->channels[k];
             int width = 0;
             {
-                QMutexLocker lock(&m_picLock);
+                PicLocker lock(m_picLock);
                 uint8_t* entry = block + kDecChannels + k * kDecChannelSize;
                 double old = 0;
                 std::memcpy(&old, entry + kDecChannelTime, sizeof old);
@@ -372,7 +372,7 @@ void TDVRAPI::runDecTextIn(int ch, const DecInfo* info)
     if (ch < 0 || ch >= DAL_MAX_CAMERAS) return;
     const DecChannelInfo& e = info->channels[ch];
     const QByteArray line(e.textin, int(qstrnlen(e.textin, sizeof e.textin)));
-    QMutexLocker lock(&m_picLock);
+    PicLocker lock(m_picLock);
     uint8_t* entry = m_play.decInfo.raw + kDecChannels + ch * kDecChannelSize;
     std::memcpy(entry + offsetof(DecChannelInfo, textin), e.textin, sizeof e.textin);
     dvrTrace("CBT_DEC_TEXTIN_CH%02d m_sowOsdOn:%d m_osdLock:%d\n", ch, int(m_live.sowOsdOn), int(m_live.osdLock));
@@ -419,7 +419,7 @@ void TDVRAPI::updateOsdIcons(int on)
 {
     const int videos = liveVideos();
     {
-        QMutexLocker lock(&m_picLock);
+        PicLocker lock(m_picLock);
         const int count = qMin<int>(m_live.vidwnd.count, kDvrCells);
         for (int i = 0; i < count; ++i) {
             const int cam = m_live.vidwnd.cell[i].ch;
@@ -457,7 +457,7 @@ void TDVRAPI::initOsd()
 {
     const int videos = liveVideos();
     {
-        QMutexLocker lock(&m_picLock);
+        PicLocker lock(m_picLock);
         // items 1..6: recording, event, sensor, motion, text input, and one that stays hidden
         const int ids[6] = {129, 131, 133, 135, 137, 139};
         for (int i = 0; i < 6; ++i) m_live.icons[i] = skinImage(ids[i]);

@@ -149,12 +149,14 @@ void TDVRAPI::setMode(int f)
     dvrTrace("======= TDVRAPI::setMode f:%d m_searchMode:%d ==============\n", f, m_search.searchMode);
     const int videos = std::min(dvrprops::videos(1), int(kDvrCameras));
     if (m_play.mode != 0) {
-        QMutexLocker lock(&m_picLock);
+        PicLocker lock(m_picLock);
         for (int i = 0; i < videos; ++i) infoPicture(i)->fill(0xff000000);
     }
+    updateOsdIcons(0);
     if (f == 1 && videos != 20 && (m_live.layout == 7 || m_live.layout == 8)) dispLayout(6, 0);
     m_play.mode = f;
     DalVoutSetLive(f == 0 ? 1 : 0);
+    clearTextOverlays(videos);
 
     const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 1);
     auto nameOf = [&](int ch) {
@@ -175,4 +177,20 @@ void TDVRAPI::setMode(int f)
         }
     }
     mkLayoutOsd();
+    updateOsdIcons(m_live.sowOsdOn);
+}
+
+// Point-of-sale overlays shown now are emptied and repainted.
+void TDVRAPI::clearTextOverlays(int videos)
+{
+    PicLocker lock(m_picLock);
+    TextOverlay& ov = m_live.textOverlay;
+    for (int ch = 0; ch < videos; ++ch) {
+        TextArea& a = ov.area[ch];
+        if (!a.shown) continue;
+        a.shown = 0;
+        m_live.textLine[ch].clear();
+        clearTextArea(ch, &ov);
+        if (a.valid) notify(SIG_OSD_POS_UPDATE, a.areaX * 65536 + a.areaY, a.areaW * 65536 + a.areaH);
+    }
 }

@@ -130,7 +130,7 @@ int TDVRAPI::dvrinit()
     clearWdt();
 
     {
-        QMutexLocker lock(&m_picLock); // the callback threads read the cells
+        PicLocker lock(m_picLock); // the callback threads read the cells
         int32_t count = 0;
         LayoutCell cells[DAL_MAX_CELLS] = {};
         DalVoutGetLayoutInfo(0, 0, &count, cells);

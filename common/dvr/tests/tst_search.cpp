@@ -8,6 +8,8 @@
 
 #include "libdal/dalsim.h"
 
+#include <QSignalSpy>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -582,6 +584,30 @@ TEST_F(SearchTest, OutputModeSwitch)
     api->dispLayout(8, 0);
     api->setMode(1);
     EXPECT_EQ(api->m_live.layout, 8); // a 20-camera board keeps its layout
+}
+
+TEST_F(SearchTest, OutputModeSwitchEmptiesShownTextOverlays)
+{
+    api->setMode(0);
+    TextArea& a = api->m_live.textOverlay.area[2];
+    a.shown = 1;
+    a.valid = 1;
+    a.areaX = 10, a.areaY = 20, a.areaW = 100, a.areaH = 50;
+    api->m_live.textLine[2] = "TOTAL 9.99";
+    api->m_live.textOverlay.area[3].shown = 1; // shown but its area never set: no repaint
+    QSignalSpy spy(api.get(), &TDVRAPI::sg_dvrNotify);
+    api->setMode(1);
+    EXPECT_EQ(a.shown, 0);
+    EXPECT_TRUE(api->m_live.textLine[2].isEmpty());
+    EXPECT_EQ(api->m_live.textOverlay.area[3].shown, 0);
+    int repaints = 0;
+    for (const auto& args : spy) {
+        if (args.at(0).toInt() != SIG_OSD_POS_UPDATE) continue;
+        ++repaints;
+        EXPECT_EQ(args.at(1).toInt(), 10 * 65536 + 20);
+        EXPECT_EQ(args.at(2).toInt(), 100 * 65536 + 50);
+    }
+    EXPECT_EQ(repaints, 1);
 }
 
 // ---- From the encoder's ticks to playback ----

@@ -151,9 +151,6 @@ template <typename... A> int recorded(const char* fn, const A&... a)
 // Name of the board in its capability record, and its reset to "Zorb-sim" (simstart.cpp).
 std::string boardName();
 void resetStart();
-
-// Forgets the network side's state and its pending test answers (simnet.cpp).
-void resetNet();
 // Callback threads of their own for the families that the device calls from other threads than the I/O one.
 enum Lane { LaneVin, LanePos, LaneEnc, LaneDec, LaneCount };
 // Runs job on the lane's thread (started on first use) and waits for it; at once when already on that thread.
@@ -165,5 +162,8 @@ void stopLanes();
 bool onLane();
 // Forgets the I/O, audio and text-input device state (siminput.cpp).
 void resetInput();
+
+// Forgets the network side's state and its pending test answers (simnet.cpp).
+void resetNet();
 
 } // namespace dal

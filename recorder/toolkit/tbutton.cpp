@@ -1,0 +1,126 @@
+#include "toolkit/tbutton.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QPainter>
+
+TButton::TButton(QWidget* parent, QIcon* icon, const QString& text, int id, const QColor& color, int kind)
+    : QPushButton(text, parent), m_textColor(color), m_icon(icon), m_caption(text), m_id(id),
+      m_kind(kind < 0 ? 0 : kind)
+{
+    if (m_kind == 5) setCheckable(true);
+    connect(this, &QPushButton::clicked, this, &TButton::sl_clicked);
+    connect(this, &QPushButton::pressed, this, &TButton::sl_pressed);
+    connect(this, &QPushButton::released, this, &TButton::sl_released);
+}
+
+void TButton::setCaption(const QString& text)
+{
+    QFont font = QApplication::font();
+    const int tw = QFontMetrics(font).horizontalAdvance(text);
+    const int limit = int(width() * 0.9);
+    if (tw > 0 && tw >= limit) font.setStretch((limit * 20 / tw) * 5);
+    setFont(font);
+    m_caption = text;
+    setText(text);
+}
+
+void TButton::setState(int state, QIcon* icon)
+{
+    m_state = state;
+    if (icon) m_icon = icon;
+    update();
+}
+
+void TButton::setAlign(int align, int offset)
+{
+    m_align = align;
+    m_textOffset = offset;
+}
+
+void TButton::sl_clicked()
+{
+    m_look = 1;
+    update();
+    emit sg_clicked(m_id, m_state);
+}
+
+void TButton::sl_stateChange(int)
+{
+    sl_clicked();
+}
+
+void TButton::sl_pressed()
+{
+    if (m_kind == 6) emit sg_pressed(m_id);
+}
+
+void TButton::sl_released()
+{
+    if (m_kind == 6) emit sg_released(m_id);
+}
+
+void TButton::mouseMoveEvent(QMouseEvent* e)
+{
+    emit sg_moved(e);
+}
+
+void TButton::focusInEvent(QFocusEvent*)
+{
+    m_look = 1;
+    update();
+}
+
+void TButton::focusOutEvent(QFocusEvent*)
+{
+    m_look = 0;
+    setDown(false);
+    update();
+}
+
+void TButton::enterEvent(QEvent*)
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TButton::leaveEvent(QEvent*)
+{
+    clearFocus();
+}
+
+void TButton::resizeEvent(QResizeEvent* e)
+{
+    QPushButton::resizeEvent(e);
+    if (!m_caption.isEmpty()) setCaption(m_caption);
+}
+
+void TButton::paintEvent(QPaintEvent* e)
+{
+    if (isDown()) m_look = 2;
+    if (m_kind == 0 || !m_icon) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QIcon::Mode mode = QIcon::Normal;
+    QIcon::State iconState = QIcon::Off;
+    if (m_kind == 6) {
+        mode = QIcon::Normal;
+    } else {
+        mode = m_look == 1 ? QIcon::Active : m_look == 2 ? QIcon::Selected : QIcon::Normal;
+        if (!isEnabled()) mode = QIcon::Disabled;
+        if (m_kind == 5)
+            iconState = isChecked() ? QIcon::On : QIcon::Off;
+        else
+            iconState = m_state == 1 ? QIcon::On : QIcon::Off;
+    }
+    QPainter p(this);
+    const QSize size = m_icon->actualSize(QSize(500, 500), QIcon::Normal, QIcon::Off);
+    p.drawPixmap(0, 0, m_icon->pixmap(size, mode, iconState));
+    if (m_caption.isEmpty()) return;
+    const int w = width() - 1, h = height() - 1;
+    p.setPen(m_textColor);
+    QRect text(QPoint(m_textOffset + 4, 0), QPoint(w - 4, h));
+    if (m_look == 2) text.translate(1, 1);
+    p.drawText(text, m_align, m_caption);
+}

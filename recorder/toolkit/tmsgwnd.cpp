@@ -1,0 +1,165 @@
+#include "toolkit/tmsgwnd.h"
+
+#include "app/gobj.h"
+#include "app/tstring.h"
+#include "toolkit/tbutton.h"
+#include "toolkit/tres.h"
+
+#include <QPainter>
+
+namespace
+{
+
+QString textOf(int id)
+{
+    return g_obj.string ? g_obj.string->text(id) : QString::fromLatin1(TString::sourceText(id));
+}
+
+QColor theme(int id)
+{
+    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::white);
+}
+
+} // namespace
+
+TMsgWnd::TMsgWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
+{
+    setWindowModality(Qt::ApplicationModal);
+    if (g_obj.res) m_background = g_obj.res->pixmap(86);
+}
+
+TMsgWnd::~TMsgWnd() = default;
+
+void TMsgWnd::init(QPixmap*)
+{
+    const int W = width(), H = height();
+    const QSize b = TRes::size(19);
+    QPixmap* face = g_obj.res ? g_obj.res->pixmap(19) : nullptr;
+    m_icon.reset(face ? TRes::makeIcon(face, 4, 0) : nullptr);
+    const QColor text = theme(0);
+    m_btnOk = new TButton(this, m_icon.get(), textOf(23), 0, text, 4);
+    m_btnOk->resize(b);
+    m_btnOk->move(W / 2 - 12 - 85, H - 37);
+    m_btnOk->show();
+    m_btnCancel = new TButton(this, m_icon.get(), textOf(24), 1, text, 4);
+    m_btnCancel->resize(b);
+    m_btnCancel->move(W / 2 + 12, H - 37);
+    m_btnCancel->show();
+    m_keymap[0] = {14, m_btnOk, m_btnCancel, m_btnCancel, m_btnOk, m_btnOk};
+    m_keymap[1] = {14, m_btnCancel, m_btnOk, m_btnOk, m_btnCancel, m_btnCancel};
+}
+
+void TMsgWnd::setText(const QString& text)
+{
+    m_lines.clear();
+    m_text = text;
+    if (isVisible()) repaint();
+}
+
+void TMsgWnd::setLines(const QStringList& lines)
+{
+    m_text.clear();
+    m_lines = lines;
+    if (isVisible()) repaint();
+}
+
+void TMsgWnd::setButtons(int mode)
+{
+    if (!m_btnOk || !m_btnCancel) return;
+    m_btnOk->hide();
+    m_btnCancel->hide();
+    const int W = width(), H = height();
+    switch (mode) {
+    case 1:
+        m_btnOk->move((W - m_btnOk->width()) / 2, H - m_btnOk->height() - 8);
+        m_btnOk->show();
+        break;
+    case 2:
+        m_btnCancel->move((W - m_btnCancel->width()) / 2, H - m_btnCancel->height() - 8);
+        m_btnCancel->show();
+        break;
+    case 3:
+        m_btnOk->move(W / 2 - 12 - 85, H - 8 - 25);
+        m_btnCancel->move(W / 2 + 12, H - 8 - 25);
+        m_btnOk->show();
+        m_btnCancel->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void TMsgWnd::sl_btnclicked(int id, int)
+{
+    if (id != 0 && id != 1) return;
+    hideWnd();
+    emit sg_request(id);
+}
+
+void TMsgWnd::connectTo()
+{
+    for (TButton* b : {m_btnOk, m_btnCancel})
+        if (b) connect(b, &TButton::sg_clicked, this, &TMsgWnd::sl_btnclicked, Qt::UniqueConnection);
+}
+
+void TMsgWnd::disconnectFrom()
+{
+    for (TButton* b : {m_btnOk, m_btnCancel})
+        if (b) disconnect(b, &TButton::sg_clicked, this, &TMsgWnd::sl_btnclicked);
+}
+
+void TMsgWnd::evtShow()
+{
+    m_focus = m_btnOk;
+    if (m_btnOk) m_btnOk->setFocus(Qt::OtherFocusReason);
+    evtLanguage();
+}
+
+void TMsgWnd::evtHide()
+{
+    m_title.clear();
+    m_text.clear();
+}
+
+void TMsgWnd::evtLanguage()
+{
+    if (m_btnOk) m_btnOk->setCaption(textOf(23));
+    if (m_btnCancel) m_btnCancel->setCaption(textOf(24));
+}
+
+void TMsgWnd::evtKeydown(int key)
+{
+    qDebug("============ TMsgWnd::evtKeydown(%d) ===========\n", key);
+    if (key == Qt::Key_Escape) {
+        sl_btnclicked(1, 0);
+        return;
+    }
+    keymapKeydown(key, m_keymap, 2, m_btnOk);
+}
+
+void TMsgWnd::evtKeyup(int key)
+{
+    keymapKeyup(key);
+}
+
+void TMsgWnd::evtPaint(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_background) p.drawPixmap(0, 0, *m_background);
+    const int W = width();
+    const int titleH = TRes::metric(153);
+    QFont title = font();
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(theme(13));
+    p.drawText(QRect(0, 0, W, titleH), Qt::AlignCenter, m_title);
+    p.setFont(font());
+    p.setPen(theme(14));
+    const int n = m_lines.size();
+    if (n > 0) {
+        const int band = 64 / n;
+        for (int k = 0; k < n; ++k) p.drawText(QRect(0, 44 + k * band, W, band), Qt::AlignCenter, m_lines[k]);
+    } else {
+        p.drawText(QRect(0, 44, W, 64), Qt::AlignCenter, m_text);
+    }
+}

@@ -1,0 +1,160 @@
+#include "gallery.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QWidget>
+
+Gallery::Gallery(const QString& outDir) : m_dir(outDir)
+{
+    QDir().mkpath(m_dir);
+}
+
+void Gallery::save(const QString& name, const QImage& image)
+{
+    const QString path = m_dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (!image.save(path)) {
+        qWarning("screens: cannot write %s", qPrintable(path));
+        return;
+    }
+    m_written << path;
+}
+
+static void settle()
+{
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+void Gallery::shot(const QString& name, QWidget* w, const std::function<void()>& prepare, bool overVideo)
+{
+    w->show();
+    QApplication::setActiveWindow(w);
+    settle();
+    if (prepare) prepare();
+    settle();
+    QImage img = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (overVideo) {
+        QImage screen = videoPlane(QSize(1280, 720));
+        QPainter p(&screen);
+        p.drawImage((1280 - img.width()) / 2, (720 - img.height()) / 2, img);
+        p.end();
+        img = screen;
+    }
+    w->hide();
+    save(name, img);
+}
+
+QImage Gallery::grabState(QWidget* host, QWidget* control, const std::function<void()>& prepare)
+{
+    host->show();
+    QApplication::setActiveWindow(host);
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    settle();
+    if (prepare) prepare();
+    settle();
+    const QRect r = control->geometry().adjusted(-4, -4, 4, 4);
+    QImage img = host->grab(r).toImage().convertToFormat(QImage::Format_ARGB32);
+    host->hide();
+    return img;
+}
+
+void Gallery::sheet(const QString& name, const QString& title, const std::vector<Row>& rows, int width)
+{
+    const int margin = 24, gap = 18, titleH = 56, rowTitleH = 28, captionH = 22;
+    // measure
+    int height = margin + titleH;
+    for (const Row& row : rows) {
+        int x = margin, lineH = 0;
+        height += rowTitleH;
+        for (const Tile& t : row.tiles) {
+            const int tw = std::max(t.image.width(), 90);
+            if (x + tw > width - margin && x > margin) {
+                height += lineH + gap;
+                x = margin;
+                lineH = 0;
+            }
+            x += tw + gap;
+            lineH = std::max(lineH, t.image.height() + captionH);
+        }
+        height += lineH + gap;
+    }
+    height += margin;
+
+    QImage img(width, height, QImage::Format_ARGB32);
+    img.fill(QColor(0x14, 0x18, 0x1E));
+    QPainter p(&img);
+    QFont big = QApplication::font();
+    big.setPixelSize(22);
+    big.setBold(true);
+    QFont small = QApplication::font();
+    small.setPixelSize(12);
+    QFont head = QApplication::font();
+    head.setPixelSize(15);
+    head.setBold(true);
+    p.setFont(big);
+    p.setPen(QColor(0xF2, 0xF4, 0xF7));
+    p.drawText(QRect(margin, margin, width - 2 * margin, titleH - 16), Qt::AlignLeft | Qt::AlignVCenter, title);
+    int y = margin + titleH;
+    for (const Row& row : rows) {
+        p.setFont(head);
+        p.setPen(QColor(0x9A, 0xA7, 0xB6));
+        p.drawText(QRect(margin, y, width - 2 * margin, rowTitleH), Qt::AlignLeft | Qt::AlignVCenter, row.title);
+        y += rowTitleH;
+        int x = margin, lineH = 0;
+        for (const Tile& t : row.tiles) {
+            const int tw = std::max(t.image.width(), 90);
+            if (x + tw > width - margin && x > margin) {
+                y += lineH + gap;
+                x = margin;
+                lineH = 0;
+            }
+            p.drawImage(x + (tw - t.image.width()) / 2, y, t.image);
+            p.setFont(small);
+            p.setPen(QColor(0xAE, 0xB9, 0xC6));
+            p.drawText(QRect(x - gap / 2, y + t.image.height() + 2, tw + gap, captionH - 4), Qt::AlignCenter,
+                       t.caption);
+            x += tw + gap;
+            lineH = std::max(lineH, t.image.height() + captionH);
+        }
+        y += lineH + gap;
+    }
+    p.end();
+    save(name, img);
+}
+
+QImage Gallery::videoPlane(const QSize& size)
+{
+    QImage img(size, QImage::Format_ARGB32);
+    QPainter p(&img);
+    const int cols = 4, rows = 4;
+    const QColor tints[] = {QColor(70, 90, 80), QColor(90, 80, 70), QColor(60, 75, 100), QColor(95, 95, 85)};
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const QRect cell(c * size.width() / cols, r * size.height() / rows, size.width() / cols,
+                             size.height() / rows);
+            const QColor base = tints[(r * cols + c) % 4];
+            QLinearGradient g(cell.topLeft(), cell.bottomRight());
+            g.setColorAt(0, base.lighter(150));
+            g.setColorAt(0.6, base);
+            g.setColorAt(1, base.darker(160));
+            p.fillRect(cell, g);
+            // a horizon and a few shapes so it reads as a picture
+            p.fillRect(QRect(cell.left(), cell.top() + cell.height() * 2 / 3, cell.width(), cell.height() / 3),
+                       base.darker(130));
+            p.setPen(Qt::NoPen);
+            p.setBrush(base.lighter(120));
+            p.drawRect(QRect(cell.left() + cell.width() / 5, cell.top() + cell.height() / 3, cell.width() / 6,
+                             cell.height() / 3));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QColor(0, 0, 0, 160));
+            p.drawRect(cell.adjusted(0, 0, -1, -1));
+            QFont f = QApplication::font();
+            f.setPixelSize(13);
+            p.setFont(f);
+            p.setPen(QColor(240, 240, 240));
+            p.drawText(cell.adjusted(8, 6, -8, -6), Qt::AlignLeft | Qt::AlignTop,
+                       QStringLiteral("CAM %1").arg(r * cols + c + 1));
+        }
+    return img;
+}

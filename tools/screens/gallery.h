@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// The widget gallery behind `make screens`: each module registers one function that shows its windows and
+// controls in their states and hands the pictures to the gallery, which writes one PNG per window.
+class Gallery
+{
+public:
+    explicit Gallery(const QString& outDir);
+
+    // Shows w (a top-level window) active, lets `prepare` set its state (focus, texts), grabs it and writes
+    // <name>.png. With `overVideo` the window is composed, centred, over the simulated video plane at 1280 x 720.
+    void shot(const QString& name, QWidget* w, const std::function<void()>& prepare = {}, bool overVideo = false);
+    // The picture of one control in a state, for a sheet.
+    QImage grabState(QWidget* host, QWidget* control, const std::function<void()>& prepare);
+    // Writes an image as <name>.png.
+    void save(const QString& name, const QImage& image);
+
+    // A sheet: labelled rows of tiles.
+    struct Tile {
+        QString caption;
+        QImage image;
+    };
+    struct Row {
+        QString title;
+        std::vector<Tile> tiles;
+    };
+    void sheet(const QString& name, const QString& title, const std::vector<Row>& rows, int width = 1280);
+
+    // The live picture where video would show: a 4 x 4 mosaic of simulated cameras.
+    static QImage videoPlane(const QSize& size);
+
+    QStringList written() const { return m_written; }
+
+private:
+    QString m_dir;
+    QStringList m_written;
+};
+
+using ScreenModule = void (*)(Gallery&);
+
+// One function per module; each lives in the module's own screens file.
+void toolkitScreens(Gallery& g);
+void skinScreens(Gallery& g);
