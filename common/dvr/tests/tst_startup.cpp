@@ -136,6 +136,21 @@ TEST_F(StartupTest, DvrinitRunsItsStepsInOrder)
     EXPECT_EQ(dalsim::watchdog().timeout, 30);
 }
 
+TEST_F(StartupTest, AfterTheStartTheBoardTicksAndRecords)
+{
+    dalsim::setTickInterval(5);
+    start();
+    QSignalSpy notes(&api(), &TDVRAPI::sg_dvrNotify);
+    auto moves = [&] {
+        return std::count_if(notes.begin(), notes.end(), [](const QList<QVariant>& n) { return n[0] == SIG_IO_MOVE; });
+    };
+    for (int i = 0; i < 100 && moves() < 3; ++i) notes.wait(50); // each tick reaches the windows
+    EXPECT_GE(moves(), 3);
+    EXPECT_GE(dalsim::ticks(), 3);
+    EXPECT_TRUE(dalsim::recording());
+    EXPECT_LE(dalsim::journal().size(), dalsim::kJournalLimit);
+}
+
 TEST_F(StartupTest, OptionsAndTheWatchdogSwitch)
 {
     start({QStringLiteral("recorder"), QStringLiteral("--dsp"), QStringLiteral("dsp-image"),
