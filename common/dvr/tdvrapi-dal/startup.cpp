@@ -108,8 +108,7 @@ int TDVRAPI::dvrinit()
     DalEncrSetCb(CbEncCfg, CbEncNotify, this);
     DalDecSetCb(CbDecInfo, this);
     DalNetSetCb(CbNet, this);
-    // GAP (backup family): DalBackupSetCb(CbBackup, this) registers the backup engine's callback here.
-    missingStep("DalBackupSetCb(CbBackup)");
+    DalBackupSetCb(CbBackup, this);
     DalNeseSetCb(CbNese, this);
     DalVinSetCb(CbVin, this);
     DalPosSetCb(CbPos, this);
@@ -148,8 +147,7 @@ int TDVRAPI::dvrinit()
     clearWdt();
     emailSetdevice(1);
     portSetdevice(1, 1);
-    // GAP (storage family): strgSetdevice() pushes the overwrite and auto-delete policy here.
-    missingStep("strgSetdevice()");
+    strgSetdevice();
     startEncoder();
     clearWdt();
 
@@ -170,8 +168,7 @@ int TDVRAPI::dvrinit()
     storeMotionGrid(enc);
     motionSetdevice(1);
     encnSetdevice();
-    // GAP (storage family): smartSetdevice() pushes the S.M.A.R.T. settings here.
-    missingStep("smartSetdevice()");
+    smartSetdevice();
     posSetdevice();
     return 0;
 }
