@@ -2,6 +2,7 @@
 
 #include "dvr/dvrrecords.h"
 #include "dvr/dvrsearch.h"
+#include "dvr/jobrecords.h"
 #include "libdal/dal.h"
 
 #include <QByteArray>
@@ -220,4 +221,9 @@ struct JobState {
     int nTestNet = 0; // it was started by a remote-setup peer
     QStringList testResults;
     FamilyLock resultsLock; // guards testResults (job status, network-service and network threads)
+    // paging of the folder listing and the event-log pages (GUI thread)
+    PageCounts pageCounts{};
+    LogPageInfo pageInfo{0, {}, {}, -1};
+    int firstLogSlot = 0;
+    QStringList fileList;
 };

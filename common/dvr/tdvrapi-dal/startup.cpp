@@ -45,12 +45,6 @@ template <size_t N> void copyField(char (&field)[N], const QByteArray& text)
     qstrncpy(field, text.constData(), N);
 }
 
-// A start-up step whose operation is not built yet: said out loud, never skipped in silence.
-void missingStep(const char* step)
-{
-    qWarning("dvrinit: %s is not built yet; step skipped", step);
-}
-
 // Only a board named with "Zorb" and 20 video inputs loads an FPGA image.
 bool needsFpga(const BoardCaps& board)
 {
@@ -122,8 +116,7 @@ int TDVRAPI::dvrinit()
     setPrivacy(-1, 1);
     sensorSetdevice();
     clearWdt();
-    // GAP (pan-tilt-zoom family): ptzSetdevice(-1, 1) pushes the drivers and addresses of every camera here.
-    missingStep("ptzSetdevice(-1, 1)");
+    ptzSetdevice(-1, 1);
     clearWdt();
     ctrlSetdevice();
     clearWdt();
