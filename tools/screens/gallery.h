@@ -52,3 +52,4 @@ using ScreenModule = void (*)(Gallery&);
 void toolkitScreens(Gallery& g);
 void skinScreens(Gallery& g);
 void mainScreens(Gallery& g);
+void keyboardScreens(Gallery& g);

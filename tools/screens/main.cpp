@@ -15,6 +15,7 @@
 const ScreenModule kModules[] = {
     skinScreens,
     toolkitScreens,
+    keyboardScreens,
     mainScreens,
 };
 
