@@ -78,6 +78,3 @@ TAudioWnd::TAudioWnd(QWidget* parent, int id, const QSize& size)
 {
 }
 
-TFileWnd::TFileWnd(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("File"))
-{
-}

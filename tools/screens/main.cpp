@@ -17,6 +17,7 @@ const ScreenModule kModules[] = {
     toolkitScreens,
     keyboardScreens,
     mainScreens,
+    listScreens,
 };
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.
