@@ -24,14 +24,6 @@
 namespace
 {
 
-// Bridge operations of the device start-up family that the bridge does not offer yet. Each keeps the main
-// window's sequence in place and does nothing; replace `bridgeGap::x` by `g_api.x` once the bridge has it.
-namespace bridgeGap
-{
-void coreInit() {}
-void dvrinit() {}
-} // namespace bridgeGap
-
 template <typename T> T* section(int idx, int live)
 {
     return g_obj.config ? static_cast<T*>(g_obj.config->getproperty(idx, live)) : nullptr;
@@ -235,7 +227,7 @@ void TMain::connectTo()
 void TMain::sl_initDvr()
 {
     m_ready = 0;
-    bridgeGap::coreInit();
+    g_api.coreInit();
     VoutCaps vout;
     std::memset(&vout, 0, sizeof vout);
     TDVRAPI::getCaps(nullptr, nullptr, &vout);
@@ -249,7 +241,7 @@ void TMain::sl_initDvr()
     const auto* audio = section<AudioProp>(IDX_PROP_AUDIO, 1);
     m_audioCh = audio ? audio->out - 1 : -1;
     g_api.setSendTo(this);
-    bridgeGap::dvrinit();
+    g_api.dvrinit();
     m_osdOn = osd ? osd->osdOn : 0;
     g_api.login(userId(m_loginUser).toUtf8().constData());
     g_api.login("");
