@@ -5,9 +5,11 @@
 #include "libdal/dal.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFont>
 #include <QRecursiveMutex>
 #include <QStringList>
+#include <QVector>
 
 #include <atomic>
 
@@ -158,12 +160,21 @@ struct PlaybackState {
     DecInfoBlock decInfo{};
 };
 
-// Backup media and the copy in progress.
+// Backup media and the copy in progress. Written by the backup callback thread and the GUI thread (the worker
+// thread unmounts); readers take copies through TDVRAPI::backupDates, backupRange and backupReport.
 struct BackupState {
+    uint32_t camOff = 0; // bit n excludes camera n
+    int32_t audOff = 0;
+    QVector<BackupDate> dates; // replaced whole, never changed in place: a reader's copy stays valid
+    BackupRange range{};       // the last range the device layer returned
+    BackupDevReport report{};
+    int bdId = 0;
+    int winId = 0;
+    int actId = 0;
     int busy = 0;
-    int estBusy = 0;
-    QByteArray dates;
-    int dateCount = 0;
+    int copyTotal = 0; // MB
+    int copyDone = 0;  // MB
+    FamilyLock lock;   // guards every member above
 };
 
 // Network services and their status. The records are refreshed by the GUI, network and network-service threads.
@@ -176,11 +187,15 @@ struct NetState {
     FamilyLock lock; // guards the five records: a refresh and the read that follows it are one step
 };
 
-// Disks and S.M.A.R.T.
+// Disks and S.M.A.R.T. The disk-check record is the GUI thread's; the rest is also read or rebuilt on the encoder
+// callback thread (checkSmart), so readers take copies through TDVRAPI::strgInfo and smartInfo.
 struct StorageState {
     StrgInfo strgInfo{};
     SmartInfo smartInfo{};
     DiskCheck diskCheck{};
+    SdInfo sdList[DAL_MAX_DISKS]{}; // the disk list of the last good DalEncrGetSdInfo
+    QDateTime oldest;               // midnight of the oldest recording's date
+    FamilyLock lock;                // guards strgInfo, smartInfo, sdList and oldest
 };
 
 // Long jobs of the worker threads, firmware upgrade and the board test.

@@ -70,9 +70,7 @@ public:
     void clearWdt();
     void dvrfinish();
     int serviceReset(int kind, int unused = 0);
-    int formatStorage(int disk, int flag);
     int resetPtzTour(int ch);
-    void freeBackupDates();
     void runBuzzer(int on);
 
     // Channel visibility, user rights, layouts, OSD pictures and the spot output (GUI thread unless said).
@@ -234,6 +232,45 @@ public:
     // Device-layer callbacks of the network services and the network; the context is the bridge.
     static int CbNese(void* ctx, int type, const void* info, const char* state);
     static int CbNet(void* ctx, int type, const void* data, void* reply, int value);
+
+    // Backup media and the backup engine (GUI thread; umountExtSd also on the worker thread).
+    int isBackupBusy(int kind);
+    int detectExtSd(int win, int act);
+    int selectExtSd(int win, int act, unsigned bd);
+    int mountExtSd(int win, int act, int mount, unsigned bd);
+    void umountExtSd();
+    int openBackupDb(unsigned camOff, unsigned audOff);
+    void freeBackupDates();
+    void setBackupFilter(unsigned camOff, int audOff);
+    int setBackupType(int type);
+    int estimateBackup(const BackupRange* range);
+    int startBackup(const BackupRange* range);
+    int stopBackup();
+    // Copies for readers on any thread: the date list, the last range of the device layer, the device report.
+    QVector<BackupDate> backupDates() const;
+    BackupRange backupRange() const;
+    BackupDevReport backupReport() const;
+    // Backup callback handlers (the device layer's backup thread) and their trampolines; the context is the bridge.
+    void runBackup(int type, int info, const BackupRange* range, const char* status);
+    void runTestBackup(int type, int info, const BackupRange* range, const char* status);
+    static int CbBackup(void* ctx, int type, int info, const BackupRange* range, const char* status);
+    static int CbTestBackup(void* ctx, int type, int info, const BackupRange* range, const char* status);
+    // Percent of a copy: done * 100 / total, 0 while the total is not known.
+    static int copyPercent(int done, int total);
+
+    // Disks and S.M.A.R.T. (GUI thread; checkSmart also on the encoder callback thread, the pushes also on
+    // TSetupth).
+    void checkStorage();
+    void fsckStorage();
+    int formatStorage(int disk, int flag);
+    void strgSetdevice();
+    void smartSetdevice();
+    // Rebuilds the S.M.A.R.T. summary from the disk list of the last checkStorage and returns it.
+    SmartInfo checkSmart();
+    // Copies for readers on any thread.
+    StrgInfo strgInfo() const;
+    SmartInfo smartInfo() const;
+    QDateTime oldestRecording() const;
 
     TDvrTh* worker() const { return m_dvrTh; }
     TPtztourth* tourThread() const { return m_tourTh; }

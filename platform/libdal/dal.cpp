@@ -5,7 +5,9 @@
 #include "libdal/dalsim.h"
 #include "libdal/simsearch.h"
 #include "libdal/simstore.h"
+#include "libdal/simbackup.h"
 #include "libdal/simlive.h"
+#include "libdal/simstorage.h"
 
 #include <QFileInfo>
 
@@ -457,6 +459,8 @@ void reset()
 {
     dal::decoderReset();
     dal::resetNet();
+    dal::resetBackup();
+    dal::resetStorage();
     core().reset();
     dal::searchReset();
     dal::Store::instance().reset();
@@ -519,9 +523,9 @@ bool fireNese(int type, const void* info, const char* state, int* result)
 {
     return fire(&dal::Callbacks::nese, result, type, info, state);
 }
-bool fireBackup(int type, intptr_t info, const char* status, int* result)
+bool fireBackup(int type, int info, const BackupRange* range, const char* status, int* result)
 {
-    return fire(&dal::Callbacks::backup, result, type, info, status);
+    return fire(&dal::Callbacks::backup, result, type, info, range, status);
 }
 
 } // namespace dalsim

@@ -172,10 +172,10 @@ int TDVRAPI::runNetpack(int cmd, int len, const uchar* data, NetReply* nr)
             reply(nr, m_net.netStatus, Image::NetStatus);
             break;
         case Act_InfoStrg:
-            reply(nr, m_storage.strgInfo, Image::StrgInfo);
+            reply(nr, strgInfo(), Image::StrgInfo);
             break;
         case Act_InfoSmart:
-            reply(nr, m_storage.smartInfo, Image::SmartInfo);
+            reply(nr, smartInfo(), Image::SmartInfo);
             break;
         default:
             break;

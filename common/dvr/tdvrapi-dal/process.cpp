@@ -42,11 +42,6 @@ int removeProductFile(const QString& productPath)
     return QFile::remove(path) ? 0 : 1;
 }
 
-QString uiText(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromUtf8(TString::sourceText(id));
-}
-
 } // namespace
 
 bool TDVRAPI::wantsDaemon(int argc, char** argv)
@@ -161,25 +156,9 @@ int TDVRAPI::resetPtzTour(int ch)
     return running;
 }
 
-void TDVRAPI::freeBackupDates()
-{
-    m_backup.dates.clear();
-    m_backup.dateCount = 0;
-    m_search.importedDb = 0;
-}
-
 void TDVRAPI::runBuzzer(int on)
 {
     DalIoRunBuzzer(on);
-}
-
-int TDVRAPI::formatStorage(int disk, int flag)
-{
-    dvrTrace("======== TDVRAPI::formatStorage(%d) ============\n", disk);
-    emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, uiText(256), uiText(190));
-    DalEncrStop();
-    DalNetDisconnectAll();
-    return DalEncrFormatSd(disk, flag);
 }
 
 int TDVRAPI::serviceReset(int kind, int)

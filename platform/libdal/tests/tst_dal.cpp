@@ -93,10 +93,10 @@ int onNese(void* ctx, int type, const void* info, const char* state)
                 "nese " + std::to_string(type) + " " + std::to_string(*static_cast<const int*>(info)) + " " + state);
     return 0;
 }
-int onBackup(void* ctx, int type, intptr_t info, const char* status)
+int onBackup(void* ctx, int type, int info, const BackupRange* range, const char* status)
 {
-    const auto* range = reinterpret_cast<const BackupRange*>(info);
-    g_seen->add(ctx, "backup " + std::to_string(type) + " " + std::to_string(range->to_idx) + " " + status);
+    g_seen->add(ctx, "backup " + std::to_string(type) + " " + std::to_string(info) + " " +
+                         std::to_string(range->to_idx) + " " + status);
     return 0;
 }
 
@@ -168,12 +168,12 @@ TEST_F(DalTest, EveryCallbackArrivesOnALayerThreadWithItsContext)
     EXPECT_TRUE(dalsim::fireDecInfo(CBT_DEC_DATETIME, info));
     EXPECT_TRUE(dalsim::fireNet(CBT_NET_FU_START, "offer", &reply, 1019, &result));
     EXPECT_TRUE(dalsim::fireNese(CBT_NESE_NTP_OK, &ntpTime, "ok"));
-    EXPECT_TRUE(dalsim::fireBackup(CBT_BACKUP_ESTI_END, reinterpret_cast<intptr_t>(&range), "done"));
+    EXPECT_TRUE(dalsim::fireBackup(CBT_BACKUP_ESTI_END, 4, &range, "done"));
     delete info;
 
     const std::vector<std::string> expected = {
-        "io 1 1 1263682894", "vin 3 2 0 5",       "pos 1 1 7 COLA 1.99", "enccfg 13",        "encnotify 34 0 0 50%",
-        "dec -2 2026",       "net 32 offer 1019", "nese 19 1234 ok",     "backup 51 9 done",
+        "io 1 1 1263682894", "vin 3 2 0 5",       "pos 1 1 7 COLA 1.99", "enccfg 13",          "encnotify 34 0 0 50%",
+        "dec -2 2026",       "net 32 offer 1019", "nese 19 1234 ok",     "backup 51 4 9 done",
     };
     std::lock_guard<std::mutex> lock(m_seen.mutex);
     EXPECT_EQ(m_seen.calls, expected);

@@ -522,8 +522,10 @@ typedef int (*CbDecInfo)(void* ctx, int type, const DecInfo* info);
 /* Returns -1 to refuse CBT_NET_FU_START, 0 otherwise. */
 typedef int (*CbNet)(void* ctx, int type, const void* data, void* reply, int value);
 typedef int (*CbNese)(void* ctx, int type, const void* info, const char* state);
-/* `info` is a number, or for three codes the address of a BackupRange. */
-typedef int (*CbBackup)(void* ctx, int type, intptr_t info, const char* status);
+/* `info` is a number (a result, a device id, MB or a percentage, by code). `range` is the layer's range with the
+ * size it worked out, for CBT_BACKUP_ESTI_STOPPED, CBT_BACKUP_ESTI_END and CBT_BACKUP_COPY_CHANGED; null for other
+ * codes and when there is none. `status` is a text of the layer, never null. All valid during the call only. */
+typedef int (*CbBackup)(void* ctx, int type, int info, const BackupRange* range, const char* status);
 
 /* ---- Start, stop and commands ----
  * Every comment below names the thread a function may be called from ("GUI thread": the program's main thread;
@@ -583,8 +585,8 @@ DAL_EXPORT int DalEncrFsckSd(void);
 /* Formats disk slot `disk` (-1 every disk, -2 mirroring changed); progress arrives as CBT_ENC_FORMAT. Any thread.
  * Returns 0 when started. */
 DAL_EXPORT int DalEncrFormatSd(int disk, int flag);
-/* Auto-delete after `days` (-1: overwrite off). Any thread. Returns 0. */
-DAL_EXPORT int DalEncrSetAd(int days);
+/* Auto-delete of recordings older than `seconds` (0: never; -1: overwrite off). Any thread. Returns 0. */
+DAL_EXPORT int DalEncrSetAd(int seconds);
 /* S.M.A.R.T. check on/off, period in days, time of day in seconds. Any thread. Returns 0. */
 DAL_EXPORT int DalEncrSetSmart(int on, int day, int seconds);
 /* Fills the caller's DAL_MAX_DISKS SdInfo entries and usage. Any thread. Returns 0; non-zero leaves them

@@ -62,7 +62,7 @@ DALSIM_EXPORT bool fireEncNotify(int type, int val1, int val2, const char* msg, 
 DALSIM_EXPORT bool fireDecInfo(int type, const DecInfo* info, int* result = nullptr);
 DALSIM_EXPORT bool fireNet(int type, const void* data, void* reply, int value, int* result = nullptr);
 DALSIM_EXPORT bool fireNese(int type, const void* info, const char* state, int* result = nullptr);
-DALSIM_EXPORT bool fireBackup(int type, intptr_t info, const char* status, int* result = nullptr);
+DALSIM_EXPORT bool fireBackup(int type, int info, const BackupRange* range, const char* status, int* result = nullptr);
 
 // ---- Front panel, remote control, sensors, video inputs, text input and encoder notices ----
 // Each is delivered like the device delivers it and waited for: keys, jog, shuttle, sensors and the tick on the
@@ -200,9 +200,6 @@ struct Camera {
 // State of camera `cam` (0..DAL_MAX_CAMERAS-1); an empty Camera for another number.
 DALSIM_EXPORT Camera camera(int cam);
 
-// Puts the layer back to its state at load: stopped (as DalStop), callbacks, board choice, the clocks and open
-// databases forgotten, journal empty. Not from a callback.
-
 // ---- Network services, address, clients, clock and remote setup ----
 
 enum class Service { Ntp, Ddns, Email, Upnp };
@@ -217,7 +214,7 @@ DALSIM_EXPORT void setUpnpResult(const UpnpResult& result);
 // The time server's clock, as seconds ahead of the device clock (default 0), for its test answers.
 DALSIM_EXPORT void setNtpOffset(int64_t seconds);
 // The device clock: it follows the host's time until set; setClock stops it at `seconds`, after which only
-// DalSysSetTime moves it. The host's clock is never changed.
+// DalSysSetTime moves it. The host's clock is never changed. setClock also sets the recording store's clock.
 DALSIM_EXPORT void setClock(int64_t seconds);
 DALSIM_EXPORT int64_t clock();
 // Changes the interface address as a PC's network setup would, then fires CBT_NET_SET on the layer's thread.
@@ -245,8 +242,66 @@ DALSIM_EXPORT std::string uploadDir();
 // callback is registered. `length` overrides the head's length field when not negative.
 DALSIM_EXPORT bool fireRemoteSetup(int command, const std::vector<uint8_t>& payload, NetReply* reply, long length = -1);
 
-// Puts the layer back to its state at load: stopped (as DalStop), callbacks and board choice forgotten, journal
-// empty. Not from a callback.
+// ---- Disks ----
+// Disk slots as "/dvr/dalsim.ini" describes them, read at the first use after a reset. A group per slot:
+//   [disk0]  type=hdd (hdd, cd or none), model=..., size=500G, used=120G (bytes; K, M, G, T are powers of 1000),
+//            temperature=38, health=good (or bad), tests=12, errors=0, formatted=1 (carries the recording
+//            database), dirty=0 (its file system wants a check)
+//   [storage] mirror=0
+// Without any [diskN] group slot 0 holds a formatted 1T hard disk. Format and check change the slots.
+struct Disk {
+    int type = 0; // 1 hard disk, 2 CD/DVD drive, 0 none
+    std::string model;
+    int64_t size = 0; // bytes
+    int64_t used = 0; // bytes
+    int temperature = 0;
+    bool healthy = true;
+    int tests = 0;
+    int errors = 0;
+    bool formatted = false;
+    bool dirty = false;
+};
+DALSIM_EXPORT Disk disk(int slot);
+DALSIM_EXPORT void setDisk(int slot, const Disk& disk);
+DALSIM_EXPORT bool mirror();
+// The next DalEncrGetSdInfo calls fail (non-zero) while set.
+DALSIM_EXPORT void failSdInfo(bool fail);
+// Auto-delete seconds of the last DalEncrSetAd (-1 overwrite off), and the last DalEncrSetSmart values.
+DALSIM_EXPORT int autoDelete();
+// Waits until every format and check asked for so far has ended (or was dropped by DalStop). Not from a callback.
+DALSIM_EXPORT void waitDiskJobs();
+
+// ---- Backup media ----
+// Media as "/dvr/dalsim.ini" describes them, read at the first use after a reset. A group per medium:
+//   [medium0]  name=USB1 (a plain name), kind=usb (or optical), capacity=8G (an optical disc: 0 = no disc)
+//   [backup]   minute=64K (bytes a camera-minute of recording takes in a backup)
+// Without any [mediumN] group there is one 8G stick "USB1" and an empty optical writer "DVD". The report shows the
+// first optical writer as device 0 and the first USB stick that is plugged in as device 1. A medium's content is the
+// folder "/backup/<name>" under the root; a backup file is written there as "<name>.part" and renamed when whole.
+struct Medium {
+    std::string name;
+    int kind = 0; // 1 optical, 2 USB (as BackupDevInfo's type)
+    int64_t capacity = 0;
+    bool present = true; // a stick plugged in, a disc in the writer
+};
+DALSIM_EXPORT std::vector<Medium> media();
+// Host path of a medium's folder.
+DALSIM_EXPORT std::string mediumDir(const std::string& name);
+// Plugs a stick in or pulls it out (a disc in or out): reported as CBT_BACKUP_INFO_BD on the layer's thread. A copy
+// to a medium that went away fails at its next step. False for an unknown name.
+DALSIM_EXPORT bool plugMedium(const std::string& name, bool present);
+// Bytes a backup of `cameraMinutes` camera-minutes takes: a fixed head, then one block a camera-minute; 0 for none.
+DALSIM_EXPORT int64_t backupSize(int64_t cameraMinutes);
+// The next copy pauses after `steps` of its steps (0: no pause) until releaseBackup; waitBackupHeld waits until it
+// has paused (false after timeoutMs).
+DALSIM_EXPORT void holdBackup(int steps);
+DALSIM_EXPORT bool waitBackupHeld(int timeoutMs);
+DALSIM_EXPORT void releaseBackup();
+// Waits until every backup request asked for so far has been answered. Not from a callback.
+DALSIM_EXPORT void waitBackupIdle();
+
+// Puts the layer back to its state at load: stopped (as DalStop), callbacks, board choice, the clocks, open
+// databases, disks and media forgotten, journal empty. Not from a callback.
 DALSIM_EXPORT void reset();
 
 } // namespace dalsim

@@ -1,0 +1,418 @@
+// Backup media and the backup engine: device requests of the windows, the backup jobs and the backup callback.
+#include "dvr/tdvrapi.h"
+
+#include "dvr/dvrprops.h"
+#include "dvr/dvrtrace.h"
+
+#include "app/gobj.h"
+#include "app/tconfig.h"
+#include "app/tstring.h"
+
+#include <QMetaObject>
+#include <QTimer>
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+// More date records than any disk holds: a larger count from the device layer is cut to it.
+const int kMaxBackupDates = 65536;
+
+QString uiText(int id)
+{
+    return g_obj.string ? g_obj.string->text(id) : QString::fromUtf8(TString::sourceText(id));
+}
+
+// The NUL-terminated text of a fixed byte field.
+template <size_t N> std::string fieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+// Ready for a scan: a USB device, or an optical drive with a disc in it.
+int deviceReady(const BackupDevReport& r)
+{
+    return r.dev[1].type == 2 || (r.dev[0].type == 1 && r.dev[0].capacity > 0) ? 1 : 0;
+}
+
+} // namespace
+
+int TDVRAPI::isBackupBusy(int kind)
+{
+    if (kind != 0) return 0;
+    QMutexLocker lock(&m_backup.lock.mutex);
+    return m_backup.busy;
+}
+
+int TDVRAPI::detectExtSd(int win, int act)
+{
+    dvrTrace("TDVRAPI::detectExtSd.. win_id:%d act_id:%d", win, act);
+    {
+        QMutexLocker lock(&m_backup.lock.mutex);
+        m_backup.winId = win;
+        m_backup.actId = act;
+    }
+    DalBackupScanBd();
+    return 0;
+}
+
+int TDVRAPI::selectExtSd(int win, int act, unsigned bd)
+{
+    dvrTrace("TDVRAPI::selectExtSd.. bd_id:%d", int(bd));
+    const int id = bd > 1 ? 1 : int(bd);
+    {
+        QMutexLocker lock(&m_backup.lock.mutex);
+        m_backup.actId = act;
+        m_backup.bdId = id;
+        m_backup.winId = win;
+    }
+    return DalBackupSetBd(id);
+}
+
+int TDVRAPI::mountExtSd(int win, int act, int mount, unsigned bd)
+{
+    dvrTrace("TDVRAPI::mountExtSd.. win_id:%d act_id:%d mount:%d bd_id:%d", win, act, mount, int(bd));
+    {
+        QMutexLocker lock(&m_backup.lock.mutex);
+        m_backup.actId = act;
+        m_backup.winId = win;
+    }
+    DalBackupUmount();
+    DalBackupCloseDb();
+    DalBackupSetBd(int(bd));
+    if (mount) DalBackupMount();
+    QMutexLocker lock(&m_backup.lock.mutex);
+    m_backup.bdId = bd > 1 ? 1 : int(bd);
+    return 0;
+}
+
+void TDVRAPI::umountExtSd()
+{
+    dvrTrace("TDVRAPI::umountExtSd");
+    DalBackupUmount();
+    DalBackupCloseDb();
+    QMutexLocker lock(&m_backup.lock.mutex);
+    m_backup.busy = 0;
+}
+
+int TDVRAPI::openBackupDb(unsigned camOff, unsigned audOff)
+{
+    {
+        QMutexLocker lock(&m_backup.lock.mutex);
+        m_backup.camOff = camOff;
+        m_backup.audOff = int32_t(audOff);
+    }
+    dvrTrace("TDVRAPI::openBackupDb.. camoff:%08x audoff:%08x", camOff, audOff);
+    return DalBackupOpenDb(camOff, audOff) >= 0 ? 1 : 0;
+}
+
+void TDVRAPI::freeBackupDates()
+{
+    {
+        QMutexLocker lock(&m_backup.lock.mutex);
+        m_backup.dates = QVector<BackupDate>();
+    }
+    m_search.importedDb = 0;
+}
+
+void TDVRAPI::setBackupFilter(unsigned camOff, int audOff)
+{
+    dvrTrace("TDVRAPI::setBackupFilter.. camoff:%08x audoff:%d", camOff, audOff);
+    {
+        QMutexLocker lock(&m_backup.lock.mutex);
+        if (m_backup.camOff == camOff && m_backup.audOff == audOff) return;
+        m_backup.camOff = camOff;
+        m_backup.audOff = audOff;
+    }
+    DalBackupSetFilter(camOff, uint32_t(audOff));
+}
+
+int TDVRAPI::setBackupType(int type)
+{
+    dvrTrace("TDVRAPI::setBackupType.. type:%d", type);
+    return DalBackupSetType(type);
+}
+
+int TDVRAPI::estimateBackup(const BackupRange* range)
+{
+    {
+        QMutexLocker lock(&m_backup.lock.mutex);
+        m_backup.busy = 1;
+    }
+    if (DalBackupEstiRange(range) >= 0) return 1;
+    QMutexLocker lock(&m_backup.lock.mutex);
+    m_backup.busy = 0;
+    return 0;
+}
+
+int TDVRAPI::startBackup(const BackupRange* range)
+{
+    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
+    const auto* addr = dvrprops::section<NetAddrProp>(IDX_PROP_NETADDR, 1);
+    const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 1);
+    DalBackupSetDvrInfo(addr ? fieldText(addr->name).c_str() : "");
+    const int count = dev ? qBound(0, int(dev->videos), int(kCameraEntries)) : 0;
+    for (int n = 0; n < count; ++n) DalBackupSetCamName(n, cams ? fieldText(cams->cam[n].name).c_str() : "");
+    if (DalBackupStart(range) < 0) return 0;
+    QMutexLocker lock(&m_backup.lock.mutex);
+    m_backup.busy = 1;
+    return 1;
+}
+
+int TDVRAPI::stopBackup()
+{
+    const int r = DalBackupStop();
+    QMutexLocker lock(&m_backup.lock.mutex);
+    m_backup.busy = 0;
+    return r;
+}
+
+QVector<BackupDate> TDVRAPI::backupDates() const
+{
+    QMutexLocker lock(&m_backup.lock.mutex);
+    return m_backup.dates;
+}
+
+BackupRange TDVRAPI::backupRange() const
+{
+    QMutexLocker lock(&m_backup.lock.mutex);
+    return m_backup.range;
+}
+
+BackupDevReport TDVRAPI::backupReport() const
+{
+    QMutexLocker lock(&m_backup.lock.mutex);
+    return m_backup.report;
+}
+
+int TDVRAPI::copyPercent(int done, int total)
+{
+    return total > 0 ? int(int64_t(done) * 100 / total) : 0;
+}
+
+int TDVRAPI::CbBackup(void* ctx, int type, int info, const BackupRange* range, const char* status)
+{
+    dvrTrace("======== CbBackup : %llx %d %s========", static_cast<unsigned long long>(quintptr(ctx)), type,
+             status ? status : "");
+    if (ctx) static_cast<TDVRAPI*>(ctx)->runBackup(type, info, range, status);
+    dvrTrace("======== CbBackup end ========");
+    return 0;
+}
+
+int TDVRAPI::CbTestBackup(void* ctx, int type, int info, const BackupRange* range, const char* status)
+{
+    if (ctx) static_cast<TDVRAPI*>(ctx)->runTestBackup(type, info, range, status);
+    return 0;
+}
+
+void TDVRAPI::runTestBackup(int type, int, const BackupRange*, const char*)
+{
+    if (type != CBT_BACKUP_SCAN_BD) return;
+    BackupDevReport report{};
+    DalBackupGetBd(&report);
+    int win, act;
+    {
+        QMutexLocker lock(&m_backup.lock.mutex);
+        m_backup.report = report;
+        win = m_backup.winId;
+        act = m_backup.actId;
+    }
+    emit sg_dvrNotify(SIG_BD_DETECT, win, act, deviceReady(report), QString(), QString());
+}
+
+void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char* status)
+{
+    const QString s = QString::fromUtf8(status ? status : "");
+    dvrTrace("TDVRAPI::runBackup.. type:%d info:%08x status:%s", type, unsigned(info), qUtf8Printable(s));
+
+    BackupDevReport report{};
+    DalBackupGetBd(&report);
+    QMutexLocker lock(&m_backup.lock.mutex);
+    m_backup.report = report;
+    const int win = m_backup.winId;
+    const int act = m_backup.actId;
+    // the range the device layer worked out replaces the stored one; without one the stored one stays
+    auto takeRange = [&] {
+        if (range) m_backup.range = *range;
+    };
+    auto endJob = [&] { m_backup.busy = 0; };
+    // the head of the disc-image and burning texts shows the copy's size twice
+    const QString head = QString::asprintf("[%d MB/%d MB] ", m_backup.copyTotal, m_backup.copyTotal);
+
+    switch (type) {
+    case CBT_BACKUP_OPEN_DB: {
+        dvrTrace("CBT_BACKUP_OPEN_DB!!");
+        lock.unlock();
+        const int count = qMin(DalBackupNumDate(), kMaxBackupDates);
+        QVector<BackupDate> dates;
+        if (count > 0) {
+            dates.resize(count);
+            std::memset(dates.data(), 0, size_t(count) * sizeof(BackupDate));
+            for (int i = 0; i < count; ++i) DalBackupGetDateInfo(i, &dates[i]);
+            dvrTrace("openBackupDb.. num_date:%d", count);
+        }
+        lock.relock();
+        m_backup.dates = dates;
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BD_DB, win, act, info, QString(), QString());
+        break;
+    }
+    case CBT_BACKUP_SCAN_BD:
+        dvrTrace("CBT_BACKUP_SCAN_BD..");
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BD_DETECT, win, act, deviceReady(report), QString(), QString());
+        break;
+    case CBT_BACKUP_SET_BD:
+        dvrTrace("CBT_BACKUP_SET_BD.. bd_id:%d", info);
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BD_INFO, win, act, info, QString(), QString());
+        break;
+    case CBT_BACKUP_INFO_BD:
+        dvrTrace("CBT_BACKUP_INFO_BD.. bd_id:%d", info);
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BD_INFO, win, -1, info, QString(), QString());
+        break;
+    case CBT_BACKUP_MOUNT:
+        dvrTrace("CBT_BACKUP_MOUNT!!");
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BD_MOUNT, win, act, info, QString(), QString());
+        break;
+    case CBT_BACKUP_NO_SPACE: {
+        lock.unlock();
+        const QString title = uiText(11), text = uiText(237);
+        emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, title, text);
+        // the hide and the end follow a moment later, timed on the GUI thread rather than by sleeping here
+        QMetaObject::invokeMethod(
+            this,
+            [this, title, text] {
+                QTimer::singleShot(3, this, [this, title, text] {
+                    emit sg_dvrNotify(SIG_STATUS_HIDE, 0, 0, 0, title, text);
+                    emit sg_dvrNotify(SIG_BACKUP_END, 39, 0, 0, title, text);
+                });
+            },
+            Qt::QueuedConnection);
+        break;
+    }
+    case CBT_BACKUP_ESTI_START:
+        dvrTrace("CBT_BACKUP_ESTI_START..");
+        break;
+    case CBT_BACKUP_ESTI_PROG:
+        dvrTrace("CBT_BACKUP_ESTI_PROG.. space:%d", info);
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, 0, 1, QString(), QString::asprintf("[0 MB/%d MB]", info));
+        break;
+    case CBT_BACKUP_ESTI_STOPPED:
+        dvrTrace("CBT_BACKUP_ESTI_STOPPED..");
+        takeRange();
+        endJob();
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_END, 50, 0, 1, QString(), uiText(240));
+        break;
+    case CBT_BACKUP_ESTI_END:
+        dvrTrace("CBT_BACKUP_ESTI_END.. ");
+        takeRange();
+        endJob();
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_END, 0, 0, 1, QString(), QString());
+        break;
+    case CBT_BACKUP_COPY_START:
+        dvrTrace("CBT_BACKUP_COPY_START..");
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, 0, 0, QString(), uiText(190));
+        break;
+    case CBT_BACKUP_COPY_SIZE:
+        dvrTrace("CBT_BACKUP_COPY_SIZE.. t_space:%d", info);
+        m_backup.copyTotal = info;
+        break;
+    case CBT_BACKUP_COPY_PROG:
+    case CBT_BACKUP_COPY_SUCCESS: {
+        m_backup.copyDone = info;
+        const bool success = type == CBT_BACKUP_COPY_SUCCESS;
+        dvrTrace(success ? "CBT_BACKUP_COPY_SUCCESS.. space:%d" : "CBT_BACKUP_COPY_PROG.. space:%d", info);
+        const int done = m_backup.copyDone, total = m_backup.copyTotal;
+        lock.unlock();
+        const QString text = QString::asprintf(success ? "[%d MB/%d MB] " : "[%d MB/%d MB]", done, total);
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, success ? 100 : copyPercent(done, total), 0, 0, QString(), text);
+        break;
+    }
+    case CBT_BACKUP_COPY_FAILED:
+        dvrTrace("CBT_BACKUP_COPY_FAILED..");
+        endJob();
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_END, 68, 0, 0, QString(), uiText(204));
+        break;
+    case CBT_BACKUP_COPY_FAILED_NODATA:
+        dvrTrace("CBT_BACKUP_COPY_FAILED_NODATA..");
+        endJob();
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_END, 69, 0, 0, QString(), uiText(236));
+        break;
+    case CBT_BACKUP_COPY_STOPPED:
+        dvrTrace("CBT_BACKUP_COPY_STOPPED..");
+        endJob();
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_END, 70, 0, 0, QString(), uiText(240));
+        break;
+    case CBT_BACKUP_COPY_CHANGED: {
+        takeRange();
+        dvrTrace("CBT_BACKUP_COPY_CHANGED..");
+        const unsigned long long mb = m_backup.range.size / 1000000u;
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_END, 71, 0, 0, s, QString::asprintf("[0 MB/%llu MB] ", mb) + uiText(238));
+        break;
+    }
+    case CBT_BACKUP_COPY_END:
+        dvrTrace("CBT_BACKUP_COPY_END..");
+        endJob();
+        lock.unlock();
+        emit sg_dvrNotify(SIG_STATUS_HIDE, 0, 0, 0, QString(), s);
+        emit sg_dvrNotify(SIG_BACKUP_END, 0, 0, 0, QString(), s);
+        break;
+    case CBT_BACKUP_MKISO_START:
+        dvrTrace("CBT_BACKUP_MKISO_START..");
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, 0, 0, s, head + uiText(345));
+        break;
+    case CBT_BACKUP_MKISO_PROG:
+        dvrTrace("CBT_BACKUP_MKISO_PROG..");
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, info, 0, 0, s, head + uiText(345));
+        break;
+    case CBT_BACKUP_MKISO_FAILED:
+        endJob();
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, CBT_BACKUP_MKISO_FAILED, 0, s, head + uiText(346));
+        break;
+    case CBT_BACKUP_BURNING_START:
+        dvrTrace("CBT_BACKUP_BURNING_START..");
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, 0, 0, s, head + uiText(347));
+        break;
+    case CBT_BACKUP_BURNING_PROG:
+        dvrTrace("CBT_BACKUP_BURNING_PROG..");
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, info, 0, 0, s, head + uiText(347));
+        break;
+    case CBT_BACKUP_BURNING_SUCCESS:
+        dvrTrace("CBT_BACKUP_BURNING_SUCCESS..");
+        endJob();
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 100, 0, 0, s, head + uiText(348));
+        break;
+    case CBT_BACKUP_BURNING_FAILED:
+        dvrTrace("CBT_BACKUP_BURNING_FAILED..");
+        endJob();
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, CBT_BACKUP_BURNING_FAILED, 0, s, head + uiText(349));
+        break;
+    case CBT_BACKUP_BURNING_FIXATE:
+        dvrTrace("CBT_BACKUP_BURNING_FIXATE..");
+        lock.unlock();
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 100, 0, 0, s, head + uiText(350));
+        break;
+    default:
+        break;
+    }
+}
