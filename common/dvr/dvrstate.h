@@ -204,5 +204,6 @@ struct JobState {
     int nTest = 0;    // a network-service test runs
     int nTestNet = 0; // it was started by a remote-setup peer
     QStringList testResults;
-    FamilyLock resultsLock; // guards testResults (job status, network-service and network threads)
+    FamilyLock resultsLock;   // guards testResults (job status, network-service and network threads)
+    SharedInt testMounts = 0; // disk mounts seen by the board test (encoder thread; read on the GUI thread)
 };
