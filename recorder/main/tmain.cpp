@@ -1,25 +1,449 @@
+// The main window's life: construction, the window table, the timed start of the device layer, the re-layout for
+// the output resolution, the status pop-up and the shutdown.
 #include "main/tmain.h"
 
+#include "app/gobj.h"
+#include "app/props_system.h"
+#include "app/tconfig.h"
+#include "app/tstring.h"
 #include "dvr/tdvrapi.h"
+#include "main/standins.h"
+#include "main/tinfo.h"
+#include "toolkit/tmsgwnd.h"
+#include "toolkit/tres.h"
+#include "toolkit/tstatuswnd.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QMenu>
+#include <QPalette>
+#include <QTimer>
 
-TMain::TMain(QWidget* parent, int id, const QSize& size) : QWidget(parent, Qt::FramelessWindowHint), m_id(id)
+#include <cstring>
+
+namespace
 {
-    setFixedSize(size);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
-    g_api.init();
+
+// Bridge operations of the device start-up family that the bridge does not offer yet. Each keeps the main
+// window's sequence in place and does nothing; replace `bridgeGap::x` by `g_api.x` once the bridge has it.
+namespace bridgeGap
+{
+int lastLoginUser()
+{
+    return 0;
+}
+void coreInit() {}
+void dvrinit() {}
+void checkStorage() {}
+void checkSmart() {}
+} // namespace bridgeGap
+
+template <typename T> T* section(int idx, int live)
+{
+    return g_obj.config ? static_cast<T*>(g_obj.config->getproperty(idx, live)) : nullptr;
 }
 
-TMain::~TMain() = default;
+QString userId(int idx)
+{
+    const auto* users = section<UserProp>(IDX_PROP_USER, 1);
+    if (!users || idx < 0 || idx >= 8) return QString();
+    const UserEntry& u = users->users[idx];
+    return QString::fromUtf8(u.name, int(qstrnlen(u.name, sizeof u.name)));
+}
+
+QString textOf(int id)
+{
+    return g_obj.string ? g_obj.string->text(id) : QString();
+}
+
+} // namespace
+
+TMain::TMain(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
+{
+    g_api.init();
+    m_loginUser = bridgeGap::lastLoginUser();
+    g_api.setLoginUser(userId(m_loginUser).toUtf8().constData());
+    init(nullptr);
+    if (info()) info()->setLockState(m_loggedIn == 0);
+    setBackgroundRole(QPalette::NoRole);
+}
+
+TMain::~TMain()
+{
+    if (m_menu) m_menu->clear();
+    for (int id = 0; id <= Wnd_MainMenu; ++id) {
+        if (id == Wnd_Main || !m_wnd[id]) continue;
+        QWidget* w = m_wnd[id];
+        m_wnd[id] = nullptr;
+        delete w;
+    }
+    m_menu = nullptr;
+    m_setupMenu = nullptr;
+    // the borrowed tool windows are gone with the table
+    g_obj.keyboard = g_obj.numboard = g_obj.fileWnd = g_obj.msgWnd = nullptr;
+}
+
+TInfo* TMain::info() const
+{
+    return static_cast<TInfo*>(m_wnd[Wnd_Info]);
+}
+
+void TMain::init(QPixmap*)
+{
+    move(0, 0);
+    createWnd();
+    m_setupth = new TSetupth(this);
+
+    connect(this, &TMain::sg_init, this, &TMain::sl_initDvr);
+    connect(this, &TMain::sg_showed, this, &TMain::sl_showed);
+    connect(this, &TMain::sg_afterShow, this, &TMain::sl_afterShow);
+    connect(m_menu, &QMenu::aboutToShow, this, &TMain::sl_mMainshowtm);
+    connect(m_menu, &QMenu::aboutToHide, this, &TMain::sl_mMainhide);
+    connect(this, &TMain::sg_shutdown, this, &TMain::sl_shutdown);
+    connect(&g_api, &TDVRAPI::sg_dvrNotify, this, &TMain::sl_fromDvr);
+    connect(this, &TMain::sg_ctrlStatus, this, &TMain::sl_ctrlStatus);
+    connect(m_setupth, &QThread::finished, this, &TMain::sl_setupThEnd);
+    if (auto* w = wnd<TLogin>(Wnd_Login)) connect(w, &TLogin::sg_request, this, &TMain::sl_fromLogin);
+    if (auto* w = info()) connect(w, &TInfo::sg_request, this, &TMain::sl_fromInfobar);
+    if (auto* w = wnd<TSetupWnd>(Wnd_Setup)) connect(w, &TSetupWnd::sg_request, this, &TMain::sl_fromSetup);
+    if (auto* w = wnd<TSearchWnd>(Wnd_Search)) connect(w, &TSearchWnd::sg_request, this, &TMain::sl_fromSearch);
+    if (auto* w = wnd<TBackupWnd>(Wnd_Backup)) connect(w, &TBackupWnd::sg_request, this, &TMain::sl_fromBackup);
+    if (auto* w = wnd<TZoomWnd>(Wnd_Zoom)) connect(w, &TZoomWnd::sg_request, this, &TMain::sl_fromZoom);
+    if (auto* w = wnd<TPtzWnd>(Wnd_Ptz)) connect(w, &TPtzWnd::sg_request, this, &TMain::sl_fromPtz);
+    if (auto* w = wnd<TFileWnd>(Wnd_File)) connect(w, &TFileWnd::sg_request, this, &TMain::sl_fromFile);
+    if (auto* w = wnd<TSplitWnd>(Wnd_Split)) connect(w, &TSplitWnd::sg_request, this, &TMain::sl_fromSplit);
+    if (auto* w = wnd<TAudioWnd>(Wnd_Audio)) connect(w, &TAudioWnd::sg_request, this, &TMain::sl_fromAuido);
+
+    for (int id = 0; id < Wnd_Count; ++id) {
+        m_rgn[id] = QRegion();
+        if (id <= Wnd_Audio && m_wnd[id])
+            connect(static_cast<TDefWnd*>(m_wnd[id]), &TDefWnd::sg_showed, this, &TMain::sl_showed);
+    }
+}
+
+void TMain::createWnd()
+{
+    const int W = width(), H = height();
+    const QPoint g = mapToGlobal(QPoint(0, 0));
+
+    m_menu = new QMenu(this);
+    m_wnd[Wnd_MainMenu] = m_menu;
+    buildMenu();
+
+    auto place = [&](int id, QWidget* w, QPoint at) {
+        m_wnd[id] = w;
+        w->move(at);
+        w->setVisible(false);
+    };
+    auto centred = [&](QSize s) { return QPoint((W - s.width()) / 2, (H - s.height()) / 2); };
+    auto bottom = [&](QSize s, int above) { return QPoint((W - s.width()) / 2, H - s.height() - above); };
+
+    QSize s = TRes::size(60);
+    auto* setup = new TSetupWnd(this, Wnd_Setup, s);
+    setup->init(nullptr);
+    place(Wnd_Setup, setup, g + centred(s));
+
+    s = TRes::size(6);
+    auto* search = new TSearchWnd(this, Wnd_Search, s);
+    search->init(nullptr);
+    place(Wnd_Search, search, centred(s));
+
+    // the backup window's own description sizes it by its skin image (800 x 440)
+    s = TRes::size(81);
+    auto* backup = new TBackupWnd(this, Wnd_Backup, s);
+    backup->init(nullptr);
+    place(Wnd_Backup, backup, centred(s));
+
+    s = TRes::size(23);
+    auto* bar = new TInfo(this, Wnd_Info, s);
+    bar->init(nullptr);
+    place(Wnd_Info, bar, bottom(s, 16));
+
+    s = TRes::size(10);
+    auto* ptz = new TPtzWnd(this, Wnd_Ptz, s);
+    ptz->init(nullptr);
+    place(Wnd_Ptz, ptz, bottom(s, 0));
+
+    s = TRes::size(11);
+    auto* zoom = new TZoomWnd(this, Wnd_Zoom, s);
+    zoom->init(nullptr);
+    place(Wnd_Zoom, zoom, bottom(s, 0));
+
+    s = TRes::size(8);
+    auto* login = new TLogin(this, Wnd_Login, s);
+    login->init(nullptr);
+    place(Wnd_Login, login, centred(s));
+
+    s = TRes::size(2);
+    auto* keyboard = new TVKeyboard(nullptr, Wnd_VKeyboard, s);
+    keyboard->createKeys();
+    place(Wnd_VKeyboard, keyboard, QPoint(2 * ((W - s.width()) / 4), (H - s.height()) / 2));
+    g_obj.keyboard = keyboard;
+
+    s = TRes::size(3);
+    auto* numboard = new TVKeyNumboard(nullptr, Wnd_VKeyNumboard, s);
+    numboard->createKeys();
+    place(Wnd_VKeyNumboard, numboard, centred(s));
+    g_obj.numboard = numboard;
+
+    s = TRes::size(4);
+    auto* file = new TFileWnd(nullptr, Wnd_File, s);
+    file->init(nullptr);
+    place(Wnd_File, file, centred(s));
+    g_obj.fileWnd = file;
+
+    s = TRes::size(9);
+    place(Wnd_Status, new TStatusWnd(nullptr, Wnd_Status, s), centred(s));
+
+    s = TRes::size(1);
+    auto* msg = new TMsgWnd(nullptr, Wnd_Msg, s);
+    msg->init(nullptr);
+    place(Wnd_Msg, msg, centred(s));
+    g_obj.msgWnd = msg;
+
+    s = TRes::size(145);
+    const QPoint splitAt = bottom(s, 16);
+    auto* split = new TSplitWnd(nullptr, Wnd_Split, s);
+    split->init(nullptr);
+    place(Wnd_Split, split, splitAt);
+
+    s = TRes::size(147);
+    place(Wnd_Audio, new TAudioWnd(nullptr, Wnd_Audio, s), QPoint((W - s.width()) / 2, splitAt.y()));
+}
+
+void TMain::buildMenu()
+{
+    // The context menu's entries come with the menu and log-in module; until then it holds the Setup sub-menu only.
+    m_menu->clear();
+    m_setupMenu = m_menu->addMenu(textOf(2));
+    m_wnd[Wnd_SetupMenu] = m_setupMenu;
+    connect(m_setupMenu, &QMenu::aboutToShow, this, &TMain::sl_mSetupshowtm, Qt::UniqueConnection);
+    connect(m_setupMenu, &QMenu::aboutToHide, this, &TMain::sl_mSetuphide, Qt::UniqueConnection);
+}
+
+void TMain::runMenu(const QString& action, int data)
+{
+    // Menu actions belong to the menu and log-in module; the main window keeps the last one asked for.
+    m_pendingMenu = action;
+    m_pendingData = data;
+}
+
+bool TMain::needLogin(const QString&) const
+{
+    return m_loggedIn == 0;
+}
+
+void TMain::connectTo()
+{
+    QTimer::singleShot(500, this, &TMain::sl_initDvr);
+}
+
+void TMain::sl_initDvr()
+{
+    m_ready = 0;
+    bridgeGap::coreInit();
+    VoutCaps vout;
+    std::memset(&vout, 0, sizeof vout);
+    TDVRAPI::getCaps(nullptr, nullptr, &vout);
+    const int cx = vout.res2_count > 0 ? vout.res2_w[0] : width();
+    const int cy = vout.res2_count > 0 ? vout.res2_h[0] : height();
+    g_api.alphaFill(0, 0, cx, cy, 7);
+
+    auto* osd = section<OsdProp>(IDX_PROP_OSD, 1);
+    const int keptAlpha = osd ? osd->alpha : 7;
+    if (osd) osd->alpha = 7;
+    const auto* audio = section<AudioProp>(IDX_PROP_AUDIO, 1);
+    m_audioCh = audio ? audio->out - 1 : -1;
+    g_api.setSendTo(this);
+    bridgeGap::dvrinit();
+    m_osdOn = osd ? osd->osdOn : 0;
+    g_api.login(userId(m_loginUser).toUtf8().constData());
+    g_api.login("");
+    changeDisplay(1);
+    m_ready = 1;
+    update();
+    g_api.alphaFill(0, 0, cx, cy, -1);
+    bridgeGap::checkStorage();
+    g_api.writeLog(0x1000, nullptr, nullptr);
+    if (osd) osd->alpha = keptAlpha;
+    bridgeGap::checkSmart();
+    startupSmartCheck();
+    if (g_obj.config) g_obj.config->reload(QString());
+    QCursor::setPos(mapToGlobal(QPoint(width() - 1, height() - 1)));
+    if (auto* s = wnd<TSearchWnd>(Wnd_Search)) s->resetRunning();
+}
+
+void TMain::startupSmartCheck()
+{
+    const auto* smart = section<SmartProp>(IDX_PROP_SMART, 1);
+    if (!smart || !g_obj.config) return;
+    const int errLimit = g_obj.config->getvaluefromindex(33, smart->errorcnt);
+    const int heatLimit = g_obj.config->getvaluefromindex(35, smart->heat);
+    const SmartInfo& info = g_api.m_storage.smartInfo;
+    QStringList heat, errors;
+    const QChar deg(176);
+    for (int n = 1; n <= 16 && n <= kDvrDisks; ++n) {
+        const int d = n - 1;
+        if (!smart->on || !info.valid[d]) continue;
+        if (info.temperature[d] > heatLimit) {
+            heat << textOf(251) + QStringLiteral("! ") + QString::asprintf("(HDD%d %d", n, info.temperature[d]) + deg +
+                        QString::asprintf("C/%d", heatLimit) + deg + QLatin1Char('C') + QLatin1Char(')');
+            const QByteArray contents =
+                QString::asprintf("(HDD%d %d'C/%d'C)", n, info.temperature[d], heatLimit).toUtf8().left(255);
+            g_api.writeLog(0x8001, nullptr, contents.constData());
+        }
+        if (info.errors[d] >= errLimit)
+            errors << textOf(230) + QStringLiteral("! ") +
+                          QString::asprintf("(HDD%d  %d Errors / %d Test)", n, info.errors[d], info.tests[d]);
+    }
+    const QStringList& lines = heat.isEmpty() ? errors : heat;
+    auto* msg = wnd<TMsgWnd>(Wnd_Msg);
+    if (lines.isEmpty() || !msg) return;
+    msg->setButtons(1);
+    msg->setTitle(textOf(205));
+    msg->setLines(lines);
+    moveCenter(msg, 1);
+    msg->show();
+}
+
+void TMain::changeDisplay(int copy)
+{
+    stopSeq();
+    g_api.dispLayout(-1, -1);
+    const QSize out = TDVRAPI::outputSize(copy);
+    const int W = out.width(), H = out.height();
+    const QSize bar = TRes::size(23);
+    const auto* disp = section<DisplayProp>(IDX_PROP_DISPLAY, 1);
+    const int y = disp && disp->device ? H - bar.height() : H - bar.height() - 16;
+    if (auto* w = m_wnd[Wnd_Info]) w->move((W - bar.width()) / 2, y);
+    if (auto* w = m_wnd[Wnd_Audio]) w->move((W - w->width()) / 2, y);
+    m_infoRect = QRect((W - bar.width()) / 2, y, bar.width(), bar.height() + 16);
+    if (auto* w = m_wnd[Wnd_Split]) w->move((W - w->width()) / 2, y);
+    if (auto* w = m_wnd[Wnd_Setup]) moveCenter(w, copy);
+    if (auto* w = m_wnd[Wnd_Ptz]) w->resize(TRes::size(10));
+    if (auto* w = m_wnd[Wnd_Zoom]) w->resize(TRes::size(11));
+    if (auto* w = m_wnd[Wnd_Search]) w->resize(TRes::size(6));
+}
+
+void TMain::moveCenter(QWidget* w, int copy)
+{
+    if (!w) return;
+    const QSize out = TDVRAPI::outputSize(copy);
+    const QPoint g = mapToGlobal(QPoint(0, 0));
+    w->move(g + QPoint((out.width() - w->width()) / 2, (out.height() - w->height()) / 2));
+}
+
+void TMain::moveEvent(QMoveEvent*)
+{
+    QWidget* w = m_wnd[Wnd_Setup];
+    if (!w) return;
+    const QPoint g = mapToGlobal(QPoint(0, 0));
+    w->move(g + QPoint((width() - w->width()) / 2, (height() - w->height()) / 2));
+}
+
+void TMain::shutdownLater()
+{
+    QTimer::singleShot(500, this, &TMain::sl_shutdown);
+}
 
 void TMain::sl_shutdown()
 {
+    m_ready = 0;
+    update();
+    QCoreApplication::processEvents();
     g_api.dvrfinish();
     QCursor::setPos(mapToGlobal(QPoint(width() - 1, height() - 1)));
-    QApplication::quit();
+    QCoreApplication::quit();
+}
+
+void TMain::sl_ctrlStatus(int f, QString strt, QString strm)
+{
+    auto* st = wnd<TStatusWnd>(Wnd_Status);
+    if (!st) return;
+    switch (f) {
+    case SIG_STATUS_SHOW:
+        if (!strt.isEmpty()) st->setTitle(strt);
+        st->setText(strm);
+        if (!st->isVisible()) {
+            moveCenter(st, 1);
+            st->show();
+        }
+        break;
+    case SIG_STATUS_HIDE:
+        if (st->isVisible()) st->hideWnd();
+        break;
+    case SIG_STATUS_TEXT:
+        if (!st->isVisible()) break;
+        if (!strt.isEmpty()) st->setTitle(strt);
+        st->setText(strm);
+        QCoreApplication::processEvents();
+        break;
+    default:
+        break;
+    }
+    QCoreApplication::processEvents();
+}
+
+void TMain::sl_hideStatus()
+{
+    emit sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString());
+}
+
+void TMain::setStatusText(const QString& text, const QString& title)
+{
+    emit sg_ctrlStatus(SIG_STATUS_TEXT, title, text);
+}
+
+// ---- Requests of the later modules: their handlers come with those modules ----
+
+void TMain::sl_fromLogin(int, int loginIdx)
+{
+    m_loginSel = loginIdx;
+}
+
+void TMain::sl_fromSetup(int, int, int) {}
+
+void TMain::sl_fromSearch(int, void*) {}
+
+void TMain::sl_fromBackup(int, void*, void*) {}
+
+void TMain::sl_fromPtz(int, int, int) {}
+
+void TMain::sl_fromZoom(int, int, int, int) {}
+
+void TMain::sl_fromFile(int, int, QString, QString) {}
+
+void TMain::sl_setupThEnd() {}
+
+void TMain::sl_fromPwdVK(int, QString) {}
+
+void TMain::mousePressEvent(QMouseEvent*) {}
+
+// The least of the device notifications that the live screen needs: the status pop-up, the one-second tick
+// (sequence, pop-ups, information bar, clock) and the events that raise pop-ups.
+void TMain::sl_fromDvr(int type, int val1, int val2, int, QString str, QString strm)
+{
+    switch (type) {
+    case SIG_STATUS_SHOW:
+    case SIG_STATUS_HIDE:
+    case SIG_STATUS_TEXT:
+        sl_ctrlStatus(type, str, strm);
+        break;
+    case SIG_IO_MOVE:
+        seqTick();
+        popupTick();
+        spotPopupTick();
+        if (info() && !g_api.isPlayback()) info()->updateClock();
+        sl_showInfo();
+        break;
+    case SIG_IO_SENSOR:
+    case SIG_VIN_MOTION:
+    case SIG_VIN_VL:
+    case SIG_POS_TEXTIN:
+        firePopup(type, val1, val2);
+        fireSpotPopup(type, val1, val2);
+        break;
+    default:
+        break;
+    }
 }

@@ -1,22 +1,179 @@
 #pragma once
 
-#include <QSize>
-#include <QWidget>
+#include "toolkit/tdefwnd.h"
 
-// The main window: full screen, window id 14. Owns the run's ending flags, which main reads after the event loop.
-// GUI thread.
-class TMain : public QWidget
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+#include <QString>
+#include <QTime>
+
+class QMenu;
+class TInfo;
+class TSetupth;
+
+// Window ids of the main window's table.
+enum {
+    Wnd_Info,
+    Wnd_Msg,
+    Wnd_VKeyboard,
+    Wnd_VKeyNumboard,
+    Wnd_File,
+    Wnd_Backup,
+    Wnd_Search,
+    Wnd_Setup,
+    Wnd_Login,
+    Wnd_Status,
+    Wnd_Ptz,
+    Wnd_Zoom,
+    Wnd_Split,
+    Wnd_Audio,
+    Wnd_Main,
+    Wnd_MainMenu,
+    Wnd_SetupMenu,
+    Wnd_Count = 19
+};
+
+// The main window: full screen, window id 14, over the device's video. Owns the tool windows of its table, the
+// menus and the settings-apply thread object; keeps the screen regions the windows cover, the live layout
+// choices, pop-ups, audio and keys; owns the run's ending flags, which main reads after the event loop. GUI thread.
+class TMain : public TDefWnd
 {
     Q_OBJECT
 public:
     TMain(QWidget* parent, int id, const QSize& size);
     ~TMain() override;
 
-    int m_id = 0;
-    int m_exitUpgrade = 0;  // start the firmware installer at the end
-    int m_exitPowerOff = 0; // wait for the power to go, without clean-up
+    void init(QPixmap* background) override;
+    void connectTo() override;
+    void evtShow() override {}
+    void evtResize() override {}
+    void evtPaint(QPaintEvent*) override {}
+    void evtKeyup(int) override {}
+    void evtKeydown(int key) override;
+    void evtLanguage() override;
+    bool evtFilter(QEvent*) override { return true; }
+
+    void createWnd();
+    void buildMenu();
+    void runMenu(const QString& action, int data);
+    bool needLogin(const QString& action) const;
+    void shutdownLater();
+    void changeDisplay(int copy);
+    void moveCenter(QWidget* w, int copy);
+    void setStatusText(const QString& text, const QString& title);
+
+    // Screen regions and the information bar.
+    void showInfoBar(int show, int force);
+    bool isInfoVisible() const;
+    bool anyWndVisible() const;
+
+    // Live layouts, sequence, pop-ups and audio.
+    void setSplit(int split, int num);
+    void seqLayout(int);
+    void stopSeq();
+    void seqTick();
+    void firePopup(int type, int ch, int state);
+    void fireSpotPopup(int type, int ch, int state);
+    void popupTick();
+    void spotPopupTick();
+    bool popupAllowed() const;
+    void setAudio(int ch);
+    void applyAudio(int copy, int reload);
+    void muteAudio();
+
+    // Keys and playback.
+    void runDecKey(int key, int type);
+    void runSearchPb(int secs, int mode, double rate);
+    void serviceKey(int key);
+
+    // Writes the upgrade panel picture for the firmware installer.
+    void readyUpgradeImage(const char* path, const char* version);
+    // The current version text of a DEVICES version number ("1.0.2.1" for 1021).
+    static QString versionText(int version);
+
+    TInfo* info() const;
+    template <typename T> T* wnd(int id) const { return static_cast<T*>(m_wnd[id]); }
+
+    QMenu* m_menu = nullptr;
+    QMenu* m_setupMenu = nullptr;
+    QWidget* m_wnd[Wnd_Count] = {};
+    QRect m_pipRect{0, 0, -1, -1};
+    QRegion m_rgn[Wnd_Count];
+    TSetupth* m_setupth = nullptr;
+    QPoint m_menuPos{0, 0};
+    int m_seqOn = 0;
+    int m_seqCount = 0;
+    int m_nMainSeqDur = 1;
+    int m_strgTick = 0;
+    int m_popupCount = 0;
+    int m_popupCh = -1;
+    int m_spotCount = 0;
+    int m_spotCh = -1;
+    int m_loginUser = 0;
+    int m_loginSel = 0;
+    int m_loggedIn = 0;
+    int m_autoOut = 0;
+    QString m_pendingMenu;
+    int m_pendingData = 0;
+    int m_osdOn = 0;
+    QString m_svcDigits;
+    QTime m_chKeyTime;
+    QPoint m_mousePos{0, 0};
+    QRect m_infoRect{0, 0, -1, -1};
+    int m_exitUpgrade = 0;
+    int m_exitPowerOff = 0;
+    int m_pendingKey = 0;
+    int m_ready = 0;
+    int m_audioCh = -1;
+    int m_nChKey = 0;
+
+signals:
+    void sg_init();
+    void sg_shutdown();
+    void sg_afterShow(int id, int bshow);
+    void sg_ctrlStatus(int f, QString strt, QString strm);
 
 public slots:
-    // Stops the device layer and ends the application's event loop.
+    void sl_initDvr();
     void sl_shutdown();
+    void sl_showed(int id, int bshow, QRegion rgn);
+    void sl_afterShow(int id, int bshow);
+    void sl_mMainshowtm();
+    void sl_mMainshow();
+    void sl_mMainhide();
+    void sl_mSetupshowtm();
+    void sl_mSetupshow();
+    void sl_mSetuphide();
+    void sl_fromLogin(int type, int loginIdx);
+    void sl_fromInfobar(int type);
+    void sl_fromSetup(int type, int val1, int val2);
+    void sl_fromSearch(int type, void* param);
+    void sl_fromBackup(int type, void* param1, void* param2);
+    void sl_fromPtz(int type, int val, int val2);
+    void sl_fromZoom(int type, int val1, int val2, int val3);
+    void sl_fromDvr(int type, int val1, int val2, int rs_type = 0, QString str = QString(), QString strm = QString());
+    void sl_ctrlStatus(int f, QString strt, QString strm);
+    void sl_fromFile(int type, int val1, QString stPath, QString stFilter);
+    void sl_setupThEnd();
+    void sl_hideStatus();
+    void sl_fromPwdVK(int idx, QString str);
+    void sl_showInfo();
+    void sl_fromSplit(int split, int num);
+    void sl_fromAuido(int ch);
+    void sl_timeoutAudiosave();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+
+private:
+    void startupSmartCheck();
+    void channelEntry(int d);
+    void playbackKey(int key);
+    void showLayoutPage(int lay, int page);
+    void updateStorageBar();
 };

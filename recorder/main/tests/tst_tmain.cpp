@@ -1,31 +1,259 @@
-#include "main/tmain.h"
+// The main window's window table, start-up timing and screen regions, read back from the simulated layer.
+#include "mainfixture.h"
 
-#include "dvrfixture.h"
+#include "main/standins.h"
+#include "main/tinfo.h"
+#include "toolkit/tmsgwnd.h"
+#include "toolkit/tres.h"
+#include "toolkit/tstatuswnd.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <vector>
 
 namespace
 {
 
-class TMainTest : public DvrFixture
+class MainWindowTest : public MainFixture
 {
 };
 
-TEST_F(TMainTest, ShutdownEndsTheEventLoop)
+TEST_F(MainWindowTest, WindowsAreCreatedInOrderWithTheirIdsSizesAndPlaces)
 {
-    TMain main(nullptr, 14, QSize(640, 360));
-    EXPECT_EQ(main.m_id, 14);
-    EXPECT_EQ(main.size(), QSize(640, 360));
-    EXPECT_EQ(main.m_exitUpgrade, 0);
-    EXPECT_EQ(main.m_exitPowerOff, 0);
-    QEventLoop loop;
-    QTimer::singleShot(0, &main, &TMain::sl_shutdown);
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, [&] { loop.exit(1); });
-    guard.start(5000);
-    EXPECT_EQ(loop.exec(), 0);
+    const int W = m_main->width(), H = m_main->height();
+    ASSERT_EQ(W, 1024); // the simulated board's first output size
+    struct Row {
+        int id;
+        QSize size;
+        QPoint at;
+        bool child;
+    };
+    const std::vector<Row> rows = {
+        {Wnd_Info, {640, 32}, {(W - 640) / 2, H - 32 - 16}, true},
+        {Wnd_Msg, {488, 140}, {(W - 488) / 2, (H - 140) / 2}, false},
+        // the keyboard's x is even: twice a quarter, not a half
+        {Wnd_VKeyboard, {386, 238}, {318, (H - 238) / 2}, false},
+        {Wnd_VKeyNumboard, {218, 250}, {(W - 218) / 2, (H - 250) / 2}, false},
+        {Wnd_File, {380, 300}, {(W - 380) / 2, (H - 300) / 2}, false},
+        {Wnd_Backup, {800, 440}, {(W - 800) / 2, (H - 440) / 2}, true},
+        {Wnd_Search, {W, H}, {0, 0}, true},
+        {Wnd_Setup, {800, 600}, {(W - 800) / 2, (H - 600) / 2}, true},
+        {Wnd_Login, {320, 140}, {(W - 320) / 2, (H - 140) / 2}, true},
+        {Wnd_Status, {488, 108}, {(W - 488) / 2, (H - 108) / 2}, false},
+        {Wnd_Ptz, {W, H}, {0, 0}, true},
+        {Wnd_Zoom, {W, H}, {0, 0}, true},
+        {Wnd_Split, {1004, 32}, {(W - 1004) / 2, H - 32 - 16}, false},
+        {Wnd_Audio, {398, 32}, {(W - 398) / 2, H - 32 - 16}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.id);
+        auto* w = qobject_cast<TDefWnd*>(m_main->m_wnd[r.id]);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->m_id, r.id);
+        EXPECT_EQ(w->size(), r.size);
+        EXPECT_EQ(w->pos(), r.at);
+        EXPECT_EQ(w->parentWidget() == m_main.get(), r.child);
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_EQ(m_main->m_wnd[Wnd_MainMenu], m_main->m_menu);
+    EXPECT_EQ(m_main->m_wnd[Wnd_SetupMenu], m_main->m_setupMenu);
+    for (int id : {int(Wnd_Main), 17, 18}) EXPECT_EQ(m_main->m_wnd[id], nullptr);
+    EXPECT_EQ(g_obj.msgWnd, m_main->m_wnd[Wnd_Msg]);
+    EXPECT_EQ(g_obj.keyboard, m_main->m_wnd[Wnd_VKeyboard]);
+    EXPECT_EQ(g_obj.numboard, m_main->m_wnd[Wnd_VKeyNumboard]);
+    EXPECT_EQ(g_obj.fileWnd, m_main->m_wnd[Wnd_File]);
+
+    // the children of the main window come in their creation order
+    std::vector<int> order;
+    for (QObject* o : m_main->children())
+        if (auto* w = qobject_cast<TDefWnd*>(o)) order.push_back(w->m_id);
+    EXPECT_EQ(order, (std::vector<int>{Wnd_Setup, Wnd_Search, Wnd_Backup, Wnd_Info, Wnd_Ptz, Wnd_Zoom, Wnd_Login}));
+}
+
+TEST_F(MainWindowTest, VgaOutputPutsTheBarLineAtTheBottomEdge)
+{
+    prop<DisplayProp>(IDX_PROP_DISPLAY, 1).device = 1;
+    m_main->changeDisplay(1);
+    const int H = m_main->height();
+    for (int id : {Wnd_Info, Wnd_Split, Wnd_Audio}) EXPECT_EQ(m_main->m_wnd[id]->y(), H - 32) << id;
+    EXPECT_EQ(m_main->m_infoRect, QRect((1024 - 640) / 2, H - 32, 640, 48));
+}
+
+TEST_F(MainWindowTest, DeviceStartsHalfASecondAfterTheFirstShowAndPaintsDarkBefore)
+{
+    m_main->show();
+    QApplication::processEvents();
+    EXPECT_EQ(m_main->m_ready, 0);
+    EXPECT_EQ(m_main->grab().toImage().pixelColor(10, 10), QColor(16, 16, 16));
+    EXPECT_TRUE(dalsim::journalNames("DalVoutSetAlpha").empty());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready == 1; }, 3000));
+    EXPECT_EQ(m_main->grab().toImage().pixelColor(10, 10), QColor(0, 0, 0));
+    const auto calls = dalsim::journal();
+    // hidden during the start (level 0), then shown again over the whole first output size
+    const std::vector<dalsim::Call> alpha = [&] {
+        std::vector<dalsim::Call> v;
+        for (const auto& c : calls)
+            if (c.fn == "DalVoutSetAlpha") v.push_back(c);
+        return v;
+    }();
+    ASSERT_GE(alpha.size(), 2u);
+    EXPECT_EQ(alpha[0].args, "0, 0, 1024, 768, 0");
+    EXPECT_EQ(alpha[1].args, "0, 0, 1024, 768, 7");
+    // the kept OSD alpha is back in the live copy and copied to the edit copy
+    EXPECT_EQ(prop<OsdProp>(IDX_PROP_OSD, 1).alpha, 7);
+    EXPECT_EQ(prop<OsdProp>(IDX_PROP_OSD, 0).alpha, 7);
+    EXPECT_EQ(m_main->m_audioCh, prop<AudioProp>(IDX_PROP_AUDIO, 1).out - 1);
+}
+
+TEST_F(MainWindowTest, ToolWindowsCoverTheirRectanglesInTheAlphaPlane)
+{
+    // the edit copy's OSD alpha 3 covers a window with level 4
+    prop<OsdProp>(IDX_PROP_OSD, 0).alpha = 3;
+    m_main->show();
+    auto* msg = m_main->wnd<TMsgWnd>(Wnd_Msg);
+    auto* status = m_main->wnd<TStatusWnd>(Wnd_Status);
+    const QRect mr = msg->geometry(), sr = status->geometry();
+    ASSERT_TRUE(mr.intersects(sr));
+    auto level = [](QPoint p) { return dalsim::alphaMap().at(p.x(), p.y()); };
+    const QPoint onlyMsg(mr.left() + 2, mr.top() + 2), both = sr.center(), outside(5, 5);
+
+    QSignalSpy spy(msg, &TDefWnd::sg_showed);
+    msg->show();
+    ASSERT_TRUE(spy.wait(1000));
+    EXPECT_EQ(level(onlyMsg), 4);
+    EXPECT_EQ(level(both), 4);
+    EXPECT_EQ(level(outside), 7);
+    EXPECT_EQ(m_main->m_rgn[Wnd_Msg], QRegion(mr));
+
+    QSignalSpy spy2(status, &TDefWnd::sg_showed);
+    status->show();
+    ASSERT_TRUE(spy2.wait(1000));
+    dalsim::clearJournal();
+    msg->hideWnd();
+    // only the part the status window does not keep covered is uncovered again
+    EXPECT_EQ(level(onlyMsg), 7);
+    EXPECT_EQ(level(both), 4);
+    for (const auto& c : dalsim::journal())
+        if (c.fn == "DalVoutSetAlpha") {
+            EXPECT_EQ(c.args.substr(c.args.rfind(' ') + 1), "7");
+        }
+
+    status->hideWnd();
+    EXPECT_EQ(level(both), 7);
+    QRegion all;
+    for (const QRegion& r : m_main->m_rgn) all += r;
+    EXPECT_TRUE(all.isEmpty());
+}
+
+TEST_F(MainWindowTest, LateShownReportsAndFullScreenToolsAddNoRegion)
+{
+    auto* msg = m_main->wnd<TMsgWnd>(Wnd_Msg);
+    dalsim::clearJournal();
+    // a window hidden again before its delayed report
+    m_main->sl_showed(Wnd_Msg, 1, msg->m_region);
+    EXPECT_TRUE(m_main->m_rgn[Wnd_Msg].isEmpty());
+    // the zoom window's own reports only ever clear
+    m_main->m_wnd[Wnd_Zoom]->setVisible(true);
+    m_main->sl_showed(Wnd_Zoom, 1, QRegion(0, 0, 100, 100));
+    EXPECT_TRUE(m_main->m_rgn[Wnd_Zoom].isEmpty());
+    // ids without a window
+    for (int id : {-1, int(Wnd_Main), 17, 18, 19}) m_main->sl_showed(id, 1, QRegion(0, 0, 50, 50));
+    EXPECT_TRUE(dalsim::journalNames("DalVoutSetAlpha").empty());
+}
+
+TEST_F(MainWindowTest, OpeningTheMenuFreesTheBarRegion)
+{
+    prop<InfoProp>(IDX_PROP_INFO, 1).on = 1;
+    m_main->show();
+    auto* bar = m_main->info();
+    bar->setVisible(true);
+    m_main->sl_showed(Wnd_Info, 1, bar->m_region);
+    ASSERT_FALSE(m_main->m_rgn[Wnd_Info].isEmpty());
+    m_main->m_menu->setVisible(true);
+    m_main->sl_showed(Wnd_MainMenu, 1, QRegion(0, 0, m_main->m_menu->width(), m_main->m_menu->height()));
+    EXPECT_TRUE(m_main->m_rgn[Wnd_Info].isEmpty());
+    EXPECT_FALSE(m_main->m_rgn[Wnd_MainMenu].isEmpty());
+    m_main->m_menu->setVisible(false);
+}
+
+TEST_F(MainWindowTest, InformationBarFollowsItsSettingsAndThePointer)
+{
+    auto& ib = prop<InfoProp>(IDX_PROP_INFO, 1);
+    ib.on = 0;
+    ib.autoHide = 1;
+    m_main->show();
+    m_main->changeDisplay(1);
+    m_main->m_mousePos = QPoint(0, 0); // on the screen, outside the hot area
+    m_main->showInfoBar(1, 0);
+    EXPECT_FALSE(m_main->isInfoVisible());
+    m_main->showInfoBar(1, 1);
+    EXPECT_TRUE(m_main->isInfoVisible());
+    m_main->m_exitPowerOff = 1;
+    m_main->showInfoBar(0, 0);
+    EXPECT_TRUE(m_main->isInfoVisible());
+    m_main->m_exitPowerOff = 0;
+    ib.autoHide = 0;
+    m_main->showInfoBar(1, 0);
+    EXPECT_FALSE(m_main->isInfoVisible());
+}
+
+TEST_F(MainWindowTest, StatusPopUp)
+{
+    auto* st = m_main->wnd<TStatusWnd>(Wnd_Status);
+    m_main->sl_ctrlStatus(SIG_STATUS_TEXT, QStringLiteral("T"), QStringLiteral("x"));
+    EXPECT_FALSE(st->isVisible());
+    EXPECT_TRUE(st->m_text.isEmpty());
+    m_main->sl_ctrlStatus(SIG_STATUS_SHOW, QStringLiteral("Setup"), QStringLiteral("Please wait..."));
+    EXPECT_TRUE(st->isVisible());
+    m_main->sl_ctrlStatus(SIG_STATUS_SHOW, QString(), QStringLiteral("Done"));
+    EXPECT_EQ(st->m_title, QStringLiteral("Setup"));
+    EXPECT_EQ(st->m_text, QStringLiteral("Done"));
+    m_main->sl_hideStatus();
+    EXPECT_FALSE(st->isVisible());
+}
+
+TEST_F(MainWindowTest, HeatWarningsWinOverErrorsAtStart)
+{
+    auto& smart = prop<SmartProp>(IDX_PROP_SMART, 1);
+    smart.on = 1;
+    SmartInfo& s = g_api.m_storage.smartInfo;
+    const int heat = g_obj.config->getvaluefromindex(35, smart.heat);
+    const int errs = g_obj.config->getvaluefromindex(33, smart.errorcnt);
+    for (int d : {0, 2}) {
+        s.valid[d] = 1;
+        s.temperature[d] = heat + 5;
+    }
+    s.valid[1] = 1;
+    s.errors[1] = errs;
+    m_main->sl_initDvr();
+    auto* msg = m_main->wnd<TMsgWnd>(Wnd_Msg);
+    EXPECT_TRUE(msg->isVisible());
+    ASSERT_EQ(msg->m_lines.size(), 2);
+    EXPECT_TRUE(msg->m_lines[0].endsWith(QString::asprintf("(HDD1 %d", heat + 5) + QChar(176) +
+                                         QString::asprintf("C/%d", heat) + QChar(176) + QStringLiteral("C)")));
+    EXPECT_TRUE(msg->m_lines[1].contains(QStringLiteral("(HDD3 ")));
+    msg->setVisible(false);
+}
+
+TEST_F(MainWindowTest, UpgradePanelIsRaw565OfItsFixedSize)
+{
+    m_main->readyUpgradeImage("/dvr/upgradeImage.raw", "1.0.3.0");
+    const QByteArray raw = readFile("/dvr/upgradeImage.raw");
+    ASSERT_EQ(raw.size(), 176000);
+    auto px = [&](int x, int y) {
+        const int i = (y * 440 + x) * 2;
+        return quint16(uchar(raw[i]) | (uchar(raw[i + 1]) << 8));
+    };
+    EXPECT_EQ(px(280, 130), 0x001F); // inside the blue download box
+    EXPECT_EQ(TMain::versionText(1021), QStringLiteral("1.0.2.1"));
+    // an existing file is replaced
+    writeFile("/dvr/upgradeImage.raw", QByteArray(200000, 'x'));
+    m_main->readyUpgradeImage("/dvr/upgradeImage.raw", "0.0.0.0");
+    EXPECT_EQ(readFile("/dvr/upgradeImage.raw").size(), 176000);
 }
 
 } // namespace

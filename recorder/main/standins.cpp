@@ -1,0 +1,93 @@
+#include "main/standins.h"
+
+#include "app/gobj.h"
+#include "toolkit/tres.h"
+
+#include <QPainter>
+
+TStandinWnd::TStandinWnd(QWidget* parent, int id, const QSize& size, const QString& title)
+    : TDefWnd(parent, id, size), m_title(title)
+{
+}
+
+void TStandinWnd::evtPaint(QPaintEvent*)
+{
+    QPainter p(this);
+    const auto theme = [](int id, QColor def) { return g_obj.res ? g_obj.res->color(id) : def; };
+    p.fillRect(rect(), theme(33, QColor(40, 44, 52)));
+    p.setPen(QPen(theme(35, QColor(120, 130, 150)), 2));
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
+    p.setPen(theme(15, Qt::white));
+    p.drawText(QRect(0, 0, width(), qMin(height(), 32)), Qt::AlignCenter, m_title);
+}
+
+TSearchWnd::TSearchWnd(QWidget* parent, int id, const QSize& size)
+    : TStandinWnd(parent, id, size, QStringLiteral("Search"))
+{
+}
+
+void TSearchWnd::sl_btnclicked(int id, int)
+{
+    if (id != 5) return;
+    hideWnd();
+    emit sg_request(Act_Exit, nullptr);
+}
+
+TBackupWnd::TBackupWnd(QWidget* parent, int id, const QSize& size)
+    : TStandinWnd(parent, id, size, QStringLiteral("Backup"))
+{
+    setWindowModality(Qt::ApplicationModal);
+}
+
+void TBackupWnd::sl_btnclicked(int id, int)
+{
+    if (id != Act_Exit) return;
+    hideWnd();
+    emit sg_request(Act_Exit, nullptr, nullptr);
+}
+
+TSetupWnd::TSetupWnd(QWidget* parent, int id, const QSize& size)
+    : TStandinWnd(parent, id, size, QStringLiteral("Setup"))
+{
+}
+
+void TSetupWnd::sl_showed(int, int, QRegion) {}
+
+void TSetupWnd::sl_btnclicked(int id, int)
+{
+    if (id != 2) return;
+    hideWnd();
+    emit sg_request(2, 0, 0);
+}
+
+TLogin::TLogin(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("Log-In")) {}
+
+TPtzWnd::TPtzWnd(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("PTZ")) {}
+
+TZoomWnd::TZoomWnd(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("Zoom"))
+{
+}
+
+TSplitWnd::TSplitWnd(QWidget* parent, int id, const QSize& size)
+    : TStandinWnd(parent, id, size, QStringLiteral("Split"))
+{
+}
+
+TAudioWnd::TAudioWnd(QWidget* parent, int id, const QSize& size)
+    : TStandinWnd(parent, id, size, QStringLiteral("Audio"))
+{
+}
+
+TVKeyboard::TVKeyboard(QWidget* parent, int id, const QSize& size)
+    : TStandinWnd(parent, id, size, QStringLiteral("Keyboard"))
+{
+}
+
+TVKeyNumboard::TVKeyNumboard(QWidget* parent, int id, const QSize& size)
+    : TStandinWnd(parent, id, size, QStringLiteral("Keypad"))
+{
+}
+
+TFileWnd::TFileWnd(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("File"))
+{
+}

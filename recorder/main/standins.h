@@ -1,0 +1,244 @@
+#pragma once
+
+// The least forms of the windows that the main window creates but whose own behaviour comes later: the search,
+// backup and setup windows, the log-in window, the split and audio selectors, the zoom and pan-tilt-zoom windows,
+// the on-screen keyboards, the file chooser and the settings-apply thread. Each has its constructor, its signals,
+// its size, show and hide, and the calls the main window makes on it; each is replaced by its own module.
+// GUI thread (TSetupth: its own thread).
+
+#include "toolkit/tdefwnd.h"
+
+#include <QRect>
+#include <QString>
+#include <QThread>
+
+// A plain framed panel with a title, so that a stand-in shown on the screen reads as what it is.
+class TStandinWnd : public TDefWnd
+{
+    Q_OBJECT
+public:
+    TStandinWnd(QWidget* parent, int id, const QSize& size, const QString& title);
+    void evtPaint(QPaintEvent* e) override;
+
+    QString m_title;
+};
+
+class TSearchWnd : public TStandinWnd
+{
+    Q_OBJECT
+public:
+    enum {
+        Act_LoadDataTime = 45,
+        Act_LoadDataEvt,
+        Act_LoadDbTime,
+        Act_LoadDbEvt,
+        Act_NextMonth,
+        Act_PrevMonth,
+        Act_Backup,
+        Act_SearchOpt,
+        Act_ToPlay,
+        Act_Exit,
+        Act_CtrlJump,
+        Act_CtrlFastRew,
+        Act_CtrlSlowRew,
+        Act_CtrlPause,
+        Act_CtrlRew,
+        Act_CtrlPlay,
+        Act_CtrlSlowFwd,
+        Act_CtrlFastFwd,
+        Act_StatusOn = 66,
+        Act_StatusOff,
+        Act_DetectUsb,
+        Act_MountUsb,
+        Act_Split,
+        Act_Channel,
+        Act_PipOn,
+        Act_PipOff,
+    };
+    TSearchWnd(QWidget* parent, int id, const QSize& size);
+
+    void reply(int type, void* param) { emit sg_reply(type, param); }
+    void resetRunning() { m_running = 0; }
+    QRect videoRect() const { return rect(); }
+    void updatePbTime(int, int, int, int, int, int) {}
+    void updateRate(double rate) { m_rate = rate; }
+
+    int m_running = 0;
+    double m_rate = 0.0; // last rate handed over
+
+signals:
+    void sg_request(int type, void* param);
+    void sg_reply(int type, void* param);
+
+public slots:
+    void sl_btnclicked(int id, int state);
+};
+
+class TBackupWnd : public TStandinWnd
+{
+    Q_OBJECT
+public:
+    enum {
+        Act_Exit = 26,
+        Act_DetectExtSd,
+        Act_MountExtSd,
+        Act_SelectExtSd,
+        Act_OpenDb,
+        Act_Filter,
+        Act_Type,
+        Act_Estimate,
+        Act_Start,
+        Act_Stop,
+        Act_CamMask,
+    };
+    TBackupWnd(QWidget* parent, int id, const QSize& size);
+
+    void setCamOff(int mask) { m_camOff = mask; }
+    void setRange(int, int, int, int, int) {}
+    void detectExtSd(void*) {}
+    void mountExtSd(void*) {}
+    void deviceChanged(int) {}
+    void infoBackupDb(void*) {}
+    void setStatus(int, const QString&) {}
+    void updateProgress(void*) {}
+    void runBackupEnd(const QString&, void*) {}
+    void estiBackupEnd(void*) {}
+
+    int m_camOff = 0;
+
+signals:
+    void sg_request(int type, void* param1, void* param2);
+
+public slots:
+    void sl_btnclicked(int id, int state);
+};
+
+class TSetupWnd : public TStandinWnd
+{
+    Q_OBJECT
+public:
+    TSetupWnd(QWidget* parent, int id, const QSize& size);
+
+    void setStartMenu(int category) { m_startMenu = category; }
+    void reply(int type, int val, void* data) { emit sg_reply(type, val, data); }
+    QRect previewRect() const { return QRect(0, 0, -1, -1); }
+    void setDtTime(int, const QString&) {}
+
+    int m_startMenu = 3;
+
+signals:
+    void sg_request(int type, int val1, int val2);
+    void sg_reply(int type, int val, void* data);
+
+public slots:
+    void sl_showed(int id, int bshow, QRegion rgn);
+    void sl_btnclicked(int id, int state);
+};
+
+class TLogin : public TStandinWnd
+{
+    Q_OBJECT
+public:
+    TLogin(QWidget* parent, int id, const QSize& size);
+    void setUser(int idx) { m_user = idx; }
+    int m_user = 0;
+
+signals:
+    void sg_request(int type, int loginIdx);
+};
+
+class TPtzWnd : public TStandinWnd
+{
+    Q_OBJECT
+public:
+    TPtzWnd(QWidget* parent, int id, const QSize& size);
+
+signals:
+    void sg_request(int type, int val, int val2);
+};
+
+class TZoomWnd : public TStandinWnd
+{
+    Q_OBJECT
+public:
+    TZoomWnd(QWidget* parent, int id, const QSize& size);
+
+signals:
+    void sg_request(int type, int val1, int val2, int val3);
+};
+
+class TSplitWnd : public TStandinWnd
+{
+    Q_OBJECT
+public:
+    TSplitWnd(QWidget* parent, int id, const QSize& size);
+    void setSplit(int layout) { m_split = layout; }
+    int m_split = 0;
+
+signals:
+    void sg_request(int split, int num);
+};
+
+class TAudioWnd : public TStandinWnd
+{
+    Q_OBJECT
+public:
+    TAudioWnd(QWidget* parent, int id, const QSize& size);
+    void setCurrent(int idx) { m_current = idx; }
+    int m_current = 0;
+
+signals:
+    void sg_request(int ch);
+};
+
+class TVKeyboard : public TStandinWnd
+{
+    Q_OBJECT
+public:
+    TVKeyboard(QWidget* parent, int id, const QSize& size);
+    void createKeys() {}
+
+signals:
+    void sg_reply(int idx, QString str);
+};
+
+class TVKeyNumboard : public TStandinWnd
+{
+    Q_OBJECT
+public:
+    TVKeyNumboard(QWidget* parent, int id, const QSize& size);
+    void createKeys() {}
+
+signals:
+    void sg_reply(int idx, QString str);
+};
+
+class TFileWnd : public TStandinWnd
+{
+    Q_OBJECT
+public:
+    TFileWnd(QWidget* parent, int id, const QSize& size);
+
+signals:
+    void sg_request(int type, int val1, QString stPath, QString stFilter);
+};
+
+// The settings-apply thread: one request at a time.
+class TSetupth : public QThread
+{
+    Q_OBJECT
+public:
+    explicit TSetupth(QObject* parent) : QThread(parent) {}
+    ~TSetupth() override { wait(); }
+    void setRequest(int type, int val1, int val2)
+    {
+        m_type = type;
+        m_val1 = val1;
+        m_val2 = val2;
+    }
+
+    int m_type = 0, m_val1 = 0, m_val2 = 0;
+
+protected:
+    void run() override {}
+};

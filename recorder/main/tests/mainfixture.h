@@ -1,0 +1,60 @@
+#pragma once
+
+#include "dvrfixture.h"
+
+#include "app/gobj.h"
+#include "app/props_alarm.h"
+#include "app/props_camera.h"
+#include "app/props_display.h"
+#include "app/props_system.h"
+#include "app/tconfig.h"
+#include "dvr/tdvrapi.h"
+#include "main/tmain.h"
+
+#include "libdal/dalsim.h"
+
+#include <memory>
+
+// A 16-camera, 4-audio recorder on the started simulated layer, the program's bridge (g_api) reset, and one main
+// window of the output size, not yet shown.
+class MainFixture : public DvrFixture
+{
+protected:
+    void SetUp() override
+    {
+        DvrFixture::SetUp();
+        DeviceRecord dev = testDevice(16);
+        dev.audios = 4;
+        dev.alarmouts = 4; // one relay, the buzzer, the main and the spot pop-up
+        dev.users = 8;
+        config(dev);
+        texts();
+        startLayer();
+        g_api.m_live = LiveState{};
+        g_api.m_play = PlaybackState{};
+        g_api.m_storage = StorageState{};
+        m_main = std::make_unique<TMain>(nullptr, Wnd_Main, TDVRAPI::outputSize(1));
+        // the device start-up reads the capabilities
+        TDVRAPI::getCaps(nullptr, nullptr, &g_api.m_caps.vout);
+        g_api.initOsd();
+        dalsim::clearJournal();
+    }
+    void TearDown() override
+    {
+        m_main.reset();
+        g_api.setSendTo(nullptr);
+        DvrFixture::TearDown();
+    }
+    template <typename T> T& prop(int idx, int live) { return *static_cast<T*>(g_obj.config->getproperty(idx, live)); }
+    AlarmOutputEntry& popupRow(bool spot) { return prop<AlarmProp>(IDX_PROP_ALARM, 1).out[spot ? 3 : 2]; }
+    // The user who is (or was last) logged in may not see camera ch.
+    void hideCamera(int ch)
+    {
+        prop<UserProp>(IDX_PROP_USER, 1).users[0].camlocal[ch] = 0;
+        g_api.setLoginUser(prop<UserProp>(IDX_PROP_USER, 1).users[0].name);
+    }
+    int shownLayout() const { return dalsim::output(0).layout; }
+    int firstCell() const { return dalsim::output(0).chain.empty() ? -1 : dalsim::output(0).chain[0]; }
+
+    std::unique_ptr<TMain> m_main;
+};

@@ -1,0 +1,198 @@
+// Screen regions of the windows and the alpha plane, the information bar's visibility, the painting of the live
+// OSD pictures and the language change.
+#include "main/tmain.h"
+
+#include "app/gobj.h"
+#include "app/tconfig.h"
+#include "dvr/tdvrapi.h"
+#include "main/standins.h"
+#include "main/tinfo.h"
+#include "toolkit/tres.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+#include <mutex>
+
+namespace
+{
+
+// The bridge's "live screen free" flag for its own OSD refresh is not in the bridge yet; the decisions that set it
+// are kept here so that only this line changes once it is.
+void setLiveFree(int) {}
+
+template <typename T> const T* liveSection(int idx)
+{
+    return g_obj.config ? static_cast<const T*>(g_obj.config->getproperty(idx, 1)) : nullptr;
+}
+
+} // namespace
+
+void TMain::sl_showed(int id, int bshow, QRegion rgn)
+{
+    if (id < 0 || id >= Wnd_Count) return;
+    QWidget* w = m_wnd[id];
+    if (!w || w == this) return;
+    const QRegion r = rgn.translated(w->pos());
+    QRegion before;
+    for (const QRegion& g : m_rgn) before += g;
+    if (!bshow || id == Wnd_Ptz || id == Wnd_Zoom)
+        m_rgn[id] -= r;
+    else if (w->isVisible())
+        m_rgn[id] += r;
+    if (id == Wnd_MainMenu) m_rgn[Wnd_Info] = QRegion();
+    QRegion after;
+    for (const QRegion& g : m_rgn) after += g;
+    const QRegion changed = before.xored(after);
+    for (const QRect& rc : changed) {
+        const int alpha = QRegion(rc).subtracted(after).isEmpty() ? -1 : 0;
+        g_api.alphaFillOsd(rc.x(), rc.y(), rc.width(), rc.height(), alpha);
+    }
+    QCoreApplication::processEvents();
+    sl_afterShow(id, bshow);
+}
+
+void TMain::sl_afterShow(int id, int bshow)
+{
+    if (id < 0 || id >= Wnd_Count) return;
+    if (auto* setup = wnd<TSetupWnd>(Wnd_Setup)) setup->reply(50, 0, nullptr);
+    QCoreApplication::processEvents();
+    if (!(id == Wnd_Info && bshow == 0)) QTimer::singleShot(1000, this, &TMain::sl_showInfo);
+}
+
+void TMain::sl_showInfo()
+{
+    int n = 0;
+    for (int id = 1; id < Wnd_Count; ++id)
+        if (m_wnd[id] && m_wnd[id] != this && m_wnd[id]->isVisible()) ++n;
+    if (n > 0) {
+        setLiveFree(0);
+        if (!isInfoVisible()) return;
+        setLiveFree(1);
+        showInfoBar(0, 0);
+        const bool keep = (m_wnd[Wnd_MainMenu] && m_wnd[Wnd_MainMenu]->isVisible()) ||
+                          (m_wnd[Wnd_Status] && m_wnd[Wnd_Status]->isVisible());
+        if (!keep) setLiveFree(0);
+        return;
+    }
+    setLiveFree(1);
+    if (isInfoVisible()) return;
+    showInfoBar(1, 0);
+}
+
+void TMain::showInfoBar(int show, int force)
+{
+    if (m_exitPowerOff) return;
+    TInfo* bar = info();
+    if (!bar) return;
+    const auto* ib = liveSection<InfoProp>(IDX_PROP_INFO);
+    const int on = ib ? ib->on : 0, autoHide = ib ? ib->autoHide : 0;
+    if (show == 1 && (on || autoHide)) {
+        applyAudio(1, 0);
+        if (autoHide && !force && !m_infoRect.contains(m_mousePos) && m_mousePos.y() < TRes::size(14).height()) return;
+        bar->setVisible(true);
+        QCoreApplication::processEvents();
+        return;
+    }
+    bar->hideWnd();
+    QCoreApplication::processEvents();
+}
+
+bool TMain::isInfoVisible() const
+{
+    return m_wnd[Wnd_Info] && m_wnd[Wnd_Info]->isVisible();
+}
+
+bool TMain::anyWndVisible() const
+{
+    if (g_api.isPlayback()) return true;
+    for (int id = 1; id < Wnd_Count; ++id)
+        if (m_wnd[id] && m_wnd[id] != this && m_wnd[id]->isVisible()) return true;
+    return false;
+}
+
+void TMain::sl_mMainshowtm()
+{
+    QCoreApplication::processEvents();
+    QTimer::singleShot(1, this, &TMain::sl_mMainshow);
+}
+
+void TMain::sl_mMainshow()
+{
+    if (m_menu) emit sg_showed(Wnd_MainMenu, 1, QRegion(0, 0, m_menu->width(), m_menu->height()));
+}
+
+void TMain::sl_mMainhide()
+{
+    if (m_menu) emit sg_showed(Wnd_MainMenu, 0, QRegion(0, 0, m_menu->width(), m_menu->height()));
+}
+
+void TMain::sl_mSetupshowtm()
+{
+    QCoreApplication::processEvents();
+    QTimer::singleShot(1, this, &TMain::sl_mSetupshow);
+}
+
+void TMain::sl_mSetupshow()
+{
+    if (m_setupMenu) emit sg_showed(Wnd_SetupMenu, 1, QRegion(0, 0, m_setupMenu->width(), m_setupMenu->height()));
+}
+
+void TMain::sl_mSetuphide()
+{
+    if (m_setupMenu) emit sg_showed(Wnd_SetupMenu, 0, QRegion(0, 0, m_setupMenu->width(), m_setupMenu->height()));
+}
+
+void TMain::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    if (!m_ready) {
+        p.fillRect(e->rect(), QColor(16, 16, 16));
+        return;
+    }
+    p.fillRect(e->rect(), QColor(0, 0, 0));
+    if ((m_wnd[Wnd_Setup] && m_wnd[Wnd_Setup]->isVisible()) || (m_wnd[Wnd_Search] && m_wnd[Wnd_Search]->isVisible()))
+        return;
+    std::lock_guard<std::recursive_mutex> lock(g_api.m_picLock);
+    static const int kOrder[8] = {0, 7, 1, 2, 4, 3, 6, 5};
+    for (const CamStatus& cs : g_api.m_live.camStatus) {
+        if (!cs.item[0].picture || !cs.item[0].visible) continue;
+        for (int k : kOrder) {
+            const OsdItem& it = cs.item[k];
+            if (!it.visible || !it.picture) continue;
+            if (k == 0 || k == 7)
+                p.drawImage(QPoint(it.x, it.y), *it.picture, QRect(0, 0, it.w, it.h));
+            else
+                p.drawImage(QRect(it.x, it.y, it.w, it.h), *it.picture);
+        }
+    }
+    const auto* dev = liveSection<DeviceRecord>(IDX_PROP_DEVICES);
+    const TextOverlay& ov = g_api.m_live.textOverlay;
+    const int videos = dev ? std::min<int>(dev->videos, kDvrCameras) : 0;
+    for (int ch = 0; ch < videos && ov.picture; ++ch) {
+        const TextArea& a = ov.area[ch];
+        if (a.shown && a.valid && a.drawnW > 0)
+            p.drawImage(QPoint(a.drawnX, a.drawnY), *ov.picture, QRect(a.drawnX, a.drawnY, a.drawnW, a.drawnH));
+    }
+}
+
+void TMain::evtLanguage()
+{
+    for (int id : {Wnd_Setup, Wnd_Search})
+        if (m_wnd[id]) static_cast<TDefWnd*>(m_wnd[id])->evtLanguage();
+    for (int id : {Wnd_Ptz, Wnd_Zoom, Wnd_Backup})
+        if (m_wnd[id] && m_wnd[id]->isVisible()) static_cast<TDefWnd*>(m_wnd[id])->evtLanguage();
+    updateStorageBar();
+}
+
+void TMain::updateStorageBar()
+{
+    // checkStorage of the device start-up family refreshes the record read here once the bridge has it
+    if (!info()) return;
+    const StrgInfo& s = g_api.m_storage.strgInfo;
+    info()->updateStrg(s.type, s.status, nullptr, s.usage);
+}

@@ -1,0 +1,192 @@
+// The live screen of a 16-camera recorder in its layouts, with the information bar, an event pop-up and a channel
+// entry, each composed over the simulated video plane as the output would show it.
+#include "gallery.h"
+
+#include "app/gobj.h"
+#include "app/props_alarm.h"
+#include "app/props_display.h"
+#include "app/tconfig.h"
+#include "app/tstring.h"
+#include "dvr/tdvrapi.h"
+#include "main/tinfo.h"
+#include "main/tmain.h"
+#include "toolkit/tres.h"
+
+#include "libdal/dal.h"
+#include "libdal/dalsim.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+// A test picture per camera in each shown cell of the main output's current layout.
+QImage videoLayer(const QSize& size)
+{
+    QImage img(size, QImage::Format_ARGB32);
+    img.fill(QColor(8, 8, 8));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tints[] = {QColor(64, 96, 84), QColor(104, 86, 66),  QColor(62, 78, 112), QColor(98, 98, 82),
+                            QColor(92, 68, 92), QColor(70, 100, 110), QColor(110, 80, 70), QColor(76, 92, 64)};
+    for (const LayoutCell& c : dalsim::cells(0)) {
+        if (!c.show || c.channel < 0) continue;
+        const QRect cell(c.x, c.y, c.w, c.h);
+        const QColor base = tints[c.channel % 8];
+        QLinearGradient sky(cell.topLeft(), cell.bottomLeft());
+        sky.setColorAt(0, base.lighter(170));
+        sky.setColorAt(0.65, base);
+        p.fillRect(cell, sky);
+        const int horizon = cell.top() + cell.height() * 2 / 3;
+        p.fillRect(QRect(cell.left(), horizon, cell.width(), cell.bottom() - horizon + 1), base.darker(150));
+        p.setPen(Qt::NoPen);
+        p.setBrush(base.lighter(125));
+        p.drawRect(QRect(cell.left() + cell.width() / 6, cell.top() + cell.height() / 3, cell.width() / 5,
+                         horizon - cell.top() - cell.height() / 3));
+        p.setBrush(base.darker(120));
+        p.drawRect(QRect(cell.left() + cell.width() * 3 / 5, cell.top() + cell.height() * 2 / 5, cell.width() / 4,
+                         horizon - cell.top() - cell.height() * 2 / 5));
+        // the camera's number, large and faint, in the middle of its picture
+        QFont f = QApplication::font();
+        f.setPixelSize(std::clamp(cell.height() / 7, 14, 64));
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(255, 255, 255, 70));
+        p.drawText(cell, Qt::AlignCenter, QStringLiteral("CAMERA %1").arg(c.channel + 1));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(cell.adjusted(0, 0, -1, -1));
+    }
+    return img;
+}
+
+// The Qt layer as the device blends it: level l of the alpha plane weighs the OSD l/7; pure black is transparent.
+QImage compose(TMain& main)
+{
+    settle();
+    QImage osd = main.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    {
+        QPainter p(&osd);
+        for (int id = 1; id < Wnd_Count; ++id) {
+            QWidget* w = main.m_wnd[id];
+            if (w && w != &main && w->isWindow() && w->isVisible()) p.drawPixmap(w->pos(), w->grab());
+        }
+    }
+    QImage out = videoLayer(osd.size());
+    const dalsim::AlphaMap alpha = dalsim::alphaMap();
+    for (int y = 0; y < out.height(); ++y) {
+        const QRgb* o = reinterpret_cast<const QRgb*>(osd.constScanLine(y));
+        QRgb* v = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if ((o[x] & 0xffffff) == 0) continue;
+            const int l = std::clamp(alpha.at(x, y), 0, 7);
+            auto mix = [&](int a, int b) { return (a * l + b * (7 - l)) / 7; };
+            v[x] = qRgb(mix(qRed(o[x]), qRed(v[x])), mix(qGreen(o[x]), qGreen(v[x])), mix(qBlue(o[x]), qBlue(v[x])));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void mainScreens(Gallery& g)
+{
+    QTemporaryDir root;
+    qputenv("DVR_ROOT", root.path().toLocal8Bit());
+    QDir(root.path()).mkpath(QStringLiteral("dvr"));
+    QDir(root.path()).mkpath(QStringLiteral("tmp"));
+    dalsim::reset();
+    dalsim::setCameras(16);
+    dalsim::setTickInterval(3600 * 1000);
+    DeviceRecord dev{};
+    std::strcpy(dev.model, "SIM-16");
+    std::strcpy(dev.oem, "Q7");
+    dev.version = 1021;
+    dev.videos = 16;
+    dev.audios = 4;
+    dev.alarmouts = 4;
+    dev.users = 8;
+    dev.frames = 480;
+    auto config = std::make_unique<TConfig>(QStringLiteral("/dvr/gallery.conf"), &dev);
+    g_obj.config = config.get();
+    for (int live : {1, 0}) {
+        static_cast<DisplayProp*>(config->getproperty(IDX_PROP_DISPLAY, live))->res = 2; // 1280 x 720
+        static_cast<InfoProp*>(config->getproperty(IDX_PROP_INFO, live))->on = 1;
+        // the OSD page's level that lets the windows read clearly over the video
+        static_cast<OsdProp*>(config->getproperty(IDX_PROP_OSD, live))->alpha = 1;
+    }
+    auto* alarm = static_cast<AlarmProp*>(config->getproperty(IDX_PROP_ALARM, 1));
+    alarm->out[2].motionOn[5] = 1;
+    DalInit();
+    DalStart();
+    g_obj.res->setScreenSize(TDVRAPI::outputSize(1));
+
+    {
+        TMain main(nullptr, Wnd_Main, TDVRAPI::outputSize(1));
+        TDVRAPI::getCaps(nullptr, nullptr, &g_api.m_caps.vout);
+        DalVoutSetVgaRes(0, 2);
+        g_api.initOsd();
+        g_api.camSetdevice(1);
+        main.m_ready = 1;
+        main.move(0, 0);
+        main.setAttribute(Qt::WA_DontShowOnScreen);
+        main.show();
+        g_api.alphaFill(0, 0, main.width(), main.height(), -1);
+        main.changeDisplay(1);
+        TInfo* bar = main.info();
+        bar->updateStrg(g_obj.string->text(100).toUtf8().constData(), 0, nullptr, 57.25);
+        main.m_audioCh = 0;
+
+        auto liveShot = [&](const QString& name, int lay, int page) {
+            g_api.dispLayout(lay, page);
+            g_api.setOsdOn(1);
+            main.applyAudio(1, 0);
+            main.showInfoBar(1, 1);
+            main.sl_showed(Wnd_Info, 1, bar->m_region);
+            bar->updateClock();
+            main.update();
+            g.save(name, compose(main));
+        };
+        liveShot(QStringLiteral("main_live_full"), 1, 0);
+        liveShot(QStringLiteral("main_live_quad"), 2, 0);
+        liveShot(QStringLiteral("main_live_9split"), 5, 0);
+        liveShot(QStringLiteral("main_live_16split"), 8, 0);
+
+        // a motion event on camera 6 takes the screen
+        g_api.dispLayout(8, 0);
+        main.firePopup(SIG_VIN_MOTION, 5, 1);
+        g_api.setOsdOn(1);
+        main.update();
+        g.save(QStringLiteral("main_popup_motion_cam6"), compose(main));
+        main.firePopup(SIG_VIN_MOTION, 5, 0);
+        for (int i = 0; i < 10; ++i) main.popupTick();
+
+        // the plus-ten key, then 3: camera 13 full screen
+        g_api.dispLayout(8, 0);
+        main.evtKeydown(Qt::Key_F30);
+        main.evtKeydown(Qt::Key_3);
+        g_api.setOsdOn(1);
+        main.update();
+        g.save(QStringLiteral("main_channel_entry_cam13"), compose(main));
+
+        main.hide();
+        g_api.dvrfinish();
+    }
+    g_obj.config = nullptr;
+    config.reset();
+    dalsim::reset();
+    qunsetenv("DVR_ROOT");
+}
