@@ -51,4 +51,5 @@ using ScreenModule = void (*)(Gallery&);
 // One function per module; each lives in the module's own screens file.
 void toolkitScreens(Gallery& g);
 void skinScreens(Gallery& g);
+void boardtestScreens(Gallery& g);
 void mainScreens(Gallery& g);

@@ -16,6 +16,7 @@ const ScreenModule kModules[] = {
     skinScreens,
     toolkitScreens,
     mainScreens,
+    boardtestScreens,
 };
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.
