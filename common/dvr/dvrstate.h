@@ -2,6 +2,7 @@
 
 #include "dvr/dvrrecords.h"
 #include "dvr/dvrsearch.h"
+#include "dvr/jobrecords.h"
 #include "libdal/dal.h"
 
 #include <QByteArray>
@@ -12,6 +13,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <mutex>
 
 // The device bridge's state, one struct per family of operations. Each family's defaults are here and nowhere
 // else: the bridge resets a family by assigning a fresh one. A family that threads share names its lock beside it.
@@ -45,6 +47,14 @@ struct FamilyLock {
     FamilyLock(const FamilyLock&) {}
     FamilyLock& operator=(const FamilyLock&) { return *this; }
     mutable QRecursiveMutex mutex;
+};
+
+// The same with a standard mutex, which ThreadSanitizer sees; not recursive.
+struct StdFamilyLock {
+    StdFamilyLock() = default;
+    StdFamilyLock(const StdFamilyLock&) {}
+    StdFamilyLock& operator=(const StdFamilyLock&) { return *this; }
+    mutable std::mutex mutex;
 };
 
 // Capability records of the board, read once at start-up.
@@ -172,9 +182,9 @@ struct BackupState {
     int winId = 0;
     int actId = 0;
     int busy = 0;
-    int copyTotal = 0; // MB
-    int copyDone = 0;  // MB
-    FamilyLock lock;   // guards every member above
+    int copyTotal = 0;  // MB
+    int copyDone = 0;   // MB
+    StdFamilyLock lock; // guards every member above
 };
 
 // Network services and their status. The records are refreshed by the GUI, network and network-service threads.
@@ -195,7 +205,7 @@ struct StorageState {
     DiskCheck diskCheck{};
     SdInfo sdList[DAL_MAX_DISKS]{}; // the disk list of the last good DalEncrGetSdInfo
     QDateTime oldest;               // midnight of the oldest recording's date
-    FamilyLock lock;                // guards strgInfo, smartInfo, sdList and oldest
+    StdFamilyLock lock;             // guards strgInfo, smartInfo, sdList and oldest
 };
 
 // Long jobs of the worker threads, firmware upgrade and the board test.
@@ -206,4 +216,9 @@ struct JobState {
     QStringList testResults;
     FamilyLock resultsLock;   // guards testResults (job status, network-service and network threads)
     SharedInt testMounts = 0; // disk mounts seen by the board test (encoder thread; read on the GUI thread)
+    // paging of the folder listing and the event-log pages (GUI thread)
+    PageCounts pageCounts{};
+    LogPageInfo pageInfo{0, {}, {}, -1};
+    int firstLogSlot = 0;
+    QStringList fileList;
 };

@@ -233,6 +233,32 @@ public:
     static int CbNese(void* ctx, int type, const void* info, const char* state);
     static int CbNet(void* ctx, int type, const void* data, void* reply, int value);
 
+    // Long jobs of the worker thread and the paged lists (GUI thread). A job returns 0 when started, -1 when
+    // refused (another job runs, or the name is not a plain file name).
+    int saveLog(const char* name);
+    int exportConf(const char* name);
+    // Any thread: one status text of the running job.
+    void jobStatusText(const QString& text);
+    void fill_file(const QString& path, const QString& filter, int lines);
+    void readDirFile(int page);
+    void setLogPaging(int lines);
+    void logPageText(int page);
+    int lastLoginUser();
+
+    // Pan-tilt-zoom control, presets and tours (GUI and settings-apply threads).
+    int ptzControl(int cam, int cmd, int arg, int speed);
+    void ptzSetdevice(int ch, int copy);
+    void presetSetdevice(int ch);
+    int startPtzTour(int ch);
+    void resumePtzTour(int ch);
+
+    // Firmware upgrade from the backup medium and over the network.
+    static void fwrVersion(const char* name, char* out, int size);
+    int upgradeExtSd(const char* fname);
+    int netFustart();
+    // Network thread: the end of a network upgrade, text "fname:%s size:%d ver:%s".
+    int netFuend(const char* text, int valid);
+
     // Backup media and the backup engine (GUI thread; umountExtSd also on the worker thread).
     int isBackupBusy(int kind);
     int detectExtSd(int win, int act);

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <QMutex>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+
+class QIODevice;
+class TDVRAPI;
 
 // Runs one long job of the bridge at a time (event-log export, configuration export, firmware upgrade) on its own
 // thread; a child of the bridge, which it reaches through its parent.
@@ -14,14 +21,44 @@ public:
     explicit TDvrTh(QObject* parent);
     ~TDvrTh() override;
 
-    void readyForrun(int mode, const QString& name);
+    // GUI thread. Prepares the next job; refused (false, nothing changed) while a job runs.
+    bool readyForrun(int mode, const QString& name);
     int mode() const { return m_mode; }
+    // Result of the last firmware check: 1 valid.
+    int fwrValid() const { return m_fwrValid; }
+    // How long the job's last status text stays before the job ends (3000 ms).
+    void setHoldTime(int ms) { m_holdMs = ms; }
+
+    // A user-typed export name or a name found on the medium: a plain file name ("/", ".." and NUL refused).
+    static bool plainName(const QString& name);
 
 protected:
     void run() override;
 
 private:
-    int m_mode = ModeNone;
+    TDVRAPI* api() const;
+    void status(int textId);
+    void status(const QString& text);
+    // Releases the backup medium when asked and holds the last status text; a stop of the thread cuts the hold
+    // short.
+    void endJob(bool releaseMedium);
+    // The export's target under "/backup", or empty when the name is refused or the target is taken (the failure
+    // text is then shown).
+    QString exportTarget();
+    void exportConf();
+    void saveLog();
+    // Writes the lines of the log file at productPath into out; false on a failed read or write.
+    bool writeLogLines(const QString& productPath, QIODevice* out);
+    void upgrade();
+    // Copies, checks, records the version, installs and unpacks; the failure text id or 0.
+    int installFirmware();
+    void finishUpgrade();
+
+    std::atomic<int> m_mode{ModeNone};
     QString m_name;
-    int m_fwrValid = 0;
+    std::atomic<int> m_fwrValid{0};
+    std::atomic<int> m_holdMs{3000};
+    QMutex m_holdLock;     // guards m_stop for the hold's wait
+    QWaitCondition m_wake; // the destructor ends the hold
+    bool m_stop = false;
 };

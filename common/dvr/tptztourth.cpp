@@ -1,36 +1,176 @@
 #include "dvr/tptztourth.h"
 
+#include "dvr/dvrprops.h"
+#include "dvr/dvrtrace.h"
+
+#include "app/optionlists.h"
+#include "app/props_alarm.h"
+
+#include "libdal/dal.h"
+
+#include <QDeadlineTimer>
+
+#include <algorithm>
+#include <cstring>
+
 TPtztourth::TPtztourth(QObject* parent) : QThread(parent) {}
 
 TPtztourth::~TPtztourth()
 {
-    stopTour();
+    // the settings may be gone by now: only the loop is ended
+    endLoop();
 }
 
-void TPtztourth::resetTour(int ch)
+bool TPtztourth::cameraRange(int ch, int* from, int* to) const
 {
+    const int videos = std::min<int>(dvrprops::videos(1), Cameras);
+    if (ch >= 0) {
+        if (ch >= videos) return false;
+        *from = ch;
+        *to = ch + 1;
+    } else {
+        *from = 0;
+        *to = videos;
+    }
+    return true;
+}
+
+int TPtztourth::dwellOf(int durIdx)
+{
+    return g_obj.config ? g_obj.config->getvaluefromindex(IDX_DATA_PTZ_DWELL, durIdx) : 0;
+}
+
+void TPtztourth::loadTour(int ch)
+{
+    const auto* preset = dvrprops::section<PresetProp>(IDX_PROP_PRESET, 1);
+    const auto* ptz = dvrprops::section<PtzProp>(IDX_PROP_PTZ, 1);
     QMutexLocker lock(&m_lock);
-    for (int i = 0; i < 20; ++i)
-        if (ch < 0 || ch == i) m_tour[i].running = 0;
-}
-
-void TPtztourth::stopTour()
-{
-    m_run = 0;
-    requestInterruption();
-    wait();
+    if (ch < 0)
+        std::memset(m_tour, 0, sizeof m_tour);
+    else if (ch < Cameras)
+        std::memset(&m_tour[ch], 0, sizeof m_tour[ch]);
+    int from = 0, to = 0;
+    if (!preset || !ptz || !cameraRange(ch, &from, &to)) return;
+    for (int c = from; c < to; ++c) {
+        Tour& t = m_tour[c];
+        const PtzCameraEntry& p = ptz->cam[c];
+        const PresetCameraEntry& e = preset->cam[c];
+        const QByteArray driver(p.driver, int(strnlen(p.driver, sizeof p.driver)));
+        t.driver = DalPtzFindDriver(driver.constData());
+        if (t.driver <= 0) continue;
+        DalPtzSetAddr(p.addr, t.driver, p.baud, e.speedpan + 1, e.speedtilt + 1);
+        t.dwell = dwellOf(e.dur);
+        t.running = 0;
+        t.tourOn = e.tourOn;
+        t.addr = p.addr;
+        t.index = 0;
+        t.countdown = t.dwell;
+        int n = 0;
+        for (int16_t s : e.seq)
+            if (s > 0 && s <= kPresets && e.preset[s - 1].on) t.presets[n++] = s;
+    }
 }
 
 int TPtztourth::hasTour()
 {
     QMutexLocker lock(&m_lock);
     for (const Tour& t : m_tour)
-        if (t.running) return 1;
+        if (t.driver > 0 && t.tourOn && t.presets[0] > 0) return 1;
     return 0;
+}
+
+void TPtztourth::armTour(int ch)
+{
+    const auto* preset = dvrprops::section<PresetProp>(IDX_PROP_PRESET, 1);
+    int from = 0, to = 0;
+    if (!preset || !cameraRange(ch, &from, &to)) return;
+    QMutexLocker lock(&m_lock);
+    for (int c = from; c < to; ++c) {
+        Tour& t = m_tour[c];
+        if (t.driver <= 0) continue;
+        t.dwell = t.countdown = dwellOf(preset->cam[c].dur);
+        t.index = 0;
+        t.running = t.tourOn ? 1 : 0;
+    }
+}
+
+void TPtztourth::resetTour(int ch)
+{
+    const auto* preset = dvrprops::section<PresetProp>(IDX_PROP_PRESET, 1);
+    int from = 0, to = 0;
+    if (!cameraRange(ch, &from, &to)) return;
+    QMutexLocker lock(&m_lock);
+    for (int c = from; c < to; ++c) {
+        Tour& t = m_tour[c];
+        if (preset) t.dwell = t.countdown = dwellOf(preset->cam[c].dur);
+        t.index = 0;
+        t.running = 0;
+    }
+}
+
+void TPtztourth::startTour()
+{
+    if (isRunning()) return;
+    {
+        QMutexLocker lock(&m_runLock);
+        m_run = 1;
+    }
+    start();
+}
+
+void TPtztourth::endLoop()
+{
+    {
+        QMutexLocker lock(&m_runLock);
+        m_run = 0;
+        m_wake.wakeAll();
+    }
+    if (QThread::currentThread() != this) wait();
+}
+
+void TPtztourth::stopTour()
+{
+    endLoop();
+    resetTour(-1);
+}
+
+TPtztourth::Tour TPtztourth::tour(int ch)
+{
+    QMutexLocker lock(&m_lock);
+    return ch >= 0 && ch < Cameras ? m_tour[ch] : Tour{};
+}
+
+void TPtztourth::pass(int videos)
+{
+    QMutexLocker lock(&m_lock);
+    for (int c = 0; c < std::min<int>(videos, Cameras); ++c) {
+        Tour& t = m_tour[c];
+        if (!t.running || !t.tourOn) continue;
+        int p = 0;
+        if (t.countdown == t.dwell && t.index >= 0 && t.index < ListSize) {
+            p = t.presets[t.index];
+            if (p > 0) DalPtzPreset(t.addr, DAL_PTZ_PRESET_GOTO, p - 1);
+        }
+        if (--t.countdown <= 0) {
+            ++t.index;
+            t.countdown = t.dwell;
+            if (t.index >= ListSize || t.presets[t.index] <= 0) t.index = 0;
+        }
+        dvrTrace("=======ptz thread run[%d]=%d==========", c, p);
+    }
 }
 
 void TPtztourth::run()
 {
-    m_run = 1;
-    while (m_run && !isInterruptionRequested()) QThread::msleep(100);
+    const int videos = dvrprops::videos(1);
+    QMutexLocker lock(&m_runLock);
+    while (m_run) {
+        lock.unlock();
+        pass(videos);
+        lock.relock();
+        // a stop wakes the wait at once
+        QDeadlineTimer next(m_passMs.load());
+        while (m_run && !next.hasExpired()) m_wake.wait(&m_runLock, next);
+    }
+    dvrTrace("TPtztourth::run exit\n");
 }

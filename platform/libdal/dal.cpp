@@ -3,14 +3,14 @@
 
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
+#include "libdal/simjobs.h"
+#include "libdal/simptzfwr.h"
 #include "libdal/simsearch.h"
 #include "libdal/simstore.h"
 #include "libdal/simbackup.h"
 #include "libdal/simlive.h"
 #include "libdal/simstorage.h"
 #include "libdal/simtest.h"
-
-#include <QFileInfo>
 
 #include <cstdarg>
 #include <cstdio>
@@ -25,9 +25,6 @@ dal::Core& core()
 {
     return dal::Core::instance();
 }
-
-// Pan-tilt-zoom drivers; index 0 is no driver.
-const char* const kPtzDrivers[] = {"NONE", "PELCO-D", "PELCO-P", "SAMSUNG", "LG"};
 
 struct Zone {
     const char* name;
@@ -221,7 +218,7 @@ int DalCmd(const char* name, char* buf, int size)
         return 0;
     }
     if (!std::strcmp(name, "gigabit-enabled")) {
-        copyAnswer(buf, size, "no");
+        copyAnswer(buf, size, dal::gigabitEnabled() ? "yes" : "no");
         return 0;
     }
     if (!std::strcmp(name, "get-video-type")) {
@@ -323,16 +320,6 @@ int DalGetMasterPwd(char* buf)
     return 0;
 }
 
-int DalCheckValidFwr(const char* path, int* valid)
-{
-    core().record("DalCheckValidFwr", dal::args(path, static_cast<const void*>(valid)));
-    if (valid) {
-        const QFileInfo fi(QString::fromUtf8(path ? path : ""));
-        *valid = fi.isFile() && fi.size() > 0 ? 1 : 0;
-    }
-    return 0;
-}
-
 const char* DalSysTzName(int32_t handle)
 {
     core().record("DalSysTzName", dal::args(handle));
@@ -370,24 +357,6 @@ int DalNetSetEth0(const NetAddr* addr)
         std::memcpy(s.addr.mac, keep.mac, sizeof keep.mac); // the MAC belongs to the board
     });
     return 0;
-}
-
-int DalPtzGetCaps(PtzCaps* list)
-{
-    core().record("DalPtzGetCaps", dal::args(static_cast<const void*>(list)));
-    if (!list) return 0;
-    std::memset(list, 0, sizeof *list);
-    for (const char* name : kPtzDrivers)
-        std::snprintf(list->drivers[list->count++].name, sizeof list->drivers[0].name, "%s", name);
-    return 0;
-}
-
-int DalPtzFindDriver(const char* name)
-{
-    core().record("DalPtzFindDriver", dal::args(name));
-    for (int i = 0; name && i < int(sizeof kPtzDrivers / sizeof kPtzDrivers[0]); ++i)
-        if (!std::strcmp(name, kPtzDrivers[i])) return i;
-    return -1;
 }
 
 int DalSysGetCaps(TzCaps* list)
@@ -461,6 +430,8 @@ void reset()
 {
     dal::decoderReset();
     dal::resetNet();
+    dal::resetPtz();
+    dal::resetFwr();
     dal::resetBackup();
     dal::resetStorage();
     core().reset();

@@ -62,28 +62,4 @@ int DalVoutSetLive(int live)
     return dal::recorded(__func__, live);
 }
 
-int DalPtzSetAddr(int addr, int driver, int baud, int pan_speed, int tilt_speed)
-{
-    return dal::recorded(__func__, addr, driver, baud, pan_speed, tilt_speed);
-}
-
-int DalPtzLinkCamAddr(int cam, int addr)
-{
-    return dal::recorded(__func__, cam, addr);
-}
-
-int DalPtzCmd(int addr, int cmd)
-{
-    return dal::recorded(__func__, addr, cmd);
-}
-
-int DalPtzStop(int addr, int cmd)
-{
-    return dal::recorded(__func__, addr, cmd);
-}
-
-int DalPtzPreset(int addr, int cmd, int index)
-{
-    return dal::recorded(__func__, addr, cmd, index);
-}
-}
+} // extern "C"

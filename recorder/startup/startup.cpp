@@ -102,7 +102,8 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
     main->show();
     const int result = seams.runMainLoop(*main);
 
-    const Ending ending = decideEnding(main->m_exitUpgrade, main->m_exitPowerOff);
+    // a firmware accepted by the bridge (from the medium or the network) is installed whatever the window noted
+    const Ending ending = decideEnding(main->m_exitUpgrade || g_api.m_jobs.fUpgrade, main->m_exitPowerOff);
     if (ending == Ending::PowerOff) {
         seams.waitForPowerOff();
         return result;

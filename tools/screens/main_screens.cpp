@@ -73,7 +73,7 @@ QImage videoLayer(const QSize& size)
     return img;
 }
 
-// The Qt layer as the device blends it: level l of the alpha plane weighs the OSD l/7; pure black is transparent.
+// The Qt layer as the device blends it (see dalsim::AlphaMap): pure black is transparent.
 QImage compose(TMain& main)
 {
     settle();
@@ -92,7 +92,7 @@ QImage compose(TMain& main)
         QRgb* v = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
             if ((o[x] & 0xffffff) == 0) continue;
-            const int l = std::clamp(alpha.at(x, y), 0, 7);
+            const int l = alpha.osdWeight(x, y);
             auto mix = [&](int a, int b) { return (a * l + b * (7 - l)) / 7; };
             v[x] = qRgb(mix(qRed(o[x]), qRed(v[x])), mix(qGreen(o[x]), qGreen(v[x])), mix(qBlue(o[x]), qBlue(v[x])));
         }
@@ -125,8 +125,6 @@ void mainScreens(Gallery& g)
     for (int live : {1, 0}) {
         static_cast<DisplayProp*>(config->getproperty(IDX_PROP_DISPLAY, live))->res = 2; // 1280 x 720
         static_cast<InfoProp*>(config->getproperty(IDX_PROP_INFO, live))->on = 1;
-        // the OSD page's level that lets the windows read clearly over the video
-        static_cast<OsdProp*>(config->getproperty(IDX_PROP_OSD, live))->alpha = 1;
     }
     auto* alarm = static_cast<AlarmProp*>(config->getproperty(IDX_PROP_ALARM, 1));
     alarm->out[2].motionOn[5] = 1;

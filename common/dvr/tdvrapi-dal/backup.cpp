@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <mutex>
 #include <string>
 
 namespace
@@ -42,7 +43,7 @@ int deviceReady(const BackupDevReport& r)
 int TDVRAPI::isBackupBusy(int kind)
 {
     if (kind != 0) return 0;
-    QMutexLocker lock(&m_backup.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
     return m_backup.busy;
 }
 
@@ -50,7 +51,7 @@ int TDVRAPI::detectExtSd(int win, int act)
 {
     dvrTrace("TDVRAPI::detectExtSd.. win_id:%d act_id:%d", win, act);
     {
-        QMutexLocker lock(&m_backup.lock.mutex);
+        std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
         m_backup.winId = win;
         m_backup.actId = act;
     }
@@ -63,7 +64,7 @@ int TDVRAPI::selectExtSd(int win, int act, unsigned bd)
     dvrTrace("TDVRAPI::selectExtSd.. bd_id:%d", int(bd));
     const int id = bd > 1 ? 1 : int(bd);
     {
-        QMutexLocker lock(&m_backup.lock.mutex);
+        std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
         m_backup.actId = act;
         m_backup.bdId = id;
         m_backup.winId = win;
@@ -75,7 +76,7 @@ int TDVRAPI::mountExtSd(int win, int act, int mount, unsigned bd)
 {
     dvrTrace("TDVRAPI::mountExtSd.. win_id:%d act_id:%d mount:%d bd_id:%d", win, act, mount, int(bd));
     {
-        QMutexLocker lock(&m_backup.lock.mutex);
+        std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
         m_backup.actId = act;
         m_backup.winId = win;
     }
@@ -83,7 +84,7 @@ int TDVRAPI::mountExtSd(int win, int act, int mount, unsigned bd)
     DalBackupCloseDb();
     DalBackupSetBd(int(bd));
     if (mount) DalBackupMount();
-    QMutexLocker lock(&m_backup.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
     m_backup.bdId = bd > 1 ? 1 : int(bd);
     return 0;
 }
@@ -93,14 +94,14 @@ void TDVRAPI::umountExtSd()
     dvrTrace("TDVRAPI::umountExtSd");
     DalBackupUmount();
     DalBackupCloseDb();
-    QMutexLocker lock(&m_backup.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
     m_backup.busy = 0;
 }
 
 int TDVRAPI::openBackupDb(unsigned camOff, unsigned audOff)
 {
     {
-        QMutexLocker lock(&m_backup.lock.mutex);
+        std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
         m_backup.camOff = camOff;
         m_backup.audOff = int32_t(audOff);
     }
@@ -111,7 +112,7 @@ int TDVRAPI::openBackupDb(unsigned camOff, unsigned audOff)
 void TDVRAPI::freeBackupDates()
 {
     {
-        QMutexLocker lock(&m_backup.lock.mutex);
+        std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
         m_backup.dates = QVector<BackupDate>();
     }
     m_search.importedDb = 0;
@@ -121,7 +122,7 @@ void TDVRAPI::setBackupFilter(unsigned camOff, int audOff)
 {
     dvrTrace("TDVRAPI::setBackupFilter.. camoff:%08x audoff:%d", camOff, audOff);
     {
-        QMutexLocker lock(&m_backup.lock.mutex);
+        std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
         if (m_backup.camOff == camOff && m_backup.audOff == audOff) return;
         m_backup.camOff = camOff;
         m_backup.audOff = audOff;
@@ -138,11 +139,11 @@ int TDVRAPI::setBackupType(int type)
 int TDVRAPI::estimateBackup(const BackupRange* range)
 {
     {
-        QMutexLocker lock(&m_backup.lock.mutex);
+        std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
         m_backup.busy = 1;
     }
     if (DalBackupEstiRange(range) >= 0) return 1;
-    QMutexLocker lock(&m_backup.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
     m_backup.busy = 0;
     return 0;
 }
@@ -156,7 +157,7 @@ int TDVRAPI::startBackup(const BackupRange* range)
     const int count = dev ? qBound(0, int(dev->videos), int(kCameraEntries)) : 0;
     for (int n = 0; n < count; ++n) DalBackupSetCamName(n, cams ? fieldText(cams->cam[n].name).c_str() : "");
     if (DalBackupStart(range) < 0) return 0;
-    QMutexLocker lock(&m_backup.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
     m_backup.busy = 1;
     return 1;
 }
@@ -164,26 +165,26 @@ int TDVRAPI::startBackup(const BackupRange* range)
 int TDVRAPI::stopBackup()
 {
     const int r = DalBackupStop();
-    QMutexLocker lock(&m_backup.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
     m_backup.busy = 0;
     return r;
 }
 
 QVector<BackupDate> TDVRAPI::backupDates() const
 {
-    QMutexLocker lock(&m_backup.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
     return m_backup.dates;
 }
 
 BackupRange TDVRAPI::backupRange() const
 {
-    QMutexLocker lock(&m_backup.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
     return m_backup.range;
 }
 
 BackupDevReport TDVRAPI::backupReport() const
 {
-    QMutexLocker lock(&m_backup.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
     return m_backup.report;
 }
 
@@ -214,7 +215,7 @@ void TDVRAPI::runTestBackup(int type, int, const BackupRange*, const char*)
     DalBackupGetBd(&report);
     int win, act;
     {
-        QMutexLocker lock(&m_backup.lock.mutex);
+        std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
         m_backup.report = report;
         win = m_backup.winId;
         act = m_backup.actId;
@@ -229,7 +230,7 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
 
     BackupDevReport report{};
     DalBackupGetBd(&report);
-    QMutexLocker lock(&m_backup.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
     m_backup.report = report;
     const int win = m_backup.winId;
     const int act = m_backup.actId;
@@ -253,7 +254,7 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
             for (int i = 0; i < count; ++i) DalBackupGetDateInfo(i, &dates[i]);
             dvrTrace("openBackupDb.. num_date:%d", count);
         }
-        lock.relock();
+        lock.lock();
         m_backup.dates = dates;
         lock.unlock();
         emit sg_dvrNotify(SIG_BD_DB, win, act, info, QString(), QString());

@@ -228,6 +228,7 @@ void TDVRAPI::showFullCell(int ch)
     makeChain(1, ch, chain);
     DalVoutSetLayout(0, 1, chain);
     mkLayoutOsd();
+    if (m_live.singleCh >= 0) resumePtzTour(m_live.singleCh);
     m_live.singleCh = ch;
 }
 
@@ -235,6 +236,7 @@ void TDVRAPI::endFullCell()
 {
     DalVoutSetViw(0, DAL_VIEW_FULL, -1, -1);
     dispLayout(-1, -1);
+    if (m_live.singleCh >= 0) resumePtzTour(m_live.singleCh);
     m_live.singleCh = -1;
 }
 

@@ -34,8 +34,10 @@ const char kWebAccount[] = "/var/volatile/web_account.txt";
 enum {
     TXT_SETUP = 2,
     TXT_SUCCESS = 110,
+    TXT_UPGRADE = 167,
     TXT_PLEASE_WAIT = 190,
     TXT_FAILED = 204,
+    TXT_STOP_BY_USER = 240,
     TXT_BUSY = 278,
     TXT_INVALID = 279,
     TXT_DDNS_TEST = 311,
@@ -595,6 +597,30 @@ int TDVRAPI::runNet(int kind, void* a, void* b, int c)
         emit sg_dvrNotify(SIG_NET_ADDR, 0, 0, 0, QString(), QString());
         return 0;
     }
+    case CBT_NET_FU_START: {
+        dvrTrace("CBT_NET_FU_START.. data:%d\n", c);
+        if (c != 0) {
+            char answer[128] = {};
+            DalCmd("gigabit-enabled", answer, sizeof answer);
+            answer[sizeof answer - 1] = '\0';
+            // a gigabit board takes no firmware older than 1.0.2.0
+            if (std::strstr(answer, "yes") && c <= 1019) {
+                dvrTrace("not supported version!!\n");
+                emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, uiText(TXT_UPGRADE),
+                                  QStringLiteral("Under version 1.0.2.0 not permitted!!"));
+                emit sg_dvrNotify(SIG_STATUS_HIDE, 3000, 0, 0, QString(), QString());
+                return -1;
+            }
+        }
+        dvrTrace("CBT_NET_FU_START.. --1--\n");
+        return netFustart();
+    }
+    case CBT_NET_FU_END:
+        return netFuend(static_cast<const char*>(a), c);
+    case CBT_NET_FU_STOP:
+        emit sg_dvrNotify(SIG_STATUS_TEXT, 0, 0, 0, uiText(TXT_UPGRADE), uiText(TXT_STOP_BY_USER));
+        emit sg_dvrNotify(SIG_FU_FAILED, 0, 0, 0, QString(), QString());
+        return 0;
     case CBT_NET_PACKET: {
         // c is the number of bytes the layer delivered; a head that claims more is not read
         if (!a || !b || c < 8) return 0;

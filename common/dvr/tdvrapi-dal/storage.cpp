@@ -13,6 +13,7 @@
 #include <QDate>
 
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -48,7 +49,7 @@ void TDVRAPI::checkStorage()
     const DiskCheck& check = m_storage.diskCheck;
     const int count = storageCount();
 
-    QMutexLocker lock(&m_storage.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_storage.lock.mutex);
     if (r == 0) std::memcpy(m_storage.sdList, fresh.data(), sizeof m_storage.sdList);
     StrgInfo& s = m_storage.strgInfo;
     int usedSum = 0, totalSum = 0;
@@ -100,7 +101,7 @@ void TDVRAPI::checkStorage()
     int y = 0, mo = 0, d = 0;
     DalEncrGetRecInfo(&y, &mo, &d);
     const QDateTime oldest(QDate(y, mo, d), QTime(0, 0));
-    lock.relock();
+    lock.lock();
     m_storage.oldest = oldest;
 }
 
@@ -145,7 +146,7 @@ SmartInfo TDVRAPI::checkSmart()
     std::vector<SmartEntry> buf(DAL_MAX_DISKS);
     DalEncrGetSmart(buf.data(), 0);
     const int count = storageCount();
-    QMutexLocker lock(&m_storage.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_storage.lock.mutex);
     for (int i = 0; i < count; ++i) {
         const SdInfo& d = m_storage.sdList[i];
         if (d.type != 1 || d.health == 0) continue;
@@ -163,18 +164,18 @@ SmartInfo TDVRAPI::checkSmart()
 
 StrgInfo TDVRAPI::strgInfo() const
 {
-    QMutexLocker lock(&m_storage.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_storage.lock.mutex);
     return m_storage.strgInfo;
 }
 
 SmartInfo TDVRAPI::smartInfo() const
 {
-    QMutexLocker lock(&m_storage.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_storage.lock.mutex);
     return m_storage.smartInfo;
 }
 
 QDateTime TDVRAPI::oldestRecording() const
 {
-    QMutexLocker lock(&m_storage.lock.mutex);
+    std::unique_lock<std::mutex> lock(m_storage.lock.mutex);
     return m_storage.oldest;
 }

@@ -86,12 +86,9 @@ TEST_F(DeviceTest, PendingUpgradeLeavesTheWatchdogArmed)
 TEST_F(DeviceTest, AcceptedUpgradeArmsTheWatchdogBeforeShutdown)
 {
     api->m_jobs.fUpgrade = 1;
-    QSignalSpy done(api->worker(), &QThread::finished);
     QSignalSpy spy(api, &TDVRAPI::sg_dvrNotify);
-    api->worker()->readyForrun(TDvrTh::ModeUpgrade, QStringLiteral("/backup/fw.bin"));
-    api->worker()->start();
-    ASSERT_TRUE(done.wait(5000));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(api->worker()->readyForrun(TDvrTh::ModeUpgrade, QStringLiteral("/backup/fw.bin")));
+    api->sl_thFinished();
     ASSERT_EQ(spy.size(), 2);
     EXPECT_EQ(spy[0][0].toInt(), SIG_SHUTDOWN);
     const auto wdt = callsOf("DalIoSetWdt");

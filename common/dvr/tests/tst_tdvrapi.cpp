@@ -242,12 +242,10 @@ TEST_P(ThFinishedTest, EmitsByWorkerMode)
     const FinishCase& c = GetParam();
     api->m_jobs.fUpgrade = c.upgrade;
     api->m_jobs.nTest = api->m_jobs.nTestNet = 1;
-    QSignalSpy done(api->worker(), &QThread::finished);
     QSignalSpy spy(api, &TDVRAPI::sg_dvrNotify);
-    api->worker()->readyForrun(c.mode, QStringLiteral("fw.bin"));
-    api->worker()->start();
-    ASSERT_TRUE(done.wait(5000));
-    QCoreApplication::processEvents(); // sl_thFinished is queued to this thread
+    // the job's own ending is the jobs' tests'; here only what the finished worker's mode asks for
+    ASSERT_TRUE(api->worker()->readyForrun(c.mode, QStringLiteral("fw.bin")));
+    api->sl_thFinished();
     QList<int> codes;
     for (const QList<QVariant>& args : spy) codes << args[0].toInt();
     EXPECT_EQ(codes, c.codes);

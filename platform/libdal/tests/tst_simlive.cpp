@@ -126,3 +126,14 @@ TEST_F(SimLiveTest, CameraValuesStartUnsetAndRefuseUnknownCameras)
 }
 
 } // namespace
+
+TEST_F(SimLiveTest, OsdWeightOfTheLevelsTheBridgeSends)
+{
+    DalVoutSetAlpha(0, 0, 10, 10, 0);  // a window at the default OSD setting 7
+    DalVoutSetAlpha(10, 0, 10, 10, 4); // setting 3
+    const dalsim::AlphaMap m = dalsim::alphaMap();
+    EXPECT_EQ(m.osdWeight(5, 5), 7);
+    EXPECT_EQ(m.osdWeight(15, 5), 3);
+    EXPECT_EQ(m.osdWeight(50, 50), 7); // uncovered: the OSD pictures show as drawn
+    EXPECT_EQ(m.osdWeight(-1, 0), 7);
+}

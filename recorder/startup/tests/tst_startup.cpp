@@ -3,6 +3,8 @@
 #include "app/gobj.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
+#include "dvr/tdvrth.h"
+#include "dvr/tdvrapi.h"
 #include "libdal/dalsim.h"
 #include "main/tmain.h"
 #include "main/ttestwnd.h"
@@ -14,6 +16,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
+#include <QSignalSpy>
+#include <QProcess>
+#include <QDir>
 #include <QPointer>
 #include <QSettings>
 #include <QTest>
@@ -313,6 +319,33 @@ const EndingCase kEndings[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Endings, EndingTest, testing::ValuesIn(kEndings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A firmware the bridge's worker accepted during the run ends it with the installer.
+TEST_F(StartupTest, AcceptedFirmwareEndsWithTheInstaller)
+{
+    QDir().mkpath(rootPath("/backup"));
+    QTemporaryDir dir;
+    writeFile("/backup/dvr#1.2.3.4.fwr", QByteArray());
+    {
+        QFile script(dir.filePath("upgrade"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/installer.args\"\n");
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ASSERT_EQ(QProcess::execute("tar", {"-czf", rootPath("/backup/dvr#1.2.3.4.fwr"), "-C", dir.path(), "./upgrade"}),
+              0);
+    m_onMainLoop = [](TMain&) {
+        g_api.worker()->setHoldTime(0);
+        QSignalSpy done(g_api.worker(), &QThread::finished);
+        ASSERT_EQ(g_api.upgradeExtSd("dvr#1.2.3.4.fwr"), 0);
+        ASSERT_TRUE(done.wait(30000));
+    };
+    EXPECT_EQ(run(), 5);
+    EXPECT_EQ(g_api.m_jobs.fUpgrade, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !readFile("/dvr/installer.args").isEmpty(); }, 5000));
+    EXPECT_EQ(readFile("/dvr/installer.args"), rootPath("/dvr/fwr").toUtf8() + " skip_crc_check reboot\n");
+    g_api.m_jobs.fUpgrade = 0;
+}
 
 // With the program's own loops, SIGTERM ends either screen through its own shutdown.
 class SignalTest : public StartupTest, public testing::WithParamInterface<bool>

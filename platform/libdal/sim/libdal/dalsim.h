@@ -164,15 +164,23 @@ struct AlphaRect {
 // dropped).
 DALSIM_EXPORT std::vector<AlphaRect> alphaRects();
 
-// The alpha plane of the main output, one level a pixel, rows top first. Level l weighs the OSD plane l/7 over
-// the video: 7 (every pixel until a DalVoutSetAlpha call says otherwise) shows the OSD as drawn, 0 the video
-// alone. OSD pixels that are pure black (0xFF000000) are transparent whatever the level.
+// The alpha plane of the main output, one level a pixel, rows top first, as DalVoutSetAlpha set it. The bridge
+// sends 7 - the OSD "alpha" setting where a window covers the screen (0 for the default setting 7: the window
+// reads clearly) and 7 where nothing covers it (only the small OSD pictures). So the layer blends the OSD plane at
+// weight (7 - l)/7 for levels 0..6, and level 7, every pixel's level until a call says otherwise, turns blending
+// off: the OSD shows as drawn. OSD pixels that are pure black (0xFF000000) are transparent whatever the level.
 struct AlphaMap {
     int width = 0, height = 0;
     std::vector<uint8_t> level; // width * height
     int at(int x, int y) const
     {
         return x >= 0 && y >= 0 && x < width && y < height ? level[size_t(y) * size_t(width) + size_t(x)] : -1;
+    }
+    // Weight 0..7 of the OSD plane over the video at a pixel; 7 outside the plane.
+    int osdWeight(int x, int y) const
+    {
+        const int l = at(x, y);
+        return l < 0 || l >= 7 ? 7 : 7 - l;
     }
 };
 DALSIM_EXPORT AlphaMap alphaMap();
@@ -241,6 +249,54 @@ DALSIM_EXPORT std::string uploadDir();
 // length) and the payload, with a cleared reply record. False when the layer is not started or no network
 // callback is registered. `length` overrides the head's length field when not negative.
 DALSIM_EXPORT bool fireRemoteSetup(int command, const std::vector<uint8_t>& payload, NetReply* reply, long length = -1);
+
+// ---- Pan-tilt-zoom ----
+
+// An address entry as DalPtzSetAddr last set it; driver -1 when never set.
+struct PtzAddress {
+    int driver = -1;
+    int baud = 0;
+    int panSpeed = 0;
+    int tiltSpeed = 0;
+};
+DALSIM_EXPORT PtzAddress ptzAddress(int addr);
+// Address a camera was linked to by DalPtzLinkCamAddr, -1 when never.
+DALSIM_EXPORT int ptzLink(int cam);
+// One movement or preset command received: fn "DalPtzCmd", "DalPtzStop" or "DalPtzPreset"; arg the 0-based
+// preset index of DalPtzPreset, else -1.
+struct PtzCommand {
+    std::string fn;
+    int addr = 0;
+    int cmd = 0;
+    int arg = -1;
+};
+// The commands received since the last clear, oldest first.
+DALSIM_EXPORT std::vector<PtzCommand> ptzCommands();
+DALSIM_EXPORT void clearPtzCommands();
+// Waits until at least `count` commands were received; false when the time ran out first.
+DALSIM_EXPORT bool waitPtzCommands(size_t count, int timeoutMs);
+
+// ---- Firmware ----
+
+// DalCmd("gigabit-enabled") answers "yes" when on, "no" when off (the default).
+DALSIM_EXPORT void setGigabit(bool on);
+// A firmware upgrade sent by a PC, as the network thread delivers it: CBT_NET_FU_START with `version` (four decimal
+// digits, 1021 = 1.0.2.1, or 0); when accepted the bytes are stored as `name` in the upload folder, checked as
+// DalCheckValidFwr checks, and CBT_NET_FU_END reports "fname:<product path> size:<bytes> ver:<a.b.c.d>" with the
+// check's result. Not from a callback.
+struct FirmwareDelivery {
+    int startResult = 0;  // the callback's answer to the start; -1 refuses
+    bool started = false; // the start was delivered and accepted
+    bool valid = false;   // the stored file passed the check
+    bool ended = false;   // CBT_NET_FU_END was delivered
+    std::string path;     // product path of the stored file
+};
+DALSIM_EXPORT FirmwareDelivery sendFirmware(const std::string& name, const std::vector<uint8_t>& bytes, int version);
+// The PC stops its upgrade: fires CBT_NET_FU_STOP.
+DALSIM_EXPORT bool stopFirmware();
+
+// Puts the layer back to its state at load: stopped (as DalStop), callbacks and board choice forgotten, journal
+// empty. Not from a callback.
 
 // ---- Disks ----
 // Disk slots as "/dvr/dalsim.ini" describes them, read at the first use after a reset. A group per slot:
