@@ -259,6 +259,15 @@ public:
     // Network thread: the end of a network upgrade, text "fname:%s size:%d ver:%s".
     int netFuend(const char* text, int valid);
 
+    // Device start-up (GUI thread, once each, in this order with setSendTo between).
+    int coreInit();
+    // The same with the given command line, the program name first.
+    int coreInit(const QStringList& args);
+    int dvrinit();
+    static int getVctl(QString& mac, int& numVin, int& ntsc);
+    // Event e-mail lines of the GUI-thread stage of the device notifications.
+    void writeEmailLog(int type, int val1, int val2, const char* text);
+
     // Backup media and the backup engine (GUI thread; umountExtSd also on the worker thread).
     int isBackupBusy(int kind);
     int detectExtSd(int win, int act);
@@ -346,6 +355,7 @@ public:
     int m_wdtOn = 0;
     // read by the I/O callback thread
     std::atomic<int> m_panicOn{0};
+    StartState m_start;
     CapsState m_caps;
     VoutCaps* m_vout = &m_caps.vout;
     LiveState m_live;
@@ -374,6 +384,12 @@ private:
     void remoteLayout(int* layout, int* page);
     void remoteShowLayout(int layout, int page);
 
+    // Steps of dvrinit.
+    void unpackRemoteSetup();
+    void storePtzDrivers();
+    void storeTimeZones();
+    void storeMacAddress();
+    void storeMotionGrid(const EncoderCaps& enc);
     void clearState();
     void closeLog();
 

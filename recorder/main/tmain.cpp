@@ -32,8 +32,6 @@ int lastLoginUser()
 {
     return 0;
 }
-void coreInit() {}
-void dvrinit() {}
 void checkStorage() {}
 void checkSmart() {}
 } // namespace bridgeGap
@@ -241,7 +239,7 @@ void TMain::connectTo()
 void TMain::sl_initDvr()
 {
     m_ready = 0;
-    bridgeGap::coreInit();
+    g_api.coreInit();
     VoutCaps vout;
     std::memset(&vout, 0, sizeof vout);
     TDVRAPI::getCaps(nullptr, nullptr, &vout);
@@ -255,7 +253,7 @@ void TMain::sl_initDvr()
     const auto* audio = section<AudioProp>(IDX_PROP_AUDIO, 1);
     m_audioCh = audio ? audio->out - 1 : -1;
     g_api.setSendTo(this);
-    bridgeGap::dvrinit();
+    g_api.dvrinit();
     m_osdOn = osd ? osd->osdOn : 0;
     g_api.login(userId(m_loginUser).toUtf8().constData());
     g_api.login("");

@@ -239,12 +239,7 @@ void TTestWnd::sl_changeIndex(int id, int idx)
 
 int TTestWnd::boardVctl(QString& mac, int& count, int& ntsc)
 {
-    // GAP(bridge-startup): TDVRAPI::getVctl(mac, count, ntsc) is not on main yet; until it is, the board gives
-    // none of the three.
-    Q_UNUSED(mac)
-    Q_UNUSED(count)
-    Q_UNUSED(ntsc)
-    return 0;
+    return TDVRAPI::getVctl(mac, count, ntsc);
 }
 
 int TTestWnd::takeVctl()

@@ -84,8 +84,8 @@ int TDVRAPI::dvrTestInit(int argc, char** argv)
     getCaps(&m_caps.board, &m_caps.enc, &m_caps.vout);
     const QByteArray board(m_caps.board.board, int(qstrnlen(m_caps.board.board, sizeof m_caps.board.board)));
     if (board.contains("Zorb") && m_caps.board.videos == 20) {
-        // the board test takes no "--fpga": the default image
-        QByteArray file = QFile::encodeName(dvrPath(QLatin1String(kFpgaImage)));
+        if (!m_start.fpga[0]) qstrncpy(m_start.fpga, kFpgaImage, sizeof m_start.fpga);
+        QByteArray file = QFile::encodeName(dvrPath(QString::fromLocal8Bit(m_start.fpga)));
         DalCmd("fpgaconf", file.data(), 0);
     }
     DalVoutSetVgaRes(0, 0);

@@ -336,3 +336,30 @@ TEST_F(TestWndTest, AddressChangeOfTheLayerReachesTheNetworkRows)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(TestWndTest, FirstSecondShowsTheBoardsMacAndTheMacFollowsTheBoardOnTheTick)
+{
+    TTestWnd& w = start();
+    w.sl_timeout();
+    EXPECT_EQ(w.m_edMac->text(), QStringLiteral("00:1c:a0:51:00:01"));
+    // 16 inputs is none of the three counts: the first entry, the count left as it was
+    EXPECT_EQ(w.m_cbVin->currentIndex(), 0);
+    EXPECT_EQ(w.m_vin, 20);
+    EXPECT_FALSE(w.m_cbVin->isEnabled());
+    EXPECT_FALSE(w.m_cbNtsc->isEnabled());
+    EXPECT_EQ(w.m_cbNtsc->currentIndex(), 0);
+    EXPECT_EQ(w.rowText(TTestWnd::Row_SensorIn), QStringLiteral("0000000000000000"));
+
+    w.m_testsRunning = 1;
+    w.m_rtcSeconds = [] { return 0; };
+    char mac[128] = "00:1c:a0:00:00:07";
+    DalCmd("set-ethaddr", mac, sizeof mac);
+    tick();
+    EXPECT_EQ(w.m_edMac->text(), QStringLiteral("00:1c:a0:00:00:07"));
+    EXPECT_EQ(w.m_mac, QStringLiteral("00:1c:a0:00:00:07"));
+}
+
+} // namespace
