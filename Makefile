@@ -1,7 +1,10 @@
 # The README's commands: `make run` starts the recorder on the simulated device, `make test` runs every test.
 JOBS := $(shell nproc)
 
-.PHONY: deps run test tsan bench screens
+.PHONY: deps run test tsan bench screens fuzz
+
+# seconds each fuzz target runs
+FUZZ_TIME ?= 60
 
 deps:
 	@scripts/install-deps
@@ -36,3 +39,9 @@ screens: deps
 	cmake --build build -j $(JOBS) --target screengallery
 	rm -rf build/screens
 	QT_QPA_PLATFORM=offscreen build/tools/screens/screengallery build/screens
+
+fuzz: deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+		-DCMAKE_CXX_COMPILER=clang++ -DDVR_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_all
+	scripts/run-fuzz build-fuzz $(FUZZ_TIME)

@@ -95,9 +95,9 @@ void Core::clearJournal()
 }
 
 // The board size from the sandbox root's settings file: a line "cameras=N" (N 4, 8, 16 or 20), default 16.
-static int camerasFromFile()
+static int camerasFromFile(const QString& file)
 {
-    QFile f(dvrPath("/dvr/dalsim.ini"));
+    QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return 16;
     while (!f.atEnd()) {
         const QByteArray line = f.readLine(256).trimmed();
@@ -113,11 +113,15 @@ static int camerasFromFile()
 
 int Core::cameras()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        if (m_camerasOverride) return m_camerasOverride;
+    // read once a start; a test that changes the root reads its own file, and reset() forgets it
+    const QString file = dvrPath("/dvr/dalsim.ini");
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (m_camerasOverride) return m_camerasOverride;
+    if (m_fileCameras == 0 || m_fileRead != file) {
+        m_fileCameras = camerasFromFile(file);
+        m_fileRead = file;
     }
-    return camerasFromFile();
+    return m_fileCameras;
 }
 
 bool Core::setCameras(int n)
@@ -321,6 +325,7 @@ void Core::reset()
         m_inited = false;
         m_cb = Callbacks();
         m_camerasOverride = 0;
+        m_fileCameras = 0;
         m_wdt = dalsim::Watchdog();
         m_tickInterval = std::chrono::milliseconds(1000);
         m_ticks = 0;

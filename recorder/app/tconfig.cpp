@@ -7,78 +7,62 @@
 #include <QDebug>
 #include <QFile>
 #include <QDate>
-#include <QSettings>
 #include <QTime>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include <sys/stat.h>
+#include <cerrno>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace
 {
 
-const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 const char kSwapPath[] = "/dvr/config.tmp";
 
-// Makes sure the file exists and is owner-only; QSettings keeps the mode of a file it rewrites.
-void makeOwnerOnly(const QString& file)
+QByteArray readWhole(const QString& file)
 {
     QFile f(file);
-    if (!f.exists() && !f.open(QIODevice::WriteOnly)) qWarning("TConfig: cannot create %s", qPrintable(file));
-    f.close();
-    f.setPermissions(kOwnerOnly);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Writes data into file from scratch, owner-only, flushed to the disk.
-bool writeWhole(const QString& file, const QByteArray& data)
+// Writes data into file from scratch, owner-only before any byte is written, flushed to the disk.
+bool writeWhole(const QByteArray& file, const QByteArray& data)
 {
-    QFile::remove(file);
-    QFile f(file);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-    // set before any byte is written: the file holds passwords
-    if (!f.setPermissions(kOwnerOnly)) return false;
-    if (f.write(data) != data.size() || !f.flush()) return false;
-    return ::fsync(f.handle()) == 0;
-}
-
-// DEVICES model and camera count of an INI file, read as the DEVICES read routine reads them, without touching any
-// other group.
-void probeDevice(const QString& file, char (&model)[32], int* videos)
-{
-    QSettings ini(file, QSettings::IniFormat);
-    const QByteArray text = ini.value(QStringLiteral("DEVICES/model"), QStringLiteral("None")).toString().toLatin1();
-    const int n = utf8PrefixLength(text.constData(), text.size(), int(sizeof model) - 1);
-    std::memset(model, 0, sizeof model);
-    std::memcpy(model, text.constData(), n);
-    bool ok = false;
-    *videos = ini.value(QStringLiteral("DEVICES/videos"), 20).toInt(&ok);
-    if (!ok) *videos = 20;
-}
-
-// Identity of a file's content on the disk: QSettings writes a new file and renames it over the old one.
-struct FileStamp {
-    bool exists = false;
-    ino_t inode = 0;
-    timespec mtime{};
-    bool operator==(const FileStamp& o) const
-    {
-        return exists == o.exists && inode == o.inode && mtime.tv_sec == o.mtime.tv_sec &&
-               mtime.tv_nsec == o.mtime.tv_nsec;
+    ::unlink(file.constData());
+    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
+    const char* p = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        p += n;
+        left -= n;
     }
-};
+    const bool ok = left == 0 && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
 
-FileStamp fileStamp(const QString& file)
+// DEVICES model and camera count of an INI text, read as the DEVICES read routine reads them, without reading any
+// other group.
+void probeDevice(const QByteArray& text, char (&model)[32], int* videos)
 {
-    FileStamp s;
-    struct stat st;
-    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return s;
-    s.exists = true;
-    s.inode = st.st_ino;
-    s.mtime = st.st_mtim;
-    return s;
+    IniText ini;
+    ini.parse(text);
+    const QVariant* m = ini.find(QStringLiteral("DEVICES"), QStringLiteral("model"));
+    const QByteArray name = (m ? m->toString() : QStringLiteral("None")).toLatin1();
+    const int n = utf8PrefixLength(name.constData(), name.size(), int(sizeof model) - 1);
+    std::memset(model, 0, sizeof model);
+    std::memcpy(model, name.constData(), n);
+    const QVariant* v = ini.find(QStringLiteral("DEVICES"), QStringLiteral("videos"));
+    bool ok = false;
+    *videos = v ? v->toInt(&ok) : 20;
+    if (!ok) *videos = 20;
 }
 
 } // namespace
@@ -86,11 +70,10 @@ FileStamp fileStamp(const QString& file)
 TConfig::TConfig(const QString& path, const DeviceRecord* device) : m_path(path)
 {
     m_tmppath = QStringLiteral("/tmp/") + path.section(QLatin1Char('/'), -1);
-    const QString tmp = dvrPath(m_tmppath);
-    QFile::remove(tmp);
-    QFile::copy(dvrPath(m_path), tmp); // a missing configuration file leaves an empty working file: all defaults
-    makeOwnerOnly(tmp);
-    m_live = new TProperty(tmp, device);
+    // The working copy starts as the configuration file's text (none: all defaults). When it cannot be written the
+    // live copy still holds the file's settings, and no save replaces the file until a working copy is written.
+    m_live = new TProperty(dvrPath(m_tmppath), readWhole(dvrPath(m_path)), device);
+    if (!device) m_live->sync();
     m_edit = new TProperty(QString(), device);
 }
 
@@ -135,36 +118,22 @@ int TConfig::revert(int idx, void* outEdit, void* outLive)
 
 void TConfig::save(int idx)
 {
-    const QString tmpFile = dvrPath(m_tmppath);
-    const FileStamp before = fileStamp(tmpFile);
-    m_live->write(idx < 0 ? -1 : idx);
-    // QSettings keeps its first error for good: once it is set, a write counts as done when it replaced the file
-    if (m_live->status() != QSettings::NoError && fileStamp(tmpFile) == before) {
+    if (!m_live->write(idx < 0 ? -1 : idx)) {
         qWarning("TConfig::save: cannot write %s; %s is left as it was", qPrintable(m_tmppath), qPrintable(m_path));
         return;
     }
-    QFile tmp(tmpFile);
-    if (!tmp.open(QIODevice::ReadOnly)) {
-        qWarning("TConfig::save: cannot read %s; %s is left as it was", qPrintable(m_tmppath), qPrintable(m_path));
-        return;
-    }
-    const QByteArray data = tmp.readAll();
-    tmp.close();
-
-    const QString swap = dvrPath(QLatin1String(kSwapPath));
-    if (!writeWhole(swap, data)) {
+    const QByteArray swap = QFile::encodeName(dvrPath(QLatin1String(kSwapPath)));
+    if (!writeWhole(swap, m_live->fileText())) {
         qWarning("TConfig::save: cannot write %s; %s is left as it was", kSwapPath, qPrintable(m_path));
-        QFile::remove(swap);
+        ::unlink(swap.constData());
         return;
     }
-    // QFile::rename refuses to replace a file; rename(2) replaces it in one step, so a reader sees the old file or
-    // the new one, never a part of either
-    if (std::rename(QFile::encodeName(swap).constData(), QFile::encodeName(dvrPath(m_path)).constData()) != 0) {
+    // rename(2) replaces the file in one step, so a reader sees the old file or the new one, never a part of either
+    if (std::rename(swap.constData(), QFile::encodeName(dvrPath(m_path)).constData()) != 0) {
         qWarning("TConfig::save: cannot replace %s; it is left as it was", qPrintable(m_path));
-        QFile::remove(swap);
+        ::unlink(swap.constData());
     }
 }
-
 void TConfig::setdefault(int idx)
 {
     m_edit->setdefault(idx);
@@ -190,13 +159,13 @@ int TConfig::reload(const QString& path)
     // a foreign file is refused before any of its sections is read: their sizes follow its own camera count
     char model[32];
     int videos = 0;
-    const QString file = dvrPath(path);
-    probeDevice(file, model, &videos);
+    const QByteArray text = readWhole(dvrPath(path));
+    probeDevice(text, model, &videos);
     if (std::strncmp(model, live.model, sizeof model) != 0 || videos != live.videos) {
         qDebug("TConfig::reload WARNING!! szmodel:%s videos:%d\n", model, videos);
         return -1;
     }
-    TProperty imported(file, nullptr);
+    TProperty imported(QString(), text, nullptr);
     copyAll(m_edit, &imported, live.version);
     return 0;
 }

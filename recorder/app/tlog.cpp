@@ -4,16 +4,21 @@
 #include "app/textconv.h"
 #include "app/tstring.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QtEndian>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -74,6 +79,26 @@ void copyText(char* field, int size, const char* src)
     std::memcpy(field, src, len);
 }
 
+// Qt formats a message before it filters it: lines are formatted only when someone reads them.
+bool tracing()
+{
+    return QLoggingCategory::defaultCategory()->isDebugEnabled();
+}
+
+// The local time of now from one clock read. localtime_r keeps the time zone it loaded; it is reloaded once a
+// minute, so a changed zone reaches the log without a look-up at every event.
+struct tm localNow()
+{
+    static std::atomic<time_t> s_zoneLoaded{0};
+    const time_t now = ::time(nullptr);
+    time_t last = s_zoneLoaded.load(std::memory_order_relaxed);
+    // a clock set backwards reloads it too
+    if ((now - last >= 60 || now < last) && s_zoneLoaded.compare_exchange_strong(last, now)) ::tzset();
+    struct tm t = {};
+    ::localtime_r(&now, &t);
+    return t;
+}
+
 struct CodeName {
     unsigned code;
     int id;
@@ -113,8 +138,25 @@ void TLog::open(const char* path)
     }
     const QByteArray file = QFile::encodeName(dvrPath(QFile::decodeName(m_path)));
 
-    m_fd = ::open(file.constData(), O_RDWR | O_CLOEXEC);
+    // never through a link, nor into anything but a plain file (a device or a pipe would block or mislead)
+    m_fd = ::open(file.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat st = {};
+    const bool notPlain = m_fd >= 0 ? ::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)
+                                    : errno != ENOENT && ::lstat(file.constData(), &st) == 0 && !S_ISREG(st.st_mode);
+    if (notPlain) {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = -1;
+        // moved aside, untouched, and a fresh log started in its place
+        const QByteArray aside = file + ".bad";
+        qWarning("TLog: %s is not a plain file; it is moved to %s and a new log is started", file.constData(),
+                 aside.constData());
+        if (std::rename(file.constData(), aside.constData()) != 0) {
+            qWarning("TLog: cannot move %s: %s", file.constData(), strerror(errno));
+            return;
+        }
+    }
     if (m_fd >= 0) {
+        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
         uchar buf[sizeof(LogHeader)] = {};
         const ssize_t got = ::pread(m_fd, buf, sizeof buf, 0);
         m_hdr = decodeHeader(buf);
@@ -142,7 +184,7 @@ void TLog::open(const char* path)
         return;
     }
 
-    m_fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    m_fd = ::open(file.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (m_fd < 0) {
         qDebug("TLog::TLog open failed!! err:%s", strerror(errno));
         return;
@@ -154,17 +196,17 @@ void TLog::open(const char* path)
 void TLog::log_write(unsigned type, const char* text, const char* contents)
 {
     LogRecord rec = {};
-    const QDateTime now = QDateTime::currentDateTime();
-    rec.year = uint16_t(now.date().year());
-    rec.month = uint16_t(now.date().month());
-    rec.day = uint16_t(now.date().day());
-    rec.hour = uint16_t(now.time().hour());
-    rec.minute = uint16_t(now.time().minute());
-    rec.second = uint16_t(now.time().second());
+    const struct tm now = localNow();
+    rec.year = uint16_t(now.tm_year + 1900);
+    rec.month = uint16_t(now.tm_mon + 1);
+    rec.day = uint16_t(now.tm_mday);
+    rec.hour = uint16_t(now.tm_hour);
+    rec.minute = uint16_t(now.tm_min);
+    rec.second = uint16_t(std::min(now.tm_sec, 59)); // a leap second shows as :59, as QTime has it
     rec.type = uint16_t(type);
     copyText(rec.text, sizeof rec.text, text);
     copyText(rec.contents, sizeof rec.contents, contents);
-    if (contents) qDebug("TLog::log_write.. contents:%s", rec.contents);
+    if (contents && tracing()) qDebug("TLog::log_write.. contents:%s", rec.contents);
 
     QMutexLocker lock(&m_mutex);
     // reopened under the lock, so two writers that find the file closed open it once

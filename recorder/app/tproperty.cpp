@@ -3,9 +3,20 @@
 #include "app/textconv.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -96,9 +107,85 @@ void run(TProperty* p, Routine r)
     if (r) (p->*r)();
 }
 
+// Whole file, or nothing when it cannot be read (a missing file reads as empty).
+QByteArray readWhole(const QString& fileName)
+{
+    QFile f(fileName);
+    if (fileName.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+// Writes data to a new owner-only file beside file and renames it over file, so a reader sees the old text or the
+// new one. A link in file's place is replaced, never followed.
+bool replaceFile(const QString& file, const QByteArray& data)
+{
+    const QByteArray path = QFile::encodeName(file);
+    QByteArray tmpl = path + ".XXXXXX";
+    const int fd = ::mkstemp(tmpl.data()); // 0600 from the start: the text holds passwords
+    if (fd < 0) return false;
+    const char* p = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        p += n;
+        left -= n;
+    }
+    const bool ok = ::close(fd) == 0 && left == 0 && std::rename(tmpl.constData(), path.constData()) == 0;
+    if (!ok) {
+        const int err = errno;
+        ::unlink(tmpl.constData());
+        errno = err;
+    }
+    return ok;
+}
+
+// Qt formats a message before it filters it: the trace is formatted only when someone reads it.
+bool tracing()
+{
+    return QLoggingCategory::defaultCategory()->isDebugEnabled();
+}
+
+QString numbered(const char* prefix, int n, const char* infix, int m)
+{
+    char buf[64];
+    int len = 0;
+    const auto put = [&](const char* s) {
+        while (*s && len < int(sizeof buf) - 12) buf[len++] = *s++;
+    };
+    const auto num = [&](int v) {
+        if (v >= 0 && v < 100) {
+            buf[len++] = char('0' + v / 10);
+            buf[len++] = char('0' + v % 10);
+        } else {
+            len += std::snprintf(buf + len, 12, "%02d", v);
+        }
+    };
+    put(prefix);
+    num(n);
+    if (infix) {
+        put(infix);
+        num(m);
+    }
+    return QString::fromLatin1(buf, len);
+}
+
 } // namespace
 
-TProperty::TProperty(const QString& fileName, const DeviceRecord* device) : QSettings(fileName, QSettings::IniFormat)
+TProperty::TProperty(const QString& fileName, const DeviceRecord* device) : m_fileName(fileName)
+{
+    m_ini.parse(readWhole(fileName));
+    init(device);
+}
+
+TProperty::TProperty(const QString& fileName, const QByteArray& text, const DeviceRecord* device) : m_fileName(fileName)
+{
+    m_ini.parse(text);
+    init(device);
+}
+
+void TProperty::init(const DeviceRecord* device)
 {
     if (device) {
         m_data.devices = *device;
@@ -106,6 +193,25 @@ TProperty::TProperty(const QString& fileName, const DeviceRecord* device) : QSet
         sync();
     }
     read(-1);
+}
+
+bool TProperty::sync()
+{
+    if (m_fileName.isEmpty()) return true;
+    m_fileText = m_ini.text();
+    if (replaceFile(m_fileName, m_fileText)) return true;
+    // the folder may be missing ("/tmp" on a fresh system)
+    return errno == ENOENT && QDir().mkpath(QFileInfo(m_fileName).path()) && replaceFile(m_fileName, m_fileText);
+}
+
+QString TProperty::keyName(const char* prefix, int n)
+{
+    return numbered(prefix, n, nullptr, 0);
+}
+
+QString TProperty::keyName(const char* prefix, int n, const char* infix, int m)
+{
+    return numbered(prefix, n, infix, m);
 }
 
 void* TProperty::section(int idx)
@@ -140,22 +246,23 @@ void TProperty::setdefault(int idx)
     }
 }
 
-void TProperty::write(int idx)
+bool TProperty::write(int idx)
 {
     if (idx < 0) {
         for (int id : kWriteAllOrder) run(this, kSections[id].write);
     } else if (idx < IDX_PROP_COUNT) {
         run(this, kSections[idx].write);
     }
-    sync();
+    return sync();
 }
 
 void TProperty::read(int idx)
 {
     for (int id : {IDX_PROP_PTZDRV, IDX_PROP_TIMEZONE, IDX_PROP_AVCCAPS})
         if (idx < 0 || idx == id) run(this, kSections[id].read);
+    const bool trace = tracing();
     for (int id : kReadOrder) {
-        qDebug("==== proper %s ======\n", kSections[id].trace);
+        if (trace) qDebug("==== proper %s ======\n", kSections[id].trace);
         if (idx < 0 || idx == id) run(this, kSections[id].read);
     }
 }

@@ -8,7 +8,11 @@
 #include "app/props_record.h"
 #include "app/props_system.h"
 
-#include <QSettings>
+#include "app/initext.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
 
 #include <cstdint>
 
@@ -114,17 +118,44 @@ struct SettingsRecord {
     PosProp pos;
 };
 
-// One settings record bound to an INI file. Not locked: see TConfig for who touches it from which thread.
-class TProperty : public QSettings
+// One settings record bound to an INI file, whose text it keeps in memory (IniText): the file is read once, at
+// construction, and written whole by sync. Not locked: see TConfig for who touches it from which thread.
+class TProperty : public QObject
 {
     Q_OBJECT
 public:
-    // An empty file name gives a store in memory only. With a device record, DEVICES becomes it.
+    // An empty file name gives a store in memory only, which never touches the file system. With a device record,
+    // DEVICES becomes it.
     TProperty(const QString& fileName, const DeviceRecord* device);
+    // The same, with the file's text given instead of read from the file.
+    TProperty(const QString& fileName, const QByteArray& text, const DeviceRecord* device);
 
     void setdefault(int idx);
-    void write(int idx);
+    // Writes section idx (negative: most of them) and syncs; false when the file could not be written.
+    bool write(int idx);
     void read(int idx);
+
+    // Writes the whole text to the file: a new owner-only file renamed over the old one, not flushed to the disk
+    // (a missing folder is made). True without a file.
+    bool sync();
+    // The text of the last sync.
+    const QByteArray& fileText() const { return m_fileText; }
+    const QString& fileName() const { return m_fileName; }
+
+    // The part of QSettings the section routines use, on the text in memory.
+    void beginGroup(const QString& group) { m_group = group; }
+    void endGroup() { m_group.clear(); }
+    void setValue(const QString& key, const QVariant& value) { m_ini.set(m_group, key, value); }
+    QVariant value(const QString& key, const QVariant& fallback = QVariant()) const
+    {
+        const QVariant* v = m_ini.find(m_group, key);
+        return v ? *v : fallback;
+    }
+    void remove(const QString& key) { m_ini.remove(m_group, key); }
+
+    // Key names "<prefix><nn>" (two digits from 00) and "<prefix><nn><infix><mm>", built without a formatter.
+    static QString keyName(const char* prefix, int n);
+    static QString keyName(const char* prefix, int n, const char* infix, int m);
 
     // Address and size of section idx inside the record; null and 0 outside 0..33.
     void* section(int idx);
@@ -249,4 +280,12 @@ public:
     void getFlags(const QString& key, uint8_t* flags, int n);
     // A count from the file or the device record, bounded by the table it indexes.
     static int bounded(int n, int size) { return n < 0 ? 0 : n > size ? size : n; }
+
+private:
+    void init(const DeviceRecord* device);
+
+    IniText m_ini;
+    QString m_group;
+    QString m_fileName;
+    QByteArray m_fileText;
 };

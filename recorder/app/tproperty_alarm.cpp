@@ -2,26 +2,32 @@
 #include "app/tproperty.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace
 {
 
-// INI name of alarm output row r: the relays, then "buzzer", "popup" and "spotpopup".
-QByteArray outputName(int r, int alarmouts)
+// The alarm output rows of the device: its count of outputs, bounded by the table before any arithmetic.
+int outputRows(const DeviceRecord& d)
 {
-    const int relays = std::max(alarmouts - 3, 0);
-    if (r < relays) return QByteArray("relay") + QByteArray::number(r);
-    static const char* const kOthers[] = {"buzzer", "popup", "spotpopup"};
-    return kOthers[r - relays]; // rows stop below alarmouts, at most relays + 3
+    return TProperty::bounded(d.alarmouts, kAlarmRows);
 }
 
-void makeAlarmDefaults(AlarmProp& a, int sensors, int alarmouts)
+// INI key of the duration of alarm output row r of rows: the relays ("relay<r>_dur<rr>"), then "buzzer", "popup"
+// and "spotpopup".
+QString durationKey(int r, int rows)
+{
+    const int relays = std::max(rows - 3, 0);
+    if (r < relays) return QLatin1String("relay") + QString::number(r) + TProperty::keyName("_dur", r);
+    static const char* const kOthers[] = {"buzzer_dur", "popup_dur", "spotpopup_dur"};
+    return TProperty::keyName(kOthers[r - relays], r); // rows stop below rows, at most relays + 3
+}
+
+void makeAlarmDefaults(AlarmProp& a, int sensors, int rows)
 {
     std::memset(&a, 0, sizeof a);
-    const int relays = alarmouts - 3;
-    for (int r = 0; r < TProperty::bounded(alarmouts, kAlarmRows); ++r) {
+    const int relays = rows - 3;
+    for (int r = 0; r < rows; ++r) {
         a.out[r].dur = 0;
         if (r < relays && r < sensors && r < kSensorEntries) a.out[r].sensorOn[r] = 1;
     }
@@ -31,23 +37,23 @@ void makeAlarmDefaults(AlarmProp& a, int sensors, int alarmouts)
 
 void TProperty::alarmDefaults()
 {
-    makeAlarmDefaults(m_data.alarm, m_data.devices.sensors, m_data.devices.alarmouts);
+    makeAlarmDefaults(m_data.alarm, m_data.devices.sensors, outputRows(m_data.devices));
 }
 
 void TProperty::alarmWrite()
 {
     const AlarmProp& a = m_data.alarm;
-    const int alarmouts = m_data.devices.alarmouts;
+    const int rows = outputRows(m_data.devices);
     const int sensors = bounded(m_data.devices.sensors, kSensorEntries);
     beginSection("ALARM");
-    setFlags(QString::asprintf("sensortype%02d", 0), a.sensortype, sensors);
-    for (int r = 0; r < bounded(alarmouts, kAlarmRows); ++r) {
+    setFlags(keyName("sensortype", 0), a.sensortype, sensors);
+    for (int r = 0; r < rows; ++r) {
         const AlarmOutputEntry& o = a.out[r];
-        setValue(QString::asprintf("%s_dur%02d", outputName(r, alarmouts).constData(), r), o.dur);
-        setFlags(QString::asprintf("sensorOn%02d", r), o.sensorOn, sensors);
-        setFlags(QString::asprintf("motionOn%02d", r), o.motionOn, 20);
-        setFlags(QString::asprintf("vlossOn%02d", r), o.vlossOn, 20);
-        setFlags(QString::asprintf("txtinOn%02d", r), o.txtinOn, 20);
+        setValue(durationKey(r, rows), o.dur);
+        setFlags(keyName("sensorOn", r), o.sensorOn, sensors);
+        setFlags(keyName("motionOn", r), o.motionOn, 20);
+        setFlags(keyName("vlossOn", r), o.vlossOn, 20);
+        setFlags(keyName("txtinOn", r), o.txtinOn, 20);
     }
     endGroup();
 }
@@ -55,19 +61,19 @@ void TProperty::alarmWrite()
 void TProperty::alarmRead()
 {
     AlarmProp& a = m_data.alarm;
-    const int alarmouts = m_data.devices.alarmouts;
+    const int rows = outputRows(m_data.devices);
     const int sensors = bounded(m_data.devices.sensors, kSensorEntries);
     AlarmProp def;
-    makeAlarmDefaults(def, m_data.devices.sensors, alarmouts);
+    makeAlarmDefaults(def, m_data.devices.sensors, rows);
     beginGroup(QStringLiteral("ALARM"));
-    getFlags(QString::asprintf("sensortype%02d", 0), a.sensortype, sensors);
-    for (int r = 0; r < bounded(alarmouts, kAlarmRows); ++r) {
+    getFlags(keyName("sensortype", 0), a.sensortype, sensors);
+    for (int r = 0; r < rows; ++r) {
         AlarmOutputEntry& o = a.out[r];
-        o.dur = getInt(QString::asprintf("%s_dur%02d", outputName(r, alarmouts).constData(), r), def.out[r].dur);
-        getFlags(QString::asprintf("sensorOn%02d", r), o.sensorOn, sensors);
-        getFlags(QString::asprintf("motionOn%02d", r), o.motionOn, 20);
-        getFlags(QString::asprintf("vlossOn%02d", r), o.vlossOn, 20);
-        getFlags(QString::asprintf("txtinOn%02d", r), o.txtinOn, 20);
+        o.dur = getInt(durationKey(r, rows), def.out[r].dur);
+        getFlags(keyName("sensorOn", r), o.sensorOn, sensors);
+        getFlags(keyName("motionOn", r), o.motionOn, 20);
+        getFlags(keyName("vlossOn", r), o.vlossOn, 20);
+        getFlags(keyName("txtinOn", r), o.txtinOn, 20);
     }
     endGroup();
 }
@@ -84,14 +90,14 @@ void TProperty::presetWrite()
     beginSection("PRESET");
     for (int c = 0; c < n; ++c) {
         const PresetCameraEntry& e = pr.cam[c];
-        setValue(QString::asprintf("dur%02d", c), int(e.dur));
-        setValue(QString::asprintf("speedpan%02d", c), int(e.speedpan));
-        setValue(QString::asprintf("speedtilt%02d", c), int(e.speedtilt));
-        setValue(QString::asprintf("tourOn%02d", c), int(e.tourOn));
+        setValue(keyName("dur", c), int(e.dur));
+        setValue(keyName("speedpan", c), int(e.speedpan));
+        setValue(keyName("speedtilt", c), int(e.speedtilt));
+        setValue(keyName("tourOn", c), int(e.tourOn));
         for (int p = 0; p < kPresets; ++p) {
-            setValue(QString::asprintf("data%02d_seq%02d", c, p), int(e.seq[p]));
-            setValue(QString::asprintf("data%02d_on%02d", c, p), int(e.preset[p].on));
-            setText(QString::asprintf("data%02d_name%02d", c, p), e.preset[p].name);
+            setValue(keyName("data", c, "_seq", p), int(e.seq[p]));
+            setValue(keyName("data", c, "_on", p), int(e.preset[p].on));
+            setText(keyName("data", c, "_name", p), e.preset[p].name);
         }
     }
     endGroup();
@@ -109,15 +115,15 @@ void TProperty::presetRead()
     beginGroup(QStringLiteral("PRESET"));
     for (int c = 0; c < n; ++c) {
         PresetCameraEntry& e = pr.cam[c];
-        e.dur = byteIn(QString::asprintf("dur%02d", c), 4);
-        e.speedpan = byteIn(QString::asprintf("speedpan%02d", c), 6);
-        e.speedtilt = byteIn(QString::asprintf("speedtilt%02d", c), 6);
-        e.tourOn = getBool(QString::asprintf("tourOn%02d", c), false) ? 1 : 0;
+        e.dur = byteIn(keyName("dur", c), 4);
+        e.speedpan = byteIn(keyName("speedpan", c), 6);
+        e.speedtilt = byteIn(keyName("speedtilt", c), 6);
+        e.tourOn = getBool(keyName("tourOn", c), false) ? 1 : 0;
         for (int p = 0; p < kPresets; ++p) {
-            const uint16_t seq = uint16_t(getInt(QString::asprintf("data%02d_seq%02d", c, p), 0));
+            const uint16_t seq = uint16_t(getInt(keyName("data", c, "_seq", p), 0));
             e.seq[p] = seq > kPresets ? 0 : int16_t(seq);
-            e.preset[p].on = getBool(QString::asprintf("data%02d_on%02d", c, p), false) ? 1 : 0;
-            getText(QString::asprintf("data%02d_name%02d", c, p), e.preset[p].name, sizeof e.preset[p].name, "");
+            e.preset[p].on = getBool(keyName("data", c, "_on", p), false) ? 1 : 0;
+            getText(keyName("data", c, "_name", p), e.preset[p].name, sizeof e.preset[p].name, "");
         }
     }
     endGroup();
@@ -138,9 +144,9 @@ void TProperty::ptzWrite()
     const int n = bounded(m_data.devices.videos, kPresetCameraEntries);
     beginSection("PTZ");
     for (int c = 0; c < n; ++c) {
-        setText(QString::asprintf("driver%02d", c), pt.cam[c].driver);
-        setValue(QString::asprintf("addr%02d", c), pt.cam[c].addr);
-        setValue(QString::asprintf("baud%02d", c), pt.cam[c].baud);
+        setText(keyName("driver", c), pt.cam[c].driver);
+        setValue(keyName("addr", c), pt.cam[c].addr);
+        setValue(keyName("baud", c), pt.cam[c].baud);
     }
     endGroup();
 }
@@ -152,10 +158,10 @@ void TProperty::ptzRead()
     beginGroup(QStringLiteral("PTZ"));
     for (int c = 0; c < n; ++c) {
         PtzCameraEntry& e = pt.cam[c];
-        getText(QString::asprintf("driver%02d", c), e.driver, sizeof e.driver, "");
-        e.addr = getInt(QString::asprintf("addr%02d", c), 0);
+        getText(keyName("driver", c), e.driver, sizeof e.driver, "");
+        e.addr = getInt(keyName("addr", c), 0);
         if (uint32_t(e.addr) > 255) e.addr = 0;
-        e.baud = getInt(QString::asprintf("baud%02d", c), 1);
+        e.baud = getInt(keyName("baud", c), 1);
         if (uint32_t(e.baud) > 5) e.baud = 0;
     }
     endGroup();

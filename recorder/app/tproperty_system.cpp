@@ -9,6 +9,12 @@ namespace
 
 const char kDefaultNtpServer[] = "pool.ntp.org";
 
+// The alarm output row of the pop-up, from the device's output count bounded by the table.
+int popupRow(const DeviceRecord& d)
+{
+    return TProperty::bounded(d.alarmouts, kAlarmRows) - 2;
+}
+
 } // namespace
 
 void TProperty::datetimeDefaults()
@@ -66,7 +72,7 @@ void TProperty::userWrite()
     setValue("autolock", u.autolock);
     for (int i = 0; i < bounded(m_data.devices.users, 8); ++i) {
         const UserEntry& e = u.users[i];
-        const auto key = [i](const char* name) { return QString::asprintf("%s%02d", name, i); };
+        const auto key = [i](const char* name) { return keyName(name, i); };
         setValue(key("id"), QString::fromLatin1(e.name));
         setValue(key("pw"), QString::fromLatin1(e.password));
         setValue(key("setup"), e.setup);
@@ -89,7 +95,7 @@ void TProperty::userRead()
     u.autolock = getInt("autolock", u.autolock);
     for (int i = 0; i < bounded(m_data.devices.users, 8); ++i) {
         UserEntry& e = u.users[i];
-        const auto key = [i](const char* name) { return QString::asprintf("%s%02d", name, i); };
+        const auto key = [i](const char* name) { return keyName(name, i); };
         getText(key("id"), e.name, sizeof e.name);
         getText(key("pw"), e.password, sizeof e.password);
         e.setup = getBool(key("setup"), e.setup);
@@ -135,7 +141,7 @@ void TProperty::storageRead()
 
 void TProperty::smartDefaults()
 {
-    m_data.smart = {0, 0, 0, 0, 9, m_data.devices.alarmouts - 2};
+    m_data.smart = {0, 0, 0, 0, 9, popupRow(m_data.devices)};
 }
 
 void TProperty::smartWrite()
@@ -155,11 +161,11 @@ void TProperty::smartRead()
 {
     smartDefaults();
     SmartProp& s = m_data.smart;
-    const int popupRow = m_data.devices.alarmouts - 2;
+    const int popup = popupRow(m_data.devices);
     beginGroup("SMART");
     s.on = getBool("on", s.on) ? 1 : 0;
     s.alarm = getInt("alarm", s.alarm);
-    if (s.alarm < 0 || s.alarm > popupRow) s.alarm = popupRow;
+    if (s.alarm < 0 || s.alarm > popup) s.alarm = popup;
     const std::tuple<const char*, int32_t*, uint32_t> limited[] = {
         {"day", &s.day, 6}, {"time", &s.time, 5}, {"errorcnt", &s.errorcnt, 6}, {"heat", &s.heat, 12}};
     for (auto [key, field, max] : limited) {

@@ -78,16 +78,3 @@ TAudioWnd::TAudioWnd(QWidget* parent, int id, const QSize& size)
 {
 }
 
-TVKeyboard::TVKeyboard(QWidget* parent, int id, const QSize& size)
-    : TStandinWnd(parent, id, size, QStringLiteral("Keyboard"))
-{
-}
-
-TVKeyNumboard::TVKeyNumboard(QWidget* parent, int id, const QSize& size)
-    : TStandinWnd(parent, id, size, QStringLiteral("Keypad"))
-{
-}
-
-TFileWnd::TFileWnd(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("File"))
-{
-}

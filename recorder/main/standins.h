@@ -2,11 +2,14 @@
 
 // The least forms of the windows that the main window creates but whose own behaviour comes later: the search,
 // backup and setup windows, the log-in window, the split and audio selectors, the zoom and pan-tilt-zoom windows,
-// the on-screen keyboards, the file chooser and the settings-apply thread. Each has its constructor, its signals,
+// and the settings-apply thread. Each has its constructor, its signals,
 // its size, show and hide, and the calls the main window makes on it; each is replaced by its own module.
 // GUI thread (TSetupth: its own thread).
 
 #include "toolkit/tdefwnd.h"
+#include "toolkit/tvkeyboard.h"
+#include "toolkit/tvkeynumboard.h"
+#include "toolkit/tfilewnd.h"
 
 #include <QRect>
 #include <QString>
@@ -189,38 +192,6 @@ public:
 
 signals:
     void sg_request(int ch);
-};
-
-class TVKeyboard : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    TVKeyboard(QWidget* parent, int id, const QSize& size);
-    void createKeys() {}
-
-signals:
-    void sg_reply(int idx, QString str);
-};
-
-class TVKeyNumboard : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    TVKeyNumboard(QWidget* parent, int id, const QSize& size);
-    void createKeys() {}
-
-signals:
-    void sg_reply(int idx, QString str);
-};
-
-class TFileWnd : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    TFileWnd(QWidget* parent, int id, const QSize& size);
-
-signals:
-    void sg_request(int type, int val1, QString stPath, QString stFilter);
 };
 
 // The settings-apply thread: one request at a time.

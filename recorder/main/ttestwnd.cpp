@@ -1,7 +1,5 @@
 #include "main/ttestwnd.h"
 
-#include "main/standins.h"
-
 #include "app/gobj.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
@@ -11,6 +9,7 @@
 #include "toolkit/tcombo.h"
 #include "toolkit/tedit.h"
 #include "toolkit/tres.h"
+#include "toolkit/tvkeyboard.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -210,9 +209,11 @@ void TTestWnd::sl_edclicked(int id)
     qDebug("sl_edclicked.. id:%d\n", id);
     const QString title = g_obj.string ? g_obj.string->text(137) + QLatin1Char(' ') + g_obj.string->text(159)
                                        : QStringLiteral("Type MAC Address");
-    // GAP(keyboards): the full keyboard's setters (title, text, length 18, no password echo, MAC entry mode) are
-    // not there yet; the keyboard is shown as it is.
-    Q_UNUSED(title)
+    m_keyboard->setTitle(title);
+    m_keyboard->setText(m_edMac->text());
+    m_keyboard->setMaxLength(18);
+    m_keyboard->setPasswordMode(0);
+    m_keyboard->setMacMode(1);
     m_keyboard->centerOn(this);
     m_keyboard->show();
 }
@@ -446,8 +447,14 @@ void TTestWnd::sl_fromDvr(int type, int val1, int val2, int, QString str, QStrin
     case SIG_KEY_RMC:
         if (val1 == 1) {
             const bool keyboard = m_keyboard && m_keyboard->isVisible();
-            // GAP(keyboards): Enter on the keyboard's OK/Cancel row hides it here and, for OK, takes its entry
-            // text as the MAC; the keyboard does not tell its focused key yet, so the key goes to it as it is.
+            if (keyboard && val2 == Qt::Key_Enter && m_keyboard->m_focusRow == TVKeyboard::FocusRows - 1) {
+                // Enter on the keyboard's OK or Cancel: the answer is taken here, not from the keyboard
+                const bool ok = m_keyboard->m_focusCol == 0;
+                const QString text = m_keyboard->m_edit ? m_keyboard->m_edit->text() : QString();
+                m_keyboard->hideWnd();
+                if (ok) sl_reply(0, text);
+                break;
+            }
             postKey(keyboard ? static_cast<QWidget*>(m_keyboard) : this, QEvent::KeyPress, val2);
         } else if (val1 == 2) {
             postKey(this, QEvent::KeyRelease, val2);

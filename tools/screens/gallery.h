@@ -53,3 +53,5 @@ void toolkitScreens(Gallery& g);
 void skinScreens(Gallery& g);
 void boardtestScreens(Gallery& g);
 void mainScreens(Gallery& g);
+void keyboardScreens(Gallery& g);
+void listScreens(Gallery& g);

@@ -15,7 +15,9 @@
 const ScreenModule kModules[] = {
     skinScreens,
     toolkitScreens,
+    keyboardScreens,
     mainScreens,
+    listScreens,
     boardtestScreens,
 };
 

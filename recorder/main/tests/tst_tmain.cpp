@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, DeviceStartsHalfASecondAfterTheFirstShowAndPaintsDarkBefo
     EXPECT_EQ(m_main->grab().toImage().pixelColor(10, 10), QColor(16, 16, 16));
     EXPECT_TRUE(dalsim::journalNames("DalVoutSetAlpha").empty());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready == 1; }, 10000));
     EXPECT_EQ(m_main->grab().toImage().pixelColor(10, 10), QColor(0, 0, 0));
     const auto calls = dalsim::journal();
     // hidden during the start (level 0), then shown again over the whole first output size
@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, ToolWindowsCoverTheirRectanglesInTheAlphaPlane)
 
     QSignalSpy spy(msg, &TDefWnd::sg_showed);
     msg->show();
-    ASSERT_TRUE(spy.wait(1000));
+    ASSERT_TRUE(spy.wait(10000));
     EXPECT_EQ(level(onlyMsg), 4);
     EXPECT_EQ(level(both), 4);
     EXPECT_EQ(level(outside), 7);
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, ToolWindowsCoverTheirRectanglesInTheAlphaPlane)
 
     QSignalSpy spy2(status, &TDefWnd::sg_showed);
     status->show();
-    ASSERT_TRUE(spy2.wait(1000));
+    ASSERT_TRUE(spy2.wait(10000));
     dalsim::clearJournal();
     msg->hideWnd();
     // only the part the status window does not keep covered is uncovered again

@@ -1,6 +1,6 @@
 #include "main/ttestwnd.h"
 
-#include "main/standins.h"
+#include "toolkit/tvkeyboard.h"
 
 #include "app/gobj.h"
 #include "app/tconfig.h"
@@ -221,16 +221,31 @@ TEST_F(TestWndTest, EnterOnTheMacOpensTheKeyboardAndItsAnswerGoesToTheBoard)
     w.m_edMac->setFocus();
     QCoreApplication::processEvents();
     w.evtKeydown(Qt::Key_Enter);
-    EXPECT_TRUE(w.m_keyboard->isVisible());
+    TVKeyboard* kb = w.m_keyboard;
+    ASSERT_TRUE(kb->isVisible());
+    EXPECT_EQ(kb->m_macMode, 1);
+    EXPECT_EQ(kb->m_edit->maxLength(), 18);
 
-    w.m_keyboard->hide();
-    w.sl_reply(0, QStringLiteral("00:1c:a0:12:34:56"));
+    // the device's Enter on the keyboard's OK key (where it starts) takes the entry
+    ASSERT_EQ(kb->m_focusRow, TVKeyboard::FocusRows - 1);
+    ASSERT_EQ(kb->m_focusCol, 0);
+    kb->m_edit->setText(QStringLiteral("00:1c:a0:12:34:56"));
+    w.sl_fromDvr(SIG_KEY, 1, Qt::Key_Enter, 0, QString(), QString());
+    EXPECT_FALSE(kb->isVisible());
     EXPECT_EQ(w.m_edMac->text(), QStringLiteral("00:1c:a0:12:34:56"));
     EXPECT_EQ(w.m_mac, QStringLiteral("00:1c:a0:12:34:56"));
     EXPECT_EQ(dalsim::lastCmdText(), "00:1c:a0:12:34:56");
-    // cancel leaves it
+
+    // Cancel leaves it, by the device's keys as by the keyboard's answer
+    w.sl_edclicked(0);
+    ASSERT_TRUE(kb->isVisible());
+    kb->m_focusCol = 1;
+    kb->m_edit->setText(QStringLiteral("00:00:00:00:00:00"));
+    w.sl_fromDvr(SIG_KEY_RMC, 1, Qt::Key_Enter, 0, QString(), QString());
+    EXPECT_FALSE(kb->isVisible());
     w.sl_reply(1, QStringLiteral("00:00:00:00:00:00"));
     EXPECT_EQ(w.m_mac, QStringLiteral("00:1c:a0:12:34:56"));
+    EXPECT_EQ(dalsim::lastCmdText(), "00:1c:a0:12:34:56");
 }
 
 TEST_F(TestWndTest, ChannelCountPicksTheLayoutOfTheTest)

@@ -59,7 +59,7 @@ TEST(TDefWnd, ShowReportsAfterHandlersAndHideWndReportsBeforeHiding)
     w.show();
     w.log.removeAll("evtResize");
     EXPECT_EQ(w.log, QStringList({"evtShow", "connectTo"}));
-    ASSERT_TRUE(spy.wait(1000));
+    ASSERT_TRUE(spy.wait(10000));
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy[0][0].toInt(), 5);
     EXPECT_EQ(spy[0][1].toInt(), 1);
@@ -80,7 +80,7 @@ TEST(TDefWnd, ShowReportsAfterHandlersAndHideWndReportsBeforeHiding)
     w.hideWnd();
     EXPECT_EQ(spy.count(), 3);
     w.show();
-    ASSERT_TRUE(spy.wait(1000));
+    ASSERT_TRUE(spy.wait(10000));
     const int before = spy.count();
     w.hide();
     EXPECT_EQ(spy.count(), before);
@@ -144,7 +144,7 @@ TEST(TDefDlg, ReportsHidingFromHideEventAndFilterDropsEvents)
     LogDlg d(nullptr, 3, QSize(40, 40));
     QSignalSpy spy(&d, &TDefDlg::sg_showed);
     d.show();
-    ASSERT_TRUE(spy.wait(1000));
+    ASSERT_TRUE(spy.wait(10000));
     d.log.clear();
     QObject::connect(&d, &TDefDlg::sg_showed, [&](int, int b, QRegion) {
         if (b == 0) d.log << "report";

@@ -4,6 +4,8 @@
 #include "libdal/dal.h"
 #include "libdal/dalsim.h"
 
+#include <QString>
+
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -131,6 +133,9 @@ private:
     std::deque<std::shared_ptr<Job>> m_jobs;
     Callbacks m_cb;
     int m_camerasOverride = 0;
+    // the settings file's board size, read once for the root it was read under (0: not read yet)
+    int m_fileCameras = 0;
+    QString m_fileRead;
     bool m_inited = false;
     bool m_started = false;
     bool m_stopRequested = false;

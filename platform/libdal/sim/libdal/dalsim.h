@@ -33,7 +33,8 @@ DALSIM_EXPORT std::vector<std::string> journalNames(const std::string& prefix = 
 
 // Name of the board in its capability record (default "Zorb-sim"), read when the recorder asks for it.
 DALSIM_EXPORT void setBoardName(const std::string& name);
-// Board size: 4, 8, 16 or 20 cameras; 0 goes back to the settings file ("/dvr/dalsim.ini", `cameras=N`, default 16).
+// Board size: 4, 8, 16 or 20 cameras; 0 goes back to the settings file ("/dvr/dalsim.ini", `cameras=N`, default 16),
+// which is read once (again after reset() or under another root).
 // Returns false for another count.
 DALSIM_EXPORT bool setCameras(int cameras);
 // The board size now in effect.

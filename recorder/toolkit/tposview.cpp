@@ -1,0 +1,67 @@
+#include "toolkit/tposview.h"
+
+#include "app/gobj.h"
+#include "toolkit/tres.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace
+{
+
+QColor theme(int id)
+{
+    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::gray);
+}
+
+} // namespace
+
+TPosView::TPosView(QWidget* parent, int, const QSize& size) : QWidget(parent, Qt::FramelessWindowHint)
+{
+    resize(size);
+    const int fh = QFontMetrics(QApplication::font()).height();
+    const int rows = std::max(1, size.height() / (fh + 2));
+    m_lineHeight = std::max(1, size.height() / rows);
+    m_lineCount = rows;
+}
+
+void TPosView::addLine(const QString& text)
+{
+    for (const QString& s : m_lines)
+        if (s.compare(text) == 0) return;
+    m_lines.append(text);
+}
+
+void TPosView::removeLine(const QString& text)
+{
+    m_lines.removeAll(text);
+}
+
+void TPosView::refresh()
+{
+    if (!isVisible()) return;
+    update();
+    QCoreApplication::processEvents();
+}
+
+void TPosView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const int W = width(), H = height();
+    p.fillRect(rect(), theme(33));
+    p.setFont(QApplication::font());
+    p.setPen(theme(34));
+    const QColor even = theme(33).darker(120);
+    for (int i = 0; i < m_lineCount; ++i) {
+        const QRect band(0, i * m_lineHeight, W, m_lineHeight);
+        p.fillRect(band, i % 2 == 0 ? even : theme(33));
+        if (i < m_lines.count()) p.drawText(band.translated(2, 0), Qt::AlignLeft | Qt::AlignVCenter, m_lines[i]);
+    }
+    p.drawLine(0, m_lineCount * m_lineHeight, W, m_lineCount * m_lineHeight);
+    p.setPen(QPen(theme(35), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(QPoint(1, 1), QPoint(W - 2, H - 2)));
+}
