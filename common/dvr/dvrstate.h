@@ -49,6 +49,12 @@ struct FamilyLock {
     mutable QRecursiveMutex mutex;
 };
 
+// Start-up options of the command line (GUI thread, coreInit).
+struct StartState {
+    char dsp[32] = {};  // value after "--dsp"; kept, not used further
+    char fpga[32] = {}; // value after "--fpga"; the default image on a board that needs one and got none
+};
+
 // The same with a standard mutex, which ThreadSanitizer sees; not recursive.
 struct StdFamilyLock {
     StdFamilyLock() = default;
@@ -214,7 +220,8 @@ struct JobState {
     int nTest = 0;    // a network-service test runs
     int nTestNet = 0; // it was started by a remote-setup peer
     QStringList testResults;
-    FamilyLock resultsLock; // guards testResults (job status, network-service and network threads)
+    FamilyLock resultsLock;   // guards testResults (job status, network-service and network threads)
+    SharedInt testMounts = 0; // disk mounts seen by the board test (encoder thread; read on the GUI thread)
     // paging of the folder listing and the event-log pages (GUI thread)
     PageCounts pageCounts{};
     LogPageInfo pageInfo{0, {}, {}, -1};

@@ -233,6 +233,15 @@ public:
     static int CbNese(void* ctx, int type, const void* info, const char* state);
     static int CbNet(void* ctx, int type, const void* data, void* reply, int value);
 
+    // Device start-up (GUI thread, once each, in this order with setSendTo between).
+    int coreInit();
+    // The same with the given command line, the program name first.
+    int coreInit(const QStringList& args);
+    int dvrinit();
+    static int getVctl(QString& mac, int& numVin, int& ntsc);
+    // Event e-mail lines of the GUI-thread stage of the device notifications.
+    void writeEmailLog(int type, int val1, int val2, const char* text);
+
     // Long jobs of the worker thread and the paged lists (GUI thread). A job returns 0 when started, -1 when
     // refused (another job runs, or the name is not a plain file name).
     int saveLog(const char* name);
@@ -298,6 +307,34 @@ public:
     SmartInfo smartInfo() const;
     QDateTime oldestRecording() const;
 
+    // Factory board test (GUI thread; the run*/Cb* handlers on the device layer's callback threads).
+    int dvrTestInit(int argc, char** argv);
+    void testNetwork(int fixed);
+    // Writes the factory marker and arms a 3-second watchdog (ok != 0), or removes the marker. 0 when done.
+    int setBoardOk(int ok);
+    QString testAlarmOut(int step);
+    int testLed(int on);
+    int testEncStart();
+    int testEncStop();
+    int testLayout(int layout);
+    int testOutputs();
+    int setEthAddr(const QString& mac, int vin = 0, int ntsc = 0);
+    static int CbTestNet(void* ctx, int type, const void* data, void* reply, int value);
+    static int CbTestEncCfg(void* ctx, const struct tm* now, EncCamCfg* answer);
+    static int CbTestEncNotify(void* ctx, int type, int val1, int val2, const char* msg);
+    int runTestEncCfg(EncCamCfg* answer);
+    int runTestEncNotify(int type, int val1, int val2, const char* msg);
+    // Disk mounts the board test's encoder handler has seen.
+    int testMounts() const { return m_jobs.testMounts; }
+    // The application version v (1021) as four bytes, most significant first (1.0.2.1).
+    static uint32_t appVersion(int v);
+    // True when an argument after the program name contains "-daemon".
+    static bool wantsFixedAddress(int argc, char** argv);
+    // The factory LAN address written over an address record; the MAC and the rest stay.
+    static void testAddress(NetAddr* rec);
+    // Channel order of the layout tests: i for i below videos, -1 elsewhere (DAL_MAX_CELLS entries).
+    static void testTable(int videos, int32_t* table);
+
     TDvrTh* worker() const { return m_dvrTh; }
     TPtztourth* tourThread() const { return m_tourTh; }
     TLog* log() const { return m_log; }
@@ -318,6 +355,7 @@ public:
     int m_wdtOn = 0;
     // read by the I/O callback thread
     std::atomic<int> m_panicOn{0};
+    StartState m_start;
     CapsState m_caps;
     VoutCaps* m_vout = &m_caps.vout;
     LiveState m_live;
@@ -349,6 +387,12 @@ private:
     void remoteLayout(int* layout, int* page);
     void remoteShowLayout(int layout, int page);
 
+    // Steps of dvrinit.
+    void unpackRemoteSetup();
+    void storePtzDrivers();
+    void storeTimeZones();
+    void storeMacAddress();
+    void storeMotionGrid(const EncoderCaps& enc);
     void clearState();
     void closeLog();
 
@@ -358,3 +402,6 @@ private:
 };
 
 extern TDVRAPI g_api;
+
+// The board test's network callback handler (through TDVRAPI::CbTestNet); always -1.
+int dvrTestrunNet(void* ctx, int type, int pkt, int nr);
