@@ -13,12 +13,7 @@
 
 // One line per module.
 const ScreenModule kModules[] = {
-    skinScreens,
-    toolkitScreens,
-    keyboardScreens,
-    mainScreens,
-    listScreens,
-    boardtestScreens,
+    skinScreens, toolkitScreens, keyboardScreens, mainScreens, listScreens, boardtestScreens, zoomScreens,
 };
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.

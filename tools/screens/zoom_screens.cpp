@@ -1,0 +1,170 @@
+// The zoom screen of a 16-camera recorder at 1280 x 720: camera 6 magnified two times around the middle and around
+// the top-left corner, and its camera menu, each composed over the simulated video plane as the output shows it.
+#include "gallery.h"
+
+#include "app/gobj.h"
+#include "app/props_camera.h"
+#include "app/props_display.h"
+#include "app/tconfig.h"
+#include "dvr/tdvrapi.h"
+#include "main/tmain.h"
+#include "main/tzoomwnd.h"
+#include "toolkit/tres.h"
+
+#include "libdal/dal.h"
+#include "libdal/dalsim.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstring>
+#include <memory>
+
+namespace
+{
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+// One camera's picture over the whole output: a street with two buildings and a lamp post.
+QImage cameraScene(const QSize& size, int ch)
+{
+    QImage img(size, QImage::Format_ARGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect all(QPoint(0, 0), size);
+    QLinearGradient sky(all.topLeft(), all.bottomLeft());
+    sky.setColorAt(0, QColor(150, 178, 200));
+    sky.setColorAt(0.6, QColor(92, 112, 128));
+    p.fillRect(all, sky);
+    const int horizon = size.height() * 2 / 3;
+    p.fillRect(QRect(0, horizon, size.width(), size.height() - horizon), QColor(58, 62, 60));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 104, 90));
+    p.drawRect(QRect(size.width() / 8, size.height() / 4, size.width() / 4, horizon - size.height() / 4));
+    p.setBrush(QColor(84, 96, 110));
+    p.drawRect(QRect(size.width() * 9 / 16, size.height() / 3, size.width() / 3, horizon - size.height() / 3));
+    p.setBrush(QColor(230, 214, 150));
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            p.drawRect(QRect(size.width() / 8 + 24 + c * size.width() / 13, size.height() / 4 + 30 + r * 70, 36, 40));
+    p.setBrush(QColor(40, 40, 40));
+    p.drawRect(QRect(size.width() / 2, size.height() / 3, 10, horizon - size.height() / 3));
+    p.setBrush(QColor(250, 240, 190));
+    p.drawEllipse(QPoint(size.width() / 2 + 5, size.height() / 3), 18, 18);
+    QFont f = QApplication::font();
+    f.setPixelSize(72);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(255, 255, 255, 60));
+    p.drawText(all, Qt::AlignCenter, QStringLiteral("CAMERA %1").arg(ch + 1));
+    return img;
+}
+
+// The Qt layer over the camera, magnified as the device's zoom window says; pure black is transparent.
+QImage compose(TMain& main, int ch, QWidget* popup = nullptr)
+{
+    settle();
+    QImage osd = main.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (popup && popup->isVisible()) {
+        QPainter p(&osd);
+        p.drawPixmap(popup->pos() - main.pos(), popup->grab());
+    }
+    QImage out = cameraScene(osd.size(), ch);
+    const dalsim::Zoom z = dalsim::output(0).zoom;
+    if (z.on && z.w > 0 && z.h > 0)
+        out = out.copy(QRect(z.x, z.y, z.w, z.h)).scaled(osd.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const dalsim::AlphaMap alpha = dalsim::alphaMap();
+    for (int y = 0; y < out.height(); ++y) {
+        const QRgb* o = reinterpret_cast<const QRgb*>(osd.constScanLine(y));
+        QRgb* v = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if ((o[x] & 0xffffff) == 0) continue;
+            const int l = alpha.osdWeight(x, y);
+            auto mix = [&](int a, int b) { return (a * l + b * (7 - l)) / 7; };
+            v[x] = qRgb(mix(qRed(o[x]), qRed(v[x])), mix(qGreen(o[x]), qGreen(v[x])), mix(qBlue(o[x]), qBlue(v[x])));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void zoomScreens(Gallery& g)
+{
+    QTemporaryDir root;
+    qputenv("DVR_ROOT", root.path().toLocal8Bit());
+    QDir(root.path()).mkpath(QStringLiteral("dvr"));
+    QDir(root.path()).mkpath(QStringLiteral("tmp"));
+    dalsim::reset();
+    dalsim::setCameras(16);
+    dalsim::setTickInterval(3600 * 1000);
+    DeviceRecord dev{};
+    std::strcpy(dev.model, "SIM-16");
+    std::strcpy(dev.oem, "Q7");
+    dev.version = 1021;
+    dev.videos = 16;
+    dev.audios = 4;
+    dev.alarmouts = 4;
+    dev.users = 8;
+    dev.frames = 480;
+    auto config = std::make_unique<TConfig>(QStringLiteral("/dvr/gallery.conf"), &dev);
+    g_obj.config = config.get();
+    for (int live : {1, 0}) {
+        static_cast<DisplayProp*>(config->getproperty(IDX_PROP_DISPLAY, live))->res = 2; // 1280 x 720
+        std::strcpy(static_cast<CameraProp*>(config->getproperty(IDX_PROP_CAM, live))->cam[5].name, "Front Gate");
+    }
+    DalInit();
+    DalStart();
+    g_obj.res->setScreenSize(TDVRAPI::outputSize(1));
+
+    {
+        TMain main(nullptr, Wnd_Main, TDVRAPI::outputSize(1));
+        TDVRAPI::getCaps(nullptr, nullptr, &g_api.m_caps.vout);
+        DalVoutSetVgaRes(0, 2);
+        g_api.initOsd();
+        main.m_ready = 1;
+        main.move(0, 0);
+        main.setAttribute(Qt::WA_DontShowOnScreen);
+        main.show();
+        g_api.alphaFill(0, 0, main.width(), main.height(), -1);
+        main.changeDisplay(1);
+        g_api.dispLayout(8, 0);
+
+        const int ch = 5;
+        auto* zoom = main.wnd<TZoomWnd>(Wnd_Zoom);
+        zoom->setCamera(ch);
+        g_api.setOsdOn(0);
+        g_api.setOsdLock(1);
+        zoom->show();
+        g.save(QStringLiteral("zoom_centre_cam6"), compose(main, ch));
+
+        // the navigator's rectangle dragged to the top-left corner
+        const QRect nav = zoom->navRect();
+        zoom->placeZoom(nav.topLeft());
+        g.save(QStringLiteral("zoom_top_left_cam6"), compose(main, ch));
+
+        // the camera menu open over the buttons
+        QMenu* menu = zoom->camMenu();
+        QTimer::singleShot(200, menu, [&] {
+            g.save(QStringLiteral("zoom_camera_menu"), compose(main, ch, menu));
+            menu->close();
+        });
+        zoom->evtKeydown(Qt::Key_0);
+
+        zoom->evtKeydown(Qt::Key_Escape);
+        main.hide();
+        g_api.dvrfinish();
+    }
+    g_obj.config = nullptr;
+    config.reset();
+    dalsim::reset();
+    qunsetenv("DVR_ROOT");
+}
