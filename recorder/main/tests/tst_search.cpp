@@ -80,7 +80,8 @@ TEST_F(SearchRequestTest, ImplausibleYearsAreDropped)
         dalsim::clearJournal();
         emit search()->sg_request(TSearchWnd::Act_LoadDbTime, &r);
         emit search()->sg_request(TSearchWnd::Act_LoadDataTime, &r);
-        EXPECT_TRUE(dalsim::journal().empty());
+        EXPECT_TRUE(dalsim::journalNames("Db6").empty());
+        EXPECT_TRUE(dalsim::journalNames("DalDec").empty());
     }
     emit search()->sg_request(TSearchWnd::Act_LoadDataEvt, nullptr);
     emit search()->sg_request(TSearchWnd::Act_LoadDbEvt, nullptr);

@@ -106,9 +106,9 @@ TEST_F(SetupRequestTest, PreviewAreaIsOpenedAndCoveredAgain)
 {
     m_main->show();
     setup()->show();
-    QTest::qWait(5); // the frame reports itself shown after 1 ms
     const QRect frame(setup()->pos(), setup()->size());
-    ASSERT_TRUE(m_main->m_rgn[Wnd_Setup].contains(frame.center()));
+    // the frame reports itself shown after 1 ms
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_rgn[Wnd_Setup].contains(frame.center()); }, 5000));
     const QRect preview(setup()->mapToGlobal(QPoint(200, 150)), QSize(320, 240));
     setup()->m_previewRect = preview;
 
