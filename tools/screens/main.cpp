@@ -13,11 +13,7 @@
 
 // One line per module.
 const ScreenModule kModules[] = {
-    skinScreens,
-    toolkitScreens,
-    keyboardScreens,
-    mainScreens,
-    listScreens,
+    skinScreens, toolkitScreens, keyboardScreens, mainScreens, listScreens, loginScreens,
 };
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.
