@@ -13,7 +13,13 @@
 
 // One line per module.
 const ScreenModule kModules[] = {
-    skinScreens, toolkitScreens, keyboardScreens, mainScreens, listScreens, loginScreens,
+    skinScreens,
+    toolkitScreens,
+    keyboardScreens,
+    mainScreens,
+    listScreens,
+    boardtestScreens,
+    loginScreens,
 };
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.
