@@ -1,7 +1,7 @@
 #pragma once
 
 // The least forms of the windows that the main window creates but whose own behaviour comes later: the search,
-// backup and setup windows, the log-in window, the split and audio selectors, the zoom and pan-tilt-zoom windows,
+// backup and setup windows, the zoom and pan-tilt-zoom windows,
 // and the settings-apply thread. Each has its constructor, its signals,
 // its size, show and hide, and the calls the main window makes on it; each is replaced by its own module.
 // GUI thread (TSetupth: its own thread).
@@ -138,23 +138,14 @@ public slots:
     void sl_btnclicked(int id, int state);
 };
 
-class TLogin : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    TLogin(QWidget* parent, int id, const QSize& size);
-    void setUser(int idx) { m_user = idx; }
-    int m_user = 0;
-
-signals:
-    void sg_request(int type, int loginIdx);
-};
-
 class TPtzWnd : public TStandinWnd
 {
     Q_OBJECT
 public:
     TPtzWnd(QWidget* parent, int id, const QSize& size);
+    void setCamera(int ch) { m_camera = ch; }
+    void setRemote(int on) { m_remote = on; }
+    int m_camera = 0, m_remote = 0;
 
 signals:
     void sg_request(int type, int val, int val2);
@@ -165,33 +156,11 @@ class TZoomWnd : public TStandinWnd
     Q_OBJECT
 public:
     TZoomWnd(QWidget* parent, int id, const QSize& size);
+    void setCamera(int ch) { m_camera = ch; }
+    int m_camera = 0;
 
 signals:
     void sg_request(int type, int val1, int val2, int val3);
-};
-
-class TSplitWnd : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    TSplitWnd(QWidget* parent, int id, const QSize& size);
-    void setSplit(int layout) { m_split = layout; }
-    int m_split = 0;
-
-signals:
-    void sg_request(int split, int num);
-};
-
-class TAudioWnd : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    TAudioWnd(QWidget* parent, int id, const QSize& size);
-    void setCurrent(int idx) { m_current = idx; }
-    int m_current = 0;
-
-signals:
-    void sg_request(int ch);
 };
 
 // The settings-apply thread: one request at a time.

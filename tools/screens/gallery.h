@@ -55,3 +55,4 @@ void boardtestScreens(Gallery& g);
 void mainScreens(Gallery& g);
 void keyboardScreens(Gallery& g);
 void listScreens(Gallery& g);
+void loginScreens(Gallery& g);

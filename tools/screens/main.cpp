@@ -19,6 +19,7 @@ const ScreenModule kModules[] = {
     mainScreens,
     listScreens,
     boardtestScreens,
+    loginScreens,
 };
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.
