@@ -62,8 +62,6 @@ void TSetupWnd::sl_btnclicked(int id, int)
 
 TLogin::TLogin(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("Log-In")) {}
 
-TPtzWnd::TPtzWnd(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("PTZ")) {}
-
 TZoomWnd::TZoomWnd(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("Zoom"))
 {
 }
@@ -77,4 +75,3 @@ TAudioWnd::TAudioWnd(QWidget* parent, int id, const QSize& size)
     : TStandinWnd(parent, id, size, QStringLiteral("Audio"))
 {
 }
-

@@ -150,16 +150,6 @@ signals:
     void sg_request(int type, int loginIdx);
 };
 
-class TPtzWnd : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    TPtzWnd(QWidget* parent, int id, const QSize& size);
-
-signals:
-    void sg_request(int type, int val, int val2);
-};
-
 class TZoomWnd : public TStandinWnd
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
 #include "main/tinfo.h"
+#include "main/tptzwnd.h"
 #include "toolkit/tmsgwnd.h"
 #include "toolkit/tres.h"
 #include "toolkit/tstatuswnd.h"
@@ -406,8 +407,6 @@ void TMain::sl_fromSetup(int, int, int) {}
 void TMain::sl_fromSearch(int, void*) {}
 
 void TMain::sl_fromBackup(int, void*, void*) {}
-
-void TMain::sl_fromPtz(int, int, int) {}
 
 void TMain::sl_fromZoom(int, int, int, int) {}
 
