@@ -49,6 +49,12 @@ struct FamilyLock {
     mutable QRecursiveMutex mutex;
 };
 
+// Start-up options of the command line (GUI thread, coreInit).
+struct StartState {
+    char dsp[32] = {};  // value after "--dsp"; kept, not used further
+    char fpga[32] = {}; // value after "--fpga"; the default image on a board that needs one and got none
+};
+
 // The same with a standard mutex, which ThreadSanitizer sees; not recursive.
 struct StdFamilyLock {
     StdFamilyLock() = default;

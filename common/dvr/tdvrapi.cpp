@@ -31,6 +31,7 @@ void TDVRAPI::clearState()
 {
     m_sendTo = nullptr;
     m_wdtOn = 1;
+    m_start = StartState{};
     m_caps = CapsState{};
     m_live = LiveState{};
     m_input = InputState{};
@@ -117,7 +118,6 @@ void TDVRAPI::notify(int type, int val1, int val2, int p, const char* line)
 
 void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int p, QByteArray line)
 {
-    Q_UNUSED(line)
     const int cell = cellOfChannel(val1);
     const bool cam = val1 >= 0 && val1 < kDvrCameras;
     const bool items = cam && m_play.mode == 0 && cell >= 0 && cell < dvrprops::videos(1) && dvrprops::osdOn(1);
@@ -138,12 +138,10 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int p, QByteArray line)
         dvrTrace("SIG_IO_SENSOR!! val1:%d val2:%d\n", val1, val2);
         if (cam) m_live.camStatus[val1].sensor = val2 != 0;
         if (cam) showItem(3, m_live.camStatus[val1].sensor);
-        if (!osdShown) return;
         break;
     case SIG_VIN_MOTION:
         if (cam) m_live.camStatus[val1].motion = val2 != 0;
         if (cam) showItem(4, m_live.camStatus[val1].motion);
-        if (!osdShown) return;
         break;
     case SIG_POS_TEXTIN:
         if (cam) m_live.camStatus[val1].txtin = val2 != 0;
@@ -157,7 +155,6 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int p, QByteArray line)
             showItem(1, m_live.camStatus[val1].rec);
             showItem(2, m_live.camStatus[val1].evt);
         }
-        if (!osdShown) return;
         break;
     case SIG_SD_MOUNT:
         dvrTrace("CBT_ENC_SD_MOUNT.. \n");
@@ -177,8 +174,25 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int p, QByteArray line)
         break;
     }
     lock.unlock();
+    switch (type) {
+    case SIG_IO_SENSOR:
+    case SIG_VIN_MOTION:
+    case SIG_VIN_VL:
+    case SIG_ENC_SMART_ERR:
+    case SIG_ENC_SMART_TEMP:
+        writeEmailLog(type, val1, val2, nullptr);
+        break;
+    case SIG_POS_TEXTIN:
+        writeEmailLog(type, val1, val2, line.isNull() ? nullptr : line.constData());
+        break;
+    default:
+        break;
+    }
     if (type == SIG_VIN_VL && cell >= 0)
         notify(SIG_OSD_POS_UPDATE, repaint.x * 65536 + repaint.y, repaint.w * 65536 + repaint.h);
+    // sensor, motion and recording state reach the windows only while the live OSD is on and not locked
+    const bool heldBack = type == SIG_IO_SENSOR || type == SIG_VIN_MOTION || type == SIG_CELL_UPDATE;
+    if (heldBack && !osdShown) return;
     emit sg_dvrNotify(type, val1, val2, 0, QString(), QString());
 }
 

@@ -233,6 +233,15 @@ public:
     static int CbNese(void* ctx, int type, const void* info, const char* state);
     static int CbNet(void* ctx, int type, const void* data, void* reply, int value);
 
+    // Device start-up (GUI thread, once each, in this order with setSendTo between).
+    int coreInit();
+    // The same with the given command line, the program name first.
+    int coreInit(const QStringList& args);
+    int dvrinit();
+    static int getVctl(QString& mac, int& numVin, int& ntsc);
+    // Event e-mail lines of the GUI-thread stage of the device notifications.
+    void writeEmailLog(int type, int val1, int val2, const char* text);
+
     // Long jobs of the worker thread and the paged lists (GUI thread). A job returns 0 when started, -1 when
     // refused (another job runs, or the name is not a plain file name).
     int saveLog(const char* name);
@@ -318,6 +327,7 @@ public:
     int m_wdtOn = 0;
     // read by the I/O callback thread
     std::atomic<int> m_panicOn{0};
+    StartState m_start;
     CapsState m_caps;
     VoutCaps* m_vout = &m_caps.vout;
     LiveState m_live;
@@ -346,6 +356,12 @@ private:
     void remoteLayout(int* layout, int* page);
     void remoteShowLayout(int layout, int page);
 
+    // Steps of dvrinit.
+    void unpackRemoteSetup();
+    void storePtzDrivers();
+    void storeTimeZones();
+    void storeMacAddress();
+    void storeMotionGrid(const EncoderCaps& enc);
     void clearState();
     void closeLog();
 

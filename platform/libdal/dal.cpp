@@ -52,7 +52,7 @@ void fillBoard(BoardCaps* board, int cams)
 {
     std::memset(board, 0, sizeof *board);
     std::snprintf(board->model, sizeof board->model, "SIM-%d", cams);
-    std::snprintf(board->board, sizeof board->board, "Zorb-sim");
+    std::snprintf(board->board, sizeof board->board, "%s", dal::boardName().c_str());
     board->videos = cams;
     board->audios = cams < 4 ? cams : 4;
     board->sensors = cams;
@@ -436,6 +436,7 @@ void reset()
     dal::searchReset();
     dal::Store::instance().reset();
     dal::resetInput();
+    dal::resetStart();
     std::lock_guard<std::mutex> lock(g_cmdLock);
     g_videoType = "ntsc";
     g_lastCmdText.clear();

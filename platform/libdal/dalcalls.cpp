@@ -27,11 +27,6 @@ int DalEncrRefresh(void)
     return dal::recorded(__func__);
 }
 
-int DalEncrMountSd(void)
-{
-    return dal::recorded(__func__);
-}
-
 int DalNetDisconnectAll(void)
 {
     return dal::recorded(__func__);

@@ -76,14 +76,15 @@ void Core::record(const char* fn, std::string args)
 {
     std::lock_guard<std::mutex> lock(m_journalMutex);
     m_journal.push_back({fn, std::move(args)});
+    // a long run keeps only the newest calls
+    while (m_journal.size() > dalsim::kJournalLimit) m_journal.pop_front();
 }
 
 std::vector<dalsim::Call> Core::journal(bool clear)
 {
     std::lock_guard<std::mutex> lock(m_journalMutex);
-    if (!clear) return m_journal;
-    std::vector<dalsim::Call> out;
-    out.swap(m_journal);
+    std::vector<dalsim::Call> out(m_journal.begin(), m_journal.end());
+    if (clear) m_journal.clear();
     return out;
 }
 

@@ -25,20 +25,6 @@
 namespace
 {
 
-// Bridge operations of the device start-up family that the bridge does not offer yet. Each keeps the main
-// window's sequence in place and does nothing; replace `bridgeGap::x` by `g_api.x` once the bridge has it.
-namespace bridgeGap
-{
-int lastLoginUser()
-{
-    return 0;
-}
-void coreInit() {}
-void dvrinit() {}
-void checkStorage() {}
-void checkSmart() {}
-} // namespace bridgeGap
-
 template <typename T> T* section(int idx, int live)
 {
     return g_obj.config ? static_cast<T*>(g_obj.config->getproperty(idx, live)) : nullptr;
@@ -62,7 +48,7 @@ QString textOf(int id)
 TMain::TMain(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     g_api.init();
-    m_loginUser = bridgeGap::lastLoginUser();
+    m_loginUser = g_api.lastLoginUser();
     g_api.setLoginUser(userId(m_loginUser).toUtf8().constData());
     init(nullptr);
     if (info()) info()->setLockState(m_loggedIn == 0);
@@ -242,7 +228,7 @@ void TMain::connectTo()
 void TMain::sl_initDvr()
 {
     m_ready = 0;
-    bridgeGap::coreInit();
+    g_api.coreInit();
     VoutCaps vout;
     std::memset(&vout, 0, sizeof vout);
     TDVRAPI::getCaps(nullptr, nullptr, &vout);
@@ -256,7 +242,7 @@ void TMain::sl_initDvr()
     const auto* audio = section<AudioProp>(IDX_PROP_AUDIO, 1);
     m_audioCh = audio ? audio->out - 1 : -1;
     g_api.setSendTo(this);
-    bridgeGap::dvrinit();
+    g_api.dvrinit();
     m_osdOn = osd ? osd->osdOn : 0;
     g_api.login(userId(m_loginUser).toUtf8().constData());
     g_api.login("");
@@ -264,10 +250,10 @@ void TMain::sl_initDvr()
     m_ready = 1;
     update();
     g_api.alphaFill(0, 0, cx, cy, -1);
-    bridgeGap::checkStorage();
+    g_api.checkStorage();
     g_api.writeLog(0x1000, nullptr, nullptr);
     if (osd) osd->alpha = keptAlpha;
-    bridgeGap::checkSmart();
+    g_api.checkSmart();
     startupSmartCheck();
     if (g_obj.config) g_obj.config->reload(QString());
     QCursor::setPos(mapToGlobal(QPoint(width() - 1, height() - 1)));
@@ -280,7 +266,7 @@ void TMain::startupSmartCheck()
     if (!smart || !g_obj.config) return;
     const int errLimit = g_obj.config->getvaluefromindex(33, smart->errorcnt);
     const int heatLimit = g_obj.config->getvaluefromindex(35, smart->heat);
-    const SmartInfo& info = g_api.m_storage.smartInfo;
+    const SmartInfo info = g_api.smartInfo();
     QStringList heat, errors;
     const QChar deg(176);
     for (int n = 1; n <= 16 && n <= kDvrDisks; ++n) {

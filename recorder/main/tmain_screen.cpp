@@ -191,8 +191,7 @@ void TMain::evtLanguage()
 
 void TMain::updateStorageBar()
 {
-    // checkStorage of the device start-up family refreshes the record read here once the bridge has it
     if (!info()) return;
-    const StrgInfo& s = g_api.m_storage.strgInfo;
+    const StrgInfo s = g_api.strgInfo();
     info()->updateStrg(s.type, s.status, nullptr, s.usage);
 }

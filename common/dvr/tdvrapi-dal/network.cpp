@@ -637,7 +637,7 @@ int TDVRAPI::runNet(int kind, void* a, void* b, int c)
     }
     case CBT_NET_LINK:
         emit sg_dvrNotify(SIG_NET_CABLE, c != 0, 0, 0, QString(), QString());
-        if (m_log) m_log->log_write(c ? LOG_CABLE_CONNECTED : LOG_CABLE_DISCONNECTED, nullptr, nullptr);
+        writeLog(c ? LOG_CABLE_CONNECTED : LOG_CABLE_DISCONNECTED, nullptr, nullptr);
         return 0;
     default:
         return 0;

@@ -199,7 +199,7 @@ int TDVRAPI::runEncNotify(int type, int val1, int val2, const char* msg)
         break;
     case CBT_ENC_SMART_ERR: {
         const auto* smart = dvrprops::section<SmartProp>(IDX_PROP_SMART, 1);
-        const SmartInfo& info = m_storage.smartInfo;
+        const SmartInfo info = checkSmart();
         uint32_t mask = 0;
         for (int i = 0; smart && i < kDvrDisks; ++i)
             if (smart->on && info.valid[i] && info.errors[i] >= smart->errorcnt) mask |= 1u << i;
@@ -211,7 +211,7 @@ int TDVRAPI::runEncNotify(int type, int val1, int val2, const char* msg)
     case CBT_ENC_SMART_TEMP: {
         const auto* smart = dvrprops::section<SmartProp>(IDX_PROP_SMART, 1);
         const int limit = smart ? optionValue(IDX_DATA_SMART_HEAT, smart->heat) : 0;
-        const SmartInfo& info = m_storage.smartInfo;
+        const SmartInfo info = checkSmart();
         int errs = 0;
         for (int i = 0; smart && i < kDvrDisks; ++i)
             if (smart->on && info.valid[i] && info.temperature[i] > limit) ++errs;

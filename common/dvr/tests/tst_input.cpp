@@ -300,8 +300,13 @@ TEST_F(AlarmTest, SmartWarningFiresTheOutputItNames)
 {
     live<SmartProp>(IDX_PROP_SMART)->on = 1;
     live<SmartProp>(IDX_PROP_SMART)->errorcnt = 2;
-    api->m_storage.smartInfo.valid[1] = 1;
-    api->m_storage.smartInfo.errors[1] = 2;
+    live<DeviceRecord>(IDX_PROP_DEVICES)->storage = 2;
+    dalsim::Disk d = dalsim::disk(0);
+    d.errors = 0;
+    dalsim::setDisk(0, d);
+    d.errors = 2;
+    dalsim::setDisk(1, d);
+    api->checkStorage(); // the disk list the S.M.A.R.T. refresh reads
 
     live<SmartProp>(IDX_PROP_SMART)->alarm = -1;
     ASSERT_TRUE(dalsim::encoderNotice(CBT_ENC_SMART_ERR, 0, 0));
@@ -320,11 +325,15 @@ TEST_F(AlarmTest, SmartTemperatureEqualToTheLimitDoesNotCount)
     smart->on = 1;
     smart->heat = 8; // 50 degrees
     smart->alarm = 0;
-    api->m_storage.smartInfo.valid[0] = 1;
-    api->m_storage.smartInfo.temperature[0] = 50;
+    live<DeviceRecord>(IDX_PROP_DEVICES)->storage = 1;
+    dalsim::Disk d = dalsim::disk(0);
+    d.temperature = 50;
+    dalsim::setDisk(0, d);
+    api->checkStorage();
     ASSERT_TRUE(dalsim::encoderNotice(CBT_ENC_SMART_TEMP, 0, 0));
     EXPECT_TRUE(notes(SIG_ENC_SMART_TEMP).empty());
-    api->m_storage.smartInfo.temperature[0] = 51;
+    d.temperature = 51; // the code refreshes the record from the device
+    dalsim::setDisk(0, d);
     ASSERT_TRUE(dalsim::encoderNotice(CBT_ENC_SMART_TEMP, 0, 0));
     EXPECT_EQ(notes(SIG_ENC_SMART_TEMP).size(), 1u);
     EXPECT_EQ(dalsim::ioOutputs().alarms, 1u);

@@ -220,15 +220,18 @@ TEST_F(MainWindowTest, HeatWarningsWinOverErrorsAtStart)
 {
     auto& smart = prop<SmartProp>(IDX_PROP_SMART, 1);
     smart.on = 1;
-    SmartInfo& s = g_api.m_storage.smartInfo;
     const int heat = g_obj.config->getvaluefromindex(35, smart.heat);
     const int errs = g_obj.config->getvaluefromindex(33, smart.errorcnt);
-    for (int d : {0, 2}) {
-        s.valid[d] = 1;
-        s.temperature[d] = heat + 5;
-    }
-    s.valid[1] = 1;
-    s.errors[1] = errs;
+    // the device's disks, which the start reads through checkStorage and checkSmart
+    prop<DeviceRecord>(IDX_PROP_DEVICES, 1).storage = 3;
+    dalsim::Disk d = dalsim::disk(0);
+    d.errors = 0;
+    d.temperature = heat + 5;
+    dalsim::setDisk(0, d);
+    dalsim::setDisk(2, d);
+    d.temperature = heat;
+    d.errors = errs;
+    dalsim::setDisk(1, d);
     m_main->sl_initDvr();
     auto* msg = m_main->wnd<TMsgWnd>(Wnd_Msg);
     EXPECT_TRUE(msg->isVisible());

@@ -578,7 +578,8 @@ DAL_EXPORT int DalEncrStart(void);
 DAL_EXPORT int DalEncrStop(void);
 /* Asks the encoder configuration callback again. Any thread. Returns 0. */
 DAL_EXPORT int DalEncrRefresh(void);
-/* Mounts the disks; the mount arrives as CBT_ENC_SD_MOUNT. Any thread. Returns 0 when started. */
+/* Mounts the disks; the mount arrives as CBT_ENC_SD_MOUNT on the encoder thread (the simulation reports it before
+ * returning, once started). Any thread. Returns 0 when started. */
 DAL_EXPORT int DalEncrMountSd(void);
 /* Starts a disk check; progress arrives as CBT_ENC_HDD_CHECK. Any thread. Returns 0 when started. */
 DAL_EXPORT int DalEncrFsckSd(void);

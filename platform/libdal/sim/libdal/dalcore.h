@@ -124,8 +124,8 @@ private:
     void stopThread();
     void finish(const std::shared_ptr<Job>& job, bool ran);
 
-    std::mutex m_journalMutex; // guards m_journal
-    std::vector<dalsim::Call> m_journal;
+    std::mutex m_journalMutex;          // guards m_journal
+    std::deque<dalsim::Call> m_journal; // the newest dalsim::kJournalLimit calls
 
     std::mutex m_stateMutex;           // guards everything below
     std::condition_variable m_wake;    // event thread: a job, a stop or the next tick
@@ -153,6 +153,9 @@ template <typename... A> int recorded(const char* fn, const A&... a)
     return 0;
 }
 
+// Name of the board in its capability record, and its reset to "Zorb-sim" (simstart.cpp).
+std::string boardName();
+void resetStart();
 // Callback threads of their own for the families that the device calls from other threads than the I/O one.
 enum Lane { LaneVin, LanePos, LaneEnc, LaneDec, LaneCount };
 // Runs job on the lane's thread (started on first use) and waits for it; at once when already on that thread.

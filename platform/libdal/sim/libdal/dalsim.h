@@ -21,6 +21,8 @@ struct Call {
     bool operator==(const Call& o) const { return fn == o.fn && args == o.args; }
 };
 
+// The journal keeps the newest calls, at most this many; older ones are dropped as new ones come.
+constexpr size_t kJournalLimit = 20000;
 // The calls recorded since the last clear, in the order they were made.
 DALSIM_EXPORT std::vector<Call> journal();
 // Returns the journal and empties it in one step.
@@ -29,6 +31,8 @@ DALSIM_EXPORT void clearJournal();
 // Names of the calls in the journal, in order, optionally only those whose name starts with `prefix`.
 DALSIM_EXPORT std::vector<std::string> journalNames(const std::string& prefix = std::string());
 
+// Name of the board in its capability record (default "Zorb-sim"), read when the recorder asks for it.
+DALSIM_EXPORT void setBoardName(const std::string& name);
 // Board size: 4, 8, 16 or 20 cameras; 0 goes back to the settings file ("/dvr/dalsim.ini", `cameras=N`, default 16),
 // which is read once (again after reset() or under another root).
 // Returns false for another count.
