@@ -54,3 +54,4 @@ void skinScreens(Gallery& g);
 void mainScreens(Gallery& g);
 void keyboardScreens(Gallery& g);
 void listScreens(Gallery& g);
+void ptzScreens(Gallery& g);

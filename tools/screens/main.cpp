@@ -18,6 +18,7 @@ const ScreenModule kModules[] = {
     keyboardScreens,
     mainScreens,
     listScreens,
+    ptzScreens,
 };
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.
