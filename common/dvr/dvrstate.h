@@ -220,7 +220,8 @@ struct JobState {
     int nTest = 0;    // a network-service test runs
     int nTestNet = 0; // it was started by a remote-setup peer
     QStringList testResults;
-    FamilyLock resultsLock; // guards testResults (job status, network-service and network threads)
+    FamilyLock resultsLock;   // guards testResults (job status, network-service and network threads)
+    SharedInt testMounts = 0; // disk mounts seen by the board test (encoder thread; read on the GUI thread)
     // paging of the folder listing and the event-log pages (GUI thread)
     PageCounts pageCounts{};
     LogPageInfo pageInfo{0, {}, {}, -1};

@@ -307,6 +307,34 @@ public:
     SmartInfo smartInfo() const;
     QDateTime oldestRecording() const;
 
+    // Factory board test (GUI thread; the run*/Cb* handlers on the device layer's callback threads).
+    int dvrTestInit(int argc, char** argv);
+    void testNetwork(int fixed);
+    // Writes the factory marker and arms a 3-second watchdog (ok != 0), or removes the marker. 0 when done.
+    int setBoardOk(int ok);
+    QString testAlarmOut(int step);
+    int testLed(int on);
+    int testEncStart();
+    int testEncStop();
+    int testLayout(int layout);
+    int testOutputs();
+    int setEthAddr(const QString& mac, int vin = 0, int ntsc = 0);
+    static int CbTestNet(void* ctx, int type, const void* data, void* reply, int value);
+    static int CbTestEncCfg(void* ctx, const struct tm* now, EncCamCfg* answer);
+    static int CbTestEncNotify(void* ctx, int type, int val1, int val2, const char* msg);
+    int runTestEncCfg(EncCamCfg* answer);
+    int runTestEncNotify(int type, int val1, int val2, const char* msg);
+    // Disk mounts the board test's encoder handler has seen.
+    int testMounts() const { return m_jobs.testMounts; }
+    // The application version v (1021) as four bytes, most significant first (1.0.2.1).
+    static uint32_t appVersion(int v);
+    // True when an argument after the program name contains "-daemon".
+    static bool wantsFixedAddress(int argc, char** argv);
+    // The factory LAN address written over an address record; the MAC and the rest stay.
+    static void testAddress(NetAddr* rec);
+    // Channel order of the layout tests: i for i below videos, -1 elsewhere (DAL_MAX_CELLS entries).
+    static void testTable(int videos, int32_t* table);
+
     TDvrTh* worker() const { return m_dvrTh; }
     TPtztourth* tourThread() const { return m_tourTh; }
     TLog* log() const { return m_log; }
@@ -371,3 +399,6 @@ private:
 };
 
 extern TDVRAPI g_api;
+
+// The board test's network callback handler (through TDVRAPI::CbTestNet); always -1.
+int dvrTestrunNet(void* ctx, int type, int pkt, int nr);

@@ -10,6 +10,7 @@
 #include "libdal/simbackup.h"
 #include "libdal/simlive.h"
 #include "libdal/simstorage.h"
+#include "libdal/simtest.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -213,7 +214,7 @@ int DalCmd(const char* name, char* buf, int size)
     core().record("DalCmd", dal::args(name, static_cast<const void*>(buf), size));
     if (!name) return -1;
     if (!std::strcmp(name, "get-ethaddr")) {
-        copyAnswer(buf, size, "00:1c:a0:51:00:01");
+        copyAnswer(buf, size, dal::boardMacText().c_str());
         return 0;
     }
     if (!std::strcmp(name, "gigabit-enabled")) {
@@ -234,6 +235,7 @@ int DalCmd(const char* name, char* buf, int size)
                 std::lock_guard<std::mutex> lock(g_cmdLock);
                 g_lastCmdText = text;
             }
+            if (!std::strcmp(name, "set-ethaddr")) return dal::setBoardMac(text.c_str());
             return std::strcmp(name, "spot_osd") ? 0 : dal::spotOsdCommand(text.c_str());
         }
     return -1;
@@ -436,6 +438,7 @@ void reset()
     dal::searchReset();
     dal::Store::instance().reset();
     dal::resetInput();
+    dal::resetTest();
     dal::resetStart();
     std::lock_guard<std::mutex> lock(g_cmdLock);
     g_videoType = "ntsc";

@@ -7,16 +7,6 @@
 
 extern "C" {
 
-int DalSetOem(const char* oem)
-{
-    return dal::recorded(__func__, oem);
-}
-
-int DalSetAppInfo(const char* name, uint32_t version)
-{
-    return dal::recorded(__func__, name, version);
-}
-
 int DalCheckDead(void)
 {
     return dal::recorded(__func__);
@@ -65,11 +55,6 @@ int DalSysSetTz(const TzEntry* zone, int dst)
 int DalVoutSetLive(int live)
 {
     return dal::recorded(__func__, live);
-}
-
-int DalIoTestLed(int on)
-{
-    return dal::recorded(__func__, on);
 }
 
 } // extern "C"

@@ -4,13 +4,10 @@
 #include "app/tconfig.h"
 #include "app/tproperty.h"
 #include "app/tstring.h"
-#include "toolkit/tbutton.h"
 #include "toolkit/tedit.h"
-#include "toolkit/tres.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTextCodec>
 
@@ -55,16 +52,6 @@ char composerLetter(int row, int col)
     return kCaptions[TVKeyboard::Mode_Lower][row][col][0];
 }
 
-QString textOf(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromUtf8(TString::sourceText(id));
-}
-
-QColor theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::white);
-}
-
 QString fromUcs4(const ucschar* s)
 {
     QString out;
@@ -79,65 +66,9 @@ bool isCaption(const VKeyEntry& key, const char* text)
 
 } // namespace
 
-void vkeyMoveFocus(int& col, int& row, int dx, int dy, int wrap, const int* cols, bool okOnDown)
+TVKeyboard::TVKeyboard(QWidget* parent, int id, const QSize& size)
+    : TVKeyPad(parent, id, size, 95, {1, 14, 13, 12, 11, 2}, true)
 {
-    if (col < 0 || row < 0) return;
-    const int oldRow = row;
-    col += dx;
-    row += dy;
-    if (row < 0) {
-        row = 5;
-        col = 0;
-        return;
-    }
-    if (row > 5) {
-        row = 0;
-        col = 0;
-        return;
-    }
-    if (okOnDown && dy != 0 && row == 5) col = 0;
-    if (col < 0) {
-        if (wrap && --row < 0) row = 5;
-        col = cols[row] - 1;
-    } else if (col >= cols[row]) {
-        if (wrap) {
-            if (++row > 5) row = 0;
-            col = 0;
-        } else if (row <= 4 && row != oldRow) {
-            col = cols[row] - 1;
-        } else {
-            col = 0;
-        }
-    }
-}
-
-bool vkeySetCaption(VKeyEntry& key, const QString& text, QTextCodec* codec, int size)
-{
-    std::memset(key.caption, 0, sizeof key.caption);
-    QByteArray bytes;
-    bool whole = true;
-    if (codec) {
-        QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
-        bytes = codec->fromUnicode(text.constData(), text.size(), &state);
-        whole = state.invalidChars == 0;
-    } else {
-        for (QChar c : text) whole = whole && c.unicode() < 0x100;
-        bytes = text.toLatin1();
-    }
-    if (!whole || bytes.size() >= size || bytes.contains('\0')) {
-        qWarning("key caption \"%s\" does not fit the key record", qPrintable(text));
-        return false;
-    }
-    std::memcpy(key.caption, bytes.constData(), size_t(bytes.size()));
-    return true;
-}
-
-TVKeyboard::TVKeyboard(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
-{
-    setWindowModality(Qt::ApplicationModal);
-    m_focusRect = QRect();
-    if (g_obj.res) m_pixmap = g_obj.res->pixmap(95);
-    m_background = m_pixmap;
     m_hic = hangul_ic_new("2");
     qDebug("TVKeyboard.. hic:%08lx\n", static_cast<unsigned long>(reinterpret_cast<quintptr>(m_hic)));
     codec_kor = QTextCodec::codecForName("eucKR");
@@ -151,24 +82,7 @@ TVKeyboard::~TVKeyboard()
 void TVKeyboard::createKeys()
 {
     const int p = mapToGlobal(QPoint(0, 0)).x() & 1;
-
-    m_edit = new TEdit(this, 0, 0);
-    m_edit->setEditMode(0);
-    m_edit->setGeometry(13, 43, 360, 24);
-    m_edit->show();
-
-    QPixmap* face = g_obj.res ? g_obj.res->pixmap(19) : nullptr;
-    m_icon.reset(face ? TRes::makeIcon(face, 4, 0) : nullptr);
-    const QSize b = TRes::size(19);
-    const int W = width(), H = height();
-    m_btnOk = new TButton(this, m_icon.get(), textOf(23), 0, theme(0), 4);
-    m_btnOk->resize(b);
-    m_btnOk->move(W / 2 - 12 - b.width(), H - 12 - b.height());
-    m_btnOk->show();
-    m_btnCancel = new TButton(this, m_icon.get(), textOf(24), 1, theme(0), 4);
-    m_btnCancel->resize(b);
-    m_btnCancel->move(W / 2 + 12, H - 12 - b.height());
-    m_btnCancel->show();
+    createControls(360);
 
     for (auto& row : m_keys)
         for (VKeyEntry& k : row) k = VKeyEntry();
@@ -192,17 +106,6 @@ void TVKeyboard::loadCaptions()
             if (!text || !*text) break;
             vkeySetCaption(m_keys[r][c], QString::fromUtf8(text), codec);
         }
-}
-
-void TVKeyboard::setTitle(const QString& title)
-{
-    m_title = title;
-    update();
-}
-
-void TVKeyboard::setText(const QString& text)
-{
-    if (m_edit) m_edit->setText(text);
 }
 
 void TVKeyboard::setMaxLength(int length)
@@ -236,20 +139,6 @@ QString TVKeyboard::captionText(const VKeyEntry& key) const
     return QString::fromLatin1(key.caption);
 }
 
-void TVKeyboard::connectTo()
-{
-    for (TButton* b : {m_btnOk, m_btnCancel})
-        if (b) connect(b, &TButton::sg_clicked, this, &TVKeyboard::sl_btnclicked, Qt::UniqueConnection);
-    connect(this, &TVKeyboard::sg_keynotify, this, &TVKeyboard::sl_keynotify, Qt::UniqueConnection);
-}
-
-void TVKeyboard::disconnectFrom()
-{
-    for (TButton* b : {m_btnOk, m_btnCancel})
-        if (b) disconnect(b, &TButton::sg_clicked, this, &TVKeyboard::sl_btnclicked);
-    disconnect(this, &TVKeyboard::sg_keynotify, this, &TVKeyboard::sl_keynotify);
-}
-
 void TVKeyboard::evtShow()
 {
     qDebug("TVKeyboard::evtShow!!\n");
@@ -258,201 +147,48 @@ void TVKeyboard::evtShow()
         m_mode = Mode_Lower;
         loadCaptions();
     }
-    m_focusRect = QRect();
-    m_focusRow = 5;
-    m_focusCol = 0;
-    if (m_btnOk) m_btnOk->setFocus(Qt::OtherFocusReason);
-    m_focus = m_btnOk;
-    if (m_edit) {
-        m_edit->keepCursorAtEnd();
-        m_base = m_edit->text();
-    }
+    TVKeyPad::evtShow();
+    if (m_edit) m_base = m_edit->text();
     if (m_hic) hangul_ic_reset(m_hic);
 }
 
 void TVKeyboard::evtHide()
 {
     m_macMode = 0;
-    setFocusMode(0);
-}
-
-void TVKeyboard::evtLanguage()
-{
-    if (m_btnOk) m_btnOk->setCaption(textOf(23));
-    if (m_btnCancel) m_btnCancel->setCaption(textOf(24));
-}
-
-QWidget* TVKeyboard::widgetAtFocus() const
-{
-    if (m_focusRow == 0) return m_edit;
-    if (m_focusRow == 5) return m_focusCol == 0 ? static_cast<QWidget*>(m_btnOk) : m_btnCancel;
-    return nullptr;
-}
-
-void TVKeyboard::repaintFrame(const QRect& r, int grow)
-{
-    if (r.isValid()) update(r.adjusted(-grow, -grow, grow, grow));
-}
-
-void TVKeyboard::applyFocus(const QRect& oldFrame)
-{
-    setFocus(Qt::OtherFocusReason);
-    if (m_focusRow == 5) {
-        QWidget* b = widgetAtFocus();
-        if (b) b->setFocus(Qt::OtherFocusReason);
-        m_focusRect = QRect();
-    } else if (m_focusRow >= 1 && m_focusRow <= 4) {
-        setFocusMode(1);
-        if (m_edit) {
-            m_edit->setFocus(Qt::OtherFocusReason);
-            m_edit->update();
-        }
-        m_focusRect = m_keys[m_focusRow - 1][m_focusCol].rect();
-    } else {
-        setFocusMode(0);
-        if (m_edit) {
-            m_edit->setFocus(Qt::OtherFocusReason);
-            m_edit->update();
-        }
-        m_focusRect = QRect();
-    }
-    repaintFrame(oldFrame, 3);
-    repaintFrame(m_focusRect, 3);
-}
-
-void TVKeyboard::moveFocus(int dx, int dy, int wrap)
-{
-    const int oc = m_focusCol, orow = m_focusRow;
-    if (oc < 0 || orow < 0) return;
-    vkeyMoveFocus(m_focusCol, m_focusRow, dx, dy, wrap, m_cols, true);
-    qDebug("TVKeyboard::moveFocus.. old(%d,%d) new(%d,%d)\n", oc, orow, m_focusCol, m_focusRow);
-    applyFocus(m_focusRect);
+    TVKeyPad::evtHide();
 }
 
 void TVKeyboard::evtKeydown(int key)
 {
+    // the entry line that Enter locked takes the keys until Escape
     if (m_edit && m_edit->isLock(key)) return;
-    if (m_focusCol < 0 || m_focusRow < 0) {
-        const QRect old = m_focusRect;
-        m_focusRow = 5;
-        m_focusCol = 0;
-        applyFocus(old);
-        return;
-    }
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        const QRect old = m_focusRect;
-        m_focusRow = 1;
-        m_focusCol = key == Qt::Key_0 ? 10 : key - Qt::Key_0;
-        applyFocus(old);
-        m_curRow = 0;
-        m_curCol = m_focusCol;
-        const int code = m_keys[0][m_focusCol].code;
-        emit sg_keynotify(1, code);
-        emit sg_keynotify(0, code);
-        return;
-    }
-    switch (key) {
-    case Qt::Key_Enter: {
-        m_focus = widgetAtFocus();
-        if (m_focus == m_edit && m_edit) {
-            QCoreApplication::postEvent(m_edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier));
-        } else if (m_focus) {
-            postSpace(m_focus, true);
-        } else if (m_focusRow >= 1 && m_focusRow <= 4) {
-            m_curRow = m_focusRow - 1;
-            m_curCol = m_focusCol;
-            emit sg_keynotify(1, m_keys[m_curRow][m_curCol].code);
-        }
-        break;
-    }
-    case Qt::Key_Left:
-        moveFocus(-1, 0, 0);
-        break;
-    case Qt::Key_Right:
-        moveFocus(1, 0, 0);
-        break;
-    case Qt::Key_Up:
-        moveFocus(0, -1, 0);
-        break;
-    case Qt::Key_Down:
-        moveFocus(0, 1, 0);
-        break;
-    case JOG_RIGHT_KEY:
-        moveFocus(1, 0, 1);
-        break;
-    case JOG_LEFT_KEY:
-        moveFocus(-1, 0, 1);
-        break;
-    case Qt::Key_Escape:
-        sl_btnclicked(1, 0);
-        break;
-    default:
-        break;
-    }
+    TVKeyPad::evtKeydown(key);
 }
 
-void TVKeyboard::evtKeyup(int key)
+QPoint TVKeyboard::digitFocus(int digit) const
 {
-    if (key != Qt::Key_Enter) return;
-    m_focus = widgetAtFocus();
-    if (m_focus) postSpace(m_focus, false);
+    return QPoint(digit == 0 ? 10 : digit, 1);
 }
 
-void TVKeyboard::mousePressEvent(QMouseEvent* e)
+void TVKeyboard::pressFocused(QWidget* w)
 {
-    if (e->buttons() != Qt::LeftButton) return;
-    const QRect old = m_focusRect;
-    QRect hit;
-    for (int r = 0; r < Rows && hit.isNull(); ++r)
-        for (int c = 0; c < Cols; ++c) {
-            const VKeyEntry& k = m_keys[r][c];
-            if (k.empty() || !k.rect().contains(e->pos())) continue;
-            const QPoint g = mapToGlobal(QPoint(k.x, k.y));
-            qDebug("============= virtual key pos x:%d y:%d =====================", g.x(), g.y());
-            m_focusRow = r + 1;
-            m_focusCol = c;
-            m_curRow = r;
-            m_curCol = c;
-            hit = k.rect();
-            update(hit.adjusted(-1, -1, 1, 1));
-            setFocusMode(1);
-            if (m_edit) m_edit->setFocus(Qt::OtherFocusReason);
-            emit sg_keynotify(1, k.code);
-            break;
-        }
-    m_focusRect = hit;
-    if (m_focusRect != old) {
-        repaintFrame(old, 3);
-        repaintFrame(m_focusRect, 3);
-    }
+    // Enter goes on to the entry line itself, which locks it for editing
+    if (w == m_edit)
+        QCoreApplication::postEvent(m_edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier));
+    else
+        TVKeyPad::pressFocused(w);
 }
 
-void TVKeyboard::mouseReleaseEvent(QMouseEvent*)
+void TVKeyboard::keyClicked(const VKeyEntry& k)
 {
-    if (m_curRow < 0) return;
-    const VKeyEntry& k = m_keys[m_curRow][m_curCol];
-    const QRect area = k.rect();
-    emit sg_keynotify(0, k.code);
-    m_curRow = m_curCol = -1;
-    repaintFrame(area, 3);
-}
-
-void TVKeyboard::sl_btnclicked(int id, int)
-{
-    if (id != 0 && id != 1) return;
-    const QString text = m_edit ? m_edit->text() : QString();
-    hideWnd();
-    emit sg_reply(id, text);
+    const QPoint g = mapToGlobal(QPoint(k.x, k.y));
+    qDebug("============= virtual key pos x:%d y:%d =====================", g.x(), g.y());
 }
 
 void TVKeyboard::sl_keynotify(int state, int code)
 {
     if (state == 0) {
-        m_curRow = m_curCol = -1;
-        if (m_edit) {
-            QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier);
-            QCoreApplication::sendEvent(m_edit, &release);
-        }
+        releaseKey(code);
         return;
     }
     if (m_curRow < 0 || !m_edit) return;
@@ -529,22 +265,12 @@ void TVKeyboard::composeKey(int row, int col)
 void TVKeyboard::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
-    if (m_pixmap) p.drawPixmap(0, 0, *m_pixmap);
-    QFont bold = font();
-    bold.setBold(true);
-    p.setFont(bold);
-    p.setPen(theme(19));
-    p.drawText(QRect(QPoint(8, 0), QPoint(width() - 1, 31)), Qt::AlignLeft | Qt::AlignVCenter, m_title);
-    p.setFont(font());
+    paintFace(p, 19);
     p.setPen(theme(20));
     for (const auto& row : m_keys)
         for (const VKeyEntry& k : row) {
             if (k.empty()) break;
             p.drawText(k.rect(), Qt::AlignCenter, captionText(k));
         }
-    if (m_focusRect.isValid()) {
-        p.setPen(QPen(theme(37), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(m_focusRect.adjusted(1, 1, -1, -1));
-    }
+    paintFocusFrame(p);
 }

@@ -51,6 +51,7 @@ using ScreenModule = void (*)(Gallery&);
 // One function per module; each lives in the module's own screens file.
 void toolkitScreens(Gallery& g);
 void skinScreens(Gallery& g);
+void boardtestScreens(Gallery& g);
 void mainScreens(Gallery& g);
 void keyboardScreens(Gallery& g);
 void listScreens(Gallery& g);

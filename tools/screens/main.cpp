@@ -18,6 +18,7 @@ const ScreenModule kModules[] = {
     keyboardScreens,
     mainScreens,
     listScreens,
+    boardtestScreens,
     ptzScreens,
 };
 

@@ -361,6 +361,17 @@ DALSIM_EXPORT void releaseBackup();
 // Waits until every backup request asked for so far has been answered. Not from a callback.
 DALSIM_EXPORT void waitBackupIdle();
 
+// ---- Factory board test ----
+// The LED test as last set (1 on, 0 off, -1 never set), the OEM code, and the recorder name and version of
+// DalSetAppInfo. The board's MAC is set by DalCmd("set-ethaddr") and read by "get-ethaddr" and DalNetGetEth0.
+DALSIM_EXPORT int ledState();
+DALSIM_EXPORT std::string oem();
+struct AppInfo {
+    std::string name;
+    uint32_t version = 0;
+};
+DALSIM_EXPORT AppInfo appInfo();
+
 // Puts the layer back to its state at load: stopped (as DalStop), callbacks, board choice, the clocks, open
 // databases, disks and media forgotten, journal empty. Not from a callback.
 DALSIM_EXPORT void reset();

@@ -1,0 +1,107 @@
+// The factory board-test dialog on a 16-camera board with a disk and a USB stick, its rows filled as the first
+// seconds of a test leave them, alone and over the live picture as the output blends it.
+#include "gallery.h"
+
+#include "app/gobj.h"
+#include "app/tconfig.h"
+#include "dvr/tdvrapi.h"
+#include "main/ttestwnd.h"
+#include "toolkit/tbutton.h"
+
+#include "libdal/dal.h"
+#include "libdal/dalsim.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <memory>
+
+namespace
+{
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+// The dialog over the video as the device blends it: the alpha plane's level l weighs the dialog l/7.
+QImage overVideo(TTestWnd& dlg)
+{
+    const QImage osd = dlg.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage out = Gallery::videoPlane(QSize(1280, 720));
+    const dalsim::AlphaMap alpha = dalsim::alphaMap();
+    const QPoint at = dlg.pos();
+    for (int y = 0; y < osd.height(); ++y) {
+        const QRgb* o = reinterpret_cast<const QRgb*>(osd.constScanLine(y));
+        QRgb* v = reinterpret_cast<QRgb*>(out.scanLine(y + at.y()));
+        for (int x = 0; x < osd.width(); ++x) {
+            const int l = qBound(0, alpha.at(x + at.x(), y + at.y()), 7);
+            QRgb& p = v[x + at.x()];
+            auto mix = [&](int a, int b) { return (a * l + b * (7 - l)) / 7; };
+            p = qRgb(mix(qRed(o[x]), qRed(p)), mix(qGreen(o[x]), qGreen(p)), mix(qBlue(o[x]), qBlue(p)));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void boardtestScreens(Gallery& g)
+{
+    QTemporaryDir root;
+    qputenv("DVR_ROOT", root.path().toLocal8Bit());
+    QDir(root.path()).mkpath(QStringLiteral("dvr"));
+    QDir(root.path()).mkpath(QStringLiteral("tmp"));
+    dalsim::reset();
+    dalsim::setCameras(16);
+    dalsim::setTickInterval(3600 * 1000);
+    DeviceRecord dev{};
+    std::strcpy(dev.model, "SIM-16");
+    std::strcpy(dev.oem, "Q7");
+    dev.version = 1021;
+    dev.videos = 16;
+    dev.audios = 4;
+    dev.sensors = 16;
+    dev.alarmouts = 4;
+    dev.users = 8;
+    dev.frames = 480;
+    auto config = std::make_unique<TConfig>(QStringLiteral("/dvr/gallery.conf"), &dev);
+    g_obj.config = config.get();
+    const QFont appFont = QApplication::font();
+    {
+        TTestWnd dlg(nullptr, 0, QSize(496, 456));
+        dlg.setAttribute(Qt::WA_DontShowOnScreen);
+        dlg.move(392, 132);
+        char name[] = "recorder";
+        char* argv[] = {name, nullptr};
+        dlg.init(1, argv);
+        dlg.show();
+        settle();
+        dlg.sl_timeout();
+        dalsim::encoderNotice(CBT_ENC_SD_MOUNT, 0, 0);
+        settle();
+        for (int s : {2, 5, 11}) dlg.updateSensor(s, 1);
+        dlg.sl_fromDvr(SIG_IO_MOVE, 1, 0, 0, QString(), QString());
+        dlg.sl_btnclicked(TTestWnd::Row_Audio, 0);
+        dlg.sl_btnclicked(TTestWnd::Row_EncDec, 0);
+        dlg.sl_btnclicked(TTestWnd::Row_Initialize, 0);
+        dlg.sl_fromDvr(SIG_KEY, 1, Qt::Key_Up, 0, QString(), QString());
+        dlg.sl_fromDvr(SIG_STORAGE_JOB, 0, 0, 0, QStringLiteral("Format HDD1 40%"), QString());
+        settle();
+        g.shot(QStringLiteral("boardtest"), &dlg, [&] { dlg.m_btn[TTestWnd::Row_Hdd]->setFocus(); });
+        dlg.show();
+        settle();
+        dlg.sl_timeoutAlpha();
+        g.save(QStringLiteral("boardtest_screen"), overVideo(dlg));
+        dlg.hide();
+        g_api.dvrfinish();
+    }
+    QApplication::setFont(appFont);
+    g_obj.config = nullptr;
+    config.reset();
+    dalsim::reset();
+    qunsetenv("DVR_ROOT");
+}
