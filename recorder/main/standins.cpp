@@ -60,8 +60,6 @@ void TSetupWnd::sl_btnclicked(int id, int)
     emit sg_request(2, 0, 0);
 }
 
-TPtzWnd::TPtzWnd(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("PTZ")) {}
-
 TZoomWnd::TZoomWnd(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("Zoom"))
 {
 }

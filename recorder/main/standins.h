@@ -1,8 +1,7 @@
 #pragma once
 
 // The least forms of the windows that the main window creates but whose own behaviour comes later: the search,
-// backup and setup windows, the zoom and pan-tilt-zoom windows,
-// and the settings-apply thread. Each has its constructor, its signals,
+// backup and setup windows, the zoom window and the settings-apply thread. Each has its constructor, its signals,
 // its size, show and hide, and the calls the main window makes on it; each is replaced by its own module.
 // GUI thread (TSetupth: its own thread).
 
@@ -136,19 +135,6 @@ signals:
 public slots:
     void sl_showed(int id, int bshow, QRegion rgn);
     void sl_btnclicked(int id, int state);
-};
-
-class TPtzWnd : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    TPtzWnd(QWidget* parent, int id, const QSize& size);
-    void setCamera(int ch) { m_camera = ch; }
-    void setRemote(int on) { m_remote = on; }
-    int m_camera = 0, m_remote = 0;
-
-signals:
-    void sg_request(int type, int val, int val2);
 };
 
 class TZoomWnd : public TStandinWnd

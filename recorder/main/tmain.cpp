@@ -12,6 +12,7 @@
 #include "main/tinfo.h"
 #include "main/tlogin.h"
 #include "main/tsplitwnd.h"
+#include "main/tptzwnd.h"
 #include "toolkit/tmsgwnd.h"
 #include "toolkit/tres.h"
 #include "toolkit/tstatuswnd.h"
@@ -370,8 +371,6 @@ void TMain::sl_fromSetup(int, int, int) {}
 void TMain::sl_fromSearch(int, void*) {}
 
 void TMain::sl_fromBackup(int, void*, void*) {}
-
-void TMain::sl_fromPtz(int, int, int) {}
 
 void TMain::sl_fromZoom(int, int, int, int) {}
 

@@ -10,6 +10,7 @@
 #include "main/standins.h"
 #include "main/taudiownd.h"
 #include "main/tinfo.h"
+#include "main/tptzwnd.h"
 #include "main/tlogin.h"
 #include "main/tsplitwnd.h"
 #include "toolkit/tmsgwnd.h"

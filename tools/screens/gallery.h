@@ -56,3 +56,4 @@ void mainScreens(Gallery& g);
 void keyboardScreens(Gallery& g);
 void listScreens(Gallery& g);
 void loginScreens(Gallery& g);
+void ptzScreens(Gallery& g);

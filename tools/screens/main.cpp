@@ -13,13 +13,7 @@
 
 // One line per module.
 const ScreenModule kModules[] = {
-    skinScreens,
-    toolkitScreens,
-    keyboardScreens,
-    mainScreens,
-    listScreens,
-    boardtestScreens,
-    loginScreens,
+    skinScreens, toolkitScreens, keyboardScreens, mainScreens, listScreens, boardtestScreens, loginScreens, ptzScreens,
 };
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.
