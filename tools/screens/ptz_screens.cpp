@@ -1,5 +1,6 @@
 // The pan-tilt-zoom screen of a 16-camera recorder over its camera's picture: the screen itself, a drag, the camera
 // menu, the preset keypad and the set-up dialog, each composed over the simulated video plane.
+#include "devicescreen.h"
 #include "gallery.h"
 
 #include "app/gobj.h"
@@ -43,40 +44,6 @@ void settle(int ms = 30)
     while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// The camera's picture in each shown cell of the main output.
-QImage videoLayer(const QSize& size)
-{
-    QImage img(size, QImage::Format_ARGB32);
-    img.fill(QColor(8, 8, 8));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (const LayoutCell& c : dalsim::cells(0)) {
-        if (!c.show || c.channel < 0) continue;
-        const QRect cell(c.x, c.y, c.w, c.h);
-        const QColor base(70, 96, 112);
-        QLinearGradient sky(cell.topLeft(), cell.bottomLeft());
-        sky.setColorAt(0, base.lighter(175));
-        sky.setColorAt(0.6, base);
-        p.fillRect(cell, sky);
-        const int horizon = cell.top() + cell.height() * 2 / 3;
-        p.fillRect(QRect(cell.left(), horizon, cell.width(), cell.bottom() - horizon + 1), QColor(58, 70, 52));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(120, 112, 100));
-        p.drawRect(QRect(cell.left() + cell.width() / 5, cell.top() + cell.height() / 3, cell.width() / 4,
-                         horizon - cell.top() - cell.height() / 3));
-        p.setBrush(QColor(92, 86, 80));
-        p.drawRect(QRect(cell.left() + cell.width() * 3 / 5, cell.top() + cell.height() * 2 / 5, cell.width() / 5,
-                         horizon - cell.top() - cell.height() * 2 / 5));
-        QFont f = QApplication::font();
-        f.setPixelSize(std::clamp(cell.height() / 7, 14, 64));
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(QColor(255, 255, 255, 60));
-        p.drawText(cell, Qt::AlignCenter, QStringLiteral("CAMERA %1").arg(c.channel + 1));
-    }
-    return img;
-}
-
 // The Qt layer as the device blends it: pure black is transparent. Top-level pop-ups are drawn where they stand.
 QImage compose(TMain& main, const std::vector<QWidget*>& popups)
 {
@@ -87,19 +54,7 @@ QImage compose(TMain& main, const std::vector<QWidget*>& popups)
         for (QWidget* w : popups)
             if (w && w->isVisible()) p.drawPixmap(w->pos(), w->grab());
     }
-    QImage out = videoLayer(osd.size());
-    const dalsim::AlphaMap alpha = dalsim::alphaMap();
-    for (int y = 0; y < out.height(); ++y) {
-        const QRgb* o = reinterpret_cast<const QRgb*>(osd.constScanLine(y));
-        QRgb* v = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            if ((o[x] & 0xffffff) == 0) continue;
-            const int l = alpha.osdWeight(x, y);
-            auto mix = [&](int a, int b) { return (a * l + b * (7 - l)) / 7; };
-            v[x] = qRgb(mix(qRed(o[x]), qRed(v[x])), mix(qGreen(o[x]), qGreen(v[x])), mix(qBlue(o[x]), qBlue(v[x])));
-        }
-    }
-    return out;
+    return devicescreen::blend(osd, devicescreen::cellVideo(osd.size()));
 }
 
 void mouse(QWidget* w, QEvent::Type type, QPoint p)
