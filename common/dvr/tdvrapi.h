@@ -159,6 +159,12 @@ public:
     MotionTraceInfo motionTraceInfo();
     // The decoder block, copied under the OSD lock.
     DecInfoBlock decInfo();
+    // The playback position the decoder callback last wrote (date, seconds of the day, rate), under the OSD lock.
+    struct DecPosition {
+        int year = 0, month = 0, day = 0;
+        double seconds = 0.0, rate = 0.0;
+    };
+    DecPosition decPosition();
 
     // Event log.
     void writeLog(unsigned type, const char* text, const char* contents);

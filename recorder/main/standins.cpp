@@ -59,17 +59,3 @@ void TSetupWnd::sl_btnclicked(int id, int)
     hideWnd();
     emit sg_request(2, 0, 0);
 }
-
-TLogin::TLogin(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("Log-In")) {}
-
-TPtzWnd::TPtzWnd(QWidget* parent, int id, const QSize& size) : TStandinWnd(parent, id, size, QStringLiteral("PTZ")) {}
-
-TSplitWnd::TSplitWnd(QWidget* parent, int id, const QSize& size)
-    : TStandinWnd(parent, id, size, QStringLiteral("Split"))
-{
-}
-
-TAudioWnd::TAudioWnd(QWidget* parent, int id, const QSize& size)
-    : TStandinWnd(parent, id, size, QStringLiteral("Audio"))
-{
-}

@@ -1,9 +1,8 @@
 #pragma once
 
 // The least forms of the windows that the main window creates but whose own behaviour comes later: the search,
-// backup and setup windows, the log-in window, the split and audio selectors and the pan-tilt-zoom window. Each has
-// its constructor, its signals, its size, show and hide, and the calls the main window makes on it; each is
-// replaced by its own module. GUI thread.
+// backup and setup windows. Each has its constructor, its signals, its size, show and hide, and the calls the main
+// window makes on it; each is replaced by its own module. GUI thread.
 
 #include "toolkit/tdefwnd.h"
 #include "toolkit/tvkeyboard.h"
@@ -137,50 +136,4 @@ signals:
 public slots:
     void sl_showed(int id, int bshow, QRegion rgn);
     void sl_btnclicked(int id, int state);
-};
-
-class TLogin : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    TLogin(QWidget* parent, int id, const QSize& size);
-    void setUser(int idx) { m_user = idx; }
-    int m_user = 0;
-
-signals:
-    void sg_request(int type, int loginIdx);
-};
-
-class TPtzWnd : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    TPtzWnd(QWidget* parent, int id, const QSize& size);
-
-signals:
-    void sg_request(int type, int val, int val2);
-};
-
-class TSplitWnd : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    TSplitWnd(QWidget* parent, int id, const QSize& size);
-    void setSplit(int layout) { m_split = layout; }
-    int m_split = 0;
-
-signals:
-    void sg_request(int split, int num);
-};
-
-class TAudioWnd : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    TAudioWnd(QWidget* parent, int id, const QSize& size);
-    void setCurrent(int idx) { m_current = idx; }
-    int m_current = 0;
-
-signals:
-    void sg_request(int ch);
 };

@@ -8,9 +8,13 @@
 #include "app/tstring.h"
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
+#include "main/taudiownd.h"
 #include "main/tinfo.h"
 #include "main/tsetupth.h"
 #include "main/tzoomwnd.h"
+#include "main/tlogin.h"
+#include "main/tsplitwnd.h"
+#include "main/tptzwnd.h"
 #include "toolkit/tmsgwnd.h"
 #include "toolkit/tres.h"
 #include "toolkit/tstatuswnd.h"
@@ -93,6 +97,8 @@ void TMain::init(QPixmap*)
     connect(&g_api, &TDVRAPI::sg_dvrNotify, this, &TMain::sl_fromDvr);
     connect(this, &TMain::sg_ctrlStatus, this, &TMain::sl_ctrlStatus);
     connect(m_setupth, &QThread::finished, this, &TMain::sl_setupThEnd);
+    // remote setup waiting for a run of the settings-apply thread to end
+    connect(m_setupth, &QThread::finished, this, &TMain::sl_applyEnded, Qt::QueuedConnection);
     if (auto* w = wnd<TLogin>(Wnd_Login)) connect(w, &TLogin::sg_request, this, &TMain::sl_fromLogin);
     if (auto* w = info()) connect(w, &TInfo::sg_request, this, &TMain::sl_fromInfobar);
     if (auto* w = wnd<TSetupWnd>(Wnd_Setup)) {
@@ -202,28 +208,6 @@ void TMain::createWnd()
 
     s = TRes::size(147);
     place(Wnd_Audio, new TAudioWnd(nullptr, Wnd_Audio, s), QPoint((W - s.width()) / 2, splitAt.y()));
-}
-
-void TMain::buildMenu()
-{
-    // The context menu's entries come with the menu and log-in module; until then it holds the Setup sub-menu only.
-    m_menu->clear();
-    m_setupMenu = m_menu->addMenu(textOf(2));
-    m_wnd[Wnd_SetupMenu] = m_setupMenu;
-    connect(m_setupMenu, &QMenu::aboutToShow, this, &TMain::sl_mSetupshowtm, Qt::UniqueConnection);
-    connect(m_setupMenu, &QMenu::aboutToHide, this, &TMain::sl_mSetuphide, Qt::UniqueConnection);
-}
-
-void TMain::runMenu(const QString& action, int data)
-{
-    // Menu actions belong to the menu and log-in module; the main window keeps the last one asked for.
-    m_pendingMenu = action;
-    m_pendingData = data;
-}
-
-bool TMain::needLogin(const QString&) const
-{
-    return m_loggedIn == 0;
 }
 
 void TMain::connectTo()
@@ -385,46 +369,4 @@ void TMain::sl_hideStatus()
 void TMain::setStatusText(const QString& text, const QString& title)
 {
     emit sg_ctrlStatus(SIG_STATUS_TEXT, title, text);
-}
-
-// ---- Requests of the later modules: their handlers come with those modules ----
-
-void TMain::sl_fromLogin(int, int loginIdx)
-{
-    m_loginSel = loginIdx;
-}
-
-void TMain::sl_fromPtz(int, int, int) {}
-
-void TMain::sl_fromPwdVK(int, QString) {}
-
-void TMain::mousePressEvent(QMouseEvent*) {}
-
-// The least of the device notifications that the live screen needs: the status pop-up, the one-second tick
-// (sequence, pop-ups, information bar, clock) and the events that raise pop-ups.
-void TMain::sl_fromDvr(int type, int val1, int val2, int, QString str, QString strm)
-{
-    switch (type) {
-    case SIG_STATUS_SHOW:
-    case SIG_STATUS_HIDE:
-    case SIG_STATUS_TEXT:
-        sl_ctrlStatus(type, str, strm);
-        break;
-    case SIG_IO_MOVE:
-        seqTick();
-        popupTick();
-        spotPopupTick();
-        if (info() && !g_api.isPlayback()) info()->updateClock();
-        sl_showInfo();
-        break;
-    case SIG_IO_SENSOR:
-    case SIG_VIN_MOTION:
-    case SIG_VIN_VL:
-    case SIG_POS_TEXTIN:
-        firePopup(type, val1, val2);
-        fireSpotPopup(type, val1, val2);
-        break;
-    default:
-        break;
-    }
 }

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
+#include <vector>
+
 class QMenu;
 class TInfo;
 class TSetupth;
@@ -94,6 +97,19 @@ public:
     // The current version text of a DEVICES version number ("1.0.2.1" for 1021).
     static QString versionText(int version);
 
+    // Device notifications, the tick, device keys and the log-in (menu, notify and tick modules).
+    void routeKey(int state, int key);
+    void remoteId(int id, int sel);
+    void tick();
+    void reloadAutoOut();
+    void stopPlayback();
+    void closeToolWindows(bool forUpgrade);
+    void smartMessage(int type, int mask);
+    void bdReply(int type, int val1, int val2, int result);
+    // Runs work at once when the settings-apply thread is idle, otherwise right after its run ends.
+    void whenApplyIdle(const std::function<void()>& work);
+    // The log-out of the menu's Lock and of the auto-logout.
+    void logout(unsigned logCode);
     // Setup requests and the settings-apply thread.
     int runSetupLive(int type, int val1, int val2);
     int runSetupTest(int type, int val1, int val2);
@@ -143,6 +159,10 @@ public:
     int m_ready = 0;
     int m_audioCh = -1;
     int m_nChKey = 0;
+    int m_idCount = 0;
+    int m_idleTicks = 0;
+    // work waiting for the settings-apply thread to end its run (remote setup after a local CANCEL)
+    std::vector<std::function<void()>> m_afterApply;
 
     // Settings-apply requests waiting for the running one.
     struct SetupRequest {
@@ -190,6 +210,7 @@ public slots:
     void sl_fromSplit(int split, int num);
     void sl_fromAuido(int ch);
     void sl_timeoutAudiosave();
+    void sl_applyEnded();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -7,6 +7,7 @@
 #include "app/tstring.h"
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
+#include "main/tlogin.h"
 #include "main/tinfo.h"
 
 #include <QMenu>

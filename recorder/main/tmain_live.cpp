@@ -7,6 +7,9 @@
 #include "app/tconfig.h"
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
+#include "main/taudiownd.h"
+#include "main/tlogin.h"
+#include "main/tsplitwnd.h"
 #include "main/tinfo.h"
 
 #include <QMouseEvent>

@@ -1,5 +1,6 @@
 // The factory board-test dialog on a 16-camera board with a disk and a USB stick, its rows filled as the first
 // seconds of a test leave them, alone and over the live picture as the output blends it.
+#include "devicescreen.h"
 #include "gallery.h"
 
 #include "app/gobj.h"
@@ -27,24 +28,10 @@ void settle()
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }
 
-// The dialog over the video as the device blends it: the alpha plane's level l weighs the dialog l/7.
+// The dialog over the live picture as the device blends it.
 QImage overVideo(TTestWnd& dlg)
 {
-    const QImage osd = dlg.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QImage out = Gallery::videoPlane(QSize(1280, 720));
-    const dalsim::AlphaMap alpha = dalsim::alphaMap();
-    const QPoint at = dlg.pos();
-    for (int y = 0; y < osd.height(); ++y) {
-        const QRgb* o = reinterpret_cast<const QRgb*>(osd.constScanLine(y));
-        QRgb* v = reinterpret_cast<QRgb*>(out.scanLine(y + at.y()));
-        for (int x = 0; x < osd.width(); ++x) {
-            const int l = qBound(0, alpha.at(x + at.x(), y + at.y()), 7);
-            QRgb& p = v[x + at.x()];
-            auto mix = [&](int a, int b) { return (a * l + b * (7 - l)) / 7; };
-            p = qRgb(mix(qRed(o[x]), qRed(p)), mix(qGreen(o[x]), qGreen(p)), mix(qBlue(o[x]), qBlue(p)));
-        }
-    }
-    return out;
+    return devicescreen::blend(dlg.grab().toImage(), Gallery::videoPlane(QSize(1280, 720)), dlg.pos());
 }
 
 } // namespace

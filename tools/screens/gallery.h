@@ -55,4 +55,6 @@ void boardtestScreens(Gallery& g);
 void mainScreens(Gallery& g);
 void keyboardScreens(Gallery& g);
 void listScreens(Gallery& g);
+void loginScreens(Gallery& g);
+void ptzScreens(Gallery& g);
 void zoomScreens(Gallery& g);

@@ -13,7 +13,8 @@
 
 // One line per module.
 const ScreenModule kModules[] = {
-    skinScreens, toolkitScreens, keyboardScreens, mainScreens, listScreens, boardtestScreens, zoomScreens,
+    skinScreens,      toolkitScreens, keyboardScreens, mainScreens, listScreens,
+    boardtestScreens, loginScreens,   ptzScreens,      zoomScreens,
 };
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.

@@ -1,5 +1,6 @@
 // The zoom screen of a 16-camera recorder at 1280 x 720: camera 6 magnified two times around the middle and around
 // the top-left corner, and its camera menu, each composed over the simulated video plane as the output shows it.
+#include "devicescreen.h"
 #include "gallery.h"
 
 #include "app/gobj.h"
@@ -68,7 +69,7 @@ QImage cameraScene(const QSize& size, int ch)
     return img;
 }
 
-// The Qt layer over the camera, magnified as the device's zoom window says; pure black is transparent.
+// The Qt layer over the camera, magnified as the device's zoom window says.
 QImage compose(TMain& main, int ch, QWidget* popup = nullptr)
 {
     settle();
@@ -81,18 +82,7 @@ QImage compose(TMain& main, int ch, QWidget* popup = nullptr)
     const dalsim::Zoom z = dalsim::output(0).zoom;
     if (z.on && z.w > 0 && z.h > 0)
         out = out.copy(QRect(z.x, z.y, z.w, z.h)).scaled(osd.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const dalsim::AlphaMap alpha = dalsim::alphaMap();
-    for (int y = 0; y < out.height(); ++y) {
-        const QRgb* o = reinterpret_cast<const QRgb*>(osd.constScanLine(y));
-        QRgb* v = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            if ((o[x] & 0xffffff) == 0) continue;
-            const int l = alpha.osdWeight(x, y);
-            auto mix = [&](int a, int b) { return (a * l + b * (7 - l)) / 7; };
-            v[x] = qRgb(mix(qRed(o[x]), qRed(v[x])), mix(qGreen(o[x]), qGreen(v[x])), mix(qBlue(o[x]), qBlue(v[x])));
-        }
-    }
-    return out;
+    return devicescreen::blend(osd, out);
 }
 
 } // namespace

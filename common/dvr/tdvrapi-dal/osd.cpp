@@ -257,6 +257,21 @@ DecInfoBlock TDVRAPI::decInfo()
     return m_play.decInfo;
 }
 
+TDVRAPI::DecPosition TDVRAPI::decPosition()
+{
+    const uint8_t* block = m_play.decInfo.raw;
+    DecPosition pos;
+    int32_t ymd[3] = {};
+    PicLocker lock(m_picLock);
+    std::memcpy(ymd, block + kDecDate, sizeof ymd);
+    std::memcpy(&pos.seconds, block + kDecTime, sizeof pos.seconds);
+    std::memcpy(&pos.rate, block + kDecRate, sizeof pos.rate);
+    pos.year = ymd[0];
+    pos.month = ymd[1];
+    pos.day = ymd[2];
+    return pos;
+}
+
 int TDVRAPI::runDecInfo(int type, const DecInfo* info)
 {
     if (!info) return 0;

@@ -133,6 +133,25 @@ TEST_F(StartupTest, NormalRunBuildsEverythingThenCleansUpInOrder)
     EXPECT_EQ(g_obj.config, nullptr);
 }
 
+// A whole start, run and exit in an empty current folder (the root folder once the recorder has detached) leave
+// nothing there.
+TEST_F(StartupTest, CurrentFolderStaysEmpty)
+{
+    QTemporaryDir cwd;
+    ASSERT_TRUE(cwd.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cwd.path()));
+    m_onMainLoop = [&](TMain& main) {
+        // the device start and a settings save while the main window runs
+        main.sl_initDvr();
+        g_obj.config->save(-1);
+    };
+    EXPECT_EQ(run(), 5);
+    QDir::setCurrent(before);
+    EXPECT_TRUE(
+        QDir(cwd.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+}
+
 TEST_F(StartupTest, ConfigurationFileIsWrittenAtEveryStart)
 {
     writeFile("/dvr/Q7-SIM-16.conf", "[DTFORM]\ndate = 2\n");

@@ -1,0 +1,530 @@
+// The device notification dispatcher: OSD repaints, pop-ups, playback, storage and status, the setup frame's
+// answers, S.M.A.R.T. warnings, backup media, remote setup and the network firmware upgrade. Keys and the tick are
+// routed in tmain_tick.cpp.
+#include "main/tmain.h"
+
+#include "app/gobj.h"
+#include "app/props_display.h"
+#include "app/props_system.h"
+#include "app/tconfig.h"
+#include "app/textconv.h"
+#include "app/tlog.h"
+#include "app/tstring.h"
+#include "dvr/tdvrapi.h"
+#include "main/standins.h"
+#include "main/tsetupth.h"
+#include "main/tinfo.h"
+#include "toolkit/tmsgwnd.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace
+{
+
+QString textOf(int id)
+{
+    return g_obj.string ? g_obj.string->text(id) : QString::fromLatin1(TString::sourceText(id));
+}
+
+template <typename T> const T* liveSection(int idx)
+{
+    return g_obj.config ? static_cast<const T*>(g_obj.config->getproperty(idx, 1)) : nullptr;
+}
+
+int liveVideos()
+{
+    const auto* d = liveSection<DeviceRecord>(IDX_PROP_DEVICES);
+    return d ? qBound(0, int(d->videos), int(kDvrCameras)) : 0;
+}
+
+// Element rectangles (1..8) and display positions of the cameras, copied under the OSD lock.
+struct OsdRects {
+    int pos[kDvrCameras];
+    QRect rect[kDvrCameras][8];
+};
+
+OsdRects osdRects()
+{
+    OsdRects r;
+    std::lock_guard<std::recursive_mutex> lock(g_api.m_picLock);
+    for (int ch = 0; ch < kDvrCameras; ++ch) {
+        const CamStatus& cs = g_api.m_live.camStatus[ch];
+        r.pos[ch] = cs.cellCh;
+        for (int e = 0; e < 8; ++e) r.rect[ch][e] = QRect(cs.item[e].x, cs.item[e].y, cs.item[e].w, cs.item[e].h);
+    }
+    return r;
+}
+
+// The descriptor of the chosen backup device.
+BackupDevInfo chosenBackupDevice()
+{
+    const BackupDevReport report = g_api.backupReport();
+    int id = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_api.m_backup.lock.mutex);
+        id = g_api.m_backup.bdId;
+    }
+    return report.dev[id == 1 ? 1 : 0];
+}
+
+bool visible(QWidget* w)
+{
+    return w && w->isVisible();
+}
+
+} // namespace
+
+void TMain::stopPlayback()
+{
+    if (!g_api.isPlayback()) return;
+    g_api.setMode(0);
+    if (info()) info()->setMode(0);
+    g_api.closeDb();
+    g_api.decStop();
+    if (auto* s = wnd<TSearchWnd>(Wnd_Search)) s->resetRunning();
+}
+
+void TMain::closeToolWindows(bool forUpgrade)
+{
+    for (int id = Wnd_Msg; id <= Wnd_Zoom; ++id) {
+        QWidget* w = m_wnd[id];
+        if (!visible(w)) continue;
+        if (id == Wnd_Setup) {
+            wnd<TSetupWnd>(Wnd_Setup)->sl_btnclicked(2, 0);
+        } else if (forUpgrade) {
+            if (id == Wnd_Status) continue;
+            if (id == Wnd_Backup) g_api.umountExtSd();
+            w->setVisible(false);
+        } else if (id == Wnd_Search) {
+            if (!g_api.isBackupBusy(0)) wnd<TSearchWnd>(Wnd_Search)->sl_btnclicked(5, 0);
+        } else if (id == Wnd_Backup) {
+            if (!g_api.isBackupBusy(0)) wnd<TBackupWnd>(Wnd_Backup)->sl_btnclicked(TBackupWnd::Act_Exit, 0);
+        } else {
+            w->setVisible(false);
+        }
+    }
+}
+
+void TMain::whenApplyIdle(const std::function<void()>& work)
+{
+    if (m_setupth && (m_setupth->isRunning() || !m_afterApply.empty())) {
+        m_afterApply.push_back(work);
+        return;
+    }
+    work();
+}
+
+void TMain::sl_applyEnded()
+{
+    if (m_afterApply.empty() || !m_setupth) return;
+    // finished() comes just before the thread's end
+    m_setupth->wait();
+    while (!m_afterApply.empty() && !m_setupth->isRunning()) {
+        const std::function<void()> work = m_afterApply.front();
+        m_afterApply.erase(m_afterApply.begin());
+        work();
+    }
+}
+
+void TMain::smartMessage(int type, int mask)
+{
+    const auto* smart = liveSection<SmartProp>(IDX_PROP_SMART);
+    if (!smart || !g_obj.config) return;
+    const SmartInfo info = g_api.smartInfo();
+    const int limit = g_obj.config->getvaluefromindex(35, smart->heat);
+    QStringList lines;
+    for (int d = 1; d <= kDvrDisks; ++d) {
+        const int i = d - 1;
+        char buf[256];
+        if (type == SIG_ENC_SMART_ERR) {
+            if (!smart->on || !((unsigned(mask) >> i) & 1u)) continue;
+            lines << textOf(230) + QStringLiteral("! ") +
+                         QString::asprintf("(HDD%d  %d Errors / %d Test)", d, info.errors[i], info.tests[i]);
+            std::snprintf(buf, sizeof buf, "HDD %d (%d/%d)", d, info.errors[i], info.tests[i]);
+            g_api.writeLog(LOG_SMART_ERROR, nullptr, buf);
+        } else {
+            if (!smart->on || !info.valid[i] || !(limit < info.temperature[i])) continue;
+            const QChar deg(0xB0);
+            lines << textOf(251) + QStringLiteral("! ") + QString::asprintf("(HDD%d %d", d, info.temperature[i]) + deg +
+                         QString::asprintf("C/%d", limit) + deg + QStringLiteral("C)");
+            std::snprintf(buf, sizeof buf, "(HDD%d %d'C/%d'C)", d, info.temperature[i], limit);
+            g_api.writeLog(LOG_HDD_OVERHEAT, nullptr, buf);
+        }
+    }
+    auto* msg = wnd<TMsgWnd>(Wnd_Msg);
+    if (lines.isEmpty() || !msg) return;
+    if (msg->isVisible()) {
+        msg->setLines(lines);
+        return;
+    }
+    if (visible(m_wnd[Wnd_Setup])) return;
+    msg->setButtons(1);
+    msg->setTitle(textOf(205));
+    msg->setLines(lines);
+    moveCenter(msg, 1);
+    msg->show();
+}
+
+void TMain::bdReply(int type, int val1, int val2, int result)
+{
+    struct Row {
+        int type, wnd, act, title, failText;
+    };
+    static const Row kRows[] = {
+        {SIG_BD_DETECT, Wnd_Backup, TBackupWnd::Act_DetectExtSd, 11, 194},
+        {SIG_BD_DETECT, Wnd_Search, TSearchWnd::Act_DetectUsb, 291, 194},
+        {SIG_BD_DETECT, Wnd_Setup, 74, 291, 194},
+        {SIG_BD_MOUNT, Wnd_Backup, TBackupWnd::Act_MountExtSd, 11, 295},
+        {SIG_BD_MOUNT, Wnd_Search, TSearchWnd::Act_MountUsb, 292, 204},
+        {SIG_BD_MOUNT, Wnd_Setup, 75, 292, 204},
+    };
+    const Row* row = nullptr;
+    for (const Row& r : kRows)
+        if (r.type == type && r.wnd == val1 && r.act == val2) row = &r;
+    if (!row) return;
+    const QString title = textOf(row->title);
+    if (!result) {
+        emit sg_ctrlStatus(SIG_STATUS_TEXT, title, textOf(row->failText));
+        QTimer::singleShot(3000, this, &TMain::sl_hideStatus);
+        // the backup window's controls follow the failure too
+        if (row->wnd != Wnd_Backup) return;
+    }
+    switch (row->wnd) {
+    case Wnd_Backup: {
+        BackupDevReport report = g_api.backupReport();
+        auto* w = wnd<TBackupWnd>(Wnd_Backup);
+        if (!w) return;
+        if (type == SIG_BD_DETECT)
+            w->detectExtSd(&report);
+        else
+            w->mountExtSd(&report);
+        return;
+    }
+    case Wnd_Search:
+        if (auto* w = wnd<TSearchWnd>(Wnd_Search)) w->reply(val2, nullptr);
+        break;
+    default:
+        if (auto* w = wnd<TSetupWnd>(Wnd_Setup)) {
+            // the USB-device record that the system pages read
+            BackupDevInfo usb = g_api.backupReport().dev[1];
+            w->reply(val2, 0, &usb);
+        }
+        break;
+    }
+    if (type == SIG_BD_MOUNT) emit sg_ctrlStatus(SIG_STATUS_HIDE, title, textOf(110));
+}
+
+void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, QString strm)
+{
+    if (!m_ready && type == SIG_OSD_UPDATE) return;
+    QWidget* search = m_wnd[Wnd_Search];
+    QWidget* target = visible(search) ? search : this;
+    auto* setup = wnd<TSetupWnd>(Wnd_Setup);
+    const bool setupShown = visible(setup);
+    auto hideStatusAfter = [&](int ms) { QTimer::singleShot(ms, this, &TMain::sl_hideStatus); };
+
+    switch (type) {
+    case SIG_KEY:
+    case SIG_KEY_RMC:
+        routeKey(val1, val2);
+        return;
+    case SIG_IO_EVENT6:
+        remoteId(val1, val2);
+        return;
+    case SIG_IO_MOVE:
+        tick();
+        return;
+
+    case SIG_OSD_UPDATE: {
+        const OsdRects r = osdRects();
+        const int videos = liveVideos();
+        auto tall = [](QRect q) { return QRect(q.x(), q.y(), q.width(), 2 * q.height()); };
+        if (val1 < 0) {
+            for (int ch = 0; ch < videos; ++ch) {
+                if (r.pos[ch] >= 0) target->update(tall(r.rect[ch][0]));
+                qDebug("============== update osd[%d]:show=%d ch:%d ===============", ch, val2, r.pos[ch]);
+            }
+        } else {
+            for (int ch = 0; ch < videos; ++ch) {
+                if (r.pos[ch] != val1) continue;
+                target->update(tall(r.rect[ch][0]));
+                break;
+            }
+        }
+        QCoreApplication::processEvents();
+        return;
+    }
+    case SIG_OSD_POS_UPDATE: {
+        const unsigned a = unsigned(val1), b = unsigned(val2);
+        const QRect rc(int(a >> 16), int(a & 0xffff), int(b >> 16), int(b & 0xffff));
+        qDebug("SIG_OSD_POS_UPDATE.. x:%d y:%d w:%d h:%d\n", rc.x(), rc.y(), rc.width(), rc.height());
+        target->update(rc);
+        return;
+    }
+    case SIG_DEC_INFO: {
+        const OsdRects r = osdRects();
+        const int videos = liveVideos();
+        if (val1 < 0) {
+            for (int ch = 0; ch < videos; ++ch)
+                if (r.pos[ch] >= 0) target->update(r.rect[ch][7]);
+        } else {
+            int found = -1;
+            for (int ch = 0; ch < videos; ++ch)
+                if (r.pos[ch] == val1) found = ch;
+            if (found >= 0) target->update(r.rect[found][7]);
+        }
+        QCoreApplication::processEvents();
+        return;
+    }
+    case SIG_CELL_UPDATE:
+        if (val1 >= 0 && val1 < kDvrCameras) repaint(osdRects().rect[val1][1]);
+        return;
+    case SIG_IO_SENSOR:
+    case SIG_VIN_MOTION:
+    case SIG_POS_TEXTIN: {
+        if (type == SIG_POS_TEXTIN) qDebug("mainwnd==>SIG_POS_TEXTIN.. val1:%d val2:%d\n", val1, val2);
+        firePopup(type, val1, val2);
+        fireSpotPopup(type, val1, val2);
+        const int element = type == SIG_IO_SENSOR ? 3 : type == SIG_VIN_MOTION ? 4 : 5;
+        if (val1 >= 0 && val1 < kDvrCameras) target->update(osdRects().rect[val1][element]);
+        return;
+    }
+    case SIG_VIN_VL:
+        firePopup(type, val1, val2);
+        fireSpotPopup(type, val1, val2);
+        return;
+
+    case SIG_IO_PANIC:
+        qDebug("SIG_IO_PANIC.. panic:%d\n", val1);
+        g_api.runPanic(val1);
+        if (info()) info()->updatePanic(val1);
+        return;
+    case SIG_DEC_INFO_DATE: {
+        const TDVRAPI::DecPosition p = g_api.decPosition();
+        if (info()) info()->updateDate(p.year, p.month, p.day);
+        return;
+    }
+    case SIG_DEC_INFO_TIME: {
+        const TDVRAPI::DecPosition p = g_api.decPosition();
+        const int s = int(p.seconds);
+        const int h = s / 3600, m = (s % 3600) / 60, sec = s % 60;
+        if (visible(search))
+            wnd<TSearchWnd>(Wnd_Search)->updatePbTime(p.year, p.month, p.day, h, m, sec);
+        else if (info())
+            info()->updateDateTime(p.year, p.month, p.day, h, m, sec);
+        return;
+    }
+    case SIG_DEC_INFO_RATE: {
+        const double rate = g_api.decPosition().rate;
+        std::printf("SIG_DEC_INFO_RATE.. rate:%.3f\n", rate);
+        if (info()) info()->updateRate(rate);
+        if (auto* s = wnd<TSearchWnd>(Wnd_Search)) s->updateRate(rate);
+        return;
+    }
+    case SIG_ENC_EVENT2:
+        if (info()) {
+            const StrgInfo s = g_api.strgInfo();
+            const QDateTime oldest = g_api.oldestRecording();
+            info()->updateStrg(s.type, val2 != 0, &oldest, s.usage);
+        }
+        return;
+    case SIG_SD_INFO: {
+        qDebug("SIG_SD_INFO.. \n");
+        g_api.checkStorage();
+        StrgInfo s = g_api.strgInfo();
+        if (setupShown) setup->reply(66, 0, &s);
+        const QDateTime oldest = g_api.oldestRecording();
+        if (info()) info()->updateStrg(s.type, s.status, &oldest, s.usage);
+        return;
+    }
+    case SIG_NET_CABLE:
+        if (info()) info()->setNetState(val1 != 0);
+        return;
+
+    case SIG_VIN_MDTRACE:
+        if (setupShown) {
+            MotionTraceInfo trace = g_api.motionTraceInfo();
+            setup->reply(48, 0, &trace);
+        }
+        return;
+    case SIG_POS_USB:
+        qDebug("SIG_POS_USB.. \n");
+        if (setupShown) {
+            g_api.posScan();
+            PosInfo pos = g_api.m_input.posInfo;
+            setup->reply(57, 0, &pos);
+        }
+        return;
+    case SIG_NET_ADDR:
+        if (setupShown) {
+            DhcpInfo dhcp;
+            {
+                QMutexLocker lock(&g_api.m_net.lock.mutex);
+                dhcp = g_api.m_net.dhcpInfo;
+            }
+            setup->reply(58, 0, &dhcp);
+            hideStatusAfter(3000);
+        }
+        return;
+    case SIG_NET_UPNP:
+        if (setupShown) setup->reply(60, 0, &strm);
+        return;
+    case SIG_NET_DDNS:
+        qDebug("SIG_NET_DDNS.. \n");
+        if (setupShown) setup->reply(62, 0, &strm);
+        return;
+
+    case SIG_STATUS_SHOW:
+        emit sg_ctrlStatus(SIG_STATUS_SHOW, str, strm);
+        qDebug("========= show status msg ================\n");
+        return;
+    case SIG_STATUS_HIDE:
+        hideStatusAfter(3000);
+        qDebug("========= hide status msg ================\n");
+        return;
+    case SIG_STATUS_TEXT:
+        emit sg_ctrlStatus(SIG_STATUS_TEXT, str, strm);
+        return;
+    case 7777:
+        hideStatusAfter(3000);
+        return;
+    case SIG_EMAIL_RESULT:
+        if (strm == textOf(110)) g_api.writeLog(LOG_EMAIL_SEND, strToUtf8Buf(strm).constData(), nullptr);
+        return;
+    case SIG_NTP_TIMECHANGE:
+    case SIG_NTP_TESTCHANGE: {
+        const int diff = int(qint64(val1) - QDateTime::currentSecsSinceEpoch());
+        qDebug("SIG_NTP_TIMECHANGE.. diff:%d\n", diff);
+        g_api.encStop();
+        g_api.setTime(diff);
+        g_api.startEncoder();
+        if (setupShown) setup->setDtTime(val1, QString());
+        g_api.writeLog(LOG_NTP_TIMECHANGE, nullptr, nullptr);
+        return;
+    }
+    case SIG_ENC_SMART_ERR:
+    case SIG_ENC_SMART_TEMP:
+        smartMessage(type, val1);
+        return;
+
+    case 3337:
+        if (visible(m_wnd[Wnd_Backup])) wnd<TBackupWnd>(Wnd_Backup)->deviceChanged(val1);
+        return;
+    case SIG_BACKUP_PROGRESS:
+        qDebug("SIG_BACKUP_PROGRESS.. rs_type:%d\n", rs_type);
+        if (auto* b = wnd<TBackupWnd>(Wnd_Backup)) b->setStatus(val1, strm);
+        return;
+    case SIG_BACKUP_END: {
+        qDebug("SIG_BACKUP_END.. rs_type:%d\n", rs_type);
+        auto* b = wnd<TBackupWnd>(Wnd_Backup);
+        if (!b) return;
+        if (rs_type != 0 || val1 == 71) {
+            QVector<BackupDate> dates = g_api.backupDates();
+            b->estiBackupEnd(&dates);
+        } else {
+            BackupDevInfo dev = chosenBackupDevice();
+            b->runBackupEnd(strm, &dev);
+        }
+        return;
+    }
+    case SIG_BD_DB: {
+        hideStatusAfter(100);
+        int dateId = -1, secs = 0;
+        if (g_api.isPlayback()) {
+            dateId = g_api.decCurDateId();
+            secs = int(g_api.decPosition().seconds);
+        } else {
+            secs = (QTime::currentTime().msecsSinceStartOfDay() / 1000 - 600 + 86400) % 86400;
+        }
+        auto* b = wnd<TBackupWnd>(Wnd_Backup);
+        if (!b) return;
+        b->setRange(dateId, secs / 3600, (secs % 3600) / 60, secs % 60, 600);
+        QVector<BackupDate> dates = g_api.backupDates();
+        b->infoBackupDb(&dates);
+        return;
+    }
+    case SIG_BD_INFO:
+        qDebug("SIG_BD_INFO.. win:%d act:%d, %d\n", val1, val2, 29);
+        if (val1 != Wnd_Backup) return;
+        if (val2 == 29) emit sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString());
+        if (auto* b = wnd<TBackupWnd>(Wnd_Backup)) {
+            BackupDevInfo dev = chosenBackupDevice();
+            b->updateProgress(&dev);
+        }
+        return;
+    case SIG_BD_DETECT:
+        qDebug("SIG_BD_DETECT!!\n");
+        bdReply(type, val1, val2, rs_type);
+        return;
+    case SIG_BD_MOUNT:
+        qDebug("SIG_BD_MOUNT!! mount:%d\n", rs_type);
+        bdReply(type, val1, val2, rs_type);
+        return;
+
+    case SIG_NET_SETUP: {
+        stopPlayback();
+        qDebug("SIG_NET_SETUP!! rs_type:%d\n", rs_type);
+        // the local edits are cancelled; the peer's request runs after the cancel's apply run
+        if (setupShown) setup->sl_btnclicked(2, 0);
+        if (rs_type == 1 || rs_type == 4) {
+            const auto* edit =
+                g_obj.config ? static_cast<const OsdProp*>(g_obj.config->getproperty(IDX_PROP_OSD, 0)) : nullptr;
+            const auto* live = liveSection<OsdProp>(IDX_PROP_OSD);
+            if (edit && live && g_obj.string && qstrncmp(edit->lang, live->lang, sizeof edit->lang) != 0)
+                g_obj.string->setLanguage(QString::fromUtf8(edit->lang, int(qstrnlen(edit->lang, sizeof edit->lang))),
+                                          QString::fromUtf8(live->lang, int(qstrnlen(live->lang, sizeof live->lang))));
+        }
+        emit sg_ctrlStatus(SIG_STATUS_SHOW, textOf(277), textOf(190));
+        whenApplyIdle([this, rs_type] { startSetupth(rs_type, 0, 0); });
+        return;
+    }
+    case SIG_NET_RS_SET:
+        qDebug("SIG_NET_RS_SET.. rs_type:%d val1:%d val2:%d\n", rs_type, val1, val2);
+        whenApplyIdle([this, rs_type, val1, val2] { runSetupLive(rs_type, val1, val2); });
+        return;
+    case SIG_NET_RS_TEST:
+        qDebug("SIG_NET_RS_TEST.. rs_type:%d val1:%d val2:%d\n", rs_type, val1, val2);
+        stopPlayback();
+        closeToolWindows(false);
+        whenApplyIdle([this, rs_type, val1, val2] { runSetupTest(rs_type, val1, val2); });
+        return;
+
+    case SIG_FU_START:
+        qDebug("SIG_FU_START!!\n");
+        stopPlayback();
+        closeToolWindows(true);
+        g_api.encStop();
+        return;
+    case SIG_FU_END: {
+        if (val1 == 0) {
+            g_api.startEncoder();
+            return;
+        }
+        char version[256] = "0.0.0.0";
+        strToUtf8(version, strm, sizeof version);
+        qDebug("SIG_FU_END!! fwr_ver:%s\n", version);
+        readyUpgradeImage("/dvr/upgradeImage.raw", version);
+        g_api.writeLog(LOG_NET_UPGRADE, nullptr, nullptr);
+        m_exitUpgrade = 1;
+        shutdownLater();
+        return;
+    }
+    case SIG_FU_FAILED:
+        g_api.startEncoder();
+        hideStatusAfter(3000);
+        return;
+    case SIG_SHUTDOWN:
+        m_exitUpgrade = 1;
+        shutdownLater();
+        return;
+    default:
+        return;
+    }
+}

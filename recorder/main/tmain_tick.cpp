@@ -1,0 +1,216 @@
+// The device's one-second tick (watchdog, liveness, pointer, information bar, pop-ups, spot, sequence,
+// auto-logout, clock, storage) and the routing of device keys to the window that takes them.
+#include "main/tmain.h"
+
+#include "app/gobj.h"
+#include "app/props_display.h"
+#include "app/props_system.h"
+#include "app/tconfig.h"
+#include "app/tlog.h"
+#include "dvr/tdvrapi.h"
+#include "main/standins.h"
+#include "main/tinfo.h"
+#include "toolkit/tres.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTime>
+#include <QTimer>
+
+namespace
+{
+
+template <typename T> const T* liveSection(int idx)
+{
+    return g_obj.config ? static_cast<const T*>(g_obj.config->getproperty(idx, 1)) : nullptr;
+}
+
+bool infoAuto()
+{
+    const auto* ib = liveSection<InfoProp>(IDX_PROP_INFO);
+    return ib && ib->autoHide;
+}
+
+void postKey(QWidget* to, QEvent::Type t, int key)
+{
+    QCoreApplication::postEvent(to, new QKeyEvent(t, key, Qt::NoModifier, QString(), false, 1));
+}
+
+} // namespace
+
+void TMain::reloadAutoOut()
+{
+    const auto* users = liveSection<UserProp>(IDX_PROP_USER);
+    m_autoOut = users && g_obj.config ? g_obj.config->getvaluefromindex(19, users->autolock) : 0;
+}
+
+void TMain::routeKey(int state, int key)
+{
+    if (key == Qt::Key_F29) key = (!m_loggedIn || anyWndVisible()) ? Qt::Key_Escape : Qt::Key_F23;
+    const bool press = state == 1 || state == 4;
+    if (press) serviceKey(key);
+
+    QWidget* menuTarget = nullptr;
+    if (m_menu) {
+        QMenu* open = (m_setupMenu && m_setupMenu->isVisible()) ? m_setupMenu : m_menu->isVisible() ? m_menu : nullptr;
+        if (open) {
+            qDebug("========== key menu:%d %d ===============\n", state, key);
+            if (key == JOG_LEFT_KEY) key = Qt::Key_Up;
+            if (key == JOG_RIGHT_KEY) key = Qt::Key_Down;
+            if (press) {
+                postKey(open, QEvent::KeyPress, key);
+                return;
+            }
+            menuTarget = open;
+        }
+    }
+
+    QWidget* target = nullptr;
+    int targetId = -1;
+    QWidget* active = QApplication::activeWindow();
+    for (int id = 0; id <= Wnd_Audio && active; ++id)
+        if (m_wnd[id] && m_wnd[id] == active && active->isVisible()) {
+            target = active;
+            targetId = id;
+            break;
+        }
+    if (!target && menuTarget) target = menuTarget;
+    for (int id = 0; id <= Wnd_Audio && !target; ++id)
+        if (m_wnd[id] && m_wnd[id]->isVisible()) {
+            target = m_wnd[id];
+            targetId = id;
+        }
+
+    if (target && targetId != Wnd_Info) {
+        qDebug("========== key event: %d to:%p main:%p==============\n", key, static_cast<void*>(target),
+               static_cast<void*>(this));
+        if (press)
+            postKey(target, QEvent::KeyPress, key);
+        else if (state == 2)
+            postKey(target, QEvent::KeyRelease, key);
+        qDebug("========== key event: %d to:%p ==============\n", key, static_cast<void*>(target));
+        if (m_autoOut > 0) reloadAutoOut();
+        return;
+    }
+    if (press)
+        evtKeydown(key);
+    else
+        evtKeyup(key);
+}
+
+void TMain::remoteId(int id, int sel)
+{
+    if (g_api.isPlayback()) return;
+    m_idCount = 5;
+    if (info()) info()->updateId(1, id, sel);
+    if (infoAuto() && !isInfoVisible()) showInfoBar(1, 1);
+}
+
+void TMain::tick()
+{
+    g_api.clearWdt();
+    const QTime now = QTime::currentTime();
+    const int s = now.hour() * 3600 + now.minute() * 60 + now.second();
+    if (s % 30 == 5) TDVRAPI::checkDead();
+
+    // pointer: parked after a minute without movement, else held on the output picture
+    QPoint p = mapFromGlobal(QCursor::pos());
+    if (p == m_mousePos) {
+        if (m_idleTicks++ > 60) {
+            QCursor::setPos(mapToGlobal(QPoint(width() - 1, height() - 1)));
+            p = mapFromGlobal(QCursor::pos());
+        }
+    } else {
+        qDebug("MOUSE MOVE.. x:%d y:%d\n", p.x(), p.y());
+        if (m_autoOut > 0) {
+            reloadAutoOut();
+        } else {
+            const QSize out = TDVRAPI::outputSize(1);
+            const int w = out.width(), h = out.height();
+            const int cx = p.x() >= w ? w : p.x();
+            const int cy = p.y() >= h ? h : p.y();
+            qDebug("MOUSE MOVE cx:%d cy:%d w:%d h:%d\n", cx, cy, w, h);
+            if (cx != p.x() || cy != p.y()) QCursor::setPos(mapToGlobal(QPoint(cx, cy)));
+        }
+        m_idleTicks = 0;
+    }
+    m_mousePos = p;
+
+    if (infoAuto()) {
+        if (m_infoRect.contains(p) || p.y() >= TRes::size(14).height()) {
+            if (!isInfoVisible()) QTimer::singleShot(1, this, &TMain::sl_showInfo);
+        } else if (m_idCount <= 0 && isInfoVisible()) {
+            showInfoBar(0, 0);
+        }
+    }
+
+    popupTick();
+    spotPopupTick();
+    if (m_spotCh < 0) g_api.nextSpot();
+
+    if (m_seqOn) {
+        ++m_seqCount;
+        qDebug("Sequence.. cnt:%d dur:%d\n", m_seqCount, m_nMainSeqDur);
+        if (m_seqCount >= m_nMainSeqDur) {
+            m_seqCount = 0;
+            const int lay = g_api.m_live.layout;
+            const int pages = g_api.numLayoutSwitch(lay);
+            int page = g_api.m_live.sw + 1;
+            if (page < 0) page = pages - 1;
+            if (page >= pages) page = 0;
+            if (lay == 1) {
+                const auto* dev = liveSection<DeviceRecord>(IDX_PROP_DEVICES);
+                const int videos = dev ? dev->videos : 0;
+                int found = -1;
+                for (int c = page; c < videos && found < 0; ++c)
+                    if (!g_api.isHidden(c)) found = c;
+                for (int c = 0; c < videos && found < 0; ++c)
+                    if (!g_api.isHidden(c)) found = c;
+                if (found < 0) {
+                    stopSeq();
+                    return;
+                }
+                page = found;
+            }
+            g_api.dispLayout(-1, page);
+        }
+    }
+
+    if (m_loggedIn && m_autoOut > 0) {
+        --m_autoOut;
+        if (m_autoOut <= 30 && m_wnd[Wnd_Backup] && m_wnd[Wnd_Backup]->isVisible() && g_api.isBackupBusy(0))
+            reloadAutoOut();
+        if (m_autoOut <= 0) {
+            logout(LOG_AUTO_OUT);
+            if (auto* msg = static_cast<TDefWnd*>(m_wnd[Wnd_Msg]); msg && msg->isVisible()) msg->hideWnd();
+            for (int id : {Wnd_Backup, Wnd_Search, Wnd_Setup, Wnd_Login, Wnd_Ptz, Wnd_Zoom, Wnd_Split, Wnd_Audio}) {
+                auto* w = static_cast<TDefWnd*>(m_wnd[id]);
+                if (!w || !w->isVisible()) continue;
+                if (id == Wnd_Setup)
+                    wnd<TSetupWnd>(Wnd_Setup)->sl_btnclicked(2, 0);
+                else if (id == Wnd_Search)
+                    wnd<TSearchWnd>(Wnd_Search)->sl_btnclicked(5, 0);
+                else if (id == Wnd_Backup)
+                    wnd<TBackupWnd>(Wnd_Backup)->sl_btnclicked(TBackupWnd::Act_Exit, 0);
+                else
+                    w->hideWnd();
+            }
+        }
+    }
+
+    if (g_api.isPlayback()) return;
+    if (info()) info()->updateClock();
+    if (m_idCount > 0 && --m_idCount == 0 && info()) info()->updateId(0, -1, -1);
+    auto* setup = wnd<TSetupWnd>(Wnd_Setup);
+    if (setup && setup->isVisible()) setup->setDtTime(0, QString());
+    if (m_strgTick++ % 60 == 0) {
+        g_api.checkStorage();
+        StrgInfo st = g_api.strgInfo();
+        const QDateTime oldest = g_api.oldestRecording();
+        if (info()) info()->updateStrg(st.type, st.status, &oldest, st.usage);
+        if (setup && setup->isVisible()) setup->reply(66, 0, &st);
+        m_strgTick = 1;
+    }
+}
