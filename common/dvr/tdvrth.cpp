@@ -16,6 +16,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <mutex>
+
 namespace
 {
 
@@ -155,7 +157,7 @@ void TDvrTh::saveLog()
         // a snapshot of the log under its lock, in a file of the job's own
         QTemporaryFile copy(dvrPath(QStringLiteral("/tmp/syslog-XXXXXX")));
         if (log && copy.open()) {
-            QMutexLocker lock(log->mutex());
+            std::lock_guard<std::recursive_mutex> lock(*log->mutex());
             QFile src(dvrPath(QString::fromLatin1(TLog::kSystemLog)));
             ok = src.open(QIODevice::ReadOnly);
             while (ok && !src.atEnd()) {

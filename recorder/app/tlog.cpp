@@ -128,7 +128,7 @@ TLog::~TLog()
 
 void TLog::open(const char* path)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const QByteArray kept = QByteArray(path ? path : "").left(kPathMax); // path may be m_path itself
     m_path = kept;
     m_hdr = {};
@@ -208,7 +208,7 @@ void TLog::log_write(unsigned type, const char* text, const char* contents)
     copyText(rec.contents, sizeof rec.contents, contents);
     if (contents && tracing()) qDebug("TLog::log_write.. contents:%s", rec.contents);
 
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     // reopened under the lock, so two writers that find the file closed open it once
     if (m_fd < 0) open(m_path.constData());
     if (m_fd < 0) return;
@@ -237,7 +237,7 @@ void TLog::log_write(unsigned type, const char* text, const char* contents)
 
 int TLog::read(int slot, LogRecord* rec)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_fd < 0 || !rec) return 0;
     uchar buf[RecordSize] = {};
     const off_t offset = (off_t(slot) + 1) * RecordSize;
@@ -252,7 +252,7 @@ int TLog::read(int slot, LogRecord* rec)
 
 int TLog::count()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_fd < 0) return 0;
     if (m_hdr.ow == 1) return Viewable;
     return int(qMin<uint32_t>(m_hdr.w_idx, Viewable));
@@ -260,20 +260,20 @@ int TLog::count()
 
 int TLog::first()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_fd < 0) return 0;
     return int(m_hdr.w_idx + m_hdr.ow * Slots) - count();
 }
 
 LogRecord TLog::lastrecord()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_last;
 }
 
 void TLog::close()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
 }

@@ -2,8 +2,9 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QRecursiveMutex>
 #include <QString>
+
+#include <mutex>
 
 #include <cstdint>
 
@@ -88,7 +89,7 @@ public:
     // The record's event name, " contents" and "[text]".
     QString text(const LogRecord& rec) const;
 
-    QRecursiveMutex* mutex() { return &m_mutex; }
+    std::recursive_mutex* mutex() { return &m_mutex; }
 
 private:
     bool writeHeader();
@@ -98,5 +99,6 @@ private:
     int m_fd = -1;
     QByteArray m_path;
     LogRecord m_last = {};
-    QRecursiveMutex m_mutex;
+    // a standard mutex, which ThreadSanitizer can see
+    std::recursive_mutex m_mutex;
 };

@@ -15,6 +15,7 @@
 #include <QMutexLocker>
 
 #include <cstring>
+#include <mutex>
 
 namespace
 {
@@ -96,7 +97,7 @@ void TDVRAPI::writeLog(unsigned type, const char* text, const char* contents)
     LogRecord rec{};
     {
         // three threads write: the record read back must be the one this call wrote
-        QMutexLocker lock(m_log->mutex());
+        std::lock_guard<std::recursive_mutex> lock(*m_log->mutex());
         m_log->log_write(type, text, contents);
         rec = m_log->lastrecord();
     }

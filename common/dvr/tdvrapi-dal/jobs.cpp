@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace
 {
@@ -129,7 +130,7 @@ void TDVRAPI::setLogPaging(int lines)
     pc = PageCounts{};
     m_jobs.firstLogSlot = 0;
     if (lines < 1 || lines > 99 || !m_log) return;
-    QMutexLocker lock(m_log->mutex());
+    std::lock_guard<std::recursive_mutex> lock(*m_log->mutex());
     pc.lines = lines;
     pc.total = m_log->count();
     m_jobs.firstLogSlot = m_log->first();
@@ -162,7 +163,7 @@ void TDVRAPI::logPageText(int page)
 int TDVRAPI::lastLoginUser()
 {
     if (!m_log) return 0;
-    QMutexLocker lock(m_log->mutex());
+    std::lock_guard<std::recursive_mutex> lock(*m_log->mutex());
     const int n = m_log->count();
     if (n < 1) return 0;
     const int first = m_log->first();
