@@ -10,12 +10,12 @@
 #include "app/tstring.h"
 #include "root/dvrpath.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <chrono>
 #include <mutex>
 
 namespace
@@ -43,9 +43,9 @@ TDvrTh::TDvrTh(QObject* parent) : QThread(parent) {}
 TDvrTh::~TDvrTh()
 {
     {
-        QMutexLocker lock(&m_holdLock);
+        std::lock_guard<std::mutex> lock(m_holdLock);
         m_stop = true;
-        m_wake.wakeAll();
+        m_wake.notify_all();
     }
     wait();
 }
@@ -104,9 +104,8 @@ void TDvrTh::status(const QString& text)
 void TDvrTh::endJob(bool releaseMedium)
 {
     if (releaseMedium && api()) api()->umountExtSd();
-    QMutexLocker lock(&m_holdLock);
-    QDeadlineTimer hold(m_holdMs.load());
-    while (!m_stop && !hold.hasExpired()) m_wake.wait(&m_holdLock, hold);
+    std::unique_lock<std::mutex> lock(m_holdLock);
+    m_wake.wait_for(lock, std::chrono::milliseconds(m_holdMs.load()), [this] { return m_stop; });
 }
 
 QString TDvrTh::exportTarget()

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QMutex>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class QIODevice;
 class TDVRAPI;
@@ -58,7 +58,8 @@ private:
     QString m_name;
     std::atomic<int> m_fwrValid{0};
     std::atomic<int> m_holdMs{3000};
-    QMutex m_holdLock;     // guards m_stop for the hold's wait
-    QWaitCondition m_wake; // the destructor ends the hold
+    // standard types, which ThreadSanitizer can see
+    std::mutex m_holdLock;          // guards m_stop for the hold's wait
+    std::condition_variable m_wake; // the destructor ends the hold
     bool m_stop = false;
 };

@@ -38,25 +38,8 @@ QImage overVideo(TTestWnd& dlg)
 
 void boardtestScreens(Gallery& g)
 {
-    QTemporaryDir root;
-    qputenv("DVR_ROOT", root.path().toLocal8Bit());
-    QDir(root.path()).mkpath(QStringLiteral("dvr"));
-    QDir(root.path()).mkpath(QStringLiteral("tmp"));
-    dalsim::reset();
-    dalsim::setCameras(16);
-    dalsim::setTickInterval(3600 * 1000);
-    DeviceRecord dev{};
-    std::strcpy(dev.model, "SIM-16");
-    std::strcpy(dev.oem, "Q7");
-    dev.version = 1021;
-    dev.videos = 16;
-    dev.audios = 4;
-    dev.sensors = 16;
-    dev.alarmouts = 4;
-    dev.users = 8;
-    dev.frames = 480;
-    auto config = std::make_unique<TConfig>(QStringLiteral("/dvr/gallery.conf"), &dev);
-    g_obj.config = config.get();
+    devicescreen::Board board(16);
+    TConfig* config = board.config();
     const QFont appFont = QApplication::font();
     {
         TTestWnd dlg(nullptr, 0, QSize(496, 456));
@@ -87,8 +70,4 @@ void boardtestScreens(Gallery& g)
         g_api.dvrfinish();
     }
     QApplication::setFont(appFont);
-    g_obj.config = nullptr;
-    config.reset();
-    dalsim::reset();
-    qunsetenv("DVR_ROOT");
 }

@@ -1,12 +1,16 @@
 #include "devicescreen.h"
 
+#include "app/gobj.h"
+#include "app/tconfig.h"
 #include "libdal/dalsim.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace devicescreen
 {
@@ -68,6 +72,37 @@ QImage blend(const QImage& osd, QImage video, QPoint at)
         }
     }
     return video;
+}
+
+Board::Board(int sensors) : m_dev(std::make_unique<DeviceRecord>())
+{
+    qputenv("DVR_ROOT", m_root.path().toLocal8Bit());
+    QDir(m_root.path()).mkpath(QStringLiteral("dvr"));
+    QDir(m_root.path()).mkpath(QStringLiteral("tmp"));
+    dalsim::reset();
+    dalsim::setCameras(16);
+    dalsim::setTickInterval(3600 * 1000);
+    DeviceRecord& dev = *m_dev;
+    dev = DeviceRecord{};
+    std::strcpy(dev.model, "SIM-16");
+    std::strcpy(dev.oem, "Q7");
+    dev.version = 1021;
+    dev.videos = 16;
+    dev.audios = 4;
+    dev.sensors = sensors;
+    dev.alarmouts = 4;
+    dev.users = 8;
+    dev.frames = 480;
+    m_config = std::make_unique<TConfig>(QStringLiteral("/dvr/gallery.conf"), &dev);
+    g_obj.config = m_config.get();
+}
+
+Board::~Board()
+{
+    g_obj.config = nullptr;
+    m_config.reset();
+    dalsim::reset();
+    qunsetenv("DVR_ROOT");
 }
 
 } // namespace devicescreen

@@ -1,5 +1,6 @@
 // The live screen's context menu (live and playback), the log-in window and the split and audio selectors, each
 // over the simulated video plane of a 16-camera, 4-audio recorder.
+#include "devicescreen.h"
 #include "gallery.h"
 
 #include "app/gobj.h"
@@ -46,24 +47,8 @@ QImage overVideo(const std::vector<std::pair<QWidget*, QPoint>>& parts)
 
 void loginScreens(Gallery& g)
 {
-    QTemporaryDir root;
-    qputenv("DVR_ROOT", root.path().toLocal8Bit());
-    QDir(root.path()).mkpath(QStringLiteral("dvr"));
-    QDir(root.path()).mkpath(QStringLiteral("tmp"));
-    dalsim::reset();
-    dalsim::setCameras(16);
-    dalsim::setTickInterval(3600 * 1000);
-    DeviceRecord dev{};
-    std::strcpy(dev.model, "SIM-16");
-    std::strcpy(dev.oem, "Q7");
-    dev.version = 1021;
-    dev.videos = 16;
-    dev.audios = 4;
-    dev.alarmouts = 4;
-    dev.users = 8;
-    dev.frames = 480;
-    auto config = std::make_unique<TConfig>(QStringLiteral("/dvr/gallery.conf"), &dev);
-    g_obj.config = config.get();
+    devicescreen::Board board;
+    TConfig* config = board.config();
     for (int live : {1, 0}) {
         static_cast<DisplayProp*>(config->getproperty(IDX_PROP_DISPLAY, live))->res = 2; // 1280 x 720
         auto* users = static_cast<UserProp*>(config->getproperty(IDX_PROP_USER, live));
@@ -144,8 +129,4 @@ void loginScreens(Gallery& g)
 
         g_api.dvrfinish();
     }
-    g_obj.config = nullptr;
-    config.reset();
-    dalsim::reset();
-    qunsetenv("DVR_ROOT");
 }

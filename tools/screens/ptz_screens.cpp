@@ -68,24 +68,8 @@ void mouse(QWidget* w, QEvent::Type type, QPoint p)
 
 void ptzScreens(Gallery& g)
 {
-    QTemporaryDir root;
-    qputenv("DVR_ROOT", root.path().toLocal8Bit());
-    QDir(root.path()).mkpath(QStringLiteral("dvr"));
-    QDir(root.path()).mkpath(QStringLiteral("tmp"));
-    dalsim::reset();
-    dalsim::setCameras(16);
-    dalsim::setTickInterval(3600 * 1000);
-    DeviceRecord dev{};
-    std::strcpy(dev.model, "SIM-16");
-    std::strcpy(dev.oem, "Q7");
-    dev.version = 1021;
-    dev.videos = 16;
-    dev.audios = 4;
-    dev.alarmouts = 4;
-    dev.users = 8;
-    dev.frames = 480;
-    auto config = std::make_unique<TConfig>(QStringLiteral("/dvr/gallery.conf"), &dev);
-    g_obj.config = config.get();
+    devicescreen::Board board;
+    TConfig* config = board.config();
     for (int live : {1, 0}) {
         static_cast<DisplayProp*>(config->getproperty(IDX_PROP_DISPLAY, live))->res = 2; // 1280 x 720
         auto* cams = static_cast<CameraProp*>(config->getproperty(IDX_PROP_CAM, live));
@@ -179,8 +163,4 @@ void ptzScreens(Gallery& g)
         g_api.resetPtzTour(-1);
         g_api.dvrfinish();
     }
-    g_obj.config = nullptr;
-    config.reset();
-    dalsim::reset();
-    qunsetenv("DVR_ROOT");
 }
