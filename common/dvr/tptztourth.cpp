@@ -8,9 +8,8 @@
 
 #include "libdal/dal.h"
 
-#include <QDeadlineTimer>
-
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 TPtztourth::TPtztourth(QObject* parent) : QThread(parent) {}
@@ -44,7 +43,7 @@ void TPtztourth::loadTour(int ch)
 {
     const auto* preset = dvrprops::section<PresetProp>(IDX_PROP_PRESET, 1);
     const auto* ptz = dvrprops::section<PtzProp>(IDX_PROP_PTZ, 1);
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     if (ch < 0)
         std::memset(m_tour, 0, sizeof m_tour);
     else if (ch < Cameras)
@@ -73,7 +72,7 @@ void TPtztourth::loadTour(int ch)
 
 int TPtztourth::hasTour()
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     for (const Tour& t : m_tour)
         if (t.driver > 0 && t.tourOn && t.presets[0] > 0) return 1;
     return 0;
@@ -84,7 +83,7 @@ void TPtztourth::armTour(int ch)
     const auto* preset = dvrprops::section<PresetProp>(IDX_PROP_PRESET, 1);
     int from = 0, to = 0;
     if (!preset || !cameraRange(ch, &from, &to)) return;
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     for (int c = from; c < to; ++c) {
         Tour& t = m_tour[c];
         if (t.driver <= 0) continue;
@@ -99,7 +98,7 @@ void TPtztourth::resetTour(int ch)
     const auto* preset = dvrprops::section<PresetProp>(IDX_PROP_PRESET, 1);
     int from = 0, to = 0;
     if (!cameraRange(ch, &from, &to)) return;
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     for (int c = from; c < to; ++c) {
         Tour& t = m_tour[c];
         if (preset) t.dwell = t.countdown = dwellOf(preset->cam[c].dur);
@@ -112,7 +111,7 @@ void TPtztourth::startTour()
 {
     if (isRunning()) return;
     {
-        QMutexLocker lock(&m_runLock);
+        std::lock_guard<std::mutex> lock(m_runLock);
         m_run = 1;
     }
     start();
@@ -121,9 +120,9 @@ void TPtztourth::startTour()
 void TPtztourth::endLoop()
 {
     {
-        QMutexLocker lock(&m_runLock);
+        std::lock_guard<std::mutex> lock(m_runLock);
         m_run = 0;
-        m_wake.wakeAll();
+        m_wake.notify_all();
     }
     if (QThread::currentThread() != this) wait();
 }
@@ -136,13 +135,13 @@ void TPtztourth::stopTour()
 
 TPtztourth::Tour TPtztourth::tour(int ch)
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     return ch >= 0 && ch < Cameras ? m_tour[ch] : Tour{};
 }
 
 void TPtztourth::pass(int videos)
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     for (int c = 0; c < std::min<int>(videos, Cameras); ++c) {
         Tour& t = m_tour[c];
         if (!t.running || !t.tourOn) continue;
@@ -163,14 +162,13 @@ void TPtztourth::pass(int videos)
 void TPtztourth::run()
 {
     const int videos = dvrprops::videos(1);
-    QMutexLocker lock(&m_runLock);
+    std::unique_lock<std::mutex> lock(m_runLock);
     while (m_run) {
         lock.unlock();
         pass(videos);
-        lock.relock();
+        lock.lock();
         // a stop wakes the wait at once
-        QDeadlineTimer next(m_passMs.load());
-        while (m_run && !next.hasExpired()) m_wake.wait(&m_runLock, next);
+        m_wake.wait_for(lock, std::chrono::milliseconds(m_passMs.load()), [this] { return !m_run; });
     }
     dvrTrace("TPtztourth::run exit\n");
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cstdint>
 
 // Steps the pan-tilt-zoom preset tours of the cameras about once a second on its own thread; a child of the bridge.
@@ -55,10 +55,11 @@ private:
     // ends the loop and waits for the thread
     void endLoop();
 
-    QMutex m_lock; // guards m_tour
+    // standard lock types, which ThreadSanitizer can see
+    std::mutex m_lock; // guards m_tour
     Tour m_tour[Cameras]{};
-    QMutex m_runLock;      // guards the wait between passes with m_run
-    QWaitCondition m_wake; // stopTour wakes the loop
+    std::mutex m_runLock;           // guards the wait between passes with m_run
+    std::condition_variable m_wake; // stopTour wakes the loop
     std::atomic<int> m_run{0};
     std::atomic<int> m_passMs{1000};
 };
