@@ -25,7 +25,12 @@ TDVRAPI::TDVRAPI() : QObject(nullptr) {}
 
 TDVRAPI::TDVRAPI(QObject* parent) : QObject(parent) {}
 
-TDVRAPI::~TDVRAPI() = default;
+TDVRAPI::~TDVRAPI()
+{
+    // the job and tour threads call back into the bridge: they end while it is still whole
+    delete m_dvrTh;
+    delete m_tourTh;
+}
 
 void TDVRAPI::clearState()
 {
