@@ -35,3 +35,17 @@ QByteArray SandboxTest::readFile(const QString& productPath) const
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
+
+time_t localTime(int y, int mo, int d, int h, int mi, int s)
+{
+    struct tm t {
+    };
+    t.tm_year = y - 1900;
+    t.tm_mon = mo - 1;
+    t.tm_mday = d;
+    t.tm_hour = h;
+    t.tm_min = mi;
+    t.tm_sec = s;
+    t.tm_isdst = -1;
+    return mktime(&t);
+}

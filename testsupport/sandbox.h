@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 // Gives every test case a fresh root for the product's fixed paths ($DVR_ROOT), with its dvr/ and tmp/ folders.
 class SandboxTest : public testing::Test
 {
@@ -19,3 +21,6 @@ protected:
 
     QTemporaryDir m_root;
 };
+
+// The time_t of a local date and time (the host's time zone, daylight saving worked out).
+time_t localTime(int y, int mo, int d, int h, int mi, int s);

@@ -3,6 +3,7 @@
 #include "app/caps.h"
 #include "root/dvrpath.h"
 #include "app/textconv.h"
+#include "app/wholefile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -23,28 +24,13 @@ namespace
 
 const char kSwapPath[] = "/dvr/config.tmp";
 
-QByteArray readWhole(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Writes data into file from scratch, owner-only before any byte is written, flushed to the disk.
 bool writeWhole(const QByteArray& file, const QByteArray& data)
 {
     ::unlink(file.constData());
     const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return false;
-    const char* p = data.constData();
-    qint64 left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        p += n;
-        left -= n;
-    }
-    const bool ok = left == 0 && ::fsync(fd) == 0;
+    const bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
 }
 

@@ -1,6 +1,7 @@
 #include "app/tproperty.h"
 
 #include "app/textconv.h"
+#include "app/wholefile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -107,14 +108,6 @@ void run(TProperty* p, Routine r)
     if (r) (p->*r)();
 }
 
-// Whole file, or nothing when it cannot be read (a missing file reads as empty).
-QByteArray readWhole(const QString& fileName)
-{
-    QFile f(fileName);
-    if (fileName.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
 // Writes data to a new owner-only file beside file and renames it over file, so a reader sees the old text or the
 // new one. A link in file's place is replaced, never followed.
 bool replaceFile(const QString& file, const QByteArray& data)
@@ -123,16 +116,8 @@ bool replaceFile(const QString& file, const QByteArray& data)
     QByteArray tmpl = path + ".XXXXXX";
     const int fd = ::mkstemp(tmpl.data()); // 0600 from the start: the text holds passwords
     if (fd < 0) return false;
-    const char* p = data.constData();
-    qint64 left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        p += n;
-        left -= n;
-    }
-    const bool ok = ::close(fd) == 0 && left == 0 && std::rename(tmpl.constData(), path.constData()) == 0;
+    const bool written = writeAll(fd, data);
+    const bool ok = ::close(fd) == 0 && written && std::rename(tmpl.constData(), path.constData()) == 0;
     if (!ok) {
         const int err = errno;
         ::unlink(tmpl.constData());

@@ -26,20 +26,6 @@ struct Note {
     QThread* thread;
 };
 
-time_t localTime(int y, int mo, int d, int h, int mi, int s)
-{
-    struct tm t {
-    };
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    t.tm_isdst = -1;
-    return mktime(&t);
-}
-
 // Made before any thread of the layer runs: mktime sets the time zone up, which the layer's thread reads.
 const time_t kNoon = localTime(2013, 5, 20, 12, 0, 0);
 

@@ -30,20 +30,6 @@ std::vector<dalsim::Call> callsOf(const std::string& fn)
     return out;
 }
 
-time_t localTime(int y, int mo, int d, int h, int mi, int s)
-{
-    struct tm t {
-    };
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    t.tm_isdst = -1;
-    return mktime(&t);
-}
-
 SearchReq request(int mode, int evtType, int year, int month)
 {
     SearchReq r{};
