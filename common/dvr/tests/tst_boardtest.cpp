@@ -3,6 +3,7 @@
 #include "app/gobj.h"
 #include "app/tconfig.h"
 #include "dvrfixture.h"
+#include "bridgespy.h"
 #include "msgcapture.h"
 #include "root/dvrpath.h"
 
@@ -116,7 +117,7 @@ TEST_F(BoardTest, ProgramNamedDaemonKeepsTheAddressAndSkipsTheNetworkStart)
     const NetAddr before = dalsim::address();
     MsgCapture msgs;
     TDVRAPI& api = bridge();
-    QSignalSpy spy(&api, &TDVRAPI::sg_dvrNotify);
+    BridgeSpy spy(&api);
     startTest({"/dvr/recorder-daemon"});
     EXPECT_EQ(calls("DalNetSetEth0"), 0);
     EXPECT_EQ(std::memcmp(dalsim::address().ip, before.ip, 4), 0);
@@ -171,7 +172,7 @@ TEST_F(BoardTest, TestCallbacksReportMountsFormatTextsAndAddressChanges)
     TDVRAPI& api = startTest({"recorder"});
     // the start's own mount
     EXPECT_EQ(api.testMounts(), 1);
-    QSignalSpy spy(&api, &TDVRAPI::sg_dvrNotify);
+    BridgeSpy spy(&api);
 
     ASSERT_TRUE(dalsim::encoderNotice(CBT_ENC_SD_MOUNT, 0, 0));
     ASSERT_TRUE(spy.count() > 0 || spy.wait(2000));

@@ -4,6 +4,7 @@
 
 #include "app/tconfig.h"
 #include "dvrfixture.h"
+#include "bridgespy.h"
 #include "msgcapture.h"
 #include "root/dvrpath.h"
 
@@ -80,7 +81,7 @@ TEST_F(StartupTest, DvrinitRunsItsStepsInOrder)
     live<EmailProp>(IDX_PROP_EMAIL).on = 1;
     api().coreInit({QStringLiteral("recorder")});
     dalsim::clearJournal();
-    QSignalSpy notes(&api(), &TDVRAPI::sg_dvrNotify);
+    BridgeSpy notes(&api());
     EXPECT_EQ(api().dvrinit(), 0);
     QCoreApplication::processEvents(); // the disk mount's GUI stage
 
@@ -135,7 +136,7 @@ TEST_F(StartupTest, AfterTheStartTheBoardTicksAndRecords)
 {
     dalsim::setTickInterval(5);
     start();
-    QSignalSpy notes(&api(), &TDVRAPI::sg_dvrNotify);
+    BridgeSpy notes(&api());
     auto moves = [&] {
         return std::count_if(notes.begin(), notes.end(), [](const QList<QVariant>& n) { return n[0] == SIG_IO_MOVE; });
     };

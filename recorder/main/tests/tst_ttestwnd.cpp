@@ -6,6 +6,7 @@
 #include "app/tconfig.h"
 #include "dvr/tdvrapi.h"
 #include "dvrfixture.h"
+#include "bridgespy.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tcombo.h"
 #include "toolkit/tedit.h"
@@ -35,6 +36,9 @@ protected:
 
     void TearDown() override
     {
+        // the layer's threads end first: Qt can leak a queued call's slot object when its receiver goes while the
+        // sender emits on another thread
+        dalsim::reset();
         wnd.reset();
         DvrFixture::TearDown();
     }
@@ -107,7 +111,7 @@ TEST_F(TestWndTest, AudioRowCyclesThroughTheBoardsInputs)
 TEST_F(TestWndTest, SensorRowShowsSixteenInputsAndIgnoresOthers)
 {
     TTestWnd& w = start();
-    QSignalSpy n(&g_api, &TDVRAPI::sg_dvrNotify);
+    BridgeSpy n(&g_api);
     ASSERT_TRUE(dalsim::sensor(0, 1));
     ASSERT_TRUE(dalsim::sensor(15, 1));
     ASSERT_TRUE(waitFor(n, SIG_IO_SENSOR));
@@ -125,7 +129,7 @@ TEST_F(TestWndTest, DeviceScanNamesTheUsbStickAndTheDiscSize)
     writeFile("/dvr/dalsim.ini", "[medium0]\nname=USB1\nkind=usb\ncapacity=8G\n"
                                  "[medium1]\nname=DVD\nkind=optical\ncapacity=4700M\n");
     TTestWnd& w = start();
-    QSignalSpy n(&g_api, &TDVRAPI::sg_dvrNotify);
+    BridgeSpy n(&g_api);
     w.sl_btnclicked(TTestWnd::Row_UsbOdd, 0);
     EXPECT_EQ(w.rowText(TTestWnd::Row_UsbOdd), QStringLiteral("Please wait"));
     ASSERT_TRUE(waitFor(n, SIG_BD_DETECT));
@@ -143,7 +147,7 @@ TEST_F(TestWndTest, DeviceScanWithoutAnyDevice)
     writeFile("/dvr/dalsim.ini", "[medium0]\nname=USB1\nkind=usb\ncapacity=8G\n");
     TTestWnd& w = start();
     ASSERT_TRUE(dalsim::plugMedium("USB1", false));
-    QSignalSpy n(&g_api, &TDVRAPI::sg_dvrNotify);
+    BridgeSpy n(&g_api);
     w.sl_btnclicked(TTestWnd::Row_UsbOdd, 0);
     ASSERT_TRUE(waitFor(n, SIG_BD_DETECT));
     EXPECT_EQ(w.rowText(TTestWnd::Row_UsbOdd), QStringLiteral("USB(NONE)  ODD(NONE)"));
@@ -187,7 +191,7 @@ TEST_F(TestWndTest, TestsTickOnlyAfterTheFirstDiskNoticeAndTheClockRowPassesAcro
     EXPECT_TRUE(dalsim::journalNames("DalIoRunAlarm").empty());
     EXPECT_TRUE(dalsim::journalNames("DalIoTestLed").empty());
 
-    QSignalSpy n(&g_api, &TDVRAPI::sg_dvrNotify);
+    BridgeSpy n(&g_api);
     ASSERT_TRUE(dalsim::encoderNotice(CBT_ENC_SD_MOUNT, 0, 0));
     ASSERT_TRUE(waitFor(n, SIG_SD_INFO));
     EXPECT_EQ(w.m_testsRunning, 1);
@@ -299,7 +303,7 @@ TEST_F(TestWndTest, WatchdogRowFailsWhenTheMarkerCannotBeWritten)
 TEST_F(TestWndTest, FormatRowFollowsTheStatusAndTheDevicesTexts)
 {
     TTestWnd& w = start();
-    QSignalSpy n(&g_api, &TDVRAPI::sg_dvrNotify);
+    BridgeSpy n(&g_api);
     w.sl_btnclicked(TTestWnd::Row_EncDec, 0);
     w.sl_btnclicked(TTestWnd::Row_Format, 0);
     EXPECT_FALSE(dalsim::recording());
@@ -343,7 +347,7 @@ TEST_F(TestWndTest, AddressChangeOfTheLayerReachesTheNetworkRows)
     const uint8_t ip[4] = {10, 1, 2, 3}, gw[4] = {10, 1, 2, 254};
     std::memcpy(a.ip, ip, 4);
     std::memcpy(a.gateway, gw, 4);
-    QSignalSpy n(&g_api, &TDVRAPI::sg_dvrNotify);
+    BridgeSpy n(&g_api);
     ASSERT_TRUE(dalsim::changeAddress(a));
     ASSERT_TRUE(waitFor(n, SIG_NET_ADDR));
     EXPECT_EQ(w.rowText(TTestWnd::Row_Ip), QStringLiteral("10.1.2.3"));
