@@ -23,11 +23,6 @@ namespace
 
 enum { TXT_SUCCESS = 110, TXT_FAILED = 204, TXT_SAME_FILE = 232 };
 
-QString uiText(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromUtf8(TString::sourceText(id));
-}
-
 // A text cut to 63 bytes of UTF-8, as a 64-byte field holds it.
 QByteArray field63(const QString& text)
 {
@@ -93,7 +88,7 @@ void TDvrTh::run()
 
 void TDvrTh::status(int textId)
 {
-    status(uiText(textId));
+    status(TString::uiText(textId));
 }
 
 void TDvrTh::status(const QString& text)
@@ -119,7 +114,7 @@ QString TDvrTh::exportTarget()
     const QFileInfo fi(dvrPath(target));
     dvrTrace("fname:%s st_size:%d\n", target.toUtf8().constData(), fi.exists() ? int(fi.size()) : 0);
     if (fi.exists() && fi.size() > 0) {
-        status(uiText(TXT_FAILED) + QStringLiteral("! ") + uiText(TXT_SAME_FILE));
+        status(TString::uiText(TXT_FAILED) + QStringLiteral("! ") + TString::uiText(TXT_SAME_FILE));
         return QString();
     }
     return target;

@@ -24,8 +24,6 @@ public:
     // GUI thread. Prepares the next job; refused (false, nothing changed) while a job runs.
     bool readyForrun(int mode, const QString& name);
     int mode() const { return m_mode; }
-    // Result of the last firmware check: 1 valid.
-    int fwrValid() const { return m_fwrValid; }
     // How long the job's last status text stays before the job ends (3000 ms).
     void setHoldTime(int ms) { m_holdMs = ms; }
 
@@ -52,11 +50,11 @@ private:
     void upgrade();
     // Copies, checks, records the version, installs and unpacks; the failure text id or 0.
     int installFirmware();
-    void finishUpgrade();
+    // Sets the bridge's upgrade flag; restarts the encoder when nothing was installed.
+    void finishUpgrade(bool installed);
 
     std::atomic<int> m_mode{ModeNone};
     QString m_name;
-    std::atomic<int> m_fwrValid{0};
     std::atomic<int> m_holdMs{3000};
     // standard types, which ThreadSanitizer can see
     std::mutex m_holdLock;          // guards m_stop for the hold's wait

@@ -4,8 +4,6 @@
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
 
-#include "app/gobj.h"
-#include "app/tconfig.h"
 #include "app/tstring.h"
 
 #include <QMetaObject>
@@ -20,11 +18,6 @@ namespace
 
 // More date records than any disk holds: a larger count from the device layer is cut to it.
 const int kMaxBackupDates = 65536;
-
-QString uiText(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromUtf8(TString::sourceText(id));
-}
 
 // The NUL-terminated text of a fixed byte field.
 template <size_t N> std::string fieldText(const char (&field)[N])
@@ -282,7 +275,7 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
         break;
     case CBT_BACKUP_NO_SPACE: {
         lock.unlock();
-        const QString title = uiText(11), text = uiText(237);
+        const QString title = TString::uiText(11), text = TString::uiText(237);
         emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, title, text);
         // the hide and the end follow a moment later, timed on the GUI thread rather than by sleeping here
         QMetaObject::invokeMethod(
@@ -309,7 +302,7 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
         takeRange();
         endJob();
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_END, 50, 0, 1, QString(), uiText(240));
+        emit sg_dvrNotify(SIG_BACKUP_END, 50, 0, 1, QString(), TString::uiText(240));
         break;
     case CBT_BACKUP_ESTI_END:
         dvrTrace("CBT_BACKUP_ESTI_END.. ");
@@ -321,7 +314,7 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
     case CBT_BACKUP_COPY_START:
         dvrTrace("CBT_BACKUP_COPY_START..");
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, 0, 0, QString(), uiText(190));
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, 0, 0, QString(), TString::uiText(190));
         break;
     case CBT_BACKUP_COPY_SIZE:
         dvrTrace("CBT_BACKUP_COPY_SIZE.. t_space:%d", info);
@@ -329,10 +322,9 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
         break;
     case CBT_BACKUP_COPY_PROG:
     case CBT_BACKUP_COPY_SUCCESS: {
-        m_backup.copyDone = info;
         const bool success = type == CBT_BACKUP_COPY_SUCCESS;
         dvrTrace(success ? "CBT_BACKUP_COPY_SUCCESS.. space:%d" : "CBT_BACKUP_COPY_PROG.. space:%d", info);
-        const int done = m_backup.copyDone, total = m_backup.copyTotal;
+        const int done = info, total = m_backup.copyTotal;
         lock.unlock();
         const QString text = QString::asprintf(success ? "[%d MB/%d MB] " : "[%d MB/%d MB]", done, total);
         emit sg_dvrNotify(SIG_BACKUP_PROGRESS, success ? 100 : copyPercent(done, total), 0, 0, QString(), text);
@@ -342,26 +334,26 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
         dvrTrace("CBT_BACKUP_COPY_FAILED..");
         endJob();
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_END, 68, 0, 0, QString(), uiText(204));
+        emit sg_dvrNotify(SIG_BACKUP_END, 68, 0, 0, QString(), TString::uiText(204));
         break;
     case CBT_BACKUP_COPY_FAILED_NODATA:
         dvrTrace("CBT_BACKUP_COPY_FAILED_NODATA..");
         endJob();
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_END, 69, 0, 0, QString(), uiText(236));
+        emit sg_dvrNotify(SIG_BACKUP_END, 69, 0, 0, QString(), TString::uiText(236));
         break;
     case CBT_BACKUP_COPY_STOPPED:
         dvrTrace("CBT_BACKUP_COPY_STOPPED..");
         endJob();
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_END, 70, 0, 0, QString(), uiText(240));
+        emit sg_dvrNotify(SIG_BACKUP_END, 70, 0, 0, QString(), TString::uiText(240));
         break;
     case CBT_BACKUP_COPY_CHANGED: {
         takeRange();
         dvrTrace("CBT_BACKUP_COPY_CHANGED..");
         const unsigned long long mb = m_backup.range.size / 1000000u;
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_END, 71, 0, 0, s, QString::asprintf("[0 MB/%llu MB] ", mb) + uiText(238));
+        emit sg_dvrNotify(SIG_BACKUP_END, 71, 0, 0, s, QString::asprintf("[0 MB/%llu MB] ", mb) + TString::uiText(238));
         break;
     }
     case CBT_BACKUP_COPY_END:
@@ -374,44 +366,44 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
     case CBT_BACKUP_MKISO_START:
         dvrTrace("CBT_BACKUP_MKISO_START..");
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, 0, 0, s, head + uiText(345));
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, 0, 0, s, head + TString::uiText(345));
         break;
     case CBT_BACKUP_MKISO_PROG:
         dvrTrace("CBT_BACKUP_MKISO_PROG..");
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, info, 0, 0, s, head + uiText(345));
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, info, 0, 0, s, head + TString::uiText(345));
         break;
     case CBT_BACKUP_MKISO_FAILED:
         endJob();
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, CBT_BACKUP_MKISO_FAILED, 0, s, head + uiText(346));
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, CBT_BACKUP_MKISO_FAILED, 0, s, head + TString::uiText(346));
         break;
     case CBT_BACKUP_BURNING_START:
         dvrTrace("CBT_BACKUP_BURNING_START..");
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, 0, 0, s, head + uiText(347));
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, 0, 0, s, head + TString::uiText(347));
         break;
     case CBT_BACKUP_BURNING_PROG:
         dvrTrace("CBT_BACKUP_BURNING_PROG..");
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, info, 0, 0, s, head + uiText(347));
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, info, 0, 0, s, head + TString::uiText(347));
         break;
     case CBT_BACKUP_BURNING_SUCCESS:
         dvrTrace("CBT_BACKUP_BURNING_SUCCESS..");
         endJob();
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 100, 0, 0, s, head + uiText(348));
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 100, 0, 0, s, head + TString::uiText(348));
         break;
     case CBT_BACKUP_BURNING_FAILED:
         dvrTrace("CBT_BACKUP_BURNING_FAILED..");
         endJob();
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, CBT_BACKUP_BURNING_FAILED, 0, s, head + uiText(349));
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, CBT_BACKUP_BURNING_FAILED, 0, s, head + TString::uiText(349));
         break;
     case CBT_BACKUP_BURNING_FIXATE:
         dvrTrace("CBT_BACKUP_BURNING_FIXATE..");
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 100, 0, 0, s, head + uiText(350));
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 100, 0, 0, s, head + TString::uiText(350));
         break;
     default:
         break;

@@ -224,10 +224,9 @@ int TDVRAPI::runTestEncNotify(int type, int, int, const char* msg)
         emit sg_dvrNotify(SIG_SD_INFO, 0, 0, 0, QString(), QString());
         break;
     case CBT_ENC_SD_RESTART: {
-        // built on this thread from a record of its own; the GUI thread owns the bridge's disk-check record
+        // a record of this thread's own; the GUI thread owns the bridge's disk-check record
         DiskCheck check{};
         Db6CheckSd(&check);
-        diskText(check);
         break;
     }
     case CBT_ENC_FORMAT:

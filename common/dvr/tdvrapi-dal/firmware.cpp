@@ -6,7 +6,6 @@
 #include "dvr/tdvrapi-dal/netpack.h"
 #include "dvr/tdvrth.h"
 
-#include "app/gobj.h"
 #include "app/tlog.h"
 #include "app/tstring.h"
 #include "root/dvrpath.h"
@@ -25,7 +24,6 @@ namespace
 enum {
     TXT_UPGRADE = 167,
     TXT_FAILED = 204,
-    TXT_STOP_BY_USER = 240,
     TXT_COPY_FILES = 244,
     TXT_CHECKING = 245,
     TXT_MISMATCH = 246,
@@ -35,11 +33,6 @@ enum {
 
 // Unpacking the installer may take this long before it counts as failed.
 const int kUnpackMs = 120 * 1000;
-
-QString uiText(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromUtf8(TString::sourceText(id));
-}
 
 } // namespace
 
@@ -62,7 +55,7 @@ int TDVRAPI::upgradeExtSd(const char* fname)
     if (!m_dvrTh || m_dvrTh->isRunning()) return -1;
     // a name found on the medium stays inside it
     if (!TDvrTh::plainName(name)) {
-        emit sg_dvrNotify(SIG_STATUS_TEXT, 0, 0, 0, uiText(TXT_UPGRADE), uiText(TXT_FAILED));
+        emit sg_dvrNotify(SIG_STATUS_TEXT, 0, 0, 0, TString::uiText(TXT_UPGRADE), TString::uiText(TXT_FAILED));
         return -1;
     }
     QFile::remove(dvrPath(QStringLiteral("/dvr/fwr_ver")));
@@ -74,7 +67,7 @@ int TDVRAPI::upgradeExtSd(const char* fname)
 int TDVRAPI::netFustart()
 {
     emit sg_dvrNotify(SIG_FU_START, 0, 0, 0, QString(), QString());
-    emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, uiText(TXT_UPGRADE), uiText(TXT_DOWNLOADING));
+    emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, TString::uiText(TXT_UPGRADE), TString::uiText(TXT_DOWNLOADING));
     db6_printf(0, __FILE__, __LINE__, "netFustart.. --1--\n");
     return 0;
 }
@@ -106,17 +99,15 @@ void TDvrTh::upgrade()
     if (!a) return;
     a->encStop();
     if (a->log()) a->log()->log_write(LOG_SYSTEM_UPGRADE, nullptr, nullptr);
-    m_fwrValid = 0;
     const int failure = installFirmware();
-    if (failure) status(failure);
-    if (failure == TXT_MISMATCH && a->log())
-        a->log()->log_write(LOG_NET_UPGRADE, nullptr, uiText(TXT_MISMATCH).toUtf8().constData());
     if (failure) {
+        status(failure);
+        if (failure == TXT_MISMATCH && a->log())
+            a->log()->log_write(LOG_NET_UPGRADE, nullptr, TString::uiText(TXT_MISMATCH).toUtf8().constData());
         // nothing half-installed is left to the start-up's installer
-        m_fwrValid = 0;
         QFile::remove(dvrPath(QStringLiteral("/dvr/fwr_ver")));
     }
-    finishUpgrade();
+    finishUpgrade(failure == 0);
     endJob(false);
 }
 
@@ -165,16 +156,15 @@ int TDvrTh::installFirmware()
         QFile::remove(installer);
         return TXT_FAILED;
     }
-    m_fwrValid = 1;
     status(TXT_CHECKSUM_OK);
     return 0;
 }
 
-void TDvrTh::finishUpgrade()
+void TDvrTh::finishUpgrade(bool installed)
 {
     TDVRAPI* a = api();
     if (!a) return;
-    if (m_fwrValid) {
+    if (installed) {
         a->m_jobs.fUpgrade = 1;
     } else {
         a->m_jobs.fUpgrade = 0;

@@ -28,9 +28,30 @@ enum {
     TXT_CONF_EXPORT = 337,
 };
 
-QString uiText(int id)
+// The status title of a worker job, 0 for none.
+int jobTitle(int mode)
 {
-    return g_obj.string ? g_obj.string->text(id) : QString::fromUtf8(TString::sourceText(id));
+    switch (mode) {
+    case TDvrTh::ModeExportConf:
+        return TXT_CONF_EXPORT;
+    case TDvrTh::ModeUpgrade:
+        return TXT_UPGRADE;
+    case TDvrTh::ModeSaveLog:
+        return TXT_SYSLOG_EXPORT;
+    default:
+        return 0;
+    }
+}
+
+// Shows the job's title and starts it on the worker; -1 when another job runs.
+int startJob(TDVRAPI* api, int mode, const char* name)
+{
+    TDvrTh* th = api->worker();
+    if (!th || th->isRunning()) return -1;
+    emit api->sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, TString::uiText(jobTitle(mode)), TString::uiText(TXT_PLEASE_WAIT));
+    if (!th->readyForrun(mode, QString::fromUtf8(name ? name : ""))) return -1;
+    th->start();
+    return 0;
 }
 
 // The part of a name after its last ".", empty when it has none.
@@ -44,40 +65,20 @@ QByteArray extension(const QByteArray& name)
 
 int TDVRAPI::saveLog(const char* name)
 {
-    if (!m_dvrTh || m_dvrTh->isRunning()) return -1;
-    emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, uiText(TXT_SYSLOG_EXPORT), uiText(TXT_PLEASE_WAIT));
-    if (!m_dvrTh->readyForrun(TDvrTh::ModeSaveLog, QString::fromUtf8(name ? name : ""))) return -1;
-    m_dvrTh->start();
-    return 0;
+    return startJob(this, TDvrTh::ModeSaveLog, name);
 }
 
 int TDVRAPI::exportConf(const char* name)
 {
-    if (!m_dvrTh || m_dvrTh->isRunning()) return -1;
-    emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, uiText(TXT_CONF_EXPORT), uiText(TXT_PLEASE_WAIT));
     dvrTrace("TDVRAPI::exportConf.. fname:%s\n", name ? name : "");
-    if (!m_dvrTh->readyForrun(TDvrTh::ModeExportConf, QString::fromUtf8(name ? name : ""))) return -1;
-    m_dvrTh->start();
-    return 0;
+    return startJob(this, TDvrTh::ModeExportConf, name);
 }
 
 void TDVRAPI::jobStatusText(const QString& text)
 {
-    int title = 0;
-    switch (m_dvrTh ? m_dvrTh->mode() : TDvrTh::ModeNone) {
-    case TDvrTh::ModeExportConf:
-        title = TXT_CONF_EXPORT;
-        break;
-    case TDvrTh::ModeUpgrade:
-        title = TXT_UPGRADE;
-        break;
-    case TDvrTh::ModeSaveLog:
-        title = TXT_SYSLOG_EXPORT;
-        break;
-    default:
-        return;
-    }
-    emit sg_dvrNotify(SIG_STATUS_TEXT, 0, 0, 0, uiText(title), text);
+    const int title = jobTitle(m_dvrTh ? m_dvrTh->mode() : TDvrTh::ModeNone);
+    if (!title) return;
+    emit sg_dvrNotify(SIG_STATUS_TEXT, 0, 0, 0, TString::uiText(title), text);
     if (m_jobs.nTestNet) queueTestResult(text);
 }
 

@@ -2,11 +2,13 @@
 // and the notifications through which the main window applies, previews and tests them. Network thread.
 #include "dvr/tdvrapi.h"
 
+#include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
 #include "dvr/tdvrapi-dal/netpack.h"
 
 #include "app/gobj.h"
 #include "app/tconfig.h"
+#include "app/textconv.h"
 #include "root/dvrpath.h"
 
 #include <QFile>
@@ -55,9 +57,7 @@ void storeSection(int idx, Image image, const uint8_t* body, size_t size)
 
 int editVideos()
 {
-    const auto* dev =
-        g_obj.config ? static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 0)) : nullptr;
-    return dev ? std::clamp(dev->videos, 0, int(kDvrCameras)) : 0;
+    return std::clamp(dvrprops::videos(0), 0, int(kDvrCameras));
 }
 
 // Appends a record to the reply in wire order.
@@ -67,16 +67,6 @@ template <typename Record> void reply(NetReply* nr, const Record& rec, Image ima
     std::memcpy(nr->buf + 4, &rec, sizeof rec);
     toWire(image, nr->buf + 4, sizeof rec);
     nr->len = 4 + sizeof rec;
-}
-
-// The oldest queued text as UTF-8, cut to whole characters within `max` bytes.
-QByteArray cutUtf8(const QString& text, int max)
-{
-    QByteArray bytes = text.toUtf8();
-    if (bytes.size() <= max) return bytes;
-    int n = max;
-    while (n > 0 && (uchar(bytes[n]) & 0xc0) == 0x80) --n;
-    return bytes.left(n);
 }
 
 } // namespace
@@ -94,8 +84,7 @@ int TDVRAPI::runNetpack(int cmd, int len, const uchar* data, NetReply* nr)
 
     switch (r.command) {
     case DNPC_RS_CAPS: {
-        const auto* dev =
-            g_obj.config ? static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 1)) : nullptr;
+        const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
         const QByteArray oem = dev ? QByteArray(dev->oem, int(strnlen(dev->oem, sizeof dev->oem))) : QByteArray();
         const QByteArray model =
             dev ? QByteArray(dev->model, int(strnlen(dev->model, sizeof dev->model))) : QByteArray();
@@ -203,7 +192,9 @@ int TDVRAPI::runNetpack(int cmd, int len, const uchar* data, NetReply* nr)
     case DNPC_RS_APP_RESULT: {
         QMutexLocker lock(&m_jobs.resultsLock.mutex);
         if (!m_jobs.testResults.isEmpty()) {
-            const QByteArray text = cutUtf8(m_jobs.testResults.takeFirst(), DAL_NET_REPLY_SIZE - 1);
+            // the oldest queued text, cut to whole characters
+            QByteArray text = m_jobs.testResults.takeFirst().toUtf8();
+            text.truncate(utf8PrefixLength(text.constData(), text.size(), DAL_NET_REPLY_SIZE - 1));
             std::memcpy(nr->buf, text.constData(), size_t(text.size()));
             nr->buf[text.size()] = 0;
             nr->len = uint32_t(text.size() + 1);

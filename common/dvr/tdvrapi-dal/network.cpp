@@ -4,6 +4,7 @@
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
+#include "dvr/tdvrapi-dal/netpack.h"
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
@@ -21,10 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#ifndef DVR_MAKER_DDNS_HOST
-#define DVR_MAKER_DDNS_HOST "ddns.q7.example"
-#endif
 
 namespace
 {
@@ -45,11 +42,6 @@ enum {
     TXT_EMAIL_TEST = 318,
     TXT_NTP_SYNC = 335,
 };
-
-QString uiText(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromUtf8(TString::sourceText(id));
-}
 
 template <typename Section> const Section* sec(int idx, int live)
 {
@@ -200,10 +192,7 @@ void TDVRAPI::userSetdevice()
 
 void TDVRAPI::netuserSetdevice()
 {
-    // reads what the pushes would need and pushes nothing
-    sec<NetPortProp>(IDX_PROP_NETPORT, 1);
-    sec<DeviceRecord>(IDX_PROP_DEVICES, 1);
-    sec<UserProp>(IDX_PROP_USER, 1);
+    // the network users reach the device with userSetdevice; nothing is pushed here
 }
 
 int TDVRAPI::login(const char* id)
@@ -240,9 +229,7 @@ void TDVRAPI::addrSetdevice()
         }
     dvrTrace("addrSetdevice.. skipnetwork:%d\n", skip);
     if (!skip) DalNetSetEth0(&rec);
-    const unsigned v = unsigned(dev->version);
-    const uint32_t version = (v / 1000) << 24 | (v % 1000 / 100) << 16 | (v % 100 / 10) << 8 | v % 10;
-    DalSetAppInfo(field(addr->name).constData(), version);
+    DalSetAppInfo(field(addr->name).constData(), appVersion(dev->version));
 }
 
 int TDVRAPI::emailSetdevice(int live)
@@ -452,11 +439,11 @@ void endTest(TDVRAPI* api, const QString& title, const QString& text, bool keepF
 bool beginTest(TDVRAPI* api, const QString& title)
 {
     if (api->m_jobs.nTest) {
-        emit api->sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, title, uiText(TXT_BUSY));
+        emit api->sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, title, TString::uiText(TXT_BUSY));
         return false;
     }
     api->m_jobs.nTest = 1;
-    emit api->sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, title, uiText(TXT_PLEASE_WAIT));
+    emit api->sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, title, TString::uiText(TXT_PLEASE_WAIT));
     return true;
 }
 
@@ -465,11 +452,11 @@ bool beginTest(TDVRAPI* api, const QString& title)
 int TDVRAPI::testEmail()
 {
     dvrTrace("======== TDVRAPI::testEmail m_nTest:%d ============\n", m_jobs.nTest);
-    const QString title = uiText(TXT_EMAIL_TEST);
+    const QString title = TString::uiText(TXT_EMAIL_TEST);
     if (!beginTest(this, title)) return 0;
     dvrTrace("======== TDVRAPI::testEmail emit sg_dvrNotify ============\n");
     if (!emailSetdevice(0)) {
-        endTest(this, title, uiText(TXT_INVALID), true);
+        endTest(this, title, TString::uiText(TXT_INVALID), true);
         return 1;
     }
     const auto* email = sec<EmailProp>(IDX_PROP_EMAIL, 0);
@@ -477,14 +464,14 @@ int TDVRAPI::testEmail()
     const EmailCfg rec = emailRecord(*email, *addr);
     const int r = DalNeseTestEmail(&rec);
     dvrTrace("DalNeseTestEmail => %d\n", r < 0 ? 1 : 0);
-    if (r < 0) endTest(this, title, uiText(TXT_FAILED), true);
+    if (r < 0) endTest(this, title, TString::uiText(TXT_FAILED), true);
     return 1;
 }
 
 int TDVRAPI::syncNtp()
 {
     dvrTrace("======== TDVRAPI::syncNtp m_nTest:%d ============\n", m_jobs.nTest);
-    if (!beginTest(this, uiText(TXT_NTP_SYNC))) return 0;
+    if (!beginTest(this, TString::uiText(TXT_NTP_SYNC))) return 0;
     const auto* dt = sec<DateTimeProp>(IDX_PROP_DT, 0);
     DalNeseTestNtp(dt ? field(dt->server).constData() : "");
     return 1;
@@ -493,29 +480,29 @@ int TDVRAPI::syncNtp()
 int TDVRAPI::testUpnp()
 {
     dvrTrace("======== TDVRAPI::testUpnp  m_nTest:%d ============\n", m_jobs.nTest);
-    const QString title = uiText(TXT_UPNP_TEST);
+    const QString title = TString::uiText(TXT_UPNP_TEST);
     if (!beginTest(this, title)) return 0;
     dvrTrace("======== TDVRAPI::testUpnp emit sg_dvrNotify ============\n");
     const auto* port = sec<NetPortProp>(IDX_PROP_NETPORT, 0);
     const UpnpPorts ports = port ? UpnpPorts{port->watch, port->search, port->setup, port->web} : UpnpPorts{};
-    if (DalNeseTestUpnp(&ports) < 0) endTest(this, title, uiText(TXT_FAILED), false);
+    if (DalNeseTestUpnp(&ports) < 0) endTest(this, title, TString::uiText(TXT_FAILED), false);
     return 1;
 }
 
 int TDVRAPI::testDdns()
 {
     dvrTrace("======== TDVRAPI::testDdns  m_nTest:%d ============\n", m_jobs.nTest);
-    const QString title = uiText(TXT_DDNS_TEST);
+    const QString title = TString::uiText(TXT_DDNS_TEST);
     if (!beginTest(this, title)) return 0;
     dvrTrace("======== TDVRAPI::testDdns emit sg_dvrNotify ============\n");
     const auto* ddns = sec<DdnsProp>(IDX_PROP_DDNS, 0);
     DdnsCfg rec;
     if (!ddns || !ddnsRecord(*ddns, -1, &rec)) {
-        endTest(this, title, uiText(TXT_FAILED), false);
+        endTest(this, title, TString::uiText(TXT_FAILED), false);
         return 1;
     }
     dvrTrace("DalNeseSetDdns => %d\n", 0);
-    if (DalNeseTestDdns(&rec) < 0) endTest(this, title, uiText(TXT_FAILED), false);
+    if (DalNeseTestDdns(&rec) < 0) endTest(this, title, TString::uiText(TXT_FAILED), false);
     return 1;
 }
 
@@ -531,7 +518,7 @@ int TDVRAPI::runNese(int type, const void* info, const char* state)
         if (std::llabs(t - DalSysGetTime()) > 3) notify(code, int(t32), 4);
     };
     auto serviceUpdate = [&](int sig, int val1, const QString& text) {
-        emit sg_dvrNotify(sig, val1, 0, 0, uiText(TXT_SETUP), text);
+        emit sg_dvrNotify(sig, val1, 0, 0, TString::uiText(TXT_SETUP), text);
         if (m_jobs.nTestNet) queueTestResult(text);
         m_jobs.nTest = 0;
         m_jobs.nTestNet = 0;
@@ -543,10 +530,10 @@ int TDVRAPI::runNese(int type, const void* info, const char* state)
         break;
     case CBT_NESE_NTP_OK:
         serverTime(SIG_NTP_TESTCHANGE);
-        endTest(this, uiText(TXT_NTP_SYNC), uiText(TXT_SUCCESS), true);
+        endTest(this, TString::uiText(TXT_NTP_SYNC), TString::uiText(TXT_SUCCESS), true);
         break;
     case CBT_NESE_NTP_FAIL:
-        endTest(this, uiText(TXT_NTP_SYNC), uiText(TXT_FAILED), true);
+        endTest(this, TString::uiText(TXT_NTP_SYNC), TString::uiText(TXT_FAILED), true);
         break;
     case CBT_NESE_DDNS_UPDATE:
     case CBT_NESE_DDNS_UPDATE2:
@@ -557,15 +544,16 @@ int TDVRAPI::runNese(int type, const void* info, const char* state)
     case CBT_NESE_DDNS_OK:
     case CBT_NESE_DDNS_FAIL:
         checkDdns(text);
-        emit sg_dvrNotify(SIG_NET_DDNS, 0, 0, 0, uiText(TXT_DDNS_TEST), text);
-        endTest(this, uiText(TXT_DDNS_TEST), text, true);
+        emit sg_dvrNotify(SIG_NET_DDNS, 0, 0, 0, TString::uiText(TXT_DDNS_TEST), text);
+        endTest(this, TString::uiText(TXT_DDNS_TEST), text, true);
         break;
     case CBT_NESE_EMAIL_STATE:
         emit sg_dvrNotify(SIG_EMAIL_RESULT, 0, 0, 0, QString(), message);
         break;
     case CBT_NESE_EMAIL_OK:
     case CBT_NESE_EMAIL_FAIL:
-        endTest(this, uiText(TXT_EMAIL_TEST), uiText(type == CBT_NESE_EMAIL_OK ? TXT_SUCCESS : TXT_FAILED), true);
+        endTest(this, TString::uiText(TXT_EMAIL_TEST),
+                TString::uiText(type == CBT_NESE_EMAIL_OK ? TXT_SUCCESS : TXT_FAILED), true);
         break;
     case CBT_NESE_UPNP_UPDATE:
     case CBT_NESE_UPNP_UPDATE2:
@@ -575,8 +563,8 @@ int TDVRAPI::runNese(int type, const void* info, const char* state)
     case CBT_NESE_UPNP_OK:
     case CBT_NESE_UPNP_FAIL:
         checkUpnp(text);
-        emit sg_dvrNotify(SIG_NET_UPNP, 1, 0, 0, uiText(TXT_UPNP_TEST), text);
-        endTest(this, uiText(TXT_UPNP_TEST), text, true);
+        emit sg_dvrNotify(SIG_NET_UPNP, 1, 0, 0, TString::uiText(TXT_UPNP_TEST), text);
+        endTest(this, TString::uiText(TXT_UPNP_TEST), text, true);
         break;
     default:
         break;
@@ -606,7 +594,7 @@ int TDVRAPI::runNet(int kind, void* a, void* b, int c)
             // a gigabit board takes no firmware older than 1.0.2.0
             if (std::strstr(answer, "yes") && c <= 1019) {
                 dvrTrace("not supported version!!\n");
-                emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, uiText(TXT_UPGRADE),
+                emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, TString::uiText(TXT_UPGRADE),
                                   QStringLiteral("Under version 1.0.2.0 not permitted!!"));
                 emit sg_dvrNotify(SIG_STATUS_HIDE, 3000, 0, 0, QString(), QString());
                 return -1;
@@ -618,15 +606,15 @@ int TDVRAPI::runNet(int kind, void* a, void* b, int c)
     case CBT_NET_FU_END:
         return netFuend(static_cast<const char*>(a), c);
     case CBT_NET_FU_STOP:
-        emit sg_dvrNotify(SIG_STATUS_TEXT, 0, 0, 0, uiText(TXT_UPGRADE), uiText(TXT_STOP_BY_USER));
+        emit sg_dvrNotify(SIG_STATUS_TEXT, 0, 0, 0, TString::uiText(TXT_UPGRADE), TString::uiText(TXT_STOP_BY_USER));
         emit sg_dvrNotify(SIG_FU_FAILED, 0, 0, 0, QString(), QString());
         return 0;
     case CBT_NET_PACKET: {
         // c is the number of bytes the layer delivered; a head that claims more is not read
         if (!a || !b || c < 8) return 0;
         const auto* p = static_cast<const uchar*>(a);
-        const int cmd = p[2] << 8 | p[3];
-        const quint32 length = quint32(p[4]) << 24 | quint32(p[5]) << 16 | quint32(p[6]) << 8 | p[7];
+        const int cmd = netpack::readBe16(p + 2);
+        const quint32 length = netpack::readBe32(p + 4);
         auto* reply = static_cast<NetReply*>(b);
         if (length > quint32(c - 8)) {
             dvrTrace("runNet.. packet %04x claims %u bytes, %d delivered\n", cmd, length, c - 8);

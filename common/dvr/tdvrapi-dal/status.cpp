@@ -15,11 +15,6 @@
 namespace
 {
 
-QString uiText(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromUtf8(TString::sourceText(id));
-}
-
 // " [date time]" in the formats of the DTFORM section.
 QString stamp(int y, int mo, int d, int h, int mi, int s)
 {
@@ -38,7 +33,7 @@ int TDVRAPI::checkDdns(QString& text)
     dvrTrace("=========== TDVRAPI : checkDdns ==============");
     DdnsResult& r = m_net.ddnsResult;
     DalNeseGetDdnsResult(&r);
-    text = uiText(r.result == 0 ? 110 : 204) + stamp(r.year, r.month, r.day, r.hour, r.minute, r.second);
+    text = TString::uiText(r.result == 0 ? 110 : 204) + stamp(r.year, r.month, r.day, r.hour, r.minute, r.second);
     return 0;
 }
 
@@ -50,9 +45,9 @@ int TDVRAPI::checkUpnp(QString& text)
     DalNeseGetUpnpResult(&r);
     const QString address = QString::fromUtf8(r.address, int(strnlen(r.address, sizeof r.address)));
     if (r.result == 0) {
-        text = uiText(110) + QStringLiteral(" [") + address + QLatin1Char(']');
+        text = TString::uiText(110) + QStringLiteral(" [") + address + QLatin1Char(']');
     } else {
-        text = uiText(204) + QLatin1Char(' ');
+        text = TString::uiText(204) + QLatin1Char(' ');
         int failed = -1;
         for (int i = 0; i < 4; ++i) {
             dvrTrace("NESE_TYPE_UPNP_SET pi:%d port:%d success:%d\n", i, r.port[i], r.ok[i]);
@@ -62,10 +57,10 @@ int TDVRAPI::checkUpnp(QString& text)
             }
         }
         if (failed >= 0)
-            text += QStringLiteral(" [") + uiText(77) + QLatin1Char(' ') + QString::number(r.port[failed]) +
+            text += QStringLiteral(" [") + TString::uiText(77) + QLatin1Char(' ') + QString::number(r.port[failed]) +
                     QLatin1Char(']');
         else
-            text += QStringLiteral(" [") + uiText(144) + QLatin1Char(' ') + address + QLatin1Char(']');
+            text += QStringLiteral(" [") + TString::uiText(144) + QLatin1Char(' ') + address + QLatin1Char(']');
     }
     text += stamp(r.year, r.month, r.day, r.hour, r.minute, r.second);
     return 0;

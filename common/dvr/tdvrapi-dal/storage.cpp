@@ -21,11 +21,6 @@ namespace
 
 const int64_t kMb = 1048576;
 
-QString uiText(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromUtf8(TString::sourceText(id));
-}
-
 // Disk slots the recorder has, from the live device record.
 int storageCount()
 {
@@ -64,7 +59,7 @@ void TDVRAPI::checkStorage()
             hddSeen = true;
             if (check.has_db[i]) {
                 anyDb = true;
-                strToUtf8(e.text, uiText(100), sizeof e.text);
+                strToUtf8(e.text, TString::uiText(100), sizeof e.text);
                 e.totalMb = toMb(d.db_bytes);
                 e.usedMb = toMb(d.used_bytes);
                 // the second disk of a mirrored pair holds a copy and counts once
@@ -73,7 +68,7 @@ void TDVRAPI::checkStorage()
                     totalSum += e.totalMb;
                 }
             } else {
-                strToUtf8(e.text, uiText(104), sizeof e.text);
+                strToUtf8(e.text, TString::uiText(104), sizeof e.text);
                 e.totalMb = toMb(d.raw_bytes);
                 e.usedMb = 0;
             }
@@ -84,17 +79,17 @@ void TDVRAPI::checkStorage()
         e.totalMb = 0;
         if (d.type == 2) {
             const QString model = QString::fromUtf8(d.model, int(strnlen(d.model, 64)));
-            strToUtf8(e.text, QStringLiteral("%1 (%2)").arg(uiText(105), model), sizeof e.text);
+            strToUtf8(e.text, QStringLiteral("%1 (%2)").arg(TString::uiText(105), model), sizeof e.text);
             dvrTrace("TDVRAPI::checkStorage!! CDDVD i:%d usage:%.1f, %.1f\n", i, usage, usage);
         } else {
-            strToUtf8(e.text, uiText(195), sizeof e.text);
+            strToUtf8(e.text, TString::uiText(195), sizeof e.text);
             dvrTrace("TDVRAPI::checkStorage!! default i:%d usage:%.1f, %.1f\n", i, usage, usage);
         }
     }
     s.usedMb = usedSum;
     s.totalMb = totalSum;
     const int typeText = totalSum > 0 || hddSeen ? (anyDb ? 100 : 104) : 195;
-    strToUtf8(s.type, uiText(typeText), sizeof s.type);
+    strToUtf8(s.type, TString::uiText(typeText), sizeof s.type);
     dvrTrace("TDVRAPI::checkStorage!! default sztype:%s usage:%.1f, %.1f\n", s.type, usage, usage);
     lock.unlock();
 
@@ -108,7 +103,7 @@ void TDVRAPI::checkStorage()
 void TDVRAPI::fsckStorage()
 {
     dvrTrace("======== TDVRAPI::fsckStorage ============\n");
-    emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, uiText(289), uiText(190));
+    emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, TString::uiText(289), TString::uiText(190));
     DalEncrStop();
     DalNetDisconnectAll();
     DalEncrFsckSd();
@@ -117,7 +112,7 @@ void TDVRAPI::fsckStorage()
 int TDVRAPI::formatStorage(int disk, int flag)
 {
     dvrTrace("======== TDVRAPI::formatStorage(%d) ============\n", disk);
-    emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, uiText(256), uiText(190));
+    emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, TString::uiText(256), TString::uiText(190));
     DalEncrStop();
     DalNetDisconnectAll();
     return DalEncrFormatSd(disk, flag);
