@@ -3,6 +3,7 @@
 #include "app/gobj.h"
 #include "app/tconfig.h"
 #include "app/textconv.h"
+#include "dvr/dvrprops.h"
 #include "toolkit/tres.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,7 @@ void centrePointerOn(QWidget* w)
 TAudioWnd::TAudioWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setFocusPolicy(Qt::StrongFocus);
-    const auto* d =
-        g_obj.config ? static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 1)) : nullptr;
+    const auto* d = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
     m_count = std::clamp((d ? d->audios : 0) + 1, 1, int(Boxes));
     if (g_obj.res) {
         m_background = g_obj.res->pixmap(147);

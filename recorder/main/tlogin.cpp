@@ -4,6 +4,7 @@
 #include "app/props_system.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
+#include "dvr/dvrprops.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tres.h"
 
@@ -40,8 +41,7 @@ TLogin::~TLogin() = default;
 
 QString TLogin::userId(int idx)
 {
-    const auto* users =
-        g_obj.config ? static_cast<const UserProp*>(g_obj.config->getproperty(IDX_PROP_USER, 1)) : nullptr;
+    const auto* users = dvrprops::section<UserProp>(IDX_PROP_USER, 1);
     if (!users || idx < 0 || idx >= 8) return QString();
     const UserEntry& u = users->users[idx];
     return QString::fromUtf8(u.name, int(qstrnlen(u.name, sizeof u.name)));

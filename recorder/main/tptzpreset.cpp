@@ -57,6 +57,7 @@ void TPtzpreset::init(QPixmap*)
     m_fresh = 0;
     m_camera = 0;
     createCtrl();
+    evtLanguage();
 }
 
 void TPtzpreset::createCtrl()
@@ -70,14 +71,9 @@ void TPtzpreset::createCtrl()
     QPixmap* face = g_obj.res ? g_obj.res->pixmap(104) : nullptr;
     m_icon.reset(face ? TRes::makeIcon(face, 4, 0) : nullptr);
     const QSize b = TRes::size(104);
-    const QString caption[Btn_Count] = {
-        textOf(239) + QStringLiteral("[") + textOf(234) + QStringLiteral("]"),
-        textOf(160) + QStringLiteral("[") + textOf(0) + QStringLiteral("]"),
-        textOf(197) + QStringLiteral("[") + textOf(112) + QStringLiteral("]"),
-        textOf(32) + QStringLiteral("[") + textOf(32) + QStringLiteral("]"),
-    };
+    // captions come from evtLanguage
     for (int i = 0; i < Btn_Count; ++i) {
-        m_btn[i] = new TButton(this, m_icon.get(), caption[i], i, theme(27), 4);
+        m_btn[i] = new TButton(this, m_icon.get(), QString(), i, theme(27), 4);
         m_btn[i]->resize(b);
         m_btn[i]->move(7, 200 + i * (b.height() + 2));
         m_btn[i]->show();

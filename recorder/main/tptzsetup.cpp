@@ -180,8 +180,6 @@ void TPtzsetup::connectTo()
 {
     for (TButton* b : m_btn)
         if (b) connect(b, &TButton::sg_clicked, this, &TPtzsetup::sl_btnclicked, Qt::UniqueConnection);
-    for (TCombo* c : m_combo)
-        if (c) connect(c, &TCombo::sg_changeIndex, this, &TPtzsetup::sl_changeIndex, Qt::UniqueConnection);
     for (TEdit* e : m_edit)
         if (e) connect(e, &TEdit::sg_clicked, this, &TPtzsetup::sl_edclicked, Qt::UniqueConnection);
     if (auto* kbd = qobject_cast<TVKeyboard*>(g_obj.keyboard))
@@ -192,8 +190,6 @@ void TPtzsetup::disconnectFrom()
 {
     for (TButton* b : m_btn)
         if (b) disconnect(b, &TButton::sg_clicked, this, &TPtzsetup::sl_btnclicked);
-    for (TCombo* c : m_combo)
-        if (c) disconnect(c, &TCombo::sg_changeIndex, this, &TPtzsetup::sl_changeIndex);
     for (TEdit* e : m_edit)
         if (e) disconnect(e, &TEdit::sg_clicked, this, &TPtzsetup::sl_edclicked);
     if (auto* kbd = qobject_cast<TVKeyboard*>(g_obj.keyboard))
@@ -279,8 +275,6 @@ void TPtzsetup::sl_btnclicked(int id, int)
         emit sg_request(Btn_Cancel);
     }
 }
-
-void TPtzsetup::sl_changeIndex(int, int) {}
 
 void TPtzsetup::sl_edclicked(int id)
 {

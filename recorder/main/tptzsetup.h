@@ -64,7 +64,6 @@ signals:
 
 public slots:
     void sl_btnclicked(int id, int state);
-    void sl_changeIndex(int id, int idx);
     void sl_edclicked(int id);
     void sl_reply(int idx, QString text);
 

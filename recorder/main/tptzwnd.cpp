@@ -5,6 +5,7 @@
 #include "app/props_camera.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
+#include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
 #include "main/tptzpreset.h"
 #include "main/tptzsetup.h"
@@ -50,16 +51,12 @@ const int kReleaseCode[TPtzWnd::Holds] = {18, 20, 22, 24, 31, 29, 33, 35, 37, 39
 const int kFrontImages[6] = {116, 111, 113, 115, 117, 119};
 const int kRemoteImages[6] = {110, 111, 112, 114, 116, 118};
 
-template <typename T> T* editSection(int idx)
+// The camera's pan speed (1..) in the live copy (live != 0) or the edit copy; 1 outside the section.
+int panSpeed(int cam, int live)
 {
-    return g_obj.config ? static_cast<T*>(g_obj.config->getproperty(idx, 0)) : nullptr;
-}
-
-int livePanSpeed(int cam)
-{
-    if (!g_obj.config || cam < 0 || cam >= kPresetCameraEntries) return 1;
-    const auto* p = static_cast<PresetProp*>(g_obj.config->getproperty(IDX_PROP_PRESET, 1));
-    return p ? p->cam[cam].speedpan + 1 : 1;
+    const auto* p = dvrprops::section<PresetProp>(IDX_PROP_PRESET, live);
+    if (!p || cam < 0 || cam >= kPresetCameraEntries) return 1;
+    return p->cam[cam].speedpan + 1;
 }
 
 void postKey(QWidget* to, bool press, int key)
@@ -70,13 +67,36 @@ void postKey(QWidget* to, bool press, int key)
 
 } // namespace
 
-TPtzWnd::TPtzWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
+QFont cameraTitleFont()
 {
-    m_titleFont = QApplication::font();
-    m_titleFont.setPixelSize(14);
-    m_titleFont.setWeight(50);
-    m_titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
-    m_titleFont.setWordSpacing(3.0);
+    QFont f = QApplication::font();
+    f.setPixelSize(14);
+    f.setWeight(50);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+    f.setWordSpacing(3.0);
+    return f;
+}
+
+QString cameraTitle(int cam)
+{
+    const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 0);
+    if (!cams || cam < 0 || cam >= kCameraEntries) return QString();
+    const char* name = cams->cam[cam].name;
+    return QString::fromUtf8(name, int(qstrnlen(name, sizeof cams->cam[cam].name)));
+}
+
+void drawOutlined(QPainter* p, const QRect& r, int flags, const QString& text)
+{
+    p->setPen(QColor(16, 16, 16));
+    for (int dx = 0; dx <= 2; ++dx)
+        for (int dy = 0; dy <= 2; ++dy)
+            if (dx != 1 || dy != 1) p->drawText(r.translated(dx, dy), flags, text);
+    p->setPen(QColor(240, 240, 240));
+    p->drawText(r.translated(1, 1), flags, text);
+}
+
+TPtzWnd::TPtzWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size), m_titleFont(cameraTitleFont())
+{
 }
 
 TPtzWnd::~TPtzWnd()
@@ -88,14 +108,7 @@ void TPtzWnd::init(QPixmap*)
 {
     m_camera = 0;
     createCtrl();
-    fillCamMenu();
-}
-
-int TPtzWnd::editSpeed() const
-{
-    const auto* p = editSection<PresetProp>(IDX_PROP_PRESET);
-    if (!p || m_camera < 0 || m_camera >= kPresetCameraEntries) return 1;
-    return p->cam[m_camera].speedpan + 1;
+    evtLanguage();
 }
 
 void TPtzWnd::createCtrl()
@@ -103,16 +116,9 @@ void TPtzWnd::createCtrl()
     m_camMenu = new QMenu(this);
 
     m_cmdIcon = iconOf(104, 4);
-    const QString caption[4] = {
-        textOf(71) + QStringLiteral("[0]"),
-        textOf(2) + QStringLiteral("[") + textOf(0) + QStringLiteral("]"),
-        textOf(32) + QStringLiteral("[") + textOf(32) + QStringLiteral("]"),
-        textOf(201) + QStringLiteral("[") + textOf(234) + QStringLiteral("]"),
-    };
-    const int cmdOrder[4] = {Btn_Camera, Btn_Setup, Btn_Exit, Btn_Preset};
-    for (int i = 0; i < 4; ++i) {
-        const int id = cmdOrder[i];
-        m_btn[id] = new TButton(this, &m_cmdIcon, caption[i], id, theme(27), 4);
+    // captions come from evtLanguage
+    for (int id : {Btn_Camera, Btn_Setup, Btn_Exit, Btn_Preset}) {
+        m_btn[id] = new TButton(this, &m_cmdIcon, QString(), id, theme(27), 4);
         m_btn[id]->resize(TRes::size(104));
     }
 
@@ -131,17 +137,22 @@ void TPtzWnd::createCtrl()
     }
     layoutCtrl();
 
-    const QSize screen = TRes::size(14);
     m_setup = new TPtzsetup(nullptr, Popup_Setup, TRes::size(141));
     m_setup->init(nullptr);
-    m_setup->move((screen.width() - m_setup->width()) / 2, (screen.height() - m_setup->height()) / 2);
-    m_setup->hideWnd();
-
     m_preset = new TPtzpreset(this, Popup_Preset, TRes::size(101));
-    m_preset->move(screen.width() - 32 - m_preset->width(), m_btn[Btn_Preset]->y());
-    m_preset->hideWnd();
+    placePopups();
 
     hideButtons();
+}
+
+// The set-up dialog in the middle of the output, the keypad below the preset button; both hidden.
+void TPtzWnd::placePopups()
+{
+    const QSize screen = TRes::size(14);
+    m_setup->move((screen.width() - m_setup->width()) / 2, (screen.height() - m_setup->height()) / 2);
+    m_setup->hideWnd();
+    m_preset->move(screen.width() - 32 - m_preset->width(), m_btn[Btn_Preset]->y());
+    m_preset->hideWnd();
 }
 
 void TPtzWnd::layoutCtrl()
@@ -176,8 +187,7 @@ void TPtzWnd::fillCamMenu()
 {
     if (!m_camMenu) return;
     m_camMenu->clear();
-    const auto* dev = editSection<DeviceRecord>(IDX_PROP_DEVICES);
-    const int videos = dev ? dev->videos : 0;
+    const int videos = dvrprops::videos(0);
     // cameras the user may not view are not offered
     const uint32_t hidden = g_api.hiddenCamMask(1) | g_api.covertCamMask(0);
     for (int i = 0; i < videos && i < 32; ++i) {
@@ -303,7 +313,7 @@ void TPtzWnd::sl_fromSet(int code)
     if (code != 22) return;
     emit sg_request(Ptz_SetupOk, m_camera, 0);
     // the main window has committed the section when the emission returns
-    m_speed = livePanSpeed(m_camera);
+    m_speed = panSpeed(m_camera, 1);
 }
 
 // ---- Camera menu ----
@@ -496,14 +506,13 @@ void TPtzWnd::mouseReleaseEvent(QMouseEvent*)
     hideArrows();
     if (m_dragDir >= Btn_Up && m_dragDir <= Btn_Right) sl_btnreleased(m_dragDir);
     m_dragDir = -1;
-    m_speed = editSpeed();
+    m_speed = panSpeed(m_camera, 0);
 }
 
 // ---- Keys ----
 
-bool TPtzWnd::cameraKey(int key, bool press, bool* acted)
+bool TPtzWnd::cameraKey(int key, bool press)
 {
-    *acted = true;
     const bool remote = m_remote != 0;
     auto hold = [&](int id) {
         if (press)
@@ -536,41 +545,26 @@ bool TPtzWnd::cameraKey(int key, bool press, bool* acted)
     case Qt::Key_F25:
     case Qt::Key_F27:
     case Qt::Key_F28:
-    case Qt::Key_F24: {
-        const int id = key == Qt::Key_F25 ? 4 : key == Qt::Key_F27 ? 6 : key == Qt::Key_F28 ? 7 : 8;
-        if (remote)
-            hold(id);
-        else
-            *acted = false;
+    case Qt::Key_F24:
+        if (remote) hold(key == Qt::Key_F25 ? 4 : key == Qt::Key_F27 ? 6 : key == Qt::Key_F28 ? 7 : 8);
         return true;
-    }
     case Qt::Key_Play:
-        if (remote || !press)
-            hold(5);
-        else
-            *acted = false;
+        if (remote || !press) hold(5);
         return true;
     case Qt::Key_F26:
         if (remote)
             hold(9);
         else if (!press)
             sl_btnreleased(6);
-        else
-            *acted = false;
         return true;
     case Qt::Key_F17:
     case Qt::Key_F31:
     case Qt::Key_Pause:
-    case Qt::Key_Stop: {
-        const int id = key == Qt::Key_F17 ? 4 : key == Qt::Key_F31 ? 7 : key == Qt::Key_Pause ? 8 : 9;
+    case Qt::Key_Stop:
         if (!press && !remote)
-            sl_btnreleased(id);
-        else
-            *acted = false;
+            sl_btnreleased(key == Qt::Key_F17 ? 4 : key == Qt::Key_F31 ? 7 : key == Qt::Key_Pause ? 8 : 9);
         return true;
-    }
     default:
-        *acted = false;
         return false;
     }
 }
@@ -579,16 +573,15 @@ void TPtzWnd::evtKeydown(int key)
 {
     qDebug("============ TPtzWnd::evtKeydown(%d) ===========\n", key);
     QWidget* popup = openPopup();
-    bool acted = false;
     if (popup && popup != m_preset) {
         postKey(popup, true, key);
         return;
     }
     if (popup) {
-        if (!cameraKey(key, true, &acted)) postKey(popup, true, key);
+        if (!cameraKey(key, true)) postKey(popup, true, key);
         return;
     }
-    if (cameraKey(key, true, &acted)) return;
+    if (cameraKey(key, true)) return;
     switch (key) {
     case Qt::Key_Enter:
         sl_btnclicked(Btn_Preset, 0);
@@ -610,12 +603,11 @@ void TPtzWnd::evtKeydown(int key)
 void TPtzWnd::evtKeyup(int key)
 {
     QWidget* popup = openPopup();
-    bool acted = false;
     if (popup && popup != m_preset) {
         postKey(popup, false, key);
         return;
     }
-    if (cameraKey(key, false, &acted)) return;
+    if (cameraKey(key, false)) return;
     if (popup) postKey(popup, false, key);
 }
 
@@ -626,7 +618,7 @@ void TPtzWnd::evtShow()
     qDebug("===== TPtzWnd::evtShow() ======\n");
     m_dragDir = -1;
     m_drawing = 0;
-    m_speed = editSpeed();
+    m_speed = panSpeed(m_camera, 0);
     evtLanguage();
     sl_timeout();
 }
@@ -652,11 +644,7 @@ void TPtzWnd::evtResize()
     layoutCtrl();
     for (int id = Btn_ZoomL; id <= Btn_Exit; ++id) m_btn[id]->show();
     hideArrows();
-    const QSize screen = TRes::size(14);
-    m_setup->move((screen.width() - m_setup->width()) / 2, (screen.height() - m_setup->height()) / 2);
-    m_setup->hideWnd();
-    m_preset->move(screen.width() - 32 - m_preset->width(), m_btn[Btn_Preset]->y());
-    m_preset->hideWnd();
+    placePopups();
 }
 
 void TPtzWnd::evtLanguage()
@@ -666,10 +654,7 @@ void TPtzWnd::evtLanguage()
     m_btn[Btn_Exit]->setCaption(textOf(32) + QStringLiteral("[Exit]"));
     m_btn[Btn_Preset]->setCaption(textOf(201) + QStringLiteral("[Enter]"));
     fillCamMenu();
-    if (isVisible()) {
-        update();
-        update(QRegion(m_titleRect) + m_labelRect[0] + m_labelRect[1] + m_labelRect[2]);
-    }
+    if (isVisible()) update();
     if (m_preset && m_preset->isVisible()) m_preset->evtLanguage();
 }
 
@@ -679,18 +664,7 @@ void TPtzWnd::evtPaint(QPaintEvent*)
     p.fillRect(geometry(), Qt::black);
     if (!m_drawing) return;
     p.setFont(m_titleFont);
-    auto outlined = [&p](const QRect& r, int flags, const QString& text) {
-        p.setPen(QColor(16, 16, 16));
-        for (int dx = 0; dx <= 2; ++dx)
-            for (int dy = 0; dy <= 2; ++dy)
-                if (dx != 1 || dy != 1) p.drawText(r.translated(dx, dy), flags, text);
-        p.setPen(QColor(240, 240, 240));
-        p.drawText(r.translated(1, 1), flags, text);
-    };
-    QString name;
-    if (const auto* cams = editSection<CameraProp>(IDX_PROP_CAM); cams && m_camera >= 0 && m_camera < kCameraEntries)
-        name = QString::fromUtf8(cams->cam[m_camera].name, int(qstrnlen(cams->cam[m_camera].name, 64)));
-    outlined(m_titleRect, Qt::AlignLeft | Qt::AlignVCenter, name);
+    drawOutlined(&p, m_titleRect, Qt::AlignLeft | Qt::AlignVCenter, cameraTitle(m_camera));
     const int labels[3] = {20, 202, 203};
-    for (int row = 0; row < 3; ++row) outlined(m_labelRect[row], Qt::AlignCenter, textOf(labels[row]));
+    for (int row = 0; row < 3; ++row) drawOutlined(&p, m_labelRect[row], Qt::AlignCenter, textOf(labels[row]));
 }

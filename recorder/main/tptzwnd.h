@@ -10,9 +10,16 @@
 
 class QMenu;
 class QMouseEvent;
+class QPainter;
 class TButton;
 class TPtzpreset;
 class TPtzsetup;
+
+// The camera title of the full-screen camera windows (pan-tilt-zoom, zoom): its font, the camera's name in the edit
+// copy (empty outside it), and text drawn light on a dark outline. GUI thread.
+QFont cameraTitleFont();
+QString cameraTitle(int cam);
+void drawOutlined(QPainter* p, const QRect& r, int flags, const QString& text);
 
 // Requests of the pan-tilt-zoom window to the main window: sg_request(type, camera or pop-up id, value).
 enum {
@@ -135,10 +142,10 @@ protected:
 
 private:
     void layoutCtrl();
+    void placePopups();
     QWidget* openPopup() const;
-    // Acts on a camera key; false when the key is not one of them.
-    bool cameraKey(int key, bool press, bool* acted);
-    int editSpeed() const;
+    // Acts on a camera key (some only in one of the two key sets); false when the key is not one of them.
+    bool cameraKey(int key, bool press);
 
     QIcon m_cmdIcon;
     QIcon m_arrowIcons[4];

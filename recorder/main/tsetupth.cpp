@@ -474,13 +474,7 @@ void TSetupth::importConf()
             if (auto* dev = section<DeviceRecord>(IDX_PROP_DEVICES, live)) makeDeviceRecord(dev);
         res = section<DisplayProp>(IDX_PROP_DISPLAY, 0)->res;
     });
-    if (res < 0) return;
-    reapplyLive();
-    g_api.setVgaRes(res);
-    onGui([this] {
-        m_main->changeDisplay(0);
-        m_main->update();
-    });
+    if (res >= 0) restart(res);
 }
 
 void TSetupth::setDefaults()
@@ -490,6 +484,11 @@ void TSetupth::setDefaults()
         g_obj.config->setdefault(-1);
         res = section<DisplayProp>(IDX_PROP_DISPLAY, 0)->res;
     });
+    restart(res);
+}
+
+void TSetupth::restart(int res)
+{
     reapplyLive();
     g_api.setVgaRes(res);
     onGui([this] {

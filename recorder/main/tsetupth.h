@@ -61,6 +61,8 @@ private:
     void resetTimeDiff();
     void importConf();
     void setDefaults();
+    // After a whole new edit copy: the previews, the output resolution res and the screen follow it.
+    void restart(int res);
     template <typename T> T& newer(int idx) { return *reinterpret_cast<T*>(m_new[idx].data()); }
     template <typename T> T& older(int idx) { return *reinterpret_cast<T*>(m_old[idx].data()); }
 

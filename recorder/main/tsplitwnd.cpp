@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/tconfig.h"
+#include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
 #include "main/taudiownd.h"
 #include "toolkit/tbutton.h"
@@ -22,20 +23,13 @@ const int kImages[TSplitWnd::Buttons][2] = {{156, 155}, {174, 173}, {158, 157}, 
 // Split code of each button, for lighting the current layout.
 const int kCodes[TSplitWnd::Buttons] = {1, 2, 3, 4, 7, 8, 6, 9, 13, 14, 15, 12};
 
-int liveVideos()
-{
-    const auto* d =
-        g_obj.config ? static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 1)) : nullptr;
-    return d ? d->videos : 0;
-}
-
 } // namespace
 
 TSplitWnd::TSplitWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setFocusPolicy(Qt::StrongFocus);
     if (g_obj.res) m_background = g_obj.res->pixmap(145);
-    m_videos = std::clamp(liveVideos(), 0, int(Boxes));
+    m_videos = std::clamp(dvrprops::videos(1), 0, int(Boxes));
     for (int k = 0; k < m_videos; ++k)
         m_camRect[k] = QRect(TRes::metric(149) + k * (TRes::metric(150) + 20), (size.height() - 20) / 2, 20, 20);
 }
@@ -108,7 +102,7 @@ void TSplitWnd::disconnectFrom()
 void TSplitWnd::evtShow()
 {
     const int L = layoutCount();
-    const bool all20 = liveVideos() == 20;
+    const bool all20 = dvrprops::videos(1) == 20;
     for (int k = 0; k < Buttons; ++k) {
         TButton* b = m_layoutBtn[k];
         if (!b) continue;

@@ -54,7 +54,6 @@ TTestWnd::~TTestWnd()
 
 void TTestWnd::init(int argc, char** argv)
 {
-    m_globalPos = mapToGlobal(QPoint(0, 0));
     m_audioCh = m_led = m_encdecRunning = m_alarmOut = 0;
     std::fill(std::begin(m_sensor), std::end(m_sensor), 0);
     m_testsRunning = 0;
@@ -72,8 +71,9 @@ void TTestWnd::init(int argc, char** argv)
     createCtrl();
     buildFocusGrid();
     g_api.dvrTestInit(argc, argv);
-    qDebug("=========== Test init rect: x:%d y:%d wid:%d hi:%d =====================", m_globalPos.x(), m_globalPos.y(),
-           width(), height());
+    const QPoint at = mapToGlobal(QPoint(0, 0));
+    qDebug("=========== Test init rect: x:%d y:%d wid:%d hi:%d =====================", at.x(), at.y(), width(),
+           height());
     QTimer::singleShot(1000, this, &TTestWnd::sl_timeout);
 }
 
@@ -86,7 +86,6 @@ void TTestWnd::createCtrl()
         const int y = 40 + i * rh;
         auto* b = new TButton(this, nullptr, QLatin1String(kTitles[i]), i, QColor(255, 255, 255), -1);
         b->setGeometry(8, y, hw - 50, rh);
-        b->setCaption(QLatin1String(kTitles[i]));
         b->setEnabled((i >= Row_Hdd && i <= Row_EncDec) || i == Row_Rtc || i >= Row_Watchdog);
         m_btn[i] = b;
         auto* l = new QLabel(this);
@@ -94,9 +93,8 @@ void TTestWnd::createCtrl()
         l->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
         m_label[i] = l;
     }
-    const QRect field = m_label[0]->geometry();
     m_cbVin = new TCombo(this, 0);
-    m_cbVin->setGeometry(field.translated(0, 0));
+    m_cbVin->setGeometry(m_label[Row_Camera]->geometry());
     m_cbVin->addItems({QStringLiteral("20 CH"), QStringLiteral("12 CH"), QStringLiteral("6 CH")});
     m_edMac = new TEdit(this, 0, 1);
     m_edMac->setGeometry(m_label[Row_Mac]->geometry());
@@ -114,7 +112,6 @@ void TTestWnd::createCtrl()
     m_keyboard->hideWnd();
 
     g_api.init();
-    m_btn[Row_Hdd]->setEnabled(true);
 
     for (int i = 1; i < Rows; ++i) connect(m_btn[i], &TButton::sg_clicked, this, &TTestWnd::sl_btnclicked);
     connect(m_edMac, &TEdit::sg_clicked, this, &TTestWnd::sl_edclicked);
@@ -163,8 +160,6 @@ void TTestWnd::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
     if (g_obj.res) g_obj.res->drawPanel(&p, rect(), 0, 1);
-    QFont f = font();
-    p.setFont(f);
     p.setPen(theme(33, QColor(0x30, 0x38, 0x44)));
     p.drawText(QRect(QPoint(0, 0), QPoint(width() - 1, 31)), Qt::AlignCenter, QStringLiteral(" Board Test"));
 }
@@ -238,16 +233,11 @@ void TTestWnd::sl_changeIndex(int id, int idx)
     }
 }
 
-int TTestWnd::boardVctl(QString& mac, int& count, int& ntsc)
-{
-    return TDVRAPI::getVctl(mac, count, ntsc);
-}
-
 int TTestWnd::takeVctl()
 {
     QString mac;
     int count = 0, ntsc = -1;
-    boardVctl(mac, count, ntsc);
+    TDVRAPI::getVctl(mac, count, ntsc);
     if (count <= 0) count = 20;
     if (ntsc < 0) ntsc = 1;
     m_mac = mac;
@@ -282,7 +272,7 @@ void TTestWnd::sl_timeout()
     m_cbNtsc->setEnabled(false);
     setRow(Row_UsbOdd, g_api.scanBd());
     setRow(Row_Hdd, g_api.diskStatusText());
-    setRow(Row_SensorIn, m_sensorText);
+    setRow(Row_SensorIn, sensorText());
     update();
 }
 
@@ -403,7 +393,7 @@ void TTestWnd::tick()
     }
     QString mac;
     int count = 0, ntsc = -1;
-    if (boardVctl(mac, count, ntsc) && mac != m_mac) {
+    if (TDVRAPI::getVctl(mac, count, ntsc) && mac != m_mac) {
         m_mac = mac;
         m_edMac->setText(m_mac);
     }
@@ -420,10 +410,14 @@ void TTestWnd::updateSensor(int ch, int val)
     if (ch < 0 || ch > 15) return;
     m_sensor[ch] = val;
     qDebug("updateSensor.. ch:%d val:%d\n", ch, val);
+    setRow(Row_SensorIn, sensorText());
+}
+
+QString TTestWnd::sensorText() const
+{
     QString text;
     for (int v : m_sensor) text += QString::number(v);
-    m_sensorText = text;
-    setRow(Row_SensorIn, m_sensorText);
+    return text;
 }
 
 void TTestWnd::sl_fromDvr(int type, int val1, int val2, int, QString str, QString strm)

@@ -3,7 +3,6 @@
 #include "toolkit/tdefdlg.h"
 
 #include <QEvent>
-#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -80,12 +79,10 @@ public:
     int m_vin = 20;
     int m_ntsc = 1;
     QString m_mac;
-    QString m_sensorText = QStringLiteral("0000000000000000");
     int m_sensor[16] = {};
     int m_testsRunning = 0;
     int m_rtcCount = 0;
     int m_rtcTaken = 0;
-    QPoint m_globalPos;
     // the hardware clock's seconds; a test puts its own clock here
     std::function<int()> m_rtcSeconds;
 
@@ -108,8 +105,8 @@ public slots:
 private:
     void setRow(int row, const QString& text);
     void showNetwork();
-    // The board's MAC, channel count and standard; 0 when it gives none.
-    static int boardVctl(QString& mac, int& count, int& ntsc);
+    // The sensor inputs' states, one digit each.
+    QString sensorText() const;
     // Those three into the members and the row controls (20 channels and NTSC when the board gives none); the
     // channel-count combo's index.
     int takeVctl();

@@ -5,13 +5,15 @@
 #include "app/props_camera.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
+#include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
 #include "main/tmain.h"
+#include "main/tptzwnd.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tres.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -28,25 +30,14 @@ QString textOf(int id)
     return g_obj.string ? g_obj.string->text(id) : QString();
 }
 
-int videos()
-{
-    const auto* dev =
-        g_obj.config ? static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 1)) : nullptr;
-    return dev ? std::clamp(dev->videos, 0, int(kCameraEntries)) : 0;
-}
-
 const QColor kDark(16, 16, 16);
 const QColor kLight(240, 240, 240);
 
 } // namespace
 
-TZoomWnd::TZoomWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
+TZoomWnd::TZoomWnd(QWidget* parent, int id, const QSize& size)
+    : TDefWnd(parent, id, size), m_titleFont(cameraTitleFont())
 {
-    m_titleFont = QApplication::font();
-    m_titleFont.setPixelSize(14);
-    m_titleFont.setWeight(50);
-    m_titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
-    m_titleFont.setWordSpacing(3.0);
 }
 
 TZoomWnd::~TZoomWnd() = default;
@@ -88,7 +79,8 @@ void TZoomWnd::fillCamMenu()
 {
     m_camMenu->clear();
     // only the cameras that the user may see
-    for (int ch = 0; ch < videos(); ++ch) {
+    const int videos = std::clamp(dvrprops::videos(1), 0, int(kCameraEntries));
+    for (int ch = 0; ch < videos; ++ch) {
         if (g_api.isHidden(ch)) continue;
         QAction* a = m_camMenu->addAction(textOf(71) + QString::asprintf("%d", ch + 1));
         a->setData(ch);
@@ -290,20 +282,8 @@ void TZoomWnd::evtPaint(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     if (!m_drawing) return;
-    const auto* cams =
-        g_obj.config ? static_cast<const CameraProp*>(g_obj.config->getproperty(IDX_PROP_CAM, 0)) : nullptr;
-    if (cams && m_camera >= 0 && m_camera < int(kCameraEntries)) {
-        const char* name = cams->cam[m_camera].name;
-        const QString title = QString::fromUtf8(name, int(qstrnlen(name, sizeof cams->cam[m_camera].name)));
-        p.setFont(m_titleFont);
-        const int align = Qt::AlignLeft | Qt::AlignVCenter;
-        p.setPen(kDark);
-        for (int dx = 0; dx <= 2; ++dx)
-            for (int dy = 0; dy <= 2; ++dy)
-                if (dx != 1 || dy != 1) p.drawText(m_titleRect.translated(dx, dy), align, title);
-        p.setPen(kLight);
-        p.drawText(m_titleRect.translated(1, 1), align, title);
-    }
+    p.setFont(m_titleFont);
+    drawOutlined(&p, m_titleRect, Qt::AlignLeft | Qt::AlignVCenter, cameraTitle(m_camera));
     p.drawImage(m_navRect.topLeft(), m_navImage);
 }
 
