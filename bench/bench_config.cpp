@@ -3,6 +3,7 @@
 // keys by a minimal INI parse.
 #include "app/caps.h"
 #include "app/tconfig.h"
+#include "app/wholefile.h"
 #include "dvr/tdvrapi.h"
 #include "root/dvrpath.h"
 
@@ -40,19 +41,12 @@ struct Root {
     DeviceRecord device;
 };
 
-QByteArray readAll(const QByteArray& path)
-{
-    QFile f(QFile::decodeName(path));
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 void BM_SaveAll(benchmark::State& state)
 {
     Root root;
     TConfig config(kConf, &root.device);
     for (auto _ : state) config.save(-1);
-    state.SetLabel(std::to_string(readAll(root.file(kConf)).size()) + " bytes");
+    state.SetLabel(std::to_string(readWhole(dvrPath(kConf)).size()) + " bytes");
 }
 BENCHMARK(BM_SaveAll)->Name("save_all/ours")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
@@ -63,7 +57,7 @@ void BM_SaveFloor(benchmark::State& state)
     {
         TConfig config(kConf, &root.device);
         config.save(-1);
-        data = readAll(root.file(kConf));
+        data = readWhole(dvrPath(kConf));
     }
     const QByteArray swap = root.file(QStringLiteral("/dvr/config.tmp"));
     const QByteArray conf = root.file(kConf);

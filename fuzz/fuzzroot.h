@@ -7,9 +7,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sys/syscall.h>
-#include <unistd.h>
-
 extern "C" int fsync(int)
 {
     return 0;

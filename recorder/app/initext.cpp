@@ -129,14 +129,20 @@ QString unescapedKey(const char* d, int from, int to)
     return result;
 }
 
+// A character a key holds as it stands; any other is escaped.
+bool plainKeyChar(ushort ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-' ||
+           ch == '.';
+}
+
 void escapedKey(const QString& key, QByteArray& out)
 {
     for (QChar qc : key) {
         const ushort ch = qc.unicode();
         if (ch == '/') {
             out += '\\';
-        } else if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
-                   ch == '-' || ch == '.') {
+        } else if (plainKeyChar(ch)) {
             out += char(ch);
         } else if (ch <= 0xFF) {
             out += '%';
@@ -365,12 +371,8 @@ void escapedValue(const QVariant& v, QByteArray& out)
 // A key of plain characters only, taken as it stands.
 bool plainKey(const char* d, int from, int to)
 {
-    for (int i = from; i < to; ++i) {
-        const char c = d[i];
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-              c == '.'))
-            return false;
-    }
+    for (int i = from; i < to; ++i)
+        if (!plainKeyChar(uchar(d[i]))) return false;
     return from < to;
 }
 

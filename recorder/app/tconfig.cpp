@@ -10,11 +10,8 @@
 #include <QDate>
 #include <QTime>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-
-#include <cerrno>
 
 #include <fcntl.h>
 #include <unistd.h>

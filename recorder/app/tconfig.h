@@ -2,8 +2,6 @@
 
 #include "app/tproperty.h"
 
-#include "libdal/dal.h"
-
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -52,5 +50,4 @@ private:
     TProperty* m_edit = nullptr;
     QString m_path;
     QString m_tmppath;
-    EncoderCaps m_enccaps{};
 };

@@ -182,8 +182,7 @@ QStringList displayResolutions()
 
 QStringList encoderResolutions(bool recording)
 {
-    EncoderCaps enc{};
-    fetchCaps(nullptr, &enc, nullptr);
+    const EncoderCaps enc = encoderCaps();
     const ResEntry* res = recording ? enc.rridx : enc.nridx;
     const int n = std::clamp(int(recording ? enc.num_rridx : enc.num_nridx), 0, 8);
     QStringList out;
@@ -193,8 +192,7 @@ QStringList encoderResolutions(bool recording)
 
 QStringList frameRates()
 {
-    EncoderCaps enc{};
-    fetchCaps(nullptr, &enc, nullptr);
+    const EncoderCaps enc = encoderCaps();
     const int n = std::clamp(int(enc.num_fidx), 0, 60);
     QStringList out;
     for (int i = 0; i < n; ++i) out << QString::asprintf("%.1f", enc.fidx2fps[i]);
@@ -452,8 +450,7 @@ int TConfig::getvaluefromindex(int kind, int vidx)
 
 double TConfig::fpsFromIndex(int vidx)
 {
-    fetchCaps(nullptr, &m_enccaps, nullptr);
-    return frameRateAt(m_enccaps, vidx);
+    return frameRateAt(encoderCaps(), vidx);
 }
 
 const char* TConfig::driverFromIndex(int vidx)

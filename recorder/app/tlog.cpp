@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QMutexLocker>
 #include <QtEndian>
 
 #include <algorithm>

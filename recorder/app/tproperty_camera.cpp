@@ -27,8 +27,7 @@ void makePrivacyDefaults(PrivacyProp& priv)
 
 void makeMotionDefaults(MotionProp& motion)
 {
-    EncoderCaps enc{};
-    fetchCaps(nullptr, &enc, nullptr);
+    const EncoderCaps enc = encoderCaps();
     motion.md_row = enc.md_row;
     motion.md_col = enc.md_col;
     for (int i = 0; i < kCameraEntries; ++i) {
@@ -39,8 +38,7 @@ void makeMotionDefaults(MotionProp& motion)
 
 int privacyRowsInUse()
 {
-    EncoderCaps enc{};
-    fetchCaps(nullptr, &enc, nullptr);
+    const EncoderCaps enc = encoderCaps();
     return enc.vin_yres[0] == 480 ? kPrivacyRowsNtsc : kMaskRows;
 }
 
@@ -55,9 +53,9 @@ void TProperty::cameraWrite()
     const int n = bounded(m_data.devices.videos, kCameraEntries);
     beginSection("CAMERA");
     for (int i = 0; i < n; ++i) {
-        setText(QString::asprintf("name%02d", i), c.cam[i].name);
-        setValue(QString::asprintf("disableOn%02d", i), c.cam[i].disableOn);
-        setValue(QString::asprintf("covertOn%02d", i), c.cam[i].covertOn);
+        setText(keyName("name", i), c.cam[i].name);
+        setValue(keyName("disableOn", i), c.cam[i].disableOn);
+        setValue(keyName("covertOn", i), c.cam[i].covertOn);
     }
     endGroup();
 }
@@ -70,9 +68,9 @@ void TProperty::cameraRead()
     const int n = bounded(m_data.devices.videos, kCameraEntries);
     beginGroup(QStringLiteral("CAMERA"));
     for (int i = 0; i < n; ++i) {
-        getText(QString::asprintf("name%02d", i), c.cam[i].name, sizeof c.cam[i].name, def.cam[i].name);
-        c.cam[i].disableOn = getBool(QString::asprintf("disableOn%02d", i), false) ? 1 : 0;
-        c.cam[i].covertOn = getBool(QString::asprintf("covertOn%02d", i), false) ? 1 : 0;
+        getText(keyName("name", i), c.cam[i].name, sizeof c.cam[i].name, def.cam[i].name);
+        c.cam[i].disableOn = getBool(keyName("disableOn", i), false) ? 1 : 0;
+        c.cam[i].covertOn = getBool(keyName("covertOn", i), false) ? 1 : 0;
     }
     endGroup();
     // cameras beyond the count are not stored; one never filled takes its defaults
@@ -92,7 +90,7 @@ void TProperty::privacyWrite()
     const PrivacyProp& p = m_data.privacy;
     beginSection("PRIVATE");
     for (int i = 0; i < kCameraEntries; ++i)
-        for (int r = 0; r < kMaskRows; ++r) setValue(QString::asprintf("mask%02d%02d", i, r), uint(p.mask[i][r]));
+        for (int r = 0; r < kMaskRows; ++r) setValue(keyName("mask", i, "", r), uint(p.mask[i][r]));
     endGroup();
 }
 
@@ -101,7 +99,7 @@ void TProperty::privacyRead()
     PrivacyProp& p = m_data.privacy;
     beginGroup(QStringLiteral("PRIVATE"));
     for (int i = 0; i < kCameraEntries; ++i)
-        for (int r = 0; r < kMaskRows; ++r) p.mask[i][r] = value(QString::asprintf("mask%02d%02d", i, r), 0u).toUInt();
+        for (int r = 0; r < kMaskRows; ++r) p.mask[i][r] = value(keyName("mask", i, "", r), 0u).toUInt();
     endGroup();
 }
 
@@ -117,7 +115,7 @@ void TProperty::audioWrite()
     const AudioProp& a = m_data.audio;
     const int n = bounded(m_data.devices.audios, kAudioEntries);
     beginSection("AUDIO");
-    for (int i = 0; i < n; ++i) setValue(QString::asprintf("in%02d", i), a.in[i]);
+    for (int i = 0; i < n; ++i) setValue(keyName("in", i), a.in[i]);
     setValue(QStringLiteral("out"), a.out);
     endGroup();
 }
@@ -128,7 +126,7 @@ void TProperty::audioRead()
     audioDefaults();
     const int n = bounded(m_data.devices.audios, kAudioEntries);
     beginGroup(QStringLiteral("AUDIO"));
-    for (int i = 0; i < n; ++i) a.in[i] = getInt(QString::asprintf("in%02d", i), a.in[i]);
+    for (int i = 0; i < n; ++i) a.in[i] = getInt(keyName("in", i), a.in[i]);
     a.out = getInt("out", a.out);
     endGroup();
 }
@@ -145,8 +143,8 @@ void TProperty::motionWrite()
     setValue(QStringLiteral("md_row"), m.md_row);
     setValue(QStringLiteral("md_col"), m.md_col);
     for (int i = 0; i < kCameraEntries; ++i) {
-        setValue(QString::asprintf("sens%02d", i), m.cam[i].sens);
-        for (int r = 0; r < kMaskRows; ++r) setValue(QString::asprintf("mask%02d%02d", i, r), uint(m.cam[i].mask[r]));
+        setValue(keyName("sens", i), m.cam[i].sens);
+        for (int r = 0; r < kMaskRows; ++r) setValue(keyName("mask", i, "", r), uint(m.cam[i].mask[r]));
     }
     endGroup();
 }
@@ -160,9 +158,9 @@ void TProperty::motionRead()
     m.md_row = getInt("md_row", def.md_row);
     m.md_col = getInt("md_col", def.md_col);
     for (int i = 0; i < kCameraEntries; ++i) {
-        m.cam[i].sens = getInt(QString::asprintf("sens%02d", i), def.cam[i].sens);
+        m.cam[i].sens = getInt(keyName("sens", i), def.cam[i].sens);
         for (int r = 0; r < kMaskRows; ++r)
-            m.cam[i].mask[r] = value(QString::asprintf("mask%02d%02d", i, r), uint(def.cam[i].mask[r])).toUInt();
+            m.cam[i].mask[r] = value(keyName("mask", i, "", r), uint(def.cam[i].mask[r])).toUInt();
     }
     endGroup();
 }

@@ -18,8 +18,7 @@ constexpr int kVinRes = int(sizeof(EncoderCaps::vin_xres) / sizeof(int32_t));
 
 bool refreshAvcCaps(AvcCapsProp& caps)
 {
-    EncoderCaps enc{};
-    fetchCaps(nullptr, &enc, nullptr);
+    const EncoderCaps enc = encoderCaps();
     if (std::memcmp(&enc, &caps, sizeof enc) == 0) return false;
     caps = enc;
     return true;

@@ -5,16 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
-
-QString numbered(const char* format, int n)
-{
-    return QString::asprintf(format, n);
-}
-
-} // namespace
-
 void TProperty::osdDefaults()
 {
     OsdProp& s = m_data.osd;
@@ -144,7 +134,7 @@ void TProperty::spotWrite()
     beginSection("SPOT");
     setValue(QStringLiteral("mode"), s.mode);
     setValue(QStringLiteral("dwell"), s.dwell);
-    for (int i = 0; i < n; ++i) setValue(numbered("orders%02d", i), s.orders[i]);
+    for (int i = 0; i < n; ++i) setValue(keyName("orders", i), s.orders[i]);
     endGroup();
 }
 
@@ -156,7 +146,7 @@ void TProperty::spotRead()
     beginGroup(QStringLiteral("SPOT"));
     s.mode = getInt("mode", s.mode);
     s.dwell = getInt("dwell", s.dwell);
-    for (int i = 0; i < n; ++i) s.orders[i] = value(numbered("orders%02d", i), s.orders[i]).toInt();
+    for (int i = 0; i < n; ++i) s.orders[i] = value(keyName("orders", i), s.orders[i]).toInt();
     endGroup();
 }
 
@@ -171,7 +161,7 @@ void TProperty::colorWrite()
     beginSection("COLOR");
     for (int i = 0; i < n; ++i) {
         const ColorEntry& e = m_data.color.entry[i];
-        setValue(numbered("data%02d", i),
+        setValue(keyName("data", i),
                  QString::asprintf("%02d %02d %02d %02d", e.brightness, e.contrast, e.saturation, e.hue));
     }
     endGroup();
@@ -183,7 +173,7 @@ void TProperty::colorRead()
     const int n = TProperty::bounded(m_data.devices.videos, kColorCameras);
     beginGroup(QStringLiteral("COLOR"));
     for (int i = 0; i < n; ++i) {
-        const QStringList parts = value(numbered("data%02d", i), QString()).toString().split(QLatin1Char(' '));
+        const QStringList parts = value(keyName("data", i), QString()).toString().split(QLatin1Char(' '));
         if (parts.size() < 4) continue; // stays 50, 50, 50, 50
         uint8_t v[4];
         for (int k = 0; k < 4; ++k) {

@@ -175,8 +175,7 @@ void TProperty::netctrlWrite()
     beginSection("NETCONTROL");
     for (int c = 0; c < bounded(m_data.devices.videos, 20); ++c) {
         const NetStreamEntry& s = n.entry[c];
-        setValue(QString::asprintf("data%02d", c),
-                 QString::asprintf("%02d %02d %02d %02d", n.on[c], s.res, s.quality, s.fps));
+        setValue(keyName("data", c), QString::asprintf("%02d %02d %02d %02d", n.on[c], s.res, s.quality, s.fps));
     }
     endGroup();
 }
@@ -185,12 +184,11 @@ void TProperty::netctrlWrite()
 void TProperty::netctrlRead()
 {
     NetCtrlProp& n = m_data.netctrl;
-    EncoderCaps caps{};
-    fetchCaps(nullptr, &caps, nullptr);
+    const EncoderCaps caps = encoderCaps();
     beginGroup("NETCONTROL");
     for (int c = 0; c < bounded(m_data.devices.videos, 20); ++c) {
         int on = 1, res = 0, quality = 0, fps = 0;
-        const QByteArray text = value(QString::asprintf("data%02d", c), QString()).toString().toLatin1();
+        const QByteArray text = value(keyName("data", c), QString()).toString().toLatin1();
         std::sscanf(text.constData(), "%2d %2d %2d %2d", &on, &res, &quality, &fps);
         NetStreamEntry& s = n.entry[c];
         n.on[c] = on;

@@ -92,7 +92,7 @@ void TProperty::recordWrite()
 {
     const int n = cameraCount(m_data.devices);
     beginSection("RECORD");
-    for (int i = 0; i < n; ++i) setValue(QString::asprintf("data%02d", i), entryText(m_data.record.entry[i]));
+    for (int i = 0; i < n; ++i) setValue(keyName("data", i), entryText(m_data.record.entry[i]));
     endGroup();
 }
 
@@ -105,7 +105,7 @@ void TProperty::recordRead()
     beginGroup(QStringLiteral("RECORD"));
     for (int i = 0; i < kRecordCameras; ++i) {
         const RecordEntry def = recordEntryDefault(i, d.audios);
-        entry[i] = i < n ? parseEntry(value(QString::asprintf("data%02d", i), QString()).toString(), def, enc) : def;
+        entry[i] = i < n ? parseEntry(value(keyName("data", i), QString()).toString(), def, enc) : def;
     }
     endGroup();
     if (TConfig::tableload(entry, n) > d.frames) recordDefaults();
@@ -126,8 +126,7 @@ void TProperty::groupWrite()
     const int n = cameraCount(m_data.devices);
     beginSection("GROUP");
     for (int g = 0; g < kRecordGroups; ++g)
-        for (int i = 0; i < n; ++i)
-            setValue(QString::asprintf("g%02ddata%02d", g, i), entryText(m_data.group.group[g][i]));
+        for (int i = 0; i < n; ++i) setValue(keyName("g", g, "data", i), entryText(m_data.group.group[g][i]));
     endGroup();
 }
 
@@ -147,7 +146,7 @@ void TProperty::groupRead()
                 entry[i] = def;
                 continue;
             }
-            const QString text = value(QString::asprintf("g%02ddata%02d", g, i), entryText(def)).toString();
+            const QString text = value(keyName("g", g, "data", i), entryText(def)).toString();
             entry[i] = parseEntry(text, def, enc);
         }
         over = TConfig::tableload(entry, n) > d.frames;
@@ -207,7 +206,7 @@ void TProperty::holidayWrite()
     for (int m = 0; m < kHolidayMonths; ++m) {
         QString row;
         for (int d = 0; d < kHolidayDays; ++d) row += QString::number(m_data.holiday.day[m][d]);
-        setValue(QString::asprintf("data%02d", m), row);
+        setValue(keyName("data", m), row);
     }
     endGroup();
 }
@@ -217,7 +216,7 @@ void TProperty::holidayRead()
     holidayDefaults();
     beginGroup(QStringLiteral("HOLIDAY"));
     for (int m = 0; m < kHolidayMonths; ++m) {
-        const QString row = value(QString::asprintf("data%02d", m), 0).toString();
+        const QString row = value(keyName("data", m), 0).toString();
         for (int d = 0; d < kHolidayDays; ++d) m_data.holiday.day[m][d] = uint8_t(digitAt(row, d));
     }
     endGroup();
@@ -235,7 +234,7 @@ void TProperty::eventWrite()
     for (int r = 0; r < n; ++r) {
         QString row;
         for (int i = 0; i < n; ++i) row += QChar(ushort('0' + m_data.event.cell[r][i]));
-        setValue(QString::asprintf("evts%02d", r), row);
+        setValue(keyName("evts", r), row);
     }
     endGroup();
 }
@@ -249,7 +248,7 @@ void TProperty::eventRead()
     m_data.event = def;
     beginGroup(QStringLiteral("EVENT"));
     for (int r = 0; r < n; ++r) {
-        const QString row = value(QString::asprintf("evts%02d", r), QString()).toString().left(kEventCameras);
+        const QString row = value(keyName("evts", r), QString()).toString().left(kEventCameras);
         for (int i = 0; i < n; ++i) {
             uint8_t v = i < row.size() ? uint8_t(row.at(i).unicode() - '0') : 0xFF;
             if (v > 8) v = def.cell[r][i];

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QTranslator>
 
 namespace
 {
@@ -484,15 +483,8 @@ const Language kLanguages[TString::LanguageCount] = {
 
 TString::TString()
 {
-    for (QTranslator*& t : m_translators) t = new QTranslator;
-    for (int i = 0; i < LanguageCount; ++i) m_names[i] = QString::fromLatin1(kLanguages[i].name);
     // a missing translation leaves its translator empty: that language shows the English texts
-    for (int i = 0; i < LanguageCount; ++i) m_translators[i]->load(QString::fromLatin1(kLanguages[i].resource));
-}
-
-TString::~TString()
-{
-    for (QTranslator* t : m_translators) delete t;
+    for (int i = 0; i < LanguageCount; ++i) m_translators[i].load(QString::fromLatin1(kLanguages[i].resource));
 }
 
 QString TString::text(int id) const
@@ -518,8 +510,8 @@ void TString::setLanguage(const QString& newName, const QString& oldName)
 {
     const int n = indexOfLanguage(newName);
     const int o = indexOfLanguage(oldName);
-    if (o >= 0) QCoreApplication::removeTranslator(m_translators[o]);
-    if (n >= 0) QCoreApplication::installTranslator(m_translators[n]);
+    if (o >= 0) QCoreApplication::removeTranslator(&m_translators[o]);
+    if (n >= 0) QCoreApplication::installTranslator(&m_translators[n]);
 
     QFont font;
     if (newName == QLatin1String("Japanese"))
@@ -541,19 +533,19 @@ void TString::setLanguage(const QString& newName, const QString& oldName)
 int TString::indexOfLanguage(const QString& name) const
 {
     for (int i = 0; i < LanguageCount; ++i)
-        if (m_names[i] == name) return i;
+        if (name == QLatin1String(kLanguages[i].name)) return i;
     return -1;
 }
 
 QString TString::languageName(int pos) const
 {
     if (pos < 0 || pos >= LanguageCount) return QString();
-    return m_names[pos];
+    return QString::fromLatin1(kLanguages[pos].name);
 }
 
 QStringList TString::languageList() const
 {
     QStringList list;
-    for (const QString& name : m_names) list << name;
+    for (const Language& l : kLanguages) list << QString::fromLatin1(l.name);
     return list;
 }

@@ -3,8 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-class QTranslator;
+#include <QTranslator>
 
 // The text table (text ids 0-410) and the 16 interface languages with their translators and fonts. Lives on the GUI
 // thread for the whole run; text() is also called, read-only, from the device layer's threads.
@@ -16,7 +15,6 @@ public:
     enum { TextCount = 411, LanguageCount = 16 };
 
     TString();
-    ~TString() override;
 
     // The text of the id in the installed language; null for id 170 and ids outside 0-410.
     QString text(int id) const;
@@ -34,6 +32,5 @@ public:
     static QString uiText(int id);
 
 private:
-    QTranslator* m_translators[LanguageCount] = {};
-    QString m_names[LanguageCount];
+    QTranslator m_translators[LanguageCount];
 };

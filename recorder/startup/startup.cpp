@@ -61,8 +61,7 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
     TDVRAPI::initVideoType();
 
     DeviceRecord device;
-    makeDeviceRecord(&device);
-    std::memset(device.tzone, 0, sizeof device.tzone);
+    makeDeviceRecord(&device); // tzone comes back empty
     std::strncpy(device.tzone, "GMT+09:00 Seoul", sizeof device.tzone - 1);
     const QString path = QString::asprintf("/dvr/%s-%s.conf", device.oem, device.model);
 
