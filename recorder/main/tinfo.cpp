@@ -4,6 +4,7 @@
 #include "app/tconfig.h"
 #include "app/textconv.h"
 #include "app/tstring.h"
+#include "dvr/dvrprops.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tres.h"
 
@@ -29,20 +30,10 @@ const InfoButton kButtons[Info_Count] = {
     {41, 0, 4, 0},    {42, 0, 4, 0},      {43, 0, 4, 0},    {44, 0, 4, 0},    {45, 0, 4, 0},
 };
 
-QString tr_(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString();
-}
-
-template <typename T> const T* live(int idx)
-{
-    return g_obj.config ? static_cast<const T*>(g_obj.config->getproperty(idx, 1)) : nullptr;
-}
-
 // hdddisp as the setup pages edit it
 int hddDisplay()
 {
-    const auto* osd = g_obj.config ? static_cast<const OsdProp*>(g_obj.config->getproperty(IDX_PROP_OSD, 0)) : nullptr;
+    const auto* osd = dvrprops::section<OsdProp>(IDX_PROP_OSD, 0);
     return osd ? osd->hdddisp : 0;
 }
 
@@ -100,7 +91,7 @@ void TInfo::createCtrl()
     m_rect[FId] = QRect(b0.left(), top, 132, h);
 
     for (TButton* b : m_btn) b->show();
-    m_text[FRate] = tr_(111);
+    m_text[FRate] = TString::uiText(111);
     for (int id : {Info_Date, Info_Time, Info_Hdd, Info_Lock, Info_Sched, Info_Net}) m_btn[id]->setEnabled(false);
     m_btn[Info_Lock]->setState(1);
     m_btn[Info_Net]->setState(1);
@@ -112,11 +103,11 @@ void TInfo::arrange()
         for (int id = Info_FastRew; id <= Info_Stop; ++id) m_btn[id]->hide();
         for (int id = Info_Hdd; id <= Info_Audio; ++id) m_btn[id]->show();
         if (m_panic || m_en) m_btn[Info_Date]->hide();
-        const auto* sched = live<ScheduleProp>(IDX_PROP_SCHEDULE);
+        const auto* sched = dvrprops::section<ScheduleProp>(IDX_PROP_SCHEDULE, 1);
         m_btn[Info_Sched]->setState(sched && sched->on ? 1 : 2);
         updateClock();
         setFocus(Qt::OtherFocusReason);
-        m_text[FRate] = tr_(111);
+        m_text[FRate] = TString::uiText(111);
     } else {
         for (int id = Info_Hdd; id <= Info_Net; ++id) m_btn[id]->hide();
         for (int id = Info_FastRew; id <= Info_Stop; ++id) m_btn[id]->show();
@@ -211,7 +202,7 @@ void TInfo::evtKeyup(int key)
 
 void TInfo::evtLanguage()
 {
-    m_text[FRate] = tr_(111);
+    m_text[FRate] = TString::uiText(111);
 }
 
 void TInfo::evtPaint(QPaintEvent*)
@@ -254,7 +245,6 @@ void TInfo::setText(Field f, const QString& text, bool now)
 void TInfo::setMode(int mode)
 {
     m_mode = mode;
-    if (mode == 0) updateClock();
     arrange();
     updateId(0, -1, -1);
 }
@@ -276,7 +266,7 @@ void TInfo::setNetState(bool on)
 
 void TInfo::updateAudio(int ch)
 {
-    const auto* dev = live<DeviceRecord>(IDX_PROP_DEVICES);
+    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
     const int audios = dev ? dev->audios : 0;
     const bool on = ch >= 0 && ch < audios;
     m_btn[Info_Audio]->setState(on ? 1 : 2);
@@ -285,12 +275,12 @@ void TInfo::updateAudio(int ch)
 
 QString TInfo::strgText(const QString& type, int fFull, const QDateTime* oldest, double percent, int hdddisp)
 {
-    if (type != tr_(100)) return type;
+    if (type != TString::uiText(100)) return type;
     if (hdddisp) {
         const QDate d = oldest ? oldest->date() : QDate();
         return g_obj.config && d.isValid() ? g_obj.config->datetext(d.year(), d.month(), d.day()) : QString();
     }
-    if (fFull) return tr_(196);
+    if (fFull) return TString::uiText(196);
     return formatFixed(1, percent) + QLatin1Char('%');
 }
 
@@ -298,13 +288,13 @@ void TInfo::updateStrg(const char* sztype, int fFull, const QDateTime* oldest, d
 {
     qDebug("TInfo::updateStrg.. sztype:%s fFull:%d\n", sztype ? sztype : "", fFull);
     const QString type = QString::fromUtf8(sztype ? sztype : "");
-    m_btn[Info_Hdd]->setState(type == tr_(100) ? 1 : 2);
+    m_btn[Info_Hdd]->setState(type == TString::uiText(100) ? 1 : 2);
     setText(FStrg, strgText(type, fFull, oldest, percent, hddDisplay()), false);
 }
 
 QString TInfo::rateText(double rate)
 {
-    if (rate == 0.0) return tr_(111);
+    if (rate == 0.0) return TString::uiText(111);
     if (rate > -0.5 && rate < 0.5) return QLatin1Char('X') + formatFixed(2, rate);
     if (rate > -1.0 && rate < 1.0) return QLatin1Char('X') + formatFixed(1, rate);
     return QString::asprintf("X %d", int(std::trunc(rate)));

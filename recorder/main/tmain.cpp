@@ -35,26 +35,13 @@ template <typename T> T* section(int idx, int live)
     return g_obj.config ? static_cast<T*>(g_obj.config->getproperty(idx, live)) : nullptr;
 }
 
-QString userId(int idx)
-{
-    const auto* users = section<UserProp>(IDX_PROP_USER, 1);
-    if (!users || idx < 0 || idx >= 8) return QString();
-    const UserEntry& u = users->users[idx];
-    return QString::fromUtf8(u.name, int(qstrnlen(u.name, sizeof u.name)));
-}
-
-QString textOf(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString();
-}
-
 } // namespace
 
 TMain::TMain(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     g_api.init();
     m_loginUser = g_api.lastLoginUser();
-    g_api.setLoginUser(userId(m_loginUser).toUtf8().constData());
+    g_api.setLoginUser(TLogin::userId(m_loginUser).toUtf8().constData());
     init(nullptr);
     if (info()) info()->setLockState(m_loggedIn == 0);
     setBackgroundRole(QPalette::NoRole);
@@ -110,8 +97,8 @@ void TMain::init(QPixmap*)
     if (auto* w = wnd<TZoomWnd>(Wnd_Zoom)) connect(w, &TZoomWnd::sg_request, this, &TMain::sl_fromZoom);
     if (auto* w = wnd<TPtzWnd>(Wnd_Ptz)) connect(w, &TPtzWnd::sg_request, this, &TMain::sl_fromPtz);
     if (auto* w = wnd<TFileWnd>(Wnd_File)) connect(w, &TFileWnd::sg_request, this, &TMain::sl_fromFile);
-    if (auto* w = wnd<TSplitWnd>(Wnd_Split)) connect(w, &TSplitWnd::sg_request, this, &TMain::sl_fromSplit);
-    if (auto* w = wnd<TAudioWnd>(Wnd_Audio)) connect(w, &TAudioWnd::sg_request, this, &TMain::sl_fromAuido);
+    if (auto* w = wnd<TSplitWnd>(Wnd_Split)) connect(w, &TSplitWnd::sg_request, this, &TMain::setSplit);
+    if (auto* w = wnd<TAudioWnd>(Wnd_Audio)) connect(w, &TAudioWnd::sg_request, this, &TMain::setAudio);
 
     for (int id = 0; id < Wnd_Count; ++id) {
         m_rgn[id] = QRegion();
@@ -234,7 +221,7 @@ void TMain::sl_initDvr()
     g_api.setSendTo(this);
     g_api.dvrinit();
     m_osdOn = osd ? osd->osdOn : 0;
-    g_api.login(userId(m_loginUser).toUtf8().constData());
+    g_api.login(TLogin::userId(m_loginUser).toUtf8().constData());
     g_api.login("");
     changeDisplay(1);
     m_ready = 1;
@@ -248,39 +235,6 @@ void TMain::sl_initDvr()
     if (g_obj.config) g_obj.config->reload(QString());
     QCursor::setPos(mapToGlobal(QPoint(width() - 1, height() - 1)));
     if (auto* s = wnd<TSearchWnd>(Wnd_Search)) s->resetRunning();
-}
-
-void TMain::startupSmartCheck()
-{
-    const auto* smart = section<SmartProp>(IDX_PROP_SMART, 1);
-    if (!smart || !g_obj.config) return;
-    const int errLimit = g_obj.config->getvaluefromindex(33, smart->errorcnt);
-    const int heatLimit = g_obj.config->getvaluefromindex(35, smart->heat);
-    const SmartInfo info = g_api.smartInfo();
-    QStringList heat, errors;
-    const QChar deg(176);
-    for (int n = 1; n <= 16 && n <= kDvrDisks; ++n) {
-        const int d = n - 1;
-        if (!smart->on || !info.valid[d]) continue;
-        if (info.temperature[d] > heatLimit) {
-            heat << textOf(251) + QStringLiteral("! ") + QString::asprintf("(HDD%d %d", n, info.temperature[d]) + deg +
-                        QString::asprintf("C/%d", heatLimit) + deg + QLatin1Char('C') + QLatin1Char(')');
-            const QByteArray contents =
-                QString::asprintf("(HDD%d %d'C/%d'C)", n, info.temperature[d], heatLimit).toUtf8().left(255);
-            g_api.writeLog(0x8001, nullptr, contents.constData());
-        }
-        if (info.errors[d] >= errLimit)
-            errors << textOf(230) + QStringLiteral("! ") +
-                          QString::asprintf("(HDD%d  %d Errors / %d Test)", n, info.errors[d], info.tests[d]);
-    }
-    const QStringList& lines = heat.isEmpty() ? errors : heat;
-    auto* msg = wnd<TMsgWnd>(Wnd_Msg);
-    if (lines.isEmpty() || !msg) return;
-    msg->setButtons(1);
-    msg->setTitle(textOf(205));
-    msg->setLines(lines);
-    moveCenter(msg, 1);
-    msg->show();
 }
 
 void TMain::changeDisplay(int copy)

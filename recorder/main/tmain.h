@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <functional>
@@ -207,8 +208,6 @@ public slots:
     void sl_hideStatus();
     void sl_fromPwdVK(int idx, QString str);
     void sl_showInfo();
-    void sl_fromSplit(int split, int num);
-    void sl_fromAuido(int ch);
     void sl_timeoutAudiosave();
     void sl_applyEnded();
 
@@ -219,6 +218,15 @@ protected:
     void moveEvent(QMoveEvent* e) override;
 
 private:
+    // The user who is (or was last) logged in may not see camera ch (no right, disabled or covert).
+    static bool hiddenFromUser(int ch);
+    // Any window of the table other than the main window is shown.
+    bool toolWndVisible() const;
+    // The message window with one button and the warning title, over one text or several lines.
+    void showWarning(const QString& text);
+    void showWarning(const QStringList& lines);
+    void showLogin(bool centred);
+    void endPlayback();
     void startupSmartCheck();
     void channelEntry(int d);
     void playbackKey(int key);

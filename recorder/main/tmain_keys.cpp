@@ -5,9 +5,9 @@
 #include "app/gobj.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
+#include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
-#include "main/tlogin.h"
 #include "main/tinfo.h"
 
 #include <QMenu>
@@ -16,32 +16,10 @@
 #error "DVR_SERVICE_CODE is set by the build"
 #endif
 
-namespace
-{
-
-QString textOf(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString();
-}
-
-int videos()
-{
-    const auto* d =
-        g_obj.config ? static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 1)) : nullptr;
-    return d ? d->videos : 0;
-}
-
-bool hiddenFromUser(int ch)
-{
-    return ((g_api.hiddenCamMask(1) | g_api.covertCamMask(0)) >> ch) & 1u;
-}
-
-} // namespace
-
 void TMain::showLayoutPage(int lay, int page)
 {
     // a channel key never brings a camera hidden from the user to the screen
-    if (lay == 1 && page < videos() && hiddenFromUser(page)) return;
+    if (lay == 1 && page < dvrprops::videos(1) && hiddenFromUser(page)) return;
     g_api.dispLayout(lay, page);
     applyAudio(1, 0);
 }
@@ -57,7 +35,7 @@ void TMain::channelEntry(int d)
     }
     if (m_nChKey == 0) m_nChKey = 10;
     if (d == 10) m_chKeyTime = QTime::currentTime();
-    if (m_nChKey > videos()) {
+    if (m_nChKey > dvrprops::videos(1)) {
         m_nChKey = 0;
         return;
     }
@@ -71,11 +49,7 @@ void TMain::playbackKey(int key)
     if (needLogin(QStringLiteral("Instance Replay"))) {
         m_pendingMenu = QStringLiteral("STR_KEY_PLAY");
         m_pendingData = key;
-        if (auto* l = wnd<TLogin>(Wnd_Login)) {
-            l->setUser(m_loginUser);
-            moveCenter(l, 1);
-            l->show();
-        }
+        showLogin(true);
         return;
     }
     runDecKey(key, -1);
@@ -89,7 +63,7 @@ void TMain::evtKeydown(int key)
     }
     auto menu = [&](int textId, int data, bool hideBar) {
         if (hideBar) showInfoBar(0, 0);
-        runMenu(textOf(textId), data);
+        runMenu(TString::uiText(textId), data);
     };
     switch (key) {
     case Qt::Key_F30:
@@ -215,11 +189,7 @@ void TMain::runDecKey(int key, int type)
     }
     if (type < Info_FastRew || type > Info_Stop) return;
     if (type == Info_Stop) {
-        g_api.setMode(0);
-        if (info()) info()->setMode(0);
-        g_api.closeDb();
-        g_api.decStop();
-        if (auto* s = wnd<TSearchWnd>(Wnd_Search)) s->resetRunning();
+        endPlayback();
         return;
     }
     switch (type) {
@@ -231,20 +201,19 @@ void TMain::runDecKey(int key, int type)
         rate = -1;
         break;
     case Info_SlowRew:
-        rate = rate == -0.5 ? -0.25 : -0.5;
+        rate = slowRate(rate, -1);
         break;
     case Info_Pause:
         rate = 0;
         break;
     case Info_SlowFwd:
-        rate = rate == 0.5 ? 0.25 : 0.5;
+        rate = slowRate(rate, 1);
         break;
     case Info_Play:
         rate = 1;
         break;
     case Info_FastFwd:
-        rate *= 2;
-        if (rate < 2 || rate > 64) rate = 2;
+        rate = fastRate(rate, 1);
         break;
     default:
         break;

@@ -5,10 +5,10 @@
 #include "app/gobj.h"
 #include "app/props_alarm.h"
 #include "app/tconfig.h"
+#include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
 #include "main/taudiownd.h"
-#include "main/tlogin.h"
 #include "main/tsplitwnd.h"
 #include "main/tinfo.h"
 
@@ -17,28 +17,12 @@
 namespace
 {
 
-template <typename T> T* liveSection(int idx)
-{
-    return g_obj.config ? static_cast<T*>(g_obj.config->getproperty(idx, 1)) : nullptr;
-}
-
-int videos()
-{
-    const auto* d = liveSection<DeviceRecord>(IDX_PROP_DEVICES);
-    return d ? d->videos : 0;
-}
+using dvrprops::section;
 
 int audios()
 {
-    const auto* d = liveSection<DeviceRecord>(IDX_PROP_DEVICES);
+    const auto* d = section<DeviceRecord>(IDX_PROP_DEVICES, 1);
     return d ? d->audios : 0;
-}
-
-// Hidden from the user who is (or was last) logged in: no right to see it, disabled, or covert. A camera that
-// only lost its video is not hidden here, so that its loss can still be brought to the screen.
-bool hiddenFromUser(int ch)
-{
-    return ((g_api.hiddenCamMask(1) | g_api.covertCamMask(0)) >> ch) & 1u;
 }
 
 // The pop-up flag of an event in an alarm-output record; -1 for a type that raises no pop-up.
@@ -60,8 +44,8 @@ int popupFlag(const AlarmOutputEntry& rec, int type, int ch)
 
 const AlarmOutputEntry* popupRecord(int spot)
 {
-    const auto* alarm = liveSection<AlarmProp>(IDX_PROP_ALARM);
-    const auto* dev = liveSection<DeviceRecord>(IDX_PROP_DEVICES);
+    const auto* alarm = section<AlarmProp>(IDX_PROP_ALARM, 1);
+    const auto* dev = section<DeviceRecord>(IDX_PROP_DEVICES, 1);
     if (!alarm || !dev) return nullptr;
     const int row = dev->alarmouts - (spot ? 1 : 2);
     return row >= 0 && row < kAlarmRows ? &alarm->out[row] : nullptr;
@@ -70,7 +54,7 @@ const AlarmOutputEntry* popupRecord(int spot)
 // Steps 1 to 4 of a pop-up: the seconds it lasts, or -1 when it does not start (or end).
 int popupCount(int type, int ch, int state, int spot, int running)
 {
-    if (ch < 0 || ch >= videos() || ch >= 20) return -1;
+    if (ch < 0 || ch >= dvrprops::videos(1) || ch >= 20) return -1;
     const AlarmOutputEntry* rec = popupRecord(spot);
     if (!rec) return -1;
     const int flag = popupFlag(*rec, type, ch);
@@ -86,6 +70,12 @@ int popupCount(int type, int ch, int state, int spot, int running)
 
 } // namespace
 
+// A camera that only lost its video is not hidden here, so that its loss can still be brought to the screen.
+bool TMain::hiddenFromUser(int ch)
+{
+    return ((g_api.hiddenCamMask(1) | g_api.covertCamMask(0)) >> ch) & 1u;
+}
+
 void TMain::setSplit(int split, int num)
 {
     stopSeq();
@@ -99,11 +89,6 @@ void TMain::setSplit(int split, int num)
     applyAudio(1, 0);
 }
 
-void TMain::sl_fromSplit(int split, int num)
-{
-    setSplit(split, num);
-}
-
 void TMain::seqLayout(int)
 {
     const int lay = g_api.m_live.layout;
@@ -114,7 +99,7 @@ void TMain::seqLayout(int)
     }
     m_seqCount = 0;
     m_seqOn = 1;
-    const auto* disp = liveSection<DisplayProp>(IDX_PROP_DISPLAY);
+    const auto* disp = section<DisplayProp>(IDX_PROP_DISPLAY, 1);
     m_nMainSeqDur = g_obj.config && disp ? g_obj.config->getvaluefromindex(6, disp->seqdur) : 1;
     if (info()) info()->setSeqState(true);
 }
@@ -127,14 +112,29 @@ void TMain::stopSeq()
 
 void TMain::seqTick()
 {
-    if (!m_seqOn || ++m_seqCount < m_nMainSeqDur) return;
+    if (!m_seqOn) return;
+    ++m_seqCount;
+    qDebug("Sequence.. cnt:%d dur:%d\n", m_seqCount, m_nMainSeqDur);
+    if (m_seqCount < m_nMainSeqDur) return;
     m_seqCount = 0;
     const int lay = g_api.m_live.layout;
     const int pages = g_api.numLayoutSwitch(lay);
-    int page = g_api.m_live.sw;
-    for (int step = 0; step < pages; ++step) {
-        page = page + 1 >= pages ? 0 : page + 1;
-        if (lay != 1 || !hiddenFromUser(page)) break;
+    int page = g_api.m_live.sw + 1;
+    if (page < 0) page = pages - 1;
+    if (page >= pages) page = 0;
+    if (lay == 1) {
+        // the next camera that is neither hidden nor without video; none left ends the sequence
+        const int n = dvrprops::videos(1);
+        int found = -1;
+        for (int c = page; c < n && found < 0; ++c)
+            if (!g_api.isHidden(c)) found = c;
+        for (int c = 0; c < n && found < 0; ++c)
+            if (!g_api.isHidden(c)) found = c;
+        if (found < 0) {
+            stopSeq();
+            return;
+        }
+        page = found;
     }
     g_api.dispLayout(-1, page);
 }
@@ -142,8 +142,7 @@ void TMain::seqTick()
 void TMain::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::RightButton) return;
-    for (int id = 1; id < Wnd_Count; ++id)
-        if (m_wnd[id] && m_wnd[id] != this && m_wnd[id]->isVisible()) return;
+    if (toolWndVisible()) return;
     stopSeq();
     LiveState& live = g_api.m_live;
     if (live.layout != 1) {
@@ -175,7 +174,7 @@ bool TMain::popupAllowed() const
 
 void TMain::firePopup(int type, int ch, int state)
 {
-    if (ch < 0 || ch >= videos() || !popupAllowed() || hiddenFromUser(ch)) return;
+    if (ch < 0 || ch >= dvrprops::videos(1) || !popupAllowed() || hiddenFromUser(ch)) return;
     const int count = popupCount(type, ch, state, 0, m_popupCh >= 0);
     if (count < 0) return;
     LiveState& live = g_api.m_live;
@@ -202,7 +201,7 @@ void TMain::fireSpotPopup(int type, int ch, int state)
 
 void TMain::popupTick()
 {
-    if (m_popupCh < 0 || m_popupCh >= videos()) return;
+    if (m_popupCh < 0 || m_popupCh >= dvrprops::videos(1)) return;
     if (!popupAllowed()) {
         m_popupCount = 0;
         m_popupCh = -1;
@@ -227,11 +226,6 @@ void TMain::setAudio(int ch)
     m_audioCh = ch;
     g_api.setAout(ch);
     if (info()) info()->updateAudio(ch);
-}
-
-void TMain::sl_fromAuido(int ch)
-{
-    setAudio(ch);
 }
 
 void TMain::applyAudio(int copy, int reload)
@@ -292,10 +286,7 @@ void TMain::sl_fromInfobar(int type)
         if (type < Info_FastRew || type > Info_Stop) break;
         if (!m_loggedIn) {
             m_pendingKey = type;
-            if (auto* l = wnd<TLogin>(Wnd_Login)) {
-                l->setUser(m_loginUser);
-                l->show();
-            }
+            showLogin(false);
         } else {
             runDecKey(-1, type);
             m_pendingKey = 0;

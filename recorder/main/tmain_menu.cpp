@@ -6,6 +6,7 @@
 #include "app/tconfig.h"
 #include "app/tlog.h"
 #include "app/tstring.h"
+#include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
 #include "main/tzoomwnd.h"
@@ -28,16 +29,6 @@
 namespace
 {
 
-QString textOf(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromLatin1(TString::sourceText(id));
-}
-
-const UserProp* liveUsers()
-{
-    return g_obj.config ? static_cast<const UserProp*>(g_obj.config->getproperty(IDX_PROP_USER, 1)) : nullptr;
-}
-
 // Compares a typed password with a stored 16-byte field in a time that depends on neither.
 bool samePassword(const QString& typed, const char (&stored)[16])
 {
@@ -50,10 +41,21 @@ bool samePassword(const QString& typed, const char (&stored)[16])
     return diff == 0;
 }
 
+// The message window with one button and the warning title.
+TMsgWnd* warningBox(QWidget* w)
+{
+    auto* msg = static_cast<TMsgWnd*>(w);
+    if (msg) {
+        msg->setButtons(1);
+        msg->setTitle(TString::uiText(205));
+    }
+    return msg;
+}
+
 QAction* addEntry(QMenu* menu, int textId, int data, const QString& whatsThis = QString())
 {
-    QAction* a = menu->addAction(textOf(textId));
-    a->setWhatsThis(whatsThis.isNull() ? textOf(textId) : whatsThis);
+    QAction* a = menu->addAction(TString::uiText(textId));
+    a->setWhatsThis(whatsThis.isNull() ? TString::uiText(textId) : whatsThis);
     a->setData(data);
     return a;
 }
@@ -68,10 +70,10 @@ void TMain::buildMenu()
     m_menu->clear();
     m_wnd[Wnd_SetupMenu] = nullptr;
     if (g_api.isLiveMode()) {
-        m_setupMenu = m_menu->addMenu(textOf(2));
+        m_setupMenu = m_menu->addMenu(TString::uiText(2));
         connect(m_setupMenu, &QMenu::aboutToShow, this, &TMain::sl_mSetupshowtm);
         connect(m_setupMenu, &QMenu::aboutToHide, this, &TMain::sl_mSetuphide);
-        const QString setup = textOf(2);
+        const QString setup = TString::uiText(2);
         for (const auto& e : {std::pair{3, 3}, {5, 8}, {6, 14}, {7, 23}, {8, 30}})
             addEntry(m_setupMenu, e.first, e.second, setup);
         for (int id : {10, 131, 12, 9, 11, 13}) addEntry(m_menu, id, 0);
@@ -99,8 +101,7 @@ void TMain::mousePressEvent(QMouseEvent* e)
     for (int id : {Wnd_Split, Wnd_Audio})
         if (auto* w = static_cast<TDefWnd*>(m_wnd[id]); w && w->isVisible()) w->hideWnd();
     if (e->button() != Qt::RightButton || !m_menu) return;
-    for (int id = 1; id < Wnd_Count; ++id)
-        if (m_wnd[id] && m_wnd[id] != this && m_wnd[id]->isVisible()) return;
+    if (toolWndVisible()) return;
     showInfoBar(0, 0);
     buildMenu();
     QPoint p = QCursor::pos();
@@ -120,7 +121,7 @@ bool TMain::needLogin(const QString& action) const
 {
     if (m_loggedIn) return false;
     for (int id : {2, 9, 11, 12, 13, 19})
-        if (action == textOf(id)) return true;
+        if (action == TString::uiText(id)) return true;
     return false;
 }
 
@@ -129,27 +130,14 @@ void TMain::runMenu(const QString& action, int data)
     if (needLogin(action)) {
         m_pendingMenu = action;
         m_pendingData = data;
-        if (auto* l = wnd<TLogin>(Wnd_Login)) {
-            l->setUser(m_loginUser);
-            moveCenter(l, 1);
-            l->show();
-        }
+        showLogin(true);
         return;
     }
     m_pendingMenu = QString();
 
-    auto warn = [&](int textId) {
-        auto* msg = wnd<TMsgWnd>(Wnd_Msg);
-        if (!msg) return;
-        msg->setButtons(1);
-        msg->setTitle(textOf(205));
-        msg->setText(textOf(textId));
-        moveCenter(msg, 1);
-        msg->show();
-    };
     auto refused = [&](int right) {
         if (g_api.userRight(right)) return false;
-        warn(296);
+        showWarning(TString::uiText(296));
         return true;
     };
     auto open = [&](int id, bool centred) {
@@ -170,7 +158,7 @@ void TMain::runMenu(const QString& action, int data)
         g_api.setOsdLock(1);
         muteAudio();
     };
-    auto is = [&](int id) { return action == textOf(id); };
+    auto is = [&](int id) { return action == TString::uiText(id); };
 
     if (is(2)) {
         if (refused(0)) return;
@@ -202,7 +190,7 @@ void TMain::runMenu(const QString& action, int data)
     if (is(11)) {
         if (refused(2)) return;
         if (g_api.m_search.importedDb) {
-            warn(342);
+            showWarning(TString::uiText(342));
             return;
         }
         g_api.writeLog(LOG_BACKUP_START, nullptr, nullptr);
@@ -261,6 +249,33 @@ void TMain::runMenu(const QString& action, int data)
     m_menuPos = QPoint(0, 0);
 }
 
+void TMain::showWarning(const QString& text)
+{
+    if (auto* msg = warningBox(m_wnd[Wnd_Msg])) {
+        msg->setText(text);
+        moveCenter(msg, 1);
+        msg->show();
+    }
+}
+
+void TMain::showWarning(const QStringList& lines)
+{
+    if (auto* msg = warningBox(m_wnd[Wnd_Msg])) {
+        msg->setLines(lines);
+        moveCenter(msg, 1);
+        msg->show();
+    }
+}
+
+void TMain::showLogin(bool centred)
+{
+    auto* l = wnd<TLogin>(Wnd_Login);
+    if (!l) return;
+    l->setUser(m_loginUser);
+    if (centred) moveCenter(l, 1);
+    l->show();
+}
+
 void TMain::logout(unsigned logCode)
 {
     m_loggedIn = 0;
@@ -275,7 +290,7 @@ void TMain::sl_fromLogin(int, int loginIdx)
     m_loginSel = loginIdx;
     auto* kb = static_cast<TVKeyboard*>(g_obj.keyboard);
     if (!kb) return;
-    kb->setTitle(textOf(261));
+    kb->setTitle(TString::uiText(261));
     kb->setMaxLength(15);
     kb->setText(QString());
     kb->setPasswordMode(1);
@@ -290,20 +305,14 @@ void TMain::sl_fromPwdVK(int idx, QString str)
         disconnect(kb, &TVKeyboard::sg_reply, this, &TMain::sl_fromPwdVK);
     if (idx != 0) return;
     bool ok = false;
-    const UserProp* users = liveUsers();
+    const UserProp* users = dvrprops::section<UserProp>(IDX_PROP_USER, 1);
     if (users && m_loginSel >= 0 && m_loginSel <= 7) {
         ok = samePassword(str, users->users[m_loginSel].password);
         if (!ok) ok = g_api.checkMasterPwd(str.left(19).toUtf8().constData());
     }
     if (!ok) {
         // nothing of the typed text goes anywhere: only the warning is shown
-        if (auto* msg = wnd<TMsgWnd>(Wnd_Msg)) {
-            msg->setButtons(1);
-            msg->setTitle(textOf(205));
-            msg->setText(textOf(290));
-            moveCenter(msg, 1);
-            msg->show();
-        }
+        showWarning(TString::uiText(290));
         return;
     }
     m_loggedIn = 1;

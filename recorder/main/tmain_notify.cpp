@@ -10,6 +10,7 @@
 #include "app/textconv.h"
 #include "app/tlog.h"
 #include "app/tstring.h"
+#include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
 #include "main/tsetupth.h"
@@ -28,20 +29,9 @@
 namespace
 {
 
-QString textOf(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromLatin1(TString::sourceText(id));
-}
-
-template <typename T> const T* liveSection(int idx)
-{
-    return g_obj.config ? static_cast<const T*>(g_obj.config->getproperty(idx, 1)) : nullptr;
-}
-
 int liveVideos()
 {
-    const auto* d = liveSection<DeviceRecord>(IDX_PROP_DEVICES);
-    return d ? qBound(0, int(d->videos), int(kDvrCameras)) : 0;
+    return qBound(0, dvrprops::videos(1), int(kDvrCameras));
 }
 
 // Element rectangles (1..8) and display positions of the cameras, copied under the OSD lock.
@@ -79,11 +69,35 @@ bool visible(QWidget* w)
     return w && w->isVisible();
 }
 
+QString heatLine(int disk, int temperature, int limit)
+{
+    const QChar deg(0xB0);
+    return TString::uiText(251) + QStringLiteral("! ") + QString::asprintf("(HDD%d %d", disk, temperature) + deg +
+           QString::asprintf("C/%d", limit) + deg + QStringLiteral("C)");
+}
+
+QString errorLine(int disk, int errors, int tests)
+{
+    return TString::uiText(230) + QStringLiteral("! ") +
+           QString::asprintf("(HDD%d  %d Errors / %d Test)", disk, errors, tests);
+}
+
+void logOverheat(int disk, int temperature, int limit)
+{
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "(HDD%d %d'C/%d'C)", disk, temperature, limit);
+    g_api.writeLog(LOG_HDD_OVERHEAT, nullptr, buf);
+}
+
 } // namespace
 
 void TMain::stopPlayback()
 {
-    if (!g_api.isPlayback()) return;
+    if (g_api.isPlayback()) endPlayback();
+}
+
+void TMain::endPlayback()
+{
     g_api.setMode(0);
     if (info()) info()->setMode(0);
     g_api.closeDb();
@@ -133,29 +147,45 @@ void TMain::sl_applyEnded()
     }
 }
 
+void TMain::startupSmartCheck()
+{
+    const auto* smart = dvrprops::section<SmartProp>(IDX_PROP_SMART, 1);
+    if (!smart || !smart->on || !g_obj.config) return;
+    const int errLimit = g_obj.config->getvaluefromindex(33, smart->errorcnt);
+    const int heatLimit = g_obj.config->getvaluefromindex(35, smart->heat);
+    const SmartInfo info = g_api.smartInfo();
+    QStringList heat, errors;
+    for (int d = 1; d <= kDvrDisks; ++d) {
+        const int i = d - 1;
+        if (!info.valid[i]) continue;
+        if (info.temperature[i] > heatLimit) {
+            heat << heatLine(d, info.temperature[i], heatLimit);
+            logOverheat(d, info.temperature[i], heatLimit);
+        }
+        if (info.errors[i] >= errLimit) errors << errorLine(d, info.errors[i], info.tests[i]);
+    }
+    const QStringList& lines = heat.isEmpty() ? errors : heat;
+    if (!lines.isEmpty()) showWarning(lines);
+}
+
 void TMain::smartMessage(int type, int mask)
 {
-    const auto* smart = liveSection<SmartProp>(IDX_PROP_SMART);
-    if (!smart || !g_obj.config) return;
+    const auto* smart = dvrprops::section<SmartProp>(IDX_PROP_SMART, 1);
+    if (!smart || !smart->on || !g_obj.config) return;
     const SmartInfo info = g_api.smartInfo();
     const int limit = g_obj.config->getvaluefromindex(35, smart->heat);
     QStringList lines;
     for (int d = 1; d <= kDvrDisks; ++d) {
         const int i = d - 1;
-        char buf[256];
         if (type == SIG_ENC_SMART_ERR) {
-            if (!smart->on || !((unsigned(mask) >> i) & 1u)) continue;
-            lines << textOf(230) + QStringLiteral("! ") +
-                         QString::asprintf("(HDD%d  %d Errors / %d Test)", d, info.errors[i], info.tests[i]);
+            if (!((unsigned(mask) >> i) & 1u)) continue;
+            lines << errorLine(d, info.errors[i], info.tests[i]);
+            char buf[256];
             std::snprintf(buf, sizeof buf, "HDD %d (%d/%d)", d, info.errors[i], info.tests[i]);
             g_api.writeLog(LOG_SMART_ERROR, nullptr, buf);
-        } else {
-            if (!smart->on || !info.valid[i] || !(limit < info.temperature[i])) continue;
-            const QChar deg(0xB0);
-            lines << textOf(251) + QStringLiteral("! ") + QString::asprintf("(HDD%d %d", d, info.temperature[i]) + deg +
-                         QString::asprintf("C/%d", limit) + deg + QStringLiteral("C)");
-            std::snprintf(buf, sizeof buf, "(HDD%d %d'C/%d'C)", d, info.temperature[i], limit);
-            g_api.writeLog(LOG_HDD_OVERHEAT, nullptr, buf);
+        } else if (info.valid[i] && limit < info.temperature[i]) {
+            lines << heatLine(d, info.temperature[i], limit);
+            logOverheat(d, info.temperature[i], limit);
         }
     }
     auto* msg = wnd<TMsgWnd>(Wnd_Msg);
@@ -164,12 +194,7 @@ void TMain::smartMessage(int type, int mask)
         msg->setLines(lines);
         return;
     }
-    if (visible(m_wnd[Wnd_Setup])) return;
-    msg->setButtons(1);
-    msg->setTitle(textOf(205));
-    msg->setLines(lines);
-    moveCenter(msg, 1);
-    msg->show();
+    if (!visible(m_wnd[Wnd_Setup])) showWarning(lines);
 }
 
 void TMain::bdReply(int type, int val1, int val2, int result)
@@ -189,9 +214,9 @@ void TMain::bdReply(int type, int val1, int val2, int result)
     for (const Row& r : kRows)
         if (r.type == type && r.wnd == val1 && r.act == val2) row = &r;
     if (!row) return;
-    const QString title = textOf(row->title);
+    const QString title = TString::uiText(row->title);
     if (!result) {
-        emit sg_ctrlStatus(SIG_STATUS_TEXT, title, textOf(row->failText));
+        emit sg_ctrlStatus(SIG_STATUS_TEXT, title, TString::uiText(row->failText));
         QTimer::singleShot(3000, this, &TMain::sl_hideStatus);
         // the backup window's controls follow the failure too
         if (row->wnd != Wnd_Backup) return;
@@ -218,7 +243,7 @@ void TMain::bdReply(int type, int val1, int val2, int result)
         }
         break;
     }
-    if (type == SIG_BD_MOUNT) emit sg_ctrlStatus(SIG_STATUS_HIDE, title, textOf(110));
+    if (type == SIG_BD_MOUNT) emit sg_ctrlStatus(SIG_STATUS_HIDE, title, TString::uiText(110));
 }
 
 void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, QString strm)
@@ -396,7 +421,7 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
         hideStatusAfter(3000);
         return;
     case SIG_EMAIL_RESULT:
-        if (strm == textOf(110)) g_api.writeLog(LOG_EMAIL_SEND, strToUtf8Buf(strm).constData(), nullptr);
+        if (strm == TString::uiText(110)) g_api.writeLog(LOG_EMAIL_SEND, strToUtf8Buf(strm).constData(), nullptr);
         return;
     case SIG_NTP_TIMECHANGE:
     case SIG_NTP_TESTCHANGE: {
@@ -473,15 +498,8 @@ void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, Q
         qDebug("SIG_NET_SETUP!! rs_type:%d\n", rs_type);
         // the local edits are cancelled; the peer's request runs after the cancel's apply run
         if (setupShown) setup->sl_btnclicked(2, 0);
-        if (rs_type == 1 || rs_type == 4) {
-            const auto* edit =
-                g_obj.config ? static_cast<const OsdProp*>(g_obj.config->getproperty(IDX_PROP_OSD, 0)) : nullptr;
-            const auto* live = liveSection<OsdProp>(IDX_PROP_OSD);
-            if (edit && live && g_obj.string && qstrncmp(edit->lang, live->lang, sizeof edit->lang) != 0)
-                g_obj.string->setLanguage(QString::fromUtf8(edit->lang, int(qstrnlen(edit->lang, sizeof edit->lang))),
-                                          QString::fromUtf8(live->lang, int(qstrnlen(live->lang, sizeof live->lang))));
-        }
-        emit sg_ctrlStatus(SIG_STATUS_SHOW, textOf(277), textOf(190));
+        if (rs_type == 1 || rs_type == 4) osdLanguageCheck(2);
+        emit sg_ctrlStatus(SIG_STATUS_SHOW, TString::uiText(277), TString::uiText(190));
         whenApplyIdle([this, rs_type] { startSetupth(rs_type, 0, 0); });
         return;
     }

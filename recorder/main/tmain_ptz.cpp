@@ -13,16 +13,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-namespace
-{
-
-QString ptzText(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromLatin1(TString::sourceText(id));
-}
-
-} // namespace
-
 void TMain::sl_fromPtz(int type, int val, int val2)
 {
     qDebug("======== sl_fromPtz(%d, %d, %d) ========\n", type, val, val2);
@@ -31,7 +21,7 @@ void TMain::sl_fromPtz(int type, int val, int val2)
 
     // Status pop-up, the PRESET section committed (saved when it changed), then the camera.
     auto commitPreset = [&](auto device) {
-        emit sg_ctrlStatus(SIG_STATUS_SHOW, ptzText(13), ptzText(190));
+        emit sg_ctrlStatus(SIG_STATUS_SHOW, TString::uiText(13), TString::uiText(190));
         QCoreApplication::processEvents();
         device();
         QTimer::singleShot(2000, this, &TMain::sl_hideStatus);

@@ -2,8 +2,8 @@
 // OSD pictures and the language change.
 #include "main/tmain.h"
 
-#include "app/gobj.h"
 #include "app/tconfig.h"
+#include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
 #include "main/tinfo.h"
@@ -24,11 +24,6 @@ namespace
 // The bridge's "live screen free" flag for its own OSD refresh is not in the bridge yet; the decisions that set it
 // are kept here so that only this line changes once it is.
 void setLiveFree(int) {}
-
-template <typename T> const T* liveSection(int idx)
-{
-    return g_obj.config ? static_cast<const T*>(g_obj.config->getproperty(idx, 1)) : nullptr;
-}
 
 } // namespace
 
@@ -66,10 +61,7 @@ void TMain::sl_afterShow(int id, int bshow)
 
 void TMain::sl_showInfo()
 {
-    int n = 0;
-    for (int id = 1; id < Wnd_Count; ++id)
-        if (m_wnd[id] && m_wnd[id] != this && m_wnd[id]->isVisible()) ++n;
-    if (n > 0) {
+    if (toolWndVisible()) {
         setLiveFree(0);
         if (!isInfoVisible()) return;
         setLiveFree(1);
@@ -89,7 +81,7 @@ void TMain::showInfoBar(int show, int force)
     if (m_exitPowerOff) return;
     TInfo* bar = info();
     if (!bar) return;
-    const auto* ib = liveSection<InfoProp>(IDX_PROP_INFO);
+    const auto* ib = dvrprops::section<InfoProp>(IDX_PROP_INFO, 1);
     const int on = ib ? ib->on : 0, autoHide = ib ? ib->autoHide : 0;
     if (show == 1 && (on || autoHide)) {
         applyAudio(1, 0);
@@ -107,12 +99,16 @@ bool TMain::isInfoVisible() const
     return m_wnd[Wnd_Info] && m_wnd[Wnd_Info]->isVisible();
 }
 
-bool TMain::anyWndVisible() const
+bool TMain::toolWndVisible() const
 {
-    if (g_api.isPlayback()) return true;
     for (int id = 1; id < Wnd_Count; ++id)
         if (m_wnd[id] && m_wnd[id] != this && m_wnd[id]->isVisible()) return true;
     return false;
+}
+
+bool TMain::anyWndVisible() const
+{
+    return g_api.isPlayback() || toolWndVisible();
 }
 
 void TMain::sl_mMainshowtm()
@@ -170,9 +166,8 @@ void TMain::paintEvent(QPaintEvent* e)
                 p.drawImage(QRect(it.x, it.y, it.w, it.h), *it.picture);
         }
     }
-    const auto* dev = liveSection<DeviceRecord>(IDX_PROP_DEVICES);
     const TextOverlay& ov = g_api.m_live.textOverlay;
-    const int videos = dev ? std::min<int>(dev->videos, kDvrCameras) : 0;
+    const int videos = std::min<int>(dvrprops::videos(1), kDvrCameras);
     for (int ch = 0; ch < videos && ov.picture; ++ch) {
         const TextArea& a = ov.area[ch];
         if (a.shown && a.valid && a.drawnW > 0)

@@ -11,18 +11,12 @@
 #include "main/standins.h"
 #include "main/tinfo.h"
 #include "toolkit/tfilewnd.h"
-#include "toolkit/tmsgwnd.h"
 
 #include <cstdint>
 #include <cstring>
 
 namespace
 {
-
-QString textOf(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString();
-}
 
 int intParam(void* param)
 {
@@ -126,13 +120,7 @@ void TMain::sl_fromSearch(int type, void* param)
         break;
     case TSearchWnd::Act_Backup:
         if (g_api.m_search.importedDb) {
-            if (auto* msg = wnd<TMsgWnd>(Wnd_Msg)) {
-                msg->setButtons(1);
-                msg->setTitle(textOf(205));
-                msg->setLines({textOf(342)});
-                moveCenter(msg, 1);
-                msg->show();
-            }
+            showWarning(QStringList{TString::uiText(342)});
         } else if (QWidget* backup = m_wnd[Wnd_Backup]) {
             if (g_api.isPlayback()) g_api.decRate(0.0);
             moveCenter(backup, 1);

@@ -7,6 +7,7 @@
 #include "app/props_network.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
+#include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
 #include "main/tinfo.h"
@@ -20,16 +21,6 @@
 
 namespace
 {
-
-QString textOf(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString();
-}
-
-template <typename T> T* section(int idx, int live)
-{
-    return g_obj.config ? static_cast<T*>(g_obj.config->getproperty(idx, live)) : nullptr;
-}
 
 enum {
     Act_Shutdown = 0,
@@ -75,12 +66,12 @@ bool isPageId(int type)
 
 void TMain::reqStatusShow(int title, int text)
 {
-    emit sg_ctrlStatus(SIG_STATUS_SHOW, textOf(title), textOf(text));
+    emit sg_ctrlStatus(SIG_STATUS_SHOW, TString::uiText(title), TString::uiText(text));
 }
 
 void TMain::reqStatusText(int title, int text)
 {
-    emit sg_ctrlStatus(SIG_STATUS_TEXT, textOf(title), textOf(text));
+    emit sg_ctrlStatus(SIG_STATUS_TEXT, TString::uiText(title), TString::uiText(text));
 }
 
 void TMain::reqStatusHideIn(int ms)
@@ -250,8 +241,8 @@ void TMain::setupShutdown()
 {
     m_exitPowerOff = 1;
     if (auto* st = wnd<TStatusWnd>(Wnd_Status)) {
-        st->setTitle(textOf(25));
-        st->setLines({textOf(340), textOf(341)});
+        st->setTitle(TString::uiText(25));
+        st->setLines({TString::uiText(340), TString::uiText(341)});
         moveCenter(st, 1);
         st->show();
     }
@@ -273,8 +264,8 @@ void TMain::setupUpgrade(const QString& path)
 
 void TMain::osdLanguageCheck(int local)
 {
-    const auto* edit = section<OsdProp>(IDX_PROP_OSD, 0);
-    const auto* live = section<OsdProp>(IDX_PROP_OSD, 1);
+    const auto* edit = dvrprops::section<OsdProp>(IDX_PROP_OSD, 0);
+    const auto* live = dvrprops::section<OsdProp>(IDX_PROP_OSD, 1);
     if (!edit || !live || !g_obj.string) return;
     const QString now = QString::fromUtf8(edit->lang, int(qstrnlen(edit->lang, sizeof edit->lang)));
     const QString before = QString::fromUtf8(live->lang, int(qstrnlen(live->lang, sizeof live->lang)));
@@ -311,7 +302,7 @@ void TMain::sl_setupThEnd()
     m_setupth->wait();
     m_setupth->endSync();
     const int flag = m_setupth->m_flag;
-    const auto* addr = section<NetAddrProp>(IDX_PROP_NETADDR, 1);
+    const auto* addr = dvrprops::section<NetAddrProp>(IDX_PROP_NETADDR, 1);
     const bool waitDhcp = flag == 24 && addr && addr->dhcp && m_setupth->m_addrChanged;
     if (flag == 31) {
         qDebug("TMain::sl_setupThEnd.. Btn_System_Dt\n");

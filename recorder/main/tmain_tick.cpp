@@ -7,6 +7,7 @@
 #include "app/props_system.h"
 #include "app/tconfig.h"
 #include "app/tlog.h"
+#include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
 #include "main/tinfo.h"
@@ -22,14 +23,9 @@
 namespace
 {
 
-template <typename T> const T* liveSection(int idx)
-{
-    return g_obj.config ? static_cast<const T*>(g_obj.config->getproperty(idx, 1)) : nullptr;
-}
-
 bool infoAuto()
 {
-    const auto* ib = liveSection<InfoProp>(IDX_PROP_INFO);
+    const auto* ib = dvrprops::section<InfoProp>(IDX_PROP_INFO, 1);
     return ib && ib->autoHide;
 }
 
@@ -42,7 +38,7 @@ void postKey(QWidget* to, QEvent::Type t, int key)
 
 void TMain::reloadAutoOut()
 {
-    const auto* users = liveSection<UserProp>(IDX_PROP_USER);
+    const auto* users = dvrprops::section<UserProp>(IDX_PROP_USER, 1);
     m_autoOut = users && g_obj.config ? g_obj.config->getvaluefromindex(19, users->autolock) : 0;
 }
 
@@ -150,32 +146,10 @@ void TMain::tick()
     spotPopupTick();
     if (m_spotCh < 0) g_api.nextSpot();
 
+    // a sequence that ends for want of a camera ends the tick too
     if (m_seqOn) {
-        ++m_seqCount;
-        qDebug("Sequence.. cnt:%d dur:%d\n", m_seqCount, m_nMainSeqDur);
-        if (m_seqCount >= m_nMainSeqDur) {
-            m_seqCount = 0;
-            const int lay = g_api.m_live.layout;
-            const int pages = g_api.numLayoutSwitch(lay);
-            int page = g_api.m_live.sw + 1;
-            if (page < 0) page = pages - 1;
-            if (page >= pages) page = 0;
-            if (lay == 1) {
-                const auto* dev = liveSection<DeviceRecord>(IDX_PROP_DEVICES);
-                const int videos = dev ? dev->videos : 0;
-                int found = -1;
-                for (int c = page; c < videos && found < 0; ++c)
-                    if (!g_api.isHidden(c)) found = c;
-                for (int c = 0; c < videos && found < 0; ++c)
-                    if (!g_api.isHidden(c)) found = c;
-                if (found < 0) {
-                    stopSeq();
-                    return;
-                }
-                page = found;
-            }
-            g_api.dispLayout(-1, page);
-        }
+        seqTick();
+        if (!m_seqOn) return;
     }
 
     if (m_loggedIn && m_autoOut > 0) {

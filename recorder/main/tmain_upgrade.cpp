@@ -4,6 +4,7 @@
 #include "app/gobj.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
+#include "dvr/dvrprops.h"
 #include "root/dvrpath.h"
 #include "toolkit/tres.h"
 
@@ -19,11 +20,9 @@ QString TMain::versionText(int v)
 void TMain::readyUpgradeImage(const char* path, const char* version)
 {
     qDebug("TMain::readyUpgradeImage.. szpath:%s fwr_ver:%s\n", path ? path : "", version ? version : "");
-    const auto* dev =
-        g_obj.config ? static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 1)) : nullptr;
+    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
     const QString current = versionText(dev ? dev->version : 0);
     const QString next = QString::fromLatin1(version ? version : "");
-    const auto text = [](int id) { return g_obj.string ? g_obj.string->text(id) : QString(); };
     const auto theme = [](int id) { return g_obj.res ? g_obj.res->color(id) : QColor(Qt::white); };
 
     const QSize size = TRes::size(126);
@@ -35,11 +34,12 @@ void TMain::readyUpgradeImage(const char* path, const char* version)
         // rectangles from their first to their last pixel
         const auto box = [](int x0, int y0, int x1, int y1) { return QRect(QPoint(x0, y0), QPoint(x1, y1)); };
         p.setPen(theme(30));
-        p.drawText(box(0, 0, size.width() - 1, 31), Qt::AlignCenter, text(242));
+        p.drawText(box(0, 0, size.width() - 1, 31), Qt::AlignCenter, TString::uiText(242));
         p.setPen(theme(31));
         const int labels[4] = {253, 254, 241, 79};
         for (int i = 0; i < 4; ++i)
-            p.drawText(box(20, 50 + 34 * i, 139, 73 + 34 * i), Qt::AlignRight | Qt::AlignVCenter, text(labels[i]));
+            p.drawText(box(20, 50 + 34 * i, 139, 73 + 34 * i), Qt::AlignRight | Qt::AlignVCenter,
+                       TString::uiText(labels[i]));
         const QPen frame(theme(35), 2);
         const QPen pen(theme(31));
         const QString values[2] = {current, next};
