@@ -168,17 +168,13 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int p, QByteArray line)
         }
         break;
     case SIG_SD_MOUNT:
-        dvrTrace("CBT_ENC_SD_MOUNT.. \n");
-        Db6CheckSd(&m_storage.diskCheck);
-        m_storage.strgInfo.mirror = m_storage.diskCheck.mirror;
-        dvrTrace("========== about mount mirror:%d ===========", m_storage.diskCheck.mirror);
-        type = SIG_SD_INFO;
-        break;
     case SIG_SD_MOUNT2:
     case SIG_SD_MOUNT3:
         Db6CheckSd(&m_storage.diskCheck);
         m_storage.strgInfo.mirror = m_storage.diskCheck.mirror;
-        DalEncrStart();
+        dvrTrace("disk mount %d: mirror %d", type, m_storage.diskCheck.mirror);
+        // disks ready again after a restart: the recording starts again
+        if (type != SIG_SD_MOUNT) DalEncrStart();
         type = SIG_SD_INFO;
         break;
     default:
