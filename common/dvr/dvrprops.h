@@ -1,6 +1,9 @@
 #pragma once
 
+#include "dvr/dvrrecords.h"
+
 #include "app/gobj.h"
+#include "app/optionlists.h"
 #include "app/tconfig.h"
 
 // Settings fields the bridge reads (live != 0: the live copy, else the edit copy); 0 before the manager exists.
@@ -46,6 +49,17 @@ inline int videos(int live)
 {
     const auto* s = section<DeviceRecord>(IDX_PROP_DEVICES, live);
     return s ? s->videos : 0;
+}
+// Ticks a text-input line stays on the live view.
+inline int textOverlayTicks()
+{
+    const auto* s = section<PosProp>(IDX_PROP_POS, 1);
+    return s ? g_obj.config->getvaluefromindex(IDX_DATA_POS_OVERLAYTIME, s->overlaytime) : 10;
+}
+// The camera count bounded by the bridge's per-camera tables.
+inline int cameras(int live)
+{
+    return qBound(0, videos(live), int(kDvrCameras));
 }
 
 } // namespace dvrprops

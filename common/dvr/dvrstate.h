@@ -18,49 +18,47 @@
 // The device bridge's state, one struct per family of operations. Each family's defaults are here and nowhere
 // else: the bridge resets a family by assigning a fresh one. A family that threads share names its lock beside it.
 
-// An int that one thread sets while others read it; a copy takes its value.
-class SharedInt
+// A value that two threads read and write without a lock; a copy takes a snapshot, so the family stays resettable.
+template <typename T> class SharedValue
 {
 public:
-    SharedInt(int v = 0) : m_v(v) {}
-    SharedInt(const SharedInt& o) : m_v(o.m_v.load()) {}
-    SharedInt& operator=(const SharedInt& o)
+    SharedValue(T v = T()) : m_v(v) {}
+    SharedValue(const SharedValue& o) : m_v(o.load()) {}
+    SharedValue& operator=(const SharedValue& o)
     {
-        m_v.store(o.m_v.load());
+        m_v.store(o.load());
         return *this;
     }
-    SharedInt& operator=(int v)
+    SharedValue& operator=(T v)
     {
         m_v.store(v);
         return *this;
     }
-    operator int() const { return m_v.load(); }
+    T load() const { return m_v.load(); }
+    operator T() const { return load(); }
 
 private:
-    std::atomic<int> m_v;
+    std::atomic<T> m_v;
 };
+// An int that one thread sets while others read it.
+using SharedInt = SharedValue<int>;
 
 // A lock kept beside the state it guards. Resetting a family assigns a fresh struct; the lock is not copied, so a
 // reset (done while nothing holds it) leaves it as it is.
-struct FamilyLock {
-    FamilyLock() = default;
-    FamilyLock(const FamilyLock&) {}
-    FamilyLock& operator=(const FamilyLock&) { return *this; }
-    mutable QRecursiveMutex mutex;
+template <typename Mutex> struct FamilyLockOf {
+    FamilyLockOf() = default;
+    FamilyLockOf(const FamilyLockOf&) {}
+    FamilyLockOf& operator=(const FamilyLockOf&) { return *this; }
+    mutable Mutex mutex;
 };
+using FamilyLock = FamilyLockOf<QRecursiveMutex>;
+// The same with a standard mutex, which ThreadSanitizer sees; not recursive.
+using StdFamilyLock = FamilyLockOf<std::mutex>;
 
 // Start-up options of the command line (GUI thread, coreInit).
 struct StartState {
     char dsp[32] = {};  // value after "--dsp"; kept, not used further
     char fpga[32] = {}; // value after "--fpga"; the default image on a board that needs one and got none
-};
-
-// The same with a standard mutex, which ThreadSanitizer sees; not recursive.
-struct StdFamilyLock {
-    StdFamilyLock() = default;
-    StdFamilyLock(const StdFamilyLock&) {}
-    StdFamilyLock& operator=(const StdFamilyLock&) { return *this; }
-    mutable std::mutex mutex;
 };
 
 // Capability records of the board, read once at start-up.
@@ -113,29 +111,6 @@ struct InputState {
     int32_t alarmCount[kDvrAlarmCounts]{};
     // text-input port states of the last scan, sent whole to the POS page and to remote peers
     PosInfo posInfo{};
-};
-
-// A value that two threads read and write without a lock; a copy takes a snapshot, so the family stays resettable.
-template <typename T> class SharedValue
-{
-public:
-    SharedValue(T v = T()) : m_v(v) {}
-    SharedValue(const SharedValue& o) : m_v(o.load()) {}
-    SharedValue& operator=(const SharedValue& o)
-    {
-        m_v.store(o.load());
-        return *this;
-    }
-    SharedValue& operator=(T v)
-    {
-        m_v.store(v);
-        return *this;
-    }
-    T load() const { return m_v.load(); }
-    operator T() const { return load(); }
-
-private:
-    std::atomic<T> m_v;
 };
 
 // The search database of the recording store (GUI thread). The search window's thread reads dayIndex between a

@@ -7,21 +7,16 @@
 
 #include "app/tlog.h"
 #include "caps/devcaps.h"
-#include "root/dvrpath.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
+#include <QRect>
 #include <QThread>
-
-#include <cstring>
 
 TDVRAPI g_api;
 
 // The settings library reads the capability records through the bridge; installed when the program loads, before
 // main runs, so that every reader of start-up finds it.
 [[maybe_unused]] static const bool g_capsFetchInstalled = (installCapsFetch(&TDVRAPI::getCaps), true);
-
-TDVRAPI::TDVRAPI() : QObject(nullptr) {}
 
 TDVRAPI::TDVRAPI(QObject* parent) : QObject(parent) {}
 
@@ -121,6 +116,17 @@ void TDVRAPI::notify(int type, int val1, int val2, int p, const char* line)
     }
 }
 
+void TDVRAPI::notifyRepaint(const QRect& r)
+{
+    notify(SIG_OSD_POS_UPDATE, r.x() * 65536 + r.y(), r.width() * 65536 + r.height());
+}
+
+void TDVRAPI::notifyTextRepaint(const TextArea& before, const TextArea& after)
+{
+    notifyRepaint(QRect(before.drawnX, before.drawnY, before.drawnW, before.drawnH) |
+                  QRect(after.drawnX, after.drawnY, after.drawnW, after.drawnH));
+}
+
 void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int p, QByteArray line)
 {
     const int cell = cellOfChannel(val1);
@@ -162,17 +168,13 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int p, QByteArray line)
         }
         break;
     case SIG_SD_MOUNT:
-        dvrTrace("CBT_ENC_SD_MOUNT.. \n");
-        Db6CheckSd(&m_storage.diskCheck);
-        m_storage.strgInfo.mirror = m_storage.diskCheck.mirror;
-        dvrTrace("========== about mount mirror:%d ===========", m_storage.diskCheck.mirror);
-        type = SIG_SD_INFO;
-        break;
     case SIG_SD_MOUNT2:
     case SIG_SD_MOUNT3:
         Db6CheckSd(&m_storage.diskCheck);
         m_storage.strgInfo.mirror = m_storage.diskCheck.mirror;
-        DalEncrStart();
+        dvrTrace("disk mount %d: mirror %d", type, m_storage.diskCheck.mirror);
+        // disks ready again after a restart: the recording starts again
+        if (type != SIG_SD_MOUNT) DalEncrStart();
         type = SIG_SD_INFO;
         break;
     default:
@@ -193,8 +195,7 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int p, QByteArray line)
     default:
         break;
     }
-    if (type == SIG_VIN_VL && cell >= 0)
-        notify(SIG_OSD_POS_UPDATE, repaint.x * 65536 + repaint.y, repaint.w * 65536 + repaint.h);
+    if (type == SIG_VIN_VL && cell >= 0) notifyRepaint(QRect(repaint.x, repaint.y, repaint.w, repaint.h));
     // sensor, motion and recording state reach the windows only while the live OSD is on and not locked
     const bool heldBack = type == SIG_IO_SENSOR || type == SIG_VIN_MOTION || type == SIG_CELL_UPDATE;
     if (heldBack && !osdShown) return;

@@ -6,9 +6,7 @@
 
 #include "libdal/dal.h"
 
-#include <QFont>
 #include <QObject>
-#include <QRecursiveMutex>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -16,10 +14,12 @@
 #include <atomic>
 #include <mutex>
 
+class QRect;
 class QWidget;
 class TDvrTh;
 class TPtztourth;
 class TLog;
+struct CameraEntry;
 struct RecordEntry;
 
 // The device bridge: the one object through which the program calls the device layer and receives its callbacks.
@@ -28,8 +28,7 @@ class TDVRAPI : public QObject
 {
     Q_OBJECT
 public:
-    TDVRAPI();
-    explicit TDVRAPI(QObject* parent);
+    explicit TDVRAPI(QObject* parent = nullptr);
     ~TDVRAPI() override;
 
     void init();
@@ -52,7 +51,6 @@ public:
     int runPanic(int panic);
     static void checkDead();
     int numLayoutBigCam(int layout);
-    int alphaCopyDevice(const QImage* picture, int x, int y, int sx, int sy, int w, int h);
     int alphaFill(int x, int y, int w, int h, int alpha);
     int setAlpha(int x, int y, int w, int h, int level);
 
@@ -363,7 +361,6 @@ public:
     std::atomic<int> m_panicOn{0};
     StartState m_start;
     CapsState m_caps;
-    VoutCaps* m_vout = &m_caps.vout;
     LiveState m_live;
     // guards drawing into the pictures of m_live and the OSD state the callback threads share with the GUI thread
     // (camera status and items, the text overlay, the motion trace, the decoder block). Standard mutexes, so that
@@ -392,6 +389,17 @@ private:
     void remoteCameraPush(int act, int cam);
     void remoteLayout(int* layout, int* page);
     void remoteShowLayout(int layout, int page);
+
+    // The main output in layout lay at page, and the cells' OSD placed for it.
+    void showLayout(int lay, int page);
+    // The output's cells into m_live.vidwnd (under m_picLock); the device layer's result.
+    int readLayoutCells();
+    // Name label of camera ch and its width; an empty label without an entry.
+    void drawCameraName(int ch, const CameraEntry* entry);
+    // Asks the windows to repaint rectangle r of the OSD.
+    void notifyRepaint(const QRect& r);
+    // The same for what a text-input area covered before and after a redraw.
+    void notifyTextRepaint(const TextArea& before, const TextArea& after);
 
     // Steps of dvrinit.
     void unpackRemoteSetup();

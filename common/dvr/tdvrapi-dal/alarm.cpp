@@ -9,8 +9,6 @@
 #include "app/optionlists.h"
 #include "app/tconfig.h"
 
-#include <QMutexLocker>
-
 #include <cstring>
 
 namespace
@@ -44,7 +42,7 @@ void TDVRAPI::fireAlarmout(int sig, int ch, int level)
     const auto* smart = dvrprops::section<SmartProp>(IDX_PROP_SMART, 1);
     if (!alarm || ch < 0) return;
     // every channel, sensor numbers included, is checked against the camera count and the 20 trigger columns
-    if (ch >= deviceField(&DeviceRecord::videos) || ch >= kSensorEntries) return;
+    if (ch >= dvrprops::videos(1) || ch >= kSensorEntries) return;
 
     const int n = outputRows();
     int on[kDvrAlarmCounts] = {};
@@ -111,7 +109,7 @@ void TDVRAPI::sensorSetdevice()
 {
     const auto* alarm = dvrprops::section<AlarmProp>(IDX_PROP_ALARM, 1);
     const int sensors = qBound(0, deviceField(&DeviceRecord::sensors), int(kSensorEntries));
-    const int videos = qBound(0, deviceField(&DeviceRecord::videos), int(kDvrCameras));
+    const int videos = dvrprops::cameras(1);
     int r = 0;
     for (int s = 0; s < sensors; ++s) r = DalIoSetSensor(s, 1, alarm && alarm->sensortype[s] == 1 ? 0 : 1);
     dvrTrace("DalIoSetSensor => %d\n", r);

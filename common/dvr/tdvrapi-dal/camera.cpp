@@ -9,9 +9,6 @@
 #include "app/props_camera.h"
 #include "app/props_display.h"
 
-#include <QFontMetrics>
-#include <QMutexLocker>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -22,11 +19,6 @@ namespace
 const int kSpotW = 120, kSpotH = 20, kSpotPitch = kSpotW * 2;
 
 enum { Act_ColorBright = 39, Act_ColorContrast = 40, Act_ColorSat = 41, Act_ColorHue = 42 };
-
-int cameraCount(int live)
-{
-    return std::clamp(dvrprops::videos(live), 0, int(kDvrCameras));
-}
 
 // The cameras a call selects: every camera for a negative ch, else ch when it exists; [first, end).
 bool selectCameras(int ch, int count, int& first, int& end)
@@ -48,11 +40,6 @@ int sensValue(int idx)
     return g_obj.config ? g_obj.config->getvaluefromindex(IDX_DATA_MOTION_SENS, idx) : 0;
 }
 
-QString cameraName(const CameraEntry& e)
-{
-    return QString::fromUtf8(e.name, int(qstrnlen(e.name, sizeof e.name)));
-}
-
 // One pixel of a name picture in YUYV: (Y << 8) | chroma, Cb on even columns and Cr on odd ones; 0 transparent.
 uint16_t yuyvPixel(QRgb px, int col)
 {
@@ -70,14 +57,10 @@ uint16_t yuyvPixel(QRgb px, int col)
 void TDVRAPI::camSetdevice(int redraw)
 {
     const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 1);
-    const int videos = cameraCount(1);
+    const int videos = dvrprops::cameras(1);
     if (!cams) return;
     if (redraw) {
-        for (int i = 0; i < videos; ++i) {
-            const QString name = cameraName(cams->cam[i]);
-            drawOutlinedText(i, name, namePicture(i));
-            m_live.camStatus[i].nameWidth = std::min(QFontMetrics(m_live.fontOsd).horizontalAdvance(name) + 3, 200);
-        }
+        for (int i = 0; i < videos; ++i) drawCameraName(i, &cams->cam[i]);
         spotOsd(-1);
     }
     for (int i = 0; i < videos; ++i) {
@@ -92,7 +75,7 @@ void TDVRAPI::camSetdevice(int redraw)
 void TDVRAPI::spotOsd(int ch)
 {
     int first = 0, end = 0;
-    if (!selectCameras(ch, cameraCount(1), first, end)) return;
+    if (!selectCameras(ch, dvrprops::cameras(1), first, end)) return;
     for (int cam = first; cam < end; ++cam) {
         uint8_t pic[kSpotPitch * kSpotH] = {};
         {
@@ -121,7 +104,7 @@ void TDVRAPI::colorSetdevice(int ch, int orig)
     dvrTrace("colorSetdevice ch:%d orig:%d\n", ch, orig);
     const auto* color = dvrprops::section<ColorProp>(IDX_PROP_COLOR, orig ? 1 : 0);
     int first = 0, end = 0;
-    if (!color || !selectCameras(ch, cameraCount(1), first, end)) return;
+    if (!color || !selectCameras(ch, dvrprops::cameras(1), first, end)) return;
     for (int cam = first; cam < end; ++cam) {
         const ColorEntry& e = color->entry[cam];
         DalVinSetColor(cam, DAL_COLOR_BRIGHTNESS, e.brightness);
@@ -152,7 +135,7 @@ void TDVRAPI::colorcontrol(int ch, int action, int value)
         return;
     }
     int first = 0, end = 0;
-    if (!selectCameras(ch, cameraCount(1), first, end)) return;
+    if (!selectCameras(ch, dvrprops::cameras(1), first, end)) return;
     for (int cam = first; cam < end; ++cam) DalVinSetColor(cam, code, value);
 }
 
@@ -164,7 +147,7 @@ void pushMotion(int ch, int live, bool masks)
 {
     const auto* motion = dvrprops::section<MotionProp>(IDX_PROP_MOTION, live);
     int first = 0, end = 0;
-    if (!motion || !selectCameras(ch, cameraCount(1), first, end)) return;
+    if (!motion || !selectCameras(ch, dvrprops::cameras(1), first, end)) return;
     for (int cam = first; cam < end; ++cam) {
         const MotionCamera& m = motion->cam[cam];
         DalVinSetMd(cam, sensValue(m.sens), masks ? m.mask : nullptr);
@@ -190,7 +173,7 @@ void TDVRAPI::motionSens(int ch)
 
 void TDVRAPI::motionTrace(int ch)
 {
-    const int videos = cameraCount(1);
+    const int videos = dvrprops::cameras(1);
     if (ch >= videos) return;
     m_live.motionTrace = MotionTraceInfo{};
     for (int cam = 0; cam < videos; ++cam) DalVinSetMdTrace(cam, cam == ch ? 1 : 0);
@@ -200,7 +183,7 @@ void TDVRAPI::setPrivacy(int ch, int copy)
 {
     const auto* priv = dvrprops::section<PrivacyProp>(IDX_PROP_PRIVATE, copy);
     int first = 0, end = 0;
-    if (!priv || !selectCameras(ch, cameraCount(ch < 0 ? 0 : 1), first, end)) return;
+    if (!priv || !selectCameras(ch, dvrprops::cameras(ch < 0 ? 0 : 1), first, end)) return;
     EncoderCaps enc{};
     getCaps(nullptr, &enc, nullptr);
     const int rows = enc.vin_yres[0] == 480 ? kPrivacyRowsNtsc : kMaskRows;

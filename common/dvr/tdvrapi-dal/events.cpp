@@ -12,7 +12,6 @@
 #include "app/tstring.h"
 
 #include <QDateTime>
-#include <QMutexLocker>
 
 #include <cstring>
 #include <mutex>

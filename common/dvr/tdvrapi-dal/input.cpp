@@ -5,12 +5,8 @@
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
 
-#include "app/gobj.h"
-#include "app/optionlists.h"
-#include "app/tconfig.h"
 #include "app/tlog.h"
 
-#include <QMutexLocker>
 #include <QPainter>
 
 #include <cstring>
@@ -90,19 +86,6 @@ const uint32_t kKeyRight = kr('R', 'I');
 
 // Shuttle position -7..7 during playback to playback rate; 0 is a frame step.
 const double kShuttleRates[15] = {-64, -32, -16, -8, -4, -2, -1, 0, 1, 2, 4, 8, 16, 32, 64};
-
-int overlayTicks()
-{
-    const auto* pos = dvrprops::section<PosProp>(IDX_PROP_POS, 1);
-    return pos && g_obj.config ? g_obj.config->getvaluefromindex(IDX_DATA_POS_OVERLAYTIME, pos->overlaytime) : 10;
-}
-
-int unionPos(const TextArea& a, const TextArea& b, int* size)
-{
-    QRect r = QRect(a.drawnX, a.drawnY, a.drawnW, a.drawnH) | QRect(b.drawnX, b.drawnY, b.drawnW, b.drawnH);
-    *size = r.width() * 65536 + r.height();
-    return r.x() * 65536 + r.y();
-}
 
 } // namespace
 
@@ -295,7 +278,7 @@ int TDVRAPI::runPos(int type, int ch, int value, const char* text)
     if (value != 0) {
         if (type == CBT_POS_TEXTIN) {
             clearTextArea(ch, &ov);
-            notify(SIG_OSD_POS_UPDATE, area.areaX * 65536 + area.areaY, area.areaW * 65536 + area.areaH);
+            notifyRepaint(QRect(area.areaX, area.areaY, area.areaW, area.areaH));
         }
         area.shown = 1;
         textAreaRect(ch);
@@ -303,22 +286,18 @@ int TDVRAPI::runPos(int type, int ch, int value, const char* text)
     const TextArea before = area;
     drawTextIn(ch, text, &ov);
     m_live.textLine[ch] = QByteArray(text);
-    int size = 0;
-    const int pos = unionPos(before, area, &size);
-    notify(SIG_OSD_POS_UPDATE, pos, size);
-    ov.countdown[ch] = overlayTicks();
+    notifyTextRepaint(before, area);
+    ov.countdown[ch] = dvrprops::textOverlayTicks();
     return 0;
 }
 
 void TDVRAPI::textInCountdown()
 {
-    const int videos = qMin<int>(dvrprops::videos(1), kDvrCameras);
+    const int videos = dvrprops::cameras(1);
     PicLocker lock(m_picLock);
     TextOverlay& ov = m_live.textOverlay;
     // a paused playback (decoder rate 0.0) holds the lines
-    double rate = 0.0;
-    std::memcpy(&rate, m_play.decInfo.raw + 24, sizeof rate);
-    const bool running = m_play.mode == 0 || rate != 0.0;
+    const bool running = m_play.mode == 0 || decPosition().rate != 0.0;
     for (int ch = 0; ch < videos; ++ch) {
         if (ov.countdown[ch] <= 0) continue;
         if (running) --ov.countdown[ch];
@@ -327,8 +306,7 @@ void TDVRAPI::textInCountdown()
         TextArea& area = ov.area[ch];
         area.shown = 0;
         m_live.textLine[ch].clear();
-        if (area.valid && area.areaW > 0)
-            notify(SIG_OSD_POS_UPDATE, area.areaX * 65536 + area.areaY, area.areaW * 65536 + area.areaH);
+        if (area.valid && area.areaW > 0) notifyRepaint(QRect(area.areaX, area.areaY, area.areaW, area.areaH));
     }
 }
 

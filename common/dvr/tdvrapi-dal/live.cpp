@@ -9,12 +9,10 @@
 #include "app/props_display.h"
 #include "app/props_system.h"
 
-#include <QMutexLocker>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
@@ -23,12 +21,6 @@ const int kPicW = 200, kPicH = 20;
 const int kSpotOut = 2;
 const uint32_t kBlack = 0xFF000000u, kOutline = 0xFF101010u, kTextPen = 0xFFF0F0F0u;
 const int kCharW = 12, kCharH = 16;
-
-// Cameras the tables of this family can index: the live camera count, bounded by the settings tables.
-int cameraCount(int live)
-{
-    return std::clamp(dvrprops::videos(live), 0, int(kDvrCameras));
-}
 
 // The logged-in user's record of the live USER section, null when the id is not in the table. Slot 0 is always the
 // administrator, so it is searched even when the device record counts no users.
@@ -93,15 +85,16 @@ uint32_t TDVRAPI::covertCamMask(int exceptAdmin)
     if (exceptAdmin && qstrcmp(m_loginUser, "admin") == 0) return 0;
     const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 1);
     if (!cams) return 0;
+    const int videos = dvrprops::cameras(1);
     uint32_t mask = 0;
-    for (int i = 0; i < cameraCount(1); ++i)
+    for (int i = 0; i < videos; ++i)
         if (cams->cam[i].covertOn) mask |= 1u << i;
     return mask;
 }
 
 uint32_t TDVRAPI::hiddenCamMask(int withDisabled)
 {
-    const int videos = cameraCount(1);
+    const int videos = dvrprops::cameras(1);
     const uint32_t all = videos ? (videos >= 32 ? ~0u : (1u << videos) - 1u) : 0u;
     uint32_t mask = 0;
     const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 1);
@@ -118,7 +111,7 @@ uint32_t TDVRAPI::hiddenCamMask(int withDisabled)
 
 int TDVRAPI::isHidden(int ch)
 {
-    if (ch < 0 || ch >= cameraCount(1)) return 0;
+    if (ch < 0 || ch >= dvrprops::cameras(1)) return 0;
     if (m_live.camStatus[ch].vloss) return 1;
     return ((hiddenCamMask(1) | covertCamMask(0)) >> ch) & 1u;
 }
@@ -209,25 +202,24 @@ void TDVRAPI::dispLayout(int lay, int page)
     dvrTrace("============ %d = numLayoutSwitch (%d) ===========\n", pages, lay);
     if (page < 0) page = m_live.sw;
     if (page >= pages) page = 0;
+    showLayout(lay, page);
+    m_live.layout = lay;
+    m_live.sw = page;
+}
+
+void TDVRAPI::showLayout(int lay, int page)
+{
     int32_t chain[kDvrCells];
     fillChain(chain);
     makeChain(lay, page, chain);
     DalVoutSetLayout(0, lay, chain);
-    dvrTrace("========= DalVoutSetLayout( %d ) ========\n", lay);
     mkLayoutOsd();
-    dvrTrace("dispLayout.. ========= mkLayoutOsd ========\n");
-    m_live.layout = lay;
-    m_live.sw = page;
 }
 
 void TDVRAPI::showFullCell(int ch)
 {
     if (ch < 0 || ch >= dvrprops::videos(1)) return;
-    int32_t chain[kDvrCells];
-    fillChain(chain);
-    makeChain(1, ch, chain);
-    DalVoutSetLayout(0, 1, chain);
-    mkLayoutOsd();
+    showLayout(1, ch);
     if (m_live.singleCh >= 0) resumePtzTour(m_live.singleCh);
     m_live.singleCh = ch;
 }
@@ -245,11 +237,7 @@ void TDVRAPI::zoomCell(int ch)
     if (ch < 0 || ch >= dvrprops::videos(1)) return;
     if (m_live.singleCh < 0) m_live.singleCh = ch;
     DalVoutSetViw(0, DAL_VIEW_FULL, -1, -1);
-    int32_t chain[kDvrCells];
-    fillChain(chain);
-    makeChain(1, ch, chain);
-    DalVoutSetLayout(0, 1, chain);
-    mkLayoutOsd();
+    showLayout(1, ch);
 }
 
 void TDVRAPI::startPip(int sx, int sy, int ch, int fmot)
@@ -258,16 +246,12 @@ void TDVRAPI::startPip(int sx, int sy, int ch, int fmot)
     if (m_live.singleCh < 0) m_live.singleCh = ch;
     dvrTrace("startPip sx:%d sy:%d ch:%d fmot:%d\n", sx, sy, ch, fmot);
     DalVoutSetViw(0, m_play.mode == 0 ? DAL_VIEW_LIVE_PIP : DAL_VIEW_PLAY_PIP, sx, sy);
-    int32_t chain[kDvrCells];
-    fillChain(chain);
-    makeChain(1, ch, chain);
-    DalVoutSetLayout(0, 1, chain);
-    mkLayoutOsd();
+    showLayout(1, ch);
 }
 
 void TDVRAPI::showAllCells()
 {
-    const int videos = cameraCount(1);
+    const int videos = dvrprops::cameras(1);
     int32_t chain[kDvrCells];
     fillChain(chain);
     for (int i = 0; i < videos; ++i) chain[i] = i;
@@ -275,14 +259,19 @@ void TDVRAPI::showAllCells()
     mkLayoutOsd();
     const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 1);
     for (int i = 0; i < videos; ++i) {
-        const QString name =
-            cams ? QString::fromUtf8(cams->cam[i].name, int(qstrnlen(cams->cam[i].name, 64))) : QString();
-        drawOutlinedText(i, name, namePicture(i));
-        m_live.camStatus[i].nameWidth = std::min(QFontMetrics(m_live.fontOsd).horizontalAdvance(name) + 3, kPicW);
+        drawCameraName(i, cams ? &cams->cam[i] : nullptr);
         PicLocker lock(m_picLock);
         infoPicture(i)->fill(kBlack);
     }
     spotOsd(-1);
+}
+
+void TDVRAPI::drawCameraName(int ch, const CameraEntry* entry)
+{
+    const QString name =
+        entry ? QString::fromUtf8(entry->name, int(qstrnlen(entry->name, sizeof entry->name))) : QString();
+    drawOutlinedText(ch, name, namePicture(ch));
+    m_live.camStatus[ch].nameWidth = std::min(QFontMetrics(m_live.fontOsd).horizontalAdvance(name) + 3, kPicW);
 }
 
 void TDVRAPI::zoom(int factor, int x, int y)
@@ -295,10 +284,9 @@ void TDVRAPI::zoom(int factor, int x, int y)
         DalVoutZoom(0, factor, x, y, double(factor), -1.0, -1.0);
 }
 
-void TDVRAPI::mkLayoutOsd()
+int TDVRAPI::readLayoutCells()
 {
-    // the cells and the camera items are read by the callback threads
-    PicLocker lock(m_picLock);
+    PicLocker lock(m_picLock); // the callback threads read the cells
     int32_t count = 0;
     LayoutCell cells[DAL_MAX_CELLS] = {};
     const int r = DalVoutGetLayoutInfo(0, 0, &count, cells);
@@ -306,8 +294,17 @@ void TDVRAPI::mkLayoutOsd()
     m_live.vidwnd.count = count;
     for (int k = 0; k < count; ++k)
         m_live.vidwnd.cell[k] = {cells[k].show, cells[k].channel, cells[k].x, cells[k].y, cells[k].w, cells[k].h};
+    return r;
+}
+
+void TDVRAPI::mkLayoutOsd()
+{
+    // the cells and the camera items are read by the callback threads
+    PicLocker lock(m_picLock);
+    const int r = readLayoutCells();
+    const int count = m_live.vidwnd.count;
     dvrTrace("=========== %d = DalVoutGetLayoutInfo  ==============\n", r);
-    const int videos = cameraCount(1);
+    const int videos = dvrprops::cameras(1);
     for (int i = 0; i < std::min(videos, int(count)); ++i)
         dvrTrace("======== vidwnd[%d] : ch:%d show:%d =============", i, m_live.vidwnd.cell[i].ch,
                  m_live.vidwnd.cell[i].show);
@@ -348,11 +345,12 @@ void TDVRAPI::mkLayoutOsd()
     }
 }
 
-QImage* TDVRAPI::namePicture(int ch)
+namespace
 {
-    if (ch < 0 || ch >= kDvrCameras) return nullptr;
-    PicLocker lock(m_picLock);
-    QImage& p = m_live.namePic[ch];
+
+// A camera's label picture, made black on first use.
+QImage* labelPicture(QImage& p)
+{
     if (p.isNull()) {
         p = QImage(kPicW, kPicH, QImage::Format_ARGB32);
         p.fill(kBlack);
@@ -360,16 +358,20 @@ QImage* TDVRAPI::namePicture(int ch)
     return &p;
 }
 
+} // namespace
+
+QImage* TDVRAPI::namePicture(int ch)
+{
+    if (ch < 0 || ch >= kDvrCameras) return nullptr;
+    PicLocker lock(m_picLock);
+    return labelPicture(m_live.namePic[ch]);
+}
+
 QImage* TDVRAPI::infoPicture(int ch)
 {
     if (ch < 0 || ch >= kDvrCameras) return nullptr;
     PicLocker lock(m_picLock);
-    QImage& p = m_live.infoPic[ch];
-    if (p.isNull()) {
-        p = QImage(kPicW, kPicH, QImage::Format_ARGB32);
-        p.fill(kBlack);
-    }
-    return &p;
+    return labelPicture(m_live.infoPic[ch]);
 }
 
 void TDVRAPI::drawOutlinedText(int ch, const QString& text, QImage* picture)
@@ -438,10 +440,11 @@ int TDVRAPI::alphaFillOsd(int x, int y, int w, int h, int alpha)
     return alphaFill(x, y, w, h, dvrprops::osdAlpha(0));
 }
 
-int TDVRAPI::alphaCopy(const QImage* picture, int x, int y, int sx, int sy, int w, int h)
+int TDVRAPI::alphaCopy(const QImage*, int x, int y, int sx, int sy, int w, int h)
 {
-    dvrTrace("alphaCopy x:%d y:%d sx:%d sy:%d w:%d h:%d\n", x, y, sx, sy, w, h);
-    return alphaCopyDevice(picture, x, y, sx, sy, w, h);
+    // the device layer has no copy into the alpha plane
+    dvrTrace("alphaCopy x:%d y:%d sx:%d sy:%d w:%d h:%d: not available\n", x, y, sx, sy, w, h);
+    return -1;
 }
 
 void TDVRAPI::spotSetdevice()

@@ -12,7 +12,6 @@
 #include "app/tstring.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QPixmap>
 #include <QThread>
 
@@ -36,11 +35,6 @@ enum {
 QString uiText(int id)
 {
     return g_obj.string ? g_obj.string->text(id) : QString::fromUtf8(TString::sourceText(id));
-}
-
-int liveVideos()
-{
-    return qBound(0, dvrprops::videos(1), int(kDvrCameras));
 }
 
 int optionValue(int kind, int idx)
@@ -95,7 +89,7 @@ int TDVRAPI::runEncCfg(const struct tm* now, EncCamCfg* answer)
 {
     if (!answer) return 0;
     std::memset(answer, 0, sizeof(EncCamCfg) * DAL_MAX_CAMERAS);
-    const int videos = liveVideos();
+    const int videos = dvrprops::cameras(1);
     if (m_panicOn) {
         for (int c = 0; c < videos; ++c) {
             answer[c].audio = 1;
@@ -276,7 +270,7 @@ int TDVRAPI::runDecInfo(int type, const DecInfo* info)
 {
     if (!info) return 0;
     uint8_t* block = m_play.decInfo.raw;
-    const int videos = liveVideos();
+    const int videos = dvrprops::cameras(1);
 
     if (type == CBT_DEC_RATE) {
         {
@@ -339,42 +333,38 @@ void TDVRAPI::runDecDateTime(const DecInfo* info)
             timeChanged = true;
         }
     }
+    // the date and time of channel k into the block and its information line; false when keepSame and the time is
+    // the one already there
+    auto showChannelTime = [&](int k, bool keepSame) {
+        const DecChannelInfo& e = info->channels[k];
+        int width = 0;
+        {
+            PicLocker lock(m_picLock);
+            uint8_t* entry = block + kDecChannels + k * kDecChannelSize;
+            double old = 0;
+            std::memcpy(&old, entry + kDecChannelTime, sizeof old);
+            if (keepSame && old == e.time) return false;
+            std::memcpy(entry + offsetof(DecChannelInfo, year), &e.year, 12);
+            std::memcpy(entry + kDecChannelTime, &e.time, sizeof e.time);
+            std::memcpy(&width, entry, sizeof width);
+        }
+        drawInfoText(k, width > 0 ? dateTimeText(e) : QString());
+        return true;
+    };
     if (dateChanged) notify(SIG_DEC_INFO_DATE, 0, 0);
     if (timeChanged) {
         notify(SIG_DEC_INFO_TIME, 0, 0);
         if (m_search.searchMode == 3) {
             const int count = qBound(0, m_play.thumbCount, int(DAL_MAX_CAMERAS));
-            for (int k = 0; k < count; ++k) {
-                const DecChannelInfo& e = info->channels[k];
-                int width = 0;
-                {
-                    PicLocker lock(m_picLock);
-                    uint8_t* entry = block + kDecChannels + k * kDecChannelSize;
-                    std::memcpy(entry + offsetof(DecChannelInfo, year), &e.year, 12);
-                    std::memcpy(entry + kDecChannelTime, &e.time, sizeof e.time);
-                    std::memcpy(&width, entry, sizeof width);
-                }
-                drawInfoText(k, width > 0 ? dateTimeText(e) : QString());
-            }
+            for (int k = 0; k < count; ++k) showChannelTime(k, false);
             notify(SIG_DEC_INFO, -1, 0);
         }
     }
     if (m_search.searchMode == 4) {
         const int cells = qBound(0, numLayoutCam(m_live.layout), int(DAL_MAX_CAMERAS));
         for (int k = 0; k < cells; ++k) {
+            if (!showChannelTime(k, true)) continue;
             const DecChannelInfo& e = info->channels[k];
-            int width = 0;
-            {
-                PicLocker lock(m_picLock);
-                uint8_t* entry = block + kDecChannels + k * kDecChannelSize;
-                double old = 0;
-                std::memcpy(&old, entry + kDecChannelTime, sizeof old);
-                if (old == e.time) continue;
-                std::memcpy(entry + offsetof(DecChannelInfo, year), &e.year, 12);
-                std::memcpy(entry + kDecChannelTime, &e.time, sizeof e.time);
-                std::memcpy(&width, entry, sizeof width);
-            }
-            drawInfoText(k, width > 0 ? dateTimeText(e) : QString());
             dvrTrace("OSD.. k:%d pos:%d\n", k, int(e.time));
             notify(SIG_DEC_INFO, k, 0);
         }
@@ -396,7 +386,7 @@ void TDVRAPI::runDecTextIn(int ch, const DecInfo* info)
         const auto* opt = dvrprops::section<SearchOptProp>(IDX_PROP_SEARCHOPT, 0);
         if (!opt || !opt->pos || m_search.searchMode > 1) return;
     }
-    if (ch >= liveVideos()) return;
+    if (ch >= dvrprops::cameras(1)) return;
 
     TextOverlay& ov = m_live.textOverlay;
     TextArea& area = ov.area[ch];
@@ -407,21 +397,16 @@ void TDVRAPI::runDecTextIn(int ch, const DecInfo* info)
     const TextArea before = area;
     drawTextIn(ch, line.constData(), &ov);
     m_live.textLine[ch] = line;
-    double rate = 0;
-    std::memcpy(&rate, m_play.decInfo.raw + kDecRate, sizeof rate);
     if (!line.isEmpty()) {
         ov.countdown[ch] = 0; // the recording ends the line
-    } else if (rate != 0.0) {
-        const auto* pos = dvrprops::section<PosProp>(IDX_PROP_POS, 1);
-        ov.countdown[ch] = pos ? optionValue(IDX_DATA_POS_OVERLAYTIME, pos->overlaytime) : 10;
+    } else if (decPosition().rate != 0.0) {
+        ov.countdown[ch] = dvrprops::textOverlayTicks();
     } else if (area.shown && area.valid) {
         emit sg_dvrNotify(SIG_POS_TEXTIN, ch, 0, 0, QString(), QString());
         area.shown = 0;
         m_live.textLine[ch].clear();
     }
-    const QRect r = QRect(before.drawnX, before.drawnY, before.drawnW, before.drawnH) |
-                    QRect(area.drawnX, area.drawnY, area.drawnW, area.drawnH);
-    notify(SIG_OSD_POS_UPDATE, r.x() * 65536 + r.y(), r.width() * 65536 + r.height());
+    notifyTextRepaint(before, area);
 }
 
 void TDVRAPI::sl_decInfo(int ch, QString text)
@@ -432,7 +417,7 @@ void TDVRAPI::sl_decInfo(int ch, QString text)
 
 void TDVRAPI::updateOsdIcons(int on)
 {
-    const int videos = liveVideos();
+    const int videos = dvrprops::cameras(1);
     {
         PicLocker lock(m_picLock);
         const int count = qMin<int>(m_live.vidwnd.count, kDvrCells);
@@ -470,7 +455,7 @@ void TDVRAPI::setOsdOn(int on)
 
 void TDVRAPI::initOsd()
 {
-    const int videos = liveVideos();
+    const int videos = dvrprops::cameras(1);
     {
         PicLocker lock(m_picLock);
         // items 1..6: recording, event, sensor, motion, text input, and one that stays hidden

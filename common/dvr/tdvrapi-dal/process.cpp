@@ -7,7 +7,6 @@
 #include "root/dvrpath.h"
 #include "app/gobj.h"
 #include "app/tconfig.h"
-#include "app/tstring.h"
 
 #include <QDir>
 #include <QFile>

@@ -15,8 +15,22 @@
 
 namespace
 {
+
 const char kPalMarker[] = "/dvr/video-type-pal";
+
+// Bytes per second of one stream, with the encoder's capabilities already read.
+double streamRate(const EncoderCaps& enc, int ref_fps, int res, int quality, double fps)
+{
+    // the rate of quality 0..2 at the reference frame rate; any other quality takes the lowest
+    static const double kBase[] = {2600000.0, 2300000.0, 2000000.0};
+    if (ref_fps == 0) return 0.0;
+    const double base = quality >= 0 && quality < 3 ? kBase[quality] : 1700000.0;
+    double rate = base * fps / double(ref_fps) * 1.2;
+    if (res > 0 || fps < ref_fps) rate *= 1.4;
+    return rate * resolutionWeight(enc, res) * 0.125;
 }
+
+} // namespace
 
 int TDVRAPI::getCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout)
 {
@@ -27,27 +41,10 @@ int TDVRAPI::getCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout)
 
 double TDVRAPI::estimateStreamRate(int ref_fps, int res, int quality, double fps)
 {
-    double base;
-    switch (quality) {
-    case 0:
-        base = 2600000.0;
-        break;
-    case 1:
-        base = 2300000.0;
-        break;
-    case 2:
-        base = 2000000.0;
-        break;
-    default:
-        base = 1700000.0;
-        break;
-    }
     if (ref_fps == 0) return 0.0;
-    double rate = base * fps / double(ref_fps) * 1.2;
-    if (res > 0 || fps < ref_fps) rate *= 1.4;
     EncoderCaps enc{};
     getCaps(nullptr, &enc, nullptr);
-    return rate * resolutionWeight(enc, res) * 0.125;
+    return streamRate(enc, ref_fps, res, quality, fps);
 }
 
 double TDVRAPI::estimateRecordRate(const RecordEntry* entries)
@@ -59,7 +56,7 @@ double TDVRAPI::estimateRecordRate(const RecordEntry* entries)
     const double sum = sumRecorded(
         entries, videos, [](int i) { return !dvrprops::cameraDisabled(0, i); },
         [&](int res, int fidx, int quality) {
-            return estimateStreamRate(enc.ref_fps, res, quality, frameRateAt(enc, fidx));
+            return streamRate(enc, enc.ref_fps, res, quality, frameRateAt(enc, fidx));
         });
     return sum * 1.2;
 }
@@ -142,17 +139,11 @@ int TDVRAPI::numLayoutBigCam(int layout)
     return num;
 }
 
-int TDVRAPI::alphaCopyDevice(const QImage*, int, int, int, int, int, int)
-{
-    dvrTrace("AlphaCopy.. NOT IMPLEMENTED!!\n");
-    return -1;
-}
-
 int TDVRAPI::alphaFill(int x, int y, int w, int h, int alpha)
 {
     dvrTrace("alphaFill x:%d y:%d wid:%d hi:%d alpha:%d\n", x, y, w, h, alpha);
     if (alpha < 0) {
-        if (!m_vout->alpha) return 0;
+        if (!m_caps.vout.alpha) return 0;
         alpha = 0;
     }
     return setAlpha(x, y, w, h, alpha);

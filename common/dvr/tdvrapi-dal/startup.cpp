@@ -24,14 +24,10 @@ namespace
 const char kFpgaImage[] = "/dvr/fpga.bin";
 const char kRemoteSetupLib[] = "/dvr/kolvi.dll.tgz";
 
-template <typename Section> Section* liveSection(int idx)
+// A settings section the start-up writes (live != 0: the live copy, else the edit copy).
+template <typename Section> Section* writableSection(int idx, int live = 1)
 {
-    return g_obj.config ? static_cast<Section*>(g_obj.config->getproperty(idx, 1)) : nullptr;
-}
-
-template <typename Section> Section* editSection(int idx)
-{
-    return g_obj.config ? static_cast<Section*>(g_obj.config->getproperty(idx, 0)) : nullptr;
+    return g_obj.config ? static_cast<Section*>(g_obj.config->getproperty(idx, live)) : nullptr;
 }
 
 void saveSection(int idx)
@@ -121,16 +117,7 @@ int TDVRAPI::dvrinit()
     ctrlSetdevice();
     clearWdt();
 
-    {
-        PicLocker lock(m_picLock); // the callback threads read the cells
-        int32_t count = 0;
-        LayoutCell cells[DAL_MAX_CELLS] = {};
-        DalVoutGetLayoutInfo(0, 0, &count, cells);
-        count = std::clamp<int32_t>(count, 0, kDvrCells);
-        m_live.vidwnd.count = count;
-        for (int k = 0; k < count; ++k)
-            m_live.vidwnd.cell[k] = {cells[k].show, cells[k].channel, cells[k].x, cells[k].y, cells[k].w, cells[k].h};
-    }
+    readLayoutCells();
     initOsd();
     DalEncrMountSd();
     colorSetdevice(-1, 1);
@@ -148,7 +135,7 @@ int TDVRAPI::dvrinit()
     storeTimeZones();
     EncoderCaps enc{};
     DalGetCaps(nullptr, &enc, nullptr);
-    if (auto* caps = liveSection<AvcCapsProp>(IDX_PROP_AVCCAPS); caps && std::memcmp(caps, &enc, sizeof enc) != 0) {
+    if (auto* caps = writableSection<AvcCapsProp>(IDX_PROP_AVCCAPS); caps && std::memcmp(caps, &enc, sizeof enc) != 0) {
         *caps = enc;
         saveSection(IDX_PROP_AVCCAPS);
     }
@@ -200,7 +187,7 @@ void TDVRAPI::storePtzDrivers()
 {
     PtzCaps list{};
     DalPtzGetCaps(&list);
-    auto* drv = liveSection<PtzDrvProp>(IDX_PROP_PTZDRV);
+    auto* drv = writableSection<PtzDrvProp>(IDX_PROP_PTZDRV);
     const int count = std::clamp<int32_t>(list.count, 0, kPtzDrivers);
     if (!drv || drv->cnt == count) return;
     drv->cnt = count;
@@ -214,7 +201,7 @@ void TDVRAPI::storeTimeZones()
 {
     TzCaps list{};
     DalSysGetCaps(&list);
-    auto* tz = liveSection<TimeZoneProp>(IDX_PROP_TIMEZONE);
+    auto* tz = writableSection<TimeZoneProp>(IDX_PROP_TIMEZONE);
     const int count = std::clamp<int32_t>(list.count, 0, kTimeZones);
     if (!tz || tz->cnt == count) return;
     tz->cnt = count;
@@ -238,15 +225,15 @@ void TDVRAPI::storeMacAddress()
         QMutexLocker lock(&m_net.lock.mutex);
         copyField(m_net.netStatus.mac, mac);
     }
-    if (auto* ddns = liveSection<DdnsProp>(IDX_PROP_DDNS)) copyField(ddns->mac, mac);
+    if (auto* ddns = writableSection<DdnsProp>(IDX_PROP_DDNS)) copyField(ddns->mac, mac);
     saveSection(IDX_PROP_DDNS);
 }
 
 // The motion grid the encoder reports, into both copies of the MOTION section so that the file keeps it.
 void TDVRAPI::storeMotionGrid(const EncoderCaps& enc)
 {
-    auto* edit = editSection<MotionProp>(IDX_PROP_MOTION);
-    auto* live = liveSection<MotionProp>(IDX_PROP_MOTION);
+    auto* edit = writableSection<MotionProp>(IDX_PROP_MOTION, 0);
+    auto* live = writableSection<MotionProp>(IDX_PROP_MOTION);
     if (!edit || !live || (edit->md_row == enc.md_row && edit->md_col == enc.md_col)) return;
     edit->md_row = live->md_row = enc.md_row;
     edit->md_col = live->md_col = enc.md_col;

@@ -207,7 +207,7 @@ TEST_F(DeviceTest, SmallRecordingOperations)
     api->encRefresh();
     TDVRAPI::checkDead();
     api->numLayoutBigCam(3);
-    EXPECT_EQ(api->alphaCopyDevice(nullptr, 0, 0, 0, 0, 10, 10), -1);
+    EXPECT_EQ(api->alphaCopy(nullptr, 0, 0, 0, 0, 10, 10), -1);
     EXPECT_EQ(names(dalsim::journal()),
               (Names{"DalEncrRefresh", "DalEncrStop", "DalEncrRefresh", "DalCheckDead", "DalVoutNumBigCell"}));
 }
