@@ -60,8 +60,7 @@ public:
     static bool wantsDaemon(int argc, char** argv);
     static int initProcess();
     static void msleep(int ms);
-    // Fixed command texts only; anything with outside text goes through runProgram.
-    static int runCommand(const char* command);
+    // A program with its arguments as a vector: no shell reads them.
     static int runProgram(const QString& program, const QStringList& args);
     int enableWdt(int on);
     int setWdttime(int seconds);

@@ -105,12 +105,6 @@ void TDVRAPI::msleep(int ms)
     QThread::usleep(static_cast<unsigned long>(ms) * 1000);
 }
 
-int TDVRAPI::runCommand(const char* command)
-{
-    if (!command) return -1;
-    return std::system(command);
-}
-
 int TDVRAPI::runProgram(const QString& program, const QStringList& args)
 {
     return QProcess::execute(program, args);
