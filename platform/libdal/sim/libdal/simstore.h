@@ -93,6 +93,8 @@ public:
 
     // Days of history the settings file asks for ("/dvr/dalsim.ini", `history=N`, 0-366), 0 without.
     static int historyFromFile();
+    // Opens the store's file in a connection of its own, for reading; false when there is none.
+    static bool openFile(Db& db);
 
     // Forgets the panic, the open segments and the connection (the file stays).
     void reset();
