@@ -104,8 +104,7 @@ void fillVout(VoutCaps* vout, int cams)
 void storeEvent(int kind, int n, const char* text)
 {
     if (n < 0 || n >= dal::kStoreChannels || n >= core().cameras()) return;
-    if (core().withDevice([](const dal::DeviceState& d) { return d.recording; }))
-        dal::Store::instance().event(kind + n, n, text);
+    if (core().recording()) dal::Store::instance().event(kind + n, n, text);
 }
 
 template <typename Fn> const void* fnArg(Fn fn)
@@ -404,7 +403,7 @@ bool running()
 }
 bool recording()
 {
-    return core().withDevice([](const dal::DeviceState& d) { return d.recording; });
+    return core().recording();
 }
 int ticks()
 {

@@ -290,8 +290,7 @@ void Core::loop()
             job->fn();
             finish(job, true);
         } else if (tick) {
-            const bool rec = withDevice([](const DeviceState& d) { return d.recording; });
-            Store::instance().tick(rec, cameras());
+            Store::instance().tick(recording(), cameras());
             const Callbacks cb = callbacks();
             if (cb.io.fn) cb.io.fn(cb.io.ctx, CBT_IO_TICK, tickNo, 0);
         }

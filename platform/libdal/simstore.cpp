@@ -219,11 +219,18 @@ int64_t Store::addItem(int dayId, int type, int secs, int duration, int res, int
     return sqlite3_last_insert_rowid(m_db.get());
 }
 
-// Marks second t of a camera: its minute, and its recording segment (item) when asked.
-void Store::markLocked(time_t t, int camera, bool event, bool item)
+Store::Moment Store::momentLocked(time_t t)
 {
     const struct tm tmv = localOf(t);
-    const int day = dayIdLocked(tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, false);
+    return {t, tmv, dayIdLocked(tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, false)};
+}
+
+// Marks the second of a camera: its minute, and its recording segment (item) when asked.
+void Store::markLocked(const Moment& m, int camera, bool event, bool item)
+{
+    const time_t t = m.t;
+    const struct tm& tmv = m.local;
+    const int day = m.day;
     if (day < 0) return;
     const int minute = tmv.tm_hour * 60 + tmv.tm_min;
     const int secs = minute * 60 + tmv.tm_sec;
@@ -254,8 +261,10 @@ void Store::tick(bool recording, int cameras)
     if (!recording || !openLocked()) return;
     const time_t t = now();
     m_db.exec("BEGIN");
+    // one date lookup for every camera of the tick
+    const Moment m = momentLocked(t);
     for (int cam = 0; cam < std::min<int>(cameras, kStoreChannels); ++cam)
-        markLocked(t, cam, m_panic || t < m_eventUntil[cam], true);
+        markLocked(m, cam, m_panic || t < m_eventUntil[cam], true);
     m_db.exec("COMMIT");
 }
 
@@ -263,17 +272,15 @@ void Store::event(int type, int camera, const char* text)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (camera < 0 || camera >= kStoreChannels || !openLocked()) return;
-    const time_t t = now();
-    const struct tm tmv = localOf(t);
-    const int day = dayIdLocked(tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, false);
-    if (day < 0) return;
-    const int secs = tmv.tm_hour * 3600 + tmv.tm_min * 60 + tmv.tm_sec;
+    const Moment m = momentLocked(now());
+    if (m.day < 0) return;
+    const int secs = m.local.tm_hour * 3600 + m.local.tm_min * 60 + m.local.tm_sec;
     Stmt ins(m_db.get(), kAddItem);
-    ins.bind(1, day).bind(2, type).bind(3, secs).bind(4, kEventSecs).bind(5, 0).bind(6, 0);
+    ins.bind(1, m.day).bind(2, type).bind(3, secs).bind(4, kEventSecs).bind(5, 0).bind(6, 0);
     ins.bind(7, text ? std::string(text) : std::string());
     ins.step();
-    m_eventUntil[camera] = t + kEventSecs;
-    markLocked(t, camera, true, false);
+    m_eventUntil[camera] = m.t + kEventSecs;
+    markLocked(m, camera, true, false);
 }
 
 void Store::setPanic(bool on, int cameras)
@@ -281,8 +288,8 @@ void Store::setPanic(bool on, int cameras)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_panic = on;
     if (!on || !openLocked()) return;
-    const time_t t = now();
-    for (int cam = 0; cam < std::min<int>(cameras, kStoreChannels); ++cam) markLocked(t, cam, true, false);
+    const Moment m = momentLocked(now());
+    for (int cam = 0; cam < std::min<int>(cameras, kStoreChannels); ++cam) markLocked(m, cam, true, false);
 }
 
 int Store::seed(int days, int cameras)

@@ -112,6 +112,10 @@ public:
         std::lock_guard<std::mutex> lock(m_stateMutex);
         return f(m_device);
     }
+    bool recording()
+    {
+        return withDevice([](const DeviceState& d) { return d.recording; });
+    }
 
     void reset();
 

@@ -102,7 +102,14 @@ public:
 private:
     bool openLocked();
     int dayIdLocked(int year, int month, int day, bool fresh);
-    void markLocked(time_t t, int camera, bool event, bool item);
+    // A second of the device clock, its local time and its date record (-1 when that failed).
+    struct Moment {
+        time_t t;
+        struct tm local;
+        int day;
+    };
+    Moment momentLocked(time_t t);
+    void markLocked(const Moment& m, int camera, bool event, bool item);
 
     std::mutex m_mutex; // guards everything below
     Db m_db;
