@@ -3,7 +3,6 @@
 
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
-#include "libdal/simjobs.h"
 #include "libdal/simptzfwr.h"
 #include "libdal/simsearch.h"
 #include "libdal/simstore.h"
@@ -21,10 +20,7 @@
 namespace
 {
 
-dal::Core& core()
-{
-    return dal::Core::instance();
-}
+using dal::core;
 
 struct Zone {
     const char* name;
@@ -108,13 +104,7 @@ void fillVout(VoutCaps* vout, int cams)
 void storeEvent(int kind, int n, const char* text)
 {
     if (n < 0 || n >= dal::kStoreChannels || n >= core().cameras()) return;
-    if (core().withDevice([](const dal::DeviceState& d) { return d.recording; }))
-        dal::Store::instance().event(kind + n, n, text);
-}
-
-template <typename F> bool deliver(F&& call)
-{
-    return core().runOnEventThread(std::forward<F>(call));
+    if (core().recording()) dal::Store::instance().event(kind + n, n, text);
 }
 
 template <typename Fn> const void* fnArg(Fn fn)
@@ -141,7 +131,7 @@ template <typename Fn, typename... A> bool fireOn(int lane, dal::Slot<Fn> dal::C
     bool delivered = false;
     int r = 0;
     auto via = [lane](const std::function<void()>& job) {
-        return lane == OnEventThread ? deliver(job) : dal::runOnLane(dal::Lane(lane), job);
+        return lane == OnEventThread ? core().runOnEventThread(job) : dal::runOnLane(dal::Lane(lane), job);
     };
     const bool ran = via([&] {
         const dal::Slot<Fn> s = core().callbacks().*slot;
@@ -172,9 +162,10 @@ int DalStart(void)
 {
     core().record("DalStart", "");
     const int r = core().start();
+    if (r != 0) return r;
     // the desktop run's history to search ("history=N" in the settings file), filled once per date
     const int days = dal::Store::historyFromFile();
-    if (r == 0 && days > 0) dal::Store::instance().seed(days, core().cameras());
+    if (days > 0) dal::Store::instance().seed(days, core().cameras());
     return r;
 }
 
@@ -351,11 +342,7 @@ int DalNetSetEth0(const NetAddr* addr)
 {
     core().record("DalNetSetEth0", dal::args(static_cast<const void*>(addr)));
     if (!addr) return -1;
-    core().withDevice([&](dal::DeviceState& s) {
-        const NetAddr keep = s.addr;
-        s.addr = *addr;
-        std::memcpy(s.addr.mac, keep.mac, sizeof keep.mac); // the MAC belongs to the board
-    });
+    core().withDevice([&](dal::DeviceState& s) { s.setAddress(*addr); });
     return 0;
 }
 
@@ -416,7 +403,7 @@ bool running()
 }
 bool recording()
 {
-    return core().withDevice([](const dal::DeviceState& d) { return d.recording; });
+    return core().recording();
 }
 int ticks()
 {

@@ -3,8 +3,6 @@
 
 #include "libdal/dalcore.h"
 
-#include <cstring>
-
 extern "C" {
 
 int DalCheckDead(void)

@@ -1,13 +1,11 @@
 #include "libdal/dalcore.h"
 
-#include "libdal/simstore.h"
 #include "libdal/simlive.h"
+#include "libdal/simstorage.h"
+#include "libdal/simstore.h"
 
-#include "root/dvrpath.h"
+#include <QSettings>
 
-#include <QFile>
-
-#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 
@@ -60,6 +58,13 @@ DeviceState::DeviceState()
     std::memcpy(addr.mac, mac, 6);
 }
 
+void DeviceState::setAddress(const NetAddr& a)
+{
+    const NetAddr keep = addr;
+    addr = a;
+    std::memcpy(addr.mac, keep.mac, sizeof keep.mac);
+}
+
 Core& Core::instance()
 {
     static Core core;
@@ -94,27 +99,23 @@ void Core::clearJournal()
     m_journal.clear();
 }
 
-// The board size from the sandbox root's settings file: a line "cameras=N" (N 4, 8, 16 or 20), default 16.
+static bool validBoardSize(int n)
+{
+    return n == 4 || n == 8 || n == 16 || n == 20;
+}
+
+// The board size from the settings file's "cameras=N", default 16.
 static int camerasFromFile(const QString& file)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return 16;
-    while (!f.atEnd()) {
-        const QByteArray line = f.readLine(256).trimmed();
-        if (!line.startsWith("cameras")) continue;
-        const int eq = line.indexOf('=');
-        if (eq < 0) continue;
-        bool ok = false;
-        const int n = line.mid(eq + 1).trimmed().toInt(&ok);
-        if (ok && (n == 4 || n == 8 || n == 16 || n == 20)) return n;
-    }
-    return 16;
+    bool ok = false;
+    const int n = QSettings(file, QSettings::IniFormat).value(QStringLiteral("cameras")).toInt(&ok);
+    return ok && validBoardSize(n) ? n : 16;
 }
 
 int Core::cameras()
 {
     // read once a start; a test that changes the root reads its own file, and reset() forgets it
-    const QString file = dvrPath("/dvr/dalsim.ini");
+    const QString file = settingsFile();
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (m_camerasOverride) return m_camerasOverride;
     if (m_fileCameras == 0 || m_fileRead != file) {
@@ -126,7 +127,7 @@ int Core::cameras()
 
 bool Core::setCameras(int n)
 {
-    if (n != 0 && n != 4 && n != 8 && n != 16 && n != 20) return false;
+    if (n != 0 && !validBoardSize(n)) return false;
     std::lock_guard<std::mutex> lock(m_stateMutex);
     m_camerasOverride = n;
     return true;
@@ -289,8 +290,7 @@ void Core::loop()
             job->fn();
             finish(job, true);
         } else if (tick) {
-            const bool rec = withDevice([](const DeviceState& d) { return d.recording; });
-            Store::instance().tick(rec, cameras());
+            Store::instance().tick(recording(), cameras());
             const Callbacks cb = callbacks();
             if (cb.io.fn) cb.io.fn(cb.io.ctx, CBT_IO_TICK, tickNo, 0);
         }

@@ -28,10 +28,7 @@
 namespace
 {
 
-dal::Core& core()
-{
-    return dal::Core::instance();
-}
+using dal::core;
 
 // Head of a backup file: what was backed up and the names of the recorder and its cameras.
 struct BackupHead {
@@ -101,9 +98,10 @@ void loadLocked()
     g_bk = BackupSim();
     g_bk.loaded = true;
     QSettings ini(dal::settingsFile(), QSettings::IniFormat);
+    const QStringList groups = ini.childGroups();
     for (int i = 0; i < 16; ++i) {
         const QString group = QStringLiteral("medium%1").arg(i);
-        if (!ini.childGroups().contains(group)) continue;
+        if (!groups.contains(group)) continue;
         ini.beginGroup(group);
         const QString name = ini.value(QStringLiteral("name")).toString();
         dalsim::Medium m;
@@ -182,16 +180,6 @@ struct Block {
     }
 };
 
-std::string storePath()
-{
-    return dal::hostPath(dal::Store::productPath());
-}
-
-bool openStore(dal::Db& db)
-{
-    return QFileInfo::exists(QString::fromStdString(storePath())) && db.open(storePath(), false);
-}
-
 // The blocks of date `idx` of the list that lie in the range, for the cameras not excluded.
 void blocksOfDate(dal::Db& db, const std::vector<BackupDate>& dates, const BackupRange& r, uint32_t camOff, int idx,
                   std::vector<Block>* out)
@@ -259,7 +247,7 @@ struct Estimate {
 bool estimateStep(Estimate& e)
 {
     if (e.next < 0) {
-        openStore(e.db);
+        dal::Store::openFile(e.db);
         e.next = e.range.from_idx;
         backupCall(CBT_BACKUP_ESTI_START, 0);
         return true;
@@ -366,7 +354,7 @@ bool copyStep(Copy& c)
     switch (c.phase) {
     case Copy::Start: {
         dal::Db db;
-        if (openStore(db))
+        if (dal::Store::openFile(db))
             for (int i = c.range.from_idx; i >= 0 && i <= c.range.to_idx; ++i)
                 blocksOfDate(db, c.dates, c.range, c.head.camOff, i, &c.blocks);
         std::sort(c.blocks.begin(), c.blocks.end());
@@ -550,7 +538,7 @@ int DalBackupOpenDb(uint32_t cam_off, uint32_t audio_off)
     jobs().post([cam_off] {
         std::vector<BackupDate> dates;
         dal::Db db;
-        const bool ok = openStore(db);
+        const bool ok = dal::Store::openFile(db);
         if (ok) {
             dal::Stmt q(db.get(), "SELECT id, year, month, day FROM days d WHERE EXISTS (SELECT 1 FROM rei r WHERE"
                                   " r.day_id = d.id AND (r.normal | r.event) != 0 AND r.ch < 32 AND"

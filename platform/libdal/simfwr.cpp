@@ -6,8 +6,6 @@
 #include "libdal/dalsim.h"
 #include "libdal/simptzfwr.h"
 
-#include "root/dvrpath.h"
-
 #include <QFile>
 
 #include <atomic>
@@ -19,10 +17,7 @@
 namespace
 {
 
-dal::Core& core()
-{
-    return dal::Core::instance();
-}
+using dal::core;
 
 std::atomic<bool> g_gigabit{false};
 

@@ -16,10 +16,7 @@
 namespace
 {
 
-dal::Core& core()
-{
-    return dal::Core::instance();
-}
+using dal::core;
 
 // One callback thread with its queue of jobs; started on first use.
 class LaneThread

@@ -88,7 +88,7 @@ void StepRunner::loop()
             lock.unlock();
             bool more = false;
             // refused after DalStop: the job is dropped
-            const bool ran = Core::instance().runOnEventThread([&] { more = job(); });
+            const bool ran = core().runOnEventThread([&] { more = job(); });
             lock.lock();
             if (!ran || !more) break;
         }

@@ -7,7 +7,6 @@
 #include "libdal/dalsim.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -15,10 +14,7 @@
 namespace
 {
 
-dal::Core& core()
-{
-    return dal::Core::instance();
-}
+using dal::core;
 
 // A split layout on a grid of cols x rows: `big` cells of span x span grid cells at the given grid positions
 // come first, then the remaining grid cells in row order.

@@ -18,10 +18,6 @@
 #include <mutex>
 #include <thread>
 
-#ifndef DAL_SIM_MASTER_PWD
-#define DAL_SIM_MASTER_PWD "sim-master"
-#endif
-
 namespace
 {
 
@@ -29,10 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 const char kUploadDir[] = "/tmp/rsupload";
 
-dal::Core& core()
-{
-    return dal::Core::instance();
-}
+using dal::core;
 
 struct Answer {
     bool ok = true;
@@ -195,8 +188,7 @@ extern "C" {
 
 int DalLogin(const char* id)
 {
-    core().record("DalLogin", dal::args(id));
-    return 0;
+    return dal::recorded(__func__, id);
 }
 
 int DalSetUserInfo(int slot, const char* id, const char* pw, int rights, uint32_t local_mask, uint32_t net_mask)
@@ -235,8 +227,7 @@ int DalEncnGetBwKbps(const EncnCamCfg* cams)
 
 int DalNetSetPort(int watch, int search, int setup, int web)
 {
-    core().record("DalNetSetPort", dal::args(watch, search, setup, web));
-    return 0;
+    return dal::recorded(__func__, watch, search, setup, web);
 }
 
 int DalNetGetClientInfo(NetClientList* list)
@@ -416,11 +407,7 @@ int64_t clock()
 
 bool changeAddress(const NetAddr& addr)
 {
-    core().withDevice([&](dal::DeviceState& s) {
-        const NetAddr keep = s.addr;
-        s.addr = addr;
-        std::memcpy(s.addr.mac, keep.mac, sizeof keep.mac);
-    });
+    core().withDevice([&](dal::DeviceState& s) { s.setAddress(addr); });
     return fireNet(CBT_NET_SET, nullptr, nullptr, 0);
 }
 

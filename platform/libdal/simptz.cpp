@@ -16,10 +16,7 @@
 namespace
 {
 
-dal::Core& core()
-{
-    return dal::Core::instance();
-}
+using dal::core;
 
 // Drivers by index; index 0 stands for no driver.
 const char* const kPtzDrivers[] = {"NONE", "PELCO-D", "PELCO-P", "SAMSUNG", "LG"};

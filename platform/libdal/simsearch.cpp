@@ -10,7 +10,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -23,10 +22,7 @@
 namespace
 {
 
-dal::Core& core()
-{
-    return dal::Core::instance();
-}
+using dal::core;
 
 struct DateRow {
     int id, year, month, day;
@@ -132,13 +128,11 @@ struct Decoder {
     bool playing = false;
     int dayId = -1;
     int year = 0, month = 0, day = 0;
-    uint32_t camMask = 0;
     double pos = 0.0, rate = 0.0;
     double first = 0.0, end = 0.0; // recorded span of the day, seconds
     bool reportRate = false, reportTime = false;
     uint32_t minuteChannels[1440] = {}; // cameras recorded in each minute
     int refuse = 0;                     // starts still to refuse (test control)
-    int deint = 0, mode = 0;
 
     // a program that ends while playing must not leave the thread running into the static destructors
     ~Decoder()
@@ -522,7 +516,6 @@ int DalDecStart(const char* path, int day_id, uint32_t cam_mask, double pos, dou
     d.year = row.year;
     d.month = row.month;
     d.day = row.day;
-    d.camMask = cam_mask;
     d.playing = true;
     d.reportTime = true;
     d.reportRate = false;
@@ -586,32 +579,22 @@ int DalDecCurDateId(void)
 
 int DalDecSetDeint(int on)
 {
-    core().record("DalDecSetDeint", dal::args(on));
-    Decoder& d = dec();
-    std::lock_guard<std::mutex> lock(d.mutex);
-    d.deint = on;
-    return 0;
+    return dal::recorded(__func__, on);
 }
 
 int DalDecSetMode(int mode)
 {
-    core().record("DalDecSetMode", dal::args(mode));
-    Decoder& d = dec();
-    std::lock_guard<std::mutex> lock(d.mutex);
-    d.mode = mode;
-    return 0;
+    return dal::recorded(__func__, mode);
 }
 
 int DalDecSetThumbnail(int count, int ch, int dur)
 {
-    core().record("DalDecSetThumbnail", dal::args(count, ch, dur));
-    return 0;
+    return dal::recorded(__func__, count, ch, dur);
 }
 
 int DalDecSetPanorama(int ch)
 {
-    core().record("DalDecSetPanorama", dal::args(ch));
-    return 0;
+    return dal::recorded(__func__, ch);
 }
 
 } // extern "C"

@@ -50,7 +50,7 @@ extern "C" {
 
 int DalEncrMountSd(void)
 {
-    dal::Core::instance().record("DalEncrMountSd", "");
+    dal::core().record("DalEncrMountSd", "");
     // the disks under the root are always there: the mount is reported on the encoder thread before this returns
     dalsim::fireEncNotify(CBT_ENC_SD_MOUNT, 0, 0, nullptr);
     return 0;

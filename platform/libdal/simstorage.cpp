@@ -10,7 +10,6 @@
 
 #include "root/dvrpath.h"
 
-#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -24,10 +23,7 @@
 namespace
 {
 
-dal::Core& core()
-{
-    return dal::Core::instance();
-}
+using dal::core;
 
 struct DiskSim {
     bool loaded = false;
@@ -52,10 +48,11 @@ void loadLocked()
     g_disks = DiskSim();
     g_disks.loaded = true;
     QSettings ini(dal::settingsFile(), QSettings::IniFormat);
+    const QStringList groups = ini.childGroups();
     bool any = false;
     for (int i = 0; i < DAL_MAX_DISKS; ++i) {
         const QString group = QStringLiteral("disk%1").arg(i);
-        if (!ini.childGroups().contains(group)) continue;
+        if (!groups.contains(group)) continue;
         any = true;
         ini.beginGroup(group);
         dalsim::Disk& d = g_disks.disks[i];
@@ -247,15 +244,12 @@ int DalEncrGetRecInfo(int* year, int* month, int* day)
 {
     core().record(__func__, dal::args(year, month, day));
     int v[3] = {0, 0, 0};
-    const std::string path = dal::hostPath(dal::Store::productPath());
-    if (QFileInfo::exists(QString::fromStdString(path))) {
-        dal::Db db;
-        if (db.open(path, false)) {
-            dal::Stmt q(db.get(), "SELECT year, month, day FROM days d WHERE EXISTS (SELECT 1 FROM rei r WHERE"
-                                  " r.day_id = d.id AND (r.normal | r.event) != 0) ORDER BY year, month, day LIMIT 1");
-            if (q.step() == SQLITE_ROW)
-                for (int i = 0; i < 3; ++i) v[i] = int(q.col(i));
-        }
+    dal::Db db;
+    if (dal::Store::openFile(db)) {
+        dal::Stmt q(db.get(), "SELECT year, month, day FROM days d WHERE EXISTS (SELECT 1 FROM rei r WHERE"
+                              " r.day_id = d.id AND (r.normal | r.event) != 0) ORDER BY year, month, day LIMIT 1");
+        if (q.step() == SQLITE_ROW)
+            for (int i = 0; i < 3; ++i) v[i] = int(q.col(i));
     }
     if (year) *year = v[0];
     if (month) *month = v[1];

@@ -1,16 +1,16 @@
 #include "libdal/simstore.h"
 
 #include "libdal/dalsim.h"
+#include "libdal/simstorage.h"
 
 #include "root/dvrpath.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <algorithm>
-#include <cstring>
-#include <vector>
 
 namespace dal
 {
@@ -25,6 +25,15 @@ const char kSchema[] = "CREATE TABLE IF NOT EXISTS days(id INTEGER PRIMARY KEY, 
                        "CREATE TABLE IF NOT EXISTS items(id INTEGER PRIMARY KEY, day_id INT, type INT, secs INT,"
                        " duration INT, res INT, fidx INT, text BLOB);"
                        "CREATE INDEX IF NOT EXISTS items_day ON items(day_id, secs, id);";
+
+// Adds minute bits (?4 normal, ?5 event) to an hour of a camera.
+const char kAddMinute[] = "INSERT INTO rei(day_id, hour, ch, normal, event) VALUES(?1, ?2, ?3, ?4, ?5)"
+                          " ON CONFLICT(day_id, hour, ch) DO UPDATE SET normal = normal | excluded.normal,"
+                          " event = event | excluded.event";
+
+// An item; a text left unbound is NULL.
+const char kAddItem[] = "INSERT INTO items(day_id, type, secs, duration, res, fidx, text)"
+                        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)";
 
 // Seconds an event keeps its camera in event recording.
 const int kEventSecs = 10;
@@ -189,9 +198,7 @@ bool Store::addMinutes(int dayId, int minute, uint32_t mask, bool event)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!openLocked() || minute < 0 || minute >= 1440) return false;
-    Stmt up(m_db.get(), "INSERT INTO rei(day_id, hour, ch, normal, event) VALUES(?1, ?2, ?3, ?4, ?5)"
-                        " ON CONFLICT(day_id, hour, ch) DO UPDATE SET normal = normal | excluded.normal,"
-                        " event = event | excluded.event");
+    Stmt up(m_db.get(), kAddMinute);
     const int64_t bit = int64_t(1) << (minute % 60);
     for (int ch = 0; ch < kStoreChannels; ++ch) {
         if (!(mask & (1u << ch))) continue;
@@ -206,25 +213,29 @@ int64_t Store::addItem(int dayId, int type, int secs, int duration, int res, int
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!openLocked()) return -1;
-    Stmt ins(m_db.get(), "INSERT INTO items(day_id, type, secs, duration, res, fidx, text)"
-                         " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    Stmt ins(m_db.get(), kAddItem);
     ins.bind(1, dayId).bind(2, type).bind(3, secs).bind(4, duration).bind(5, res).bind(6, fidx).bind(7, text);
     if (ins.step() != SQLITE_DONE) return -1;
     return sqlite3_last_insert_rowid(m_db.get());
 }
 
-// Marks second t of a camera: its minute, and its recording segment (item) when asked.
-void Store::markLocked(time_t t, int camera, bool event, bool item)
+Store::Moment Store::momentLocked(time_t t)
 {
     const struct tm tmv = localOf(t);
-    const int day = dayIdLocked(tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, false);
+    return {t, tmv, dayIdLocked(tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, false)};
+}
+
+// Marks the second of a camera: its minute, and its recording segment (item) when asked.
+void Store::markLocked(const Moment& m, int camera, bool event, bool item)
+{
+    const time_t t = m.t;
+    const struct tm& tmv = m.local;
+    const int day = m.day;
     if (day < 0) return;
     const int minute = tmv.tm_hour * 60 + tmv.tm_min;
     const int secs = minute * 60 + tmv.tm_sec;
     const int64_t bit = int64_t(1) << tmv.tm_min;
-    Stmt up(m_db.get(), "INSERT INTO rei(day_id, hour, ch, normal, event) VALUES(?1, ?2, ?3, ?4, ?5)"
-                        " ON CONFLICT(day_id, hour, ch) DO UPDATE SET normal = normal | excluded.normal,"
-                        " event = event | excluded.event");
+    Stmt up(m_db.get(), kAddMinute);
     up.bind(1, day).bind(2, tmv.tm_hour).bind(3, camera).bind(4, event ? 0 : bit).bind(5, event ? bit : 0);
     up.step();
     if (!item) return;
@@ -235,9 +246,8 @@ void Store::markLocked(time_t t, int camera, bool event, bool item)
         ext.bind(1, int64_t(t - m_segStart[camera] + 1)).bind(2, m_segItem[camera]);
         ext.step();
     } else {
-        Stmt ins(m_db.get(), "INSERT INTO items(day_id, type, secs, duration, res, fidx, text)"
-                             " VALUES(?1, ?2, ?3, 1, ?4, 0, NULL)");
-        ins.bind(1, day).bind(2, kItemRecord + camera).bind(3, secs).bind(4, camera % 3);
+        Stmt ins(m_db.get(), kAddItem);
+        ins.bind(1, day).bind(2, kItemRecord + camera).bind(3, secs).bind(4, 1).bind(5, camera % 3).bind(6, 0);
         if (ins.step() != SQLITE_DONE) return;
         m_segItem[camera] = sqlite3_last_insert_rowid(m_db.get());
         m_segStart[camera] = t;
@@ -251,8 +261,10 @@ void Store::tick(bool recording, int cameras)
     if (!recording || !openLocked()) return;
     const time_t t = now();
     m_db.exec("BEGIN");
+    // one date lookup for every camera of the tick
+    const Moment m = momentLocked(t);
     for (int cam = 0; cam < std::min<int>(cameras, kStoreChannels); ++cam)
-        markLocked(t, cam, m_panic || t < m_eventUntil[cam], true);
+        markLocked(m, cam, m_panic || t < m_eventUntil[cam], true);
     m_db.exec("COMMIT");
 }
 
@@ -260,17 +272,15 @@ void Store::event(int type, int camera, const char* text)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (camera < 0 || camera >= kStoreChannels || !openLocked()) return;
-    const time_t t = now();
-    const struct tm tmv = localOf(t);
-    const int day = dayIdLocked(tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, false);
-    if (day < 0) return;
-    const int secs = tmv.tm_hour * 3600 + tmv.tm_min * 60 + tmv.tm_sec;
-    Stmt ins(m_db.get(), "INSERT INTO items(day_id, type, secs, duration, res, fidx, text)"
-                         " VALUES(?1, ?2, ?3, ?4, 0, 0, ?5)");
-    ins.bind(1, day).bind(2, type).bind(3, secs).bind(4, kEventSecs).bind(5, text ? std::string(text) : std::string());
+    const Moment m = momentLocked(now());
+    if (m.day < 0) return;
+    const int secs = m.local.tm_hour * 3600 + m.local.tm_min * 60 + m.local.tm_sec;
+    Stmt ins(m_db.get(), kAddItem);
+    ins.bind(1, m.day).bind(2, type).bind(3, secs).bind(4, kEventSecs).bind(5, 0).bind(6, 0);
+    ins.bind(7, text ? std::string(text) : std::string());
     ins.step();
-    m_eventUntil[camera] = t + kEventSecs;
-    markLocked(t, camera, true, false);
+    m_eventUntil[camera] = m.t + kEventSecs;
+    markLocked(m, camera, true, false);
 }
 
 void Store::setPanic(bool on, int cameras)
@@ -278,8 +288,8 @@ void Store::setPanic(bool on, int cameras)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_panic = on;
     if (!on || !openLocked()) return;
-    const time_t t = now();
-    for (int cam = 0; cam < std::min<int>(cameras, kStoreChannels); ++cam) markLocked(t, cam, true, false);
+    const Moment m = momentLocked(now());
+    for (int cam = 0; cam < std::min<int>(cameras, kStoreChannels); ++cam) markLocked(m, cam, true, false);
 }
 
 int Store::seed(int days, int cameras)
@@ -291,8 +301,7 @@ int Store::seed(int days, int cameras)
     const struct tm today = localOf(now());
     Stmt has(m_db.get(), "SELECT 1 FROM days WHERE year=?1 AND month=?2 AND day=?3");
     Stmt rei(m_db.get(), "INSERT OR REPLACE INTO rei(day_id, hour, ch, normal, event) VALUES(?1, ?2, ?3, ?4, ?5)");
-    Stmt item(m_db.get(), "INSERT INTO items(day_id, type, secs, duration, res, fidx, text)"
-                          " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    Stmt item(m_db.get(), kAddItem);
     if (!has.ok() || !rei.ok() || !item.ok()) return -1;
     m_db.exec("BEGIN");
     int filled = 0;
@@ -368,17 +377,14 @@ int Store::seed(int days, int cameras)
 
 int Store::historyFromFile()
 {
-    QFile f(dvrPath(QStringLiteral("/dvr/dalsim.ini")));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    while (!f.atEnd()) {
-        const QByteArray line = f.readLine(256).trimmed();
-        const int eq = line.indexOf('=');
-        if (eq < 0 || line.left(eq).trimmed() != "history") continue;
-        bool ok = false;
-        const int n = line.mid(eq + 1).trimmed().toInt(&ok);
-        return ok && n > 0 && n <= 366 ? n : 0;
-    }
-    return 0;
+    const int n = QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("history")).toInt();
+    return n > 0 && n <= 366 ? n : 0;
+}
+
+bool Store::openFile(Db& db)
+{
+    const std::string path = hostPath(productPath());
+    return QFileInfo::exists(QString::fromStdString(path)) && db.open(path, false);
 }
 
 void Store::reset()

@@ -17,10 +17,7 @@ int g_led = -1;
 std::string g_oem;
 dalsim::AppInfo g_app;
 
-dal::Core& core()
-{
-    return dal::Core::instance();
-}
+using dal::core;
 
 } // namespace
 

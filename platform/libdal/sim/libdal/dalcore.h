@@ -67,6 +67,8 @@ struct DeviceState {
     NetAddr addr{};
     bool recording = false; // between DalEncrStart and DalEncrStop or DalStop
     DeviceState();
+    // Takes a new interface address; the MAC stays the board's.
+    void setAddress(const NetAddr& a);
 };
 
 class Core
@@ -110,6 +112,10 @@ public:
         std::lock_guard<std::mutex> lock(m_stateMutex);
         return f(m_device);
     }
+    bool recording()
+    {
+        return withDevice([](const DeviceState& d) { return d.recording; });
+    }
 
     void reset();
 
@@ -147,9 +153,14 @@ private:
     DeviceState m_device;
 };
 
+inline Core& core()
+{
+    return Core::instance();
+}
+
 template <typename... A> int recorded(const char* fn, const A&... a)
 {
-    Core::instance().record(fn, args(a...));
+    core().record(fn, args(a...));
     return 0;
 }
 

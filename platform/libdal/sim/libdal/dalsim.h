@@ -300,9 +300,6 @@ DALSIM_EXPORT FirmwareDelivery sendFirmware(const std::string& name, const std::
 // The PC stops its upgrade: fires CBT_NET_FU_STOP.
 DALSIM_EXPORT bool stopFirmware();
 
-// Puts the layer back to its state at load: stopped (as DalStop), callbacks and board choice forgotten, journal
-// empty. Not from a callback.
-
 // ---- Disks ----
 // Disk slots as "/dvr/dalsim.ini" describes them, read at the first use after a reset. A group per slot:
 //   [disk0]  type=hdd (hdd, cd or none), model=..., size=500G, used=120G (bytes; K, M, G, T are powers of 1000),

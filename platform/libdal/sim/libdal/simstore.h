@@ -93,6 +93,8 @@ public:
 
     // Days of history the settings file asks for ("/dvr/dalsim.ini", `history=N`, 0-366), 0 without.
     static int historyFromFile();
+    // Opens the store's file in a connection of its own, for reading; false when there is none.
+    static bool openFile(Db& db);
 
     // Forgets the panic, the open segments and the connection (the file stays).
     void reset();
@@ -100,7 +102,14 @@ public:
 private:
     bool openLocked();
     int dayIdLocked(int year, int month, int day, bool fresh);
-    void markLocked(time_t t, int camera, bool event, bool item);
+    // A second of the device clock, its local time and its date record (-1 when that failed).
+    struct Moment {
+        time_t t;
+        struct tm local;
+        int day;
+    };
+    Moment momentLocked(time_t t);
+    void markLocked(const Moment& m, int camera, bool event, bool item);
 
     std::mutex m_mutex; // guards everything below
     Db m_db;
