@@ -135,9 +135,14 @@ void TCalendar::selectCell(int i)
 {
     if (!isDay(i)) return;
     setFocus(Qt::OtherFocusReason);
+    m_date = QDate(m_date.year(), m_date.month(), m_days[i]);
+    placeCursor(i);
+}
+
+void TCalendar::placeCursor(int i)
+{
     const QRect old = m_cursor;
     m_cursor = cellRect(i).adjusted(2, 2, -2, -2);
-    m_date = QDate(m_date.year(), m_date.month(), m_days[i]);
     if (old.isValid()) update(old.adjusted(-1, -1, 1, 1));
     update(m_cursor.adjusted(-1, -1, 1, 1));
 }
@@ -260,12 +265,7 @@ void TCalendar::keyPressEvent(QKeyEvent* e)
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_active) {
         m_active = 1;
         const int i = cellOf(m_date.day());
-        if (i >= 0) {
-            const QRect old = m_cursor;
-            m_cursor = cellRect(i).adjusted(2, 2, -2, -2);
-            if (old.isValid()) update(old.adjusted(-1, -1, 1, 1));
-            update(m_cursor.adjusted(-1, -1, 1, 1));
-        }
+        if (i >= 0) placeCursor(i);
         if (m_focusBtn) m_focusBtn->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -342,6 +342,14 @@ void TCalendar::focusButton(TButton* b)
 {
     b->setFocus(Qt::OtherFocusReason);
     m_focusBtn = b;
+}
+
+void TCalendar::leaveButtons()
+{
+    m_focusBtn = nullptr;
+    m_btnPrev->clearFocus();
+    m_btnNext->clearFocus();
+    m_zone = 1;
 }
 
 int TCalendar::keyAction(int key)
@@ -428,21 +436,13 @@ int TCalendar::keyAction(int key)
             const int n = moveFocus(0, Qt::Key_Down);
             if (n < 0) return;
             selectCell(n);
-            m_focusBtn = nullptr;
-            m_btnPrev->clearFocus();
-            m_btnNext->clearFocus();
-            m_zone = 1;
+            leaveButtons();
         };
         if (focused < 0) {
             const int n = cur >= 0 ? moveFocus(cur, key) : -1;
             if (n >= 0) {
                 selectCell(n);
-                if (key == Qt::Key_Down) {
-                    m_focusBtn = nullptr;
-                    m_btnPrev->clearFocus();
-                    m_btnNext->clearFocus();
-                    m_zone = 1;
-                }
+                if (key == Qt::Key_Down) leaveButtons();
             } else {
                 focusButton(m_btnPrev);
                 m_zone = 2;

@@ -91,8 +91,12 @@ private:
     int lastDayCell() const;
     int moveFocus(int cell, int key);
     void selectCell(int i);
+    // Moves the cursor box to cell i and repaints both places.
+    void placeCursor(int i);
     void clearCursor();
     void focusButton(TButton* b);
+    // Takes the focus off the month buttons: the cursor is back in the days.
+    void leaveButtons();
     void openPop(int cell);
     int cellAt(const QPoint& p) const;
 

@@ -24,9 +24,9 @@ QColor theme(int id)
 
 } // namespace
 
-TLineGraph::TLineGraph(QWidget* parent, int rows, int, QSize) : QWidget(parent, Qt::SubWindow), m_rows(rows)
+TLineGraph::TLineGraph(QWidget* parent, int rows, int, QSize)
+    : QWidget(parent, Qt::SubWindow), m_rows(std::max(1, std::min<int>(rows, MaxRows)))
 {
-    m_rows = std::max(1, std::min<int>(rows, MaxRows));
 }
 
 void TLineGraph::init()
@@ -81,12 +81,10 @@ void TLineGraph::layout(const QSize& size)
 {
     m_cursorActive = 0;
     m_keyMode = 0;
-    m_width = size.width();
-    m_height = size.height();
-    m_hourWidth = std::max(1, m_width / 27);
-    m_barX = m_width - 24 * m_hourWidth;
+    m_hourWidth = std::max(1, size.width() / 27);
+    m_barX = size.width() - 24 * m_hourWidth;
     m_cursorX = m_barX;
-    m_rowHeight = (m_height - m_top - m_bottom) / m_rows;
+    m_rowHeight = (size.height() - m_top - m_bottom) / m_rows;
     clearCells();
 }
 
@@ -227,16 +225,21 @@ void TLineGraph::keyPressEvent(QKeyEvent* e)
     }
 }
 
-void TLineGraph::focusOutEvent(QFocusEvent* e)
-{
-    QWidget::focusOutEvent(e);
-}
-
 int TLineGraph::focusedButton() const
 {
     for (int i = 0; i < 6; ++i)
         if (m_buttons[i] && m_buttons[i]->hasFocus()) return i;
     return -1;
+}
+
+void TLineGraph::focusNextButton(int from, int step)
+{
+    for (int i = from + step; i >= 0 && i < 6; i += step) {
+        if (m_buttons[i]) {
+            m_buttons[i]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void TLineGraph::stepCursor(int direction)
@@ -269,28 +272,16 @@ int TLineGraph::keyAction(int key)
         repaint();
         break;
     case Qt::Key_Left:
-        if (focused < 0) {
+        if (focused < 0)
             stepCursor(-1);
-        } else {
-            for (int i = focused - 1; i >= 0; --i) {
-                if (m_buttons[i]) {
-                    m_buttons[i]->setFocus(Qt::OtherFocusReason);
-                    break;
-                }
-            }
-        }
+        else
+            focusNextButton(focused, -1);
         break;
     case Qt::Key_Right:
-        if (focused < 0) {
+        if (focused < 0)
             stepCursor(1);
-        } else {
-            for (int i = focused + 1; i < 6; ++i) {
-                if (m_buttons[i]) {
-                    m_buttons[i]->setFocus(Qt::OtherFocusReason);
-                    break;
-                }
-            }
-        }
+        else
+            focusNextButton(focused, 1);
         break;
     case Qt::Key_Up:
     case Qt::Key_Down:

@@ -54,8 +54,6 @@ public:
     TButton* m_buttons[6] = {};
     unsigned char m_cells[MaxRows][Minutes] = {};
     QRect m_btnRow;
-    int m_width = 0;
-    int m_height = 0;
 
 signals:
     // 0: the cursor was placed with the mouse; 1: the time was chosen for playback.
@@ -73,7 +71,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent*) override {}
-    void focusOutEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
@@ -82,4 +79,6 @@ private:
     void stepCursor(int direction);
     bool inBar(int x) const { return m_barX <= x && x < m_barX + barWidth(); }
     int focusedButton() const;
+    // Focuses the first button after `from` in the direction of step (+1 or -1), if any.
+    void focusNextButton(int from, int step);
 };

@@ -90,7 +90,7 @@ void TListView::placeButtons()
     m_btnPrev->move(W - 25, 25);
     m_btnNext->move(W - 25, H - 47);
     m_btnLast->move(W - 25, H - 24);
-    m_puckWidth = m_puckHeight = 23;
+    m_puckHeight = 23;
     m_puck->setGeometry(W - 25, 48, 23, 23);
     m_puckTravel = H - 92;
     m_trackRect = QRect(QPoint(W - 25, 48), QPoint(W - 3, H - 47));
@@ -124,8 +124,7 @@ void TListView::setMaxLine(int lastLine)
 
 void TListView::addItem(const QString& text)
 {
-    for (const QString& s : m_items)
-        if (s.compare(text) == 0) return;
+    if (m_items.contains(text)) return;
     m_items.append(text);
     m_localPages = (m_items.count() + m_maxLine - 1) / m_maxLine;
     m_pageCur = std::max(0, m_localPages - 1);
@@ -134,11 +133,9 @@ void TListView::addItem(const QString& text)
 
 int TListView::toggleItem(const QString& text)
 {
-    for (const QString& s : m_items) {
-        if (s.compare(text) == 0) {
-            removeItem(text);
-            return 1;
-        }
+    if (m_items.contains(text)) {
+        removeItem(text);
+        return 1;
     }
     addItem(text);
     if (m_items.count() % m_maxLine != 0) {
@@ -151,12 +148,7 @@ int TListView::toggleItem(const QString& text)
 
 void TListView::removeItem(const QString& text)
 {
-    for (int i = 0; i < m_items.count(); ++i) {
-        if (m_items[i].compare(text) == 0) {
-            m_items.removeAt(i);
-            break;
-        }
-    }
+    m_items.removeOne(text);
     const int count = m_items.count();
     m_localPages = count / m_maxLine;
     if (count % m_maxLine) {
@@ -401,11 +393,6 @@ void TListView::keyPressEvent(QKeyEvent* e)
     }
 }
 
-void TListView::focusOutEvent(QFocusEvent* e)
-{
-    QWidget::focusOutEvent(e);
-}
-
 void TListView::enterEvent(QEvent*)
 {
     QTimer::singleShot(200, this, &TListView::sl_timeoutEnter);
@@ -463,18 +450,8 @@ int TListView::linesOnPage() const
 
 TButton* TListView::button(int index) const
 {
-    switch (index) {
-    case 0:
-        return m_btnFirst;
-    case 1:
-        return m_btnPrev;
-    case 2:
-        return m_btnNext;
-    case 3:
-        return m_btnLast;
-    default:
-        return nullptr;
-    }
+    TButton* const buttons[4] = {m_btnFirst, m_btnPrev, m_btnNext, m_btnLast};
+    return index >= 0 && index < 4 ? buttons[index] : nullptr;
 }
 
 int TListView::keyAction(int key)

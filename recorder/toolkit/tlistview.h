@@ -62,7 +62,6 @@ public:
     int m_active = 0;
     int m_localPages = 0;
     int m_pageCur = 0;
-    int m_puckWidth = 23;
     int m_puckHeight = 23;
     int m_puckTravel = 0;
     int m_trackTop = 48;
@@ -97,7 +96,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent*) override {}
-    void focusOutEvent(QFocusEvent* e) override;
     void enterEvent(QEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;

@@ -30,9 +30,7 @@ TPosView::TPosView(QWidget* parent, int, const QSize& size) : QWidget(parent, Qt
 
 void TPosView::addLine(const QString& text)
 {
-    for (const QString& s : m_lines)
-        if (s.compare(text) == 0) return;
-    m_lines.append(text);
+    if (!m_lines.contains(text)) m_lines.append(text);
 }
 
 void TPosView::removeLine(const QString& text)

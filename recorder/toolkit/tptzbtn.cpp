@@ -31,7 +31,8 @@ int TPtzbtn::hitTest(const QPoint& p) const
     for (int d = 0; d < 4; ++d) {
         const QPolygon& t = m_hit[d];
         const int c1 = cross(t[0], t[1], p), c2 = cross(t[1], t[2], p), c3 = cross(t[2], t[0], p);
-        const bool neg = c1 < 0 || c2 < 0 || c3<0, pos = c1> 0 || c2 > 0 || c3 > 0;
+        const bool neg = c1 < 0 || c2 < 0 || c3 < 0;
+        const bool pos = c1 > 0 || c2 > 0 || c3 > 0;
         if (!(neg && pos)) return d;
     }
     return -1;

@@ -180,6 +180,23 @@ QRect TScheduler::cellBox(int col, int row) const
     return QRect(QPoint(4 * cw + col * cw, rh + row * rh), QPoint(4 * cw + col * cw + cw - 1, rh + row * rh + rh - 1));
 }
 
+QPoint TScheduler::gridCellAt(const QPoint& p) const
+{
+    return QPoint((p.x() - 4 * m_cellWidth) / m_cellWidth, (p.y() - m_rowHeight) / m_rowHeight);
+}
+
+QRect TScheduler::headerBox(int col) const
+{
+    const int cw = m_cellWidth, x = 4 * cw + col * cw;
+    return QRect(QPoint(x, 2), QPoint(x + cw - 1, m_rowHeight - 1));
+}
+
+QRect TScheduler::dayBox(int row) const
+{
+    const int rh = m_rowHeight, y = rh + row * rh;
+    return QRect(QPoint(2, y + 2), QPoint(4 * m_cellWidth - 1, y + rh - 1));
+}
+
 QRect TScheduler::selectionBox(QPoint a, QPoint b) const
 {
     const int cw = m_cellWidth, rh = m_rowHeight;
@@ -201,7 +218,7 @@ void TScheduler::mousePressEvent(QMouseEvent* e)
     if (e->button() != Qt::LeftButton) return;
     setFocus(Qt::OtherFocusReason);
     const QPoint p = e->pos();
-    const int cw = m_cellWidth, rh = m_rowHeight;
+    const QPoint cell = gridCellAt(p);
     QRect box;
     if (m_cornerRect.contains(p)) {
         m_mode = ModeCorner;
@@ -209,18 +226,16 @@ void TScheduler::mousePressEvent(QMouseEvent* e)
         box = m_cornerRect.adjusted(2, 2, 0, 0);
     } else if (m_gridRect.contains(p)) {
         m_mode = ModeGrid;
-        m_mouseStart = m_mouseCur = QPoint((p.x() - 4 * cw) / cw, (p.y() - rh) / rh);
-        box = cellBox(m_mouseStart.x(), m_mouseStart.y());
+        m_mouseStart = m_mouseCur = cell;
+        box = cellBox(cell.x(), cell.y());
     } else if (m_headerRect.contains(p)) {
         m_mode = ModeHeader;
-        const int col = (p.x() - 4 * cw) / cw;
-        m_mouseStart = m_mouseCur = QPoint(col, 0);
-        box = QRect(QPoint(4 * cw + col * cw, 2), QPoint(4 * cw + col * cw + cw - 1, rh - 1));
+        m_mouseStart = m_mouseCur = QPoint(cell.x(), 0);
+        box = headerBox(cell.x());
     } else if (m_dayRect.contains(p)) {
         m_mode = ModeDays;
-        const int row = (p.y() - rh) / rh;
-        m_mouseStart = m_mouseCur = QPoint(0, row);
-        box = QRect(QPoint(2, rh + row * rh + 2), QPoint(4 * cw - 1, rh + row * rh + rh - 1));
+        m_mouseStart = m_mouseCur = QPoint(0, cell.y());
+        box = dayBox(cell.y());
     } else {
         m_mode = ModeNone;
         m_mouseStart = m_mouseCur = QPoint(0, 0);
@@ -232,16 +247,15 @@ void TScheduler::mouseMoveEvent(QMouseEvent* e)
 {
     if (!(e->buttons() & Qt::LeftButton)) return;
     const QPoint p = e->pos();
-    const int cw = m_cellWidth, rh = m_rowHeight;
+    const QPoint cell = gridCellAt(p);
     if (m_gridRect.contains(p) && m_mode == ModeGrid) {
-        const QPoint cell((p.x() - 4 * cw) / cw, (p.y() - rh) / rh);
         if (cell == m_mouseCur) return;
         m_mouseCur = cell;
         setFocusBox(selectionBox(m_mouseStart, m_mouseCur), 2);
     } else if (m_headerRect.contains(p) && m_mode == ModeHeader) {
-        m_mouseCur = QPoint((p.x() - 4 * cw) / cw, 0);
+        m_mouseCur = QPoint(cell.x(), 0);
     } else if (m_dayRect.contains(p) && m_mode == ModeDays) {
-        m_mouseCur = QPoint(0, (p.y() - rh) / rh);
+        m_mouseCur = QPoint(0, cell.y());
     } else if (m_cornerRect.contains(p) && m_mode == ModeCorner) {
         m_mouseCur = QPoint(0, 0);
     }
@@ -251,7 +265,7 @@ void TScheduler::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton) return;
     const QPoint p = e->pos();
-    const int cw = m_cellWidth, rh = m_rowHeight;
+    const QPoint cell = gridCellAt(p);
     if (m_cornerRect.contains(p)) {
         if (m_mode == ModeCorner) {
             setdata(ModeCorner, m_mouseStart, m_mouseCur);
@@ -264,21 +278,19 @@ void TScheduler::mouseReleaseEvent(QMouseEvent* e)
             setdata(ModeGrid, m_mouseStart, m_mouseCur);
             written();
         }
-        setFocusBox(cellBox((p.x() - 4 * cw) / cw, (p.y() - rh) / rh), 2);
+        setFocusBox(cellBox(cell.x(), cell.y()), 2);
     } else if (m_headerRect.contains(p)) {
-        const int col = (p.x() - 4 * cw) / cw;
-        if (m_mode == ModeHeader && col == m_mouseStart.x()) {
+        if (m_mode == ModeHeader && cell.x() == m_mouseStart.x()) {
             setdata(ModeHeader, m_mouseStart, m_mouseCur);
             written();
         }
-        setFocusBox(QRect(QPoint(4 * cw + col * cw, 2), QPoint(4 * cw + col * cw + cw - 1, rh - 1)), 2);
+        setFocusBox(headerBox(cell.x()), 2);
     } else if (m_dayRect.contains(p)) {
-        const int row = (p.y() - rh) / rh;
-        if (m_mode == ModeDays && row == m_mouseStart.y()) {
+        if (m_mode == ModeDays && cell.y() == m_mouseStart.y()) {
             setdata(ModeDays, m_mouseStart, m_mouseCur);
             written();
         }
-        setFocusBox(QRect(QPoint(2, rh + row * rh + 2), QPoint(4 * cw - 1, rh + row * rh + rh - 1)), 2);
+        setFocusBox(dayBox(cell.y()), 2);
     } else {
         setFocusBox(QRect(), 2);
         m_mode = ModeNone;
@@ -457,29 +469,28 @@ int TScheduler::isLock(int key)
             return 1;
         }
         const QPoint cursor(m_col, m_row);
-        if (m_focusRect.isValid() && m_cornerRect.contains(m_focusRect)) {
-            m_mode = ModeCorner;
-            setdata(ModeCorner, cursor, cursor);
+        // the area of the focus box decides what Enter writes
+        int area = ModeGrid;
+        if (m_focusRect.isValid()) {
+            if (m_cornerRect.contains(m_focusRect))
+                area = ModeCorner;
+            else if (m_headerRect.contains(m_focusRect))
+                area = ModeHeader;
+            else if (m_dayRect.contains(m_focusRect))
+                area = ModeDays;
+        }
+        m_mode = area;
+        if (area != ModeGrid) {
+            setdata(area, cursor, cursor);
             written();
-        } else if (m_focusRect.isValid() && m_headerRect.contains(m_focusRect)) {
-            m_mode = ModeHeader;
-            setdata(ModeHeader, cursor, cursor);
-            written();
-        } else if (m_focusRect.isValid() && m_dayRect.contains(m_focusRect)) {
-            m_mode = ModeDays;
-            setdata(ModeDays, cursor, cursor);
+        } else if (m_lock) {
+            setdata(ModeGrid, cursor, QPoint(m_col2, m_row2));
             written();
         } else {
-            m_mode = ModeGrid;
-            if (m_lock) {
-                setdata(ModeGrid, cursor, QPoint(m_col2, m_row2));
-                written();
-            } else {
-                m_lock = 1;
-                m_col2 = m_col;
-                m_row2 = m_row;
-                setFocusBox(selectionBox(cursor, cursor), 2);
-            }
+            m_lock = 1;
+            m_col2 = m_col;
+            m_row2 = m_row;
+            setFocusBox(selectionBox(cursor, cursor), 2);
         }
         reportCursorCell(key);
         return 1;

@@ -91,6 +91,10 @@ private:
     void setFocusBox(const QRect& box, int grow);
     QRect selectionBox(QPoint a, QPoint b) const;
     QRect cellBox(int col, int row) const;
+    // The grid column and row under p (widget coordinates); the header and day boxes of a column and a row.
+    QPoint gridCellAt(const QPoint& p) const;
+    QRect headerBox(int col) const;
+    QRect dayBox(int row) const;
     void escape();
     void reportCursorCell(int key);
     int buttonIndex() const;

@@ -23,11 +23,6 @@
 namespace
 {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
-
 // The dialog over the live picture as the device blends it.
 QImage overVideo(TTestWnd& dlg)
 {

@@ -21,18 +21,18 @@ void Gallery::save(const QString& name, const QImage& image)
     m_written << path;
 }
 
-static void settle()
+void settle(int rounds)
 {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < rounds; ++i) QCoreApplication::processEvents();
 }
 
 void Gallery::shot(const QString& name, QWidget* w, const std::function<void()>& prepare, bool overVideo)
 {
     w->show();
     QApplication::setActiveWindow(w);
-    settle();
+    settle(3);
     if (prepare) prepare();
-    settle();
+    settle(3);
     QImage img = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     if (overVideo) {
         QImage screen = videoPlane(QSize(1280, 720));
@@ -50,9 +50,9 @@ QImage Gallery::grabState(QWidget* host, QWidget* control, const std::function<v
     host->show();
     QApplication::setActiveWindow(host);
     if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
-    settle();
+    settle(3);
     if (prepare) prepare();
-    settle();
+    settle(3);
     const QRect r = control->geometry().adjusted(-4, -4, 4, 4);
     QImage img = host->grab(r).toImage().convertToFormat(QImage::Format_ARGB32);
     host->hide();
@@ -62,24 +62,32 @@ QImage Gallery::grabState(QWidget* host, QWidget* control, const std::function<v
 void Gallery::sheet(const QString& name, const QString& title, const std::vector<Row>& rows, int width)
 {
     const int margin = 24, gap = 18, titleH = 56, rowTitleH = 28, captionH = 22;
-    // measure
-    int height = margin + titleH;
+    // one layout pass places the row titles and the tiles and gives the height
+    struct Placed {
+        const Tile* tile;
+        int x, y, w;
+    };
+    std::vector<int> titleY;
+    std::vector<Placed> placed;
+    int y = margin + titleH;
     for (const Row& row : rows) {
+        titleY.push_back(y);
+        y += rowTitleH;
         int x = margin, lineH = 0;
-        height += rowTitleH;
         for (const Tile& t : row.tiles) {
             const int tw = std::max(t.image.width(), 90);
             if (x + tw > width - margin && x > margin) {
-                height += lineH + gap;
+                y += lineH + gap;
                 x = margin;
                 lineH = 0;
             }
+            placed.push_back({&t, x, y, tw});
             x += tw + gap;
             lineH = std::max(lineH, t.image.height() + captionH);
         }
-        height += lineH + gap;
+        y += lineH + gap;
     }
-    height += margin;
+    const int height = y + margin;
 
     QImage img(width, height, QImage::Format_ARGB32);
     img.fill(QColor(0x14, 0x18, 0x1E));
@@ -95,29 +103,18 @@ void Gallery::sheet(const QString& name, const QString& title, const std::vector
     p.setFont(big);
     p.setPen(QColor(0xF2, 0xF4, 0xF7));
     p.drawText(QRect(margin, margin, width - 2 * margin, titleH - 16), Qt::AlignLeft | Qt::AlignVCenter, title);
-    int y = margin + titleH;
-    for (const Row& row : rows) {
-        p.setFont(head);
-        p.setPen(QColor(0x9A, 0xA7, 0xB6));
-        p.drawText(QRect(margin, y, width - 2 * margin, rowTitleH), Qt::AlignLeft | Qt::AlignVCenter, row.title);
-        y += rowTitleH;
-        int x = margin, lineH = 0;
-        for (const Tile& t : row.tiles) {
-            const int tw = std::max(t.image.width(), 90);
-            if (x + tw > width - margin && x > margin) {
-                y += lineH + gap;
-                x = margin;
-                lineH = 0;
-            }
-            p.drawImage(x + (tw - t.image.width()) / 2, y, t.image);
-            p.setFont(small);
-            p.setPen(QColor(0xAE, 0xB9, 0xC6));
-            p.drawText(QRect(x - gap / 2, y + t.image.height() + 2, tw + gap, captionH - 4), Qt::AlignCenter,
-                       t.caption);
-            x += tw + gap;
-            lineH = std::max(lineH, t.image.height() + captionH);
-        }
-        y += lineH + gap;
+    p.setFont(head);
+    p.setPen(QColor(0x9A, 0xA7, 0xB6));
+    for (size_t i = 0; i < rows.size(); ++i)
+        p.drawText(QRect(margin, titleY[i], width - 2 * margin, rowTitleH), Qt::AlignLeft | Qt::AlignVCenter,
+                   rows[i].title);
+    p.setFont(small);
+    p.setPen(QColor(0xAE, 0xB9, 0xC6));
+    for (const Placed& t : placed) {
+        const QImage& image = t.tile->image;
+        p.drawImage(t.x + (t.w - image.width()) / 2, t.y, image);
+        p.drawText(QRect(t.x - gap / 2, t.y + image.height() + 2, t.w + gap, captionH - 4), Qt::AlignCenter,
+                   t.tile->caption);
     }
     p.end();
     save(name, img);
@@ -129,6 +126,9 @@ QImage Gallery::videoPlane(const QSize& size)
     QPainter p(&img);
     const int cols = 4, rows = 4;
     const QColor tints[] = {QColor(70, 90, 80), QColor(90, 80, 70), QColor(60, 75, 100), QColor(95, 95, 85)};
+    QFont f = QApplication::font();
+    f.setPixelSize(13);
+    p.setFont(f);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const QRect cell(c * size.width() / cols, r * size.height() / rows, size.width() / cols,
@@ -149,9 +149,6 @@ QImage Gallery::videoPlane(const QSize& size)
             p.setBrush(Qt::NoBrush);
             p.setPen(QColor(0, 0, 0, 160));
             p.drawRect(cell.adjusted(0, 0, -1, -1));
-            QFont f = QApplication::font();
-            f.setPixelSize(13);
-            p.setFont(f);
             p.setPen(QColor(240, 240, 240));
             p.drawText(cell.adjusted(8, 6, -8, -6), Qt::AlignLeft | Qt::AlignTop,
                        QStringLiteral("CAM %1").arg(r * cols + c + 1));

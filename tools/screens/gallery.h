@@ -46,6 +46,9 @@ private:
     QStringList m_written;
 };
 
+// Runs pending events a few rounds, so that shows, layouts and repaints have happened before a grab.
+void settle(int rounds = 5);
+
 using ScreenModule = void (*)(Gallery&);
 
 // One function per module; each lives in the module's own screens file.

@@ -29,11 +29,6 @@
 namespace
 {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
-
 // Draws the pictures of the given widgets at their places over the video plane.
 QImage overVideo(const std::vector<std::pair<QWidget*, QPoint>>& parts)
 {

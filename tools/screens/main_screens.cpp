@@ -29,11 +29,6 @@
 namespace
 {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
-
 // The Qt layer as the device blends it (see dalsim::AlphaMap): pure black is transparent.
 QImage compose(TMain& main)
 {

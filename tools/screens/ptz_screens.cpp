@@ -37,7 +37,7 @@ namespace
 {
 
 // Runs the event loop for ms milliseconds: the windows' visibility reports follow their show by 1 ms.
-void settle(int ms = 30)
+void settleFor(int ms = 30)
 {
     QElapsedTimer t;
     t.start();
@@ -47,7 +47,7 @@ void settle(int ms = 30)
 // The Qt layer as the device blends it: pure black is transparent. Top-level pop-ups are drawn where they stand.
 QImage compose(TMain& main, const std::vector<QWidget*>& popups)
 {
-    settle();
+    settleFor();
     QImage osd = main.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     {
         QPainter p(&osd);
@@ -104,7 +104,7 @@ void ptzScreens(Gallery& g)
         main.setAttribute(Qt::WA_DontShowOnScreen);
         main.show();
         // the device start that the first show schedules runs before the screen is set up
-        settle(700);
+        settleFor(700);
         g_api.alphaFill(0, 0, main.width(), main.height(), -1);
         main.changeDisplay(1);
 
@@ -112,7 +112,7 @@ void ptzScreens(Gallery& g)
         ptz->setCamera(2);
         ptz->setRemote(0);
         ptz->show();
-        settle();
+        settleFor();
         const std::vector<QWidget*> popups = {ptz->m_setup, ptz->m_camMenu, main.m_wnd[Wnd_VKeyboard],
                                               main.m_wnd[Wnd_Msg]};
         g.save(QStringLiteral("ptz_window"), compose(main, popups));
@@ -130,25 +130,25 @@ void ptzScreens(Gallery& g)
 
         // the camera menu, as its 1 ms placement leaves it
         ptz->m_camMenu->popup(ptz->mapToGlobal(ptz->m_btn[TPtzWnd::Btn_Camera]->pos()));
-        settle();
+        settleFor();
         ptz->sl_mCamshow();
         g.save(QStringLiteral("ptz_camera_menu"), compose(main, popups));
         ptz->m_camMenu->hide();
-        settle();
+        settleFor();
 
         // the keypad with a number typed on the front panel
         ptz->evtKeydown(Qt::Key_Enter);
-        settle();
+        settleFor();
         ptz->m_preset->evtKeydown(Qt::Key_1);
         ptz->m_preset->evtKeydown(Qt::Key_2);
         ptz->m_preset->evtKeydown(Qt::Key_0);
         g.save(QStringLiteral("ptz_preset_keypad"), compose(main, popups));
         ptz->m_preset->evtKeydown(Qt::Key_Escape);
-        settle();
+        settleFor();
 
         // the set-up dialog, first and second page
         ptz->sl_btnclicked(TPtzWnd::Btn_Setup, 0);
-        settle();
+        settleFor();
         QApplication::setActiveWindow(ptz->m_setup);
         ptz->m_setup->m_combo[TPtzsetup::Cb_Pan]->setFocus();
         g.save(QStringLiteral("ptz_setup"), compose(main, popups));
@@ -156,7 +156,7 @@ void ptzScreens(Gallery& g)
         g.save(QStringLiteral("ptz_setup_page2"), compose(main, popups));
         g.shot(QStringLiteral("ptz_setup_dialog"), ptz->m_setup);
         ptz->m_setup->sl_btnclicked(TPtzsetup::Btn_Cancel, 0);
-        settle();
+        settleFor();
 
         ptz->hide();
         main.hide();

@@ -149,14 +149,12 @@ void buttons(Gallery& g)
         Gallery::Row row{QStringLiteral("Camera buttons cut narrow (27 px) in a row"), {}};
         Host host;
         host.resize(20 + 90 + 19 * 29, 41);
-        std::vector<TButton*> bs;
         for (int i = 0; i < 20; ++i) {
             auto* b = new TButton(&host, camera.icon, QString(), i, theme(8), 1);
             const int w = i == 0 ? 90 : 27;
             b->setGeometry(i == 0 ? 8 : 8 + 90 + 2 + (i - 1) * 29, 8, w, 25);
             b->setCaption(i == 0 ? text(71) + QStringLiteral("1") : QString::number(i + 1));
             if (i == 2) b->setState(1);
-            bs.push_back(b);
         }
         host.show();
         QImage img = host.grab().toImage();
@@ -183,8 +181,6 @@ void buttons(Gallery& g)
         Gallery::Row row{QStringLiteral("Setup categories (46-55, kind 1, 160 x 60)"), {}};
         const int names[5] = {3, 5, 6, 7, 8};
         for (int k = 0; k < 5; ++k) {
-            QFont f = QApplication::font();
-            f.setPixelSize(14);
             const ButtonSpec cat{icon(46 + 2 * k, 47 + 2 * k), text(names[k]), theme(2), 1, TRes::size(46), 130, 0};
             row.tiles.push_back({k == 0   ? QStringLiteral("open")
                                  : k == 1 ? QStringLiteral("focused")
@@ -241,18 +237,11 @@ void buttons(Gallery& g)
     }
     {
         Gallery::Row row{QStringLiteral("Paging (181-184), arrows (21, 22), lens (110-119), PTZ arrows (106-109)"), {}};
-        for (int id = 181; id <= 184; ++id)
+        for (int id : {181, 182, 183, 184, 21, 22})
             for (Look l : {Normal, Focused})
                 row.tiles.push_back({QStringLiteral("%1 %2").arg(id).arg(lookName(l)),
                                      buttonIn(g, {icon(id), QString(), Qt::black, 4, TRes::size(id)}, l)});
-        for (int id : {21, 22})
-            for (Look l : {Normal, Focused})
-                row.tiles.push_back({QStringLiteral("%1 %2").arg(id).arg(lookName(l)),
-                                     buttonIn(g, {icon(id), QString(), Qt::black, 4, TRes::size(id)}, l)});
-        for (int id = 110; id <= 119; ++id)
-            row.tiles.push_back(
-                {QString::number(id), buttonIn(g, {icon(id), QString(), Qt::black, 6, TRes::size(id)}, Normal)});
-        for (int id = 106; id <= 109; ++id)
+        for (int id : {110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 106, 107, 108, 109})
             row.tiles.push_back(
                 {QString::number(id), buttonIn(g, {icon(id), QString(), Qt::black, 6, TRes::size(id)}, Normal)});
         rows.push_back(row);
@@ -265,12 +254,6 @@ void buttons(Gallery& g)
         rows.push_back(row);
     }
     g.sheet(QStringLiteral("toolkit_buttons"), QStringLiteral("Push buttons"), rows);
-}
-
-// One field control in a host, in a state.
-QImage fieldIn(Gallery& g, QWidget* host, QWidget* field, const std::function<void()>& prepare)
-{
-    return g.grabState(host, field, prepare);
 }
 
 void fields(Gallery& g)
@@ -287,7 +270,7 @@ void fields(Gallery& g)
             row.tiles.push_back({state == 0   ? QStringLiteral("normal")
                                  : state == 1 ? QStringLiteral("focused")
                                               : QStringLiteral("disabled"),
-                                 fieldIn(g, &host, c, [&] {
+                                 g.grabState(&host, c, [&] {
                                      if (state == 1) c->setFocus();
                                      if (state == 2) c->setEnabled(false);
                                  })});
@@ -302,7 +285,7 @@ void fields(Gallery& g)
             QApplication::setActiveWindow(&host);
             c->setFocus();
             c->showPopup();
-            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+            settle(3);
             QImage img = host.grab().toImage();
             QWidget* popup = c->view()->window();
             const QImage list = popup->grab().toImage();
@@ -325,7 +308,7 @@ void fields(Gallery& g)
             s->setGeometry(8, 8, 200, 26);
             host.resize(216, 42);
             const char* names[] = {"normal", "focused", "locked (Enter)", "disabled"};
-            row.tiles.push_back({QString::fromLatin1(names[state]), fieldIn(g, &host, s, [&] {
+            row.tiles.push_back({QString::fromLatin1(names[state]), g.grabState(&host, s, [&] {
                                      if (state == 1 || state == 2) s->setFocus();
                                      if (state == 2) s->isLock(Qt::Key_Enter);
                                      if (state == 3) s->setEnabled(false);
@@ -342,7 +325,7 @@ void fields(Gallery& g)
             e->setGeometry(8, 8, 180, 24);
             host.resize(196, 40);
             const char* names[] = {"normal", "focused", "password", "click-only", "disabled"};
-            row.tiles.push_back({QString::fromLatin1(names[state]), fieldIn(g, &host, e, [&] {
+            row.tiles.push_back({QString::fromLatin1(names[state]), g.grabState(&host, e, [&] {
                                      if (state == 1 || state == 2) e->setFocus();
                                      if (state == 2) e->setEditMode(1);
                                      if (state == 4) e->setEnabled(false);
@@ -354,7 +337,7 @@ void fields(Gallery& g)
             e->setText(QStringLiteral("camera 1"));
             e->setGeometry(8, 8, 180, 24);
             host.resize(196, 40);
-            row.tiles.push_back({QStringLiteral("focused, keyboard holds keys"), fieldIn(g, &host, e, [&] {
+            row.tiles.push_back({QStringLiteral("focused, keyboard holds keys"), g.grabState(&host, e, [&] {
                                      e->setFocus();
                                      setFocusMode(1);
                                      e->update();
@@ -373,7 +356,7 @@ void fields(Gallery& g)
             d->setGeometry(8, 8, 140, 26);
             host.resize(156, 42);
             const char* names[] = {"date", "date focused", "date locked, day"};
-            row.tiles.push_back({QString::fromLatin1(names[state]), fieldIn(g, &host, d, [&] {
+            row.tiles.push_back({QString::fromLatin1(names[state]), g.grabState(&host, d, [&] {
                                      if (state >= 1) d->setFocus();
                                      if (state == 2) {
                                          d->setLock(1);
@@ -391,7 +374,7 @@ void fields(Gallery& g)
             t->setGeometry(8, 8, 140, 26);
             host.resize(156, 42);
             row.tiles.push_back(
-                {state ? QStringLiteral("time A hh:mm:ss, locked") : QStringLiteral("time"), fieldIn(g, &host, t, [&] {
+                {state ? QStringLiteral("time A hh:mm:ss, locked") : QStringLiteral("time"), g.grabState(&host, t, [&] {
                      if (state) {
                          t->setFocus();
                          t->setLock(1);

@@ -29,11 +29,6 @@
 namespace
 {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
-
 // One camera's picture over the whole output: a street with two buildings and a lamp post.
 QImage cameraScene(const QSize& size, int ch)
 {
