@@ -5,6 +5,7 @@
 #include "app/tproperty.h"
 #include "app/tstring.h"
 #include "toolkit/tedit.h"
+#include "toolkit/tres.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -135,7 +136,12 @@ bool TVKeyboard::koreanOffered() const
 
 QString TVKeyboard::captionText(const VKeyEntry& key) const
 {
-    if (codec_kor && languageIndex() == KoreanLanguage) return codec_kor->toUnicode(key.caption);
+    return captionText(key, koreanOffered());
+}
+
+QString TVKeyboard::captionText(const VKeyEntry& key, bool korean) const
+{
+    if (korean) return codec_kor->toUnicode(key.caption);
     return QString::fromLatin1(key.caption);
 }
 
@@ -266,11 +272,13 @@ void TVKeyboard::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
     paintFace(p, 19);
-    p.setPen(theme(20));
+    p.setPen(TRes::themeColor(20));
+    // the language lookup reads the settings: once per paint, not once per key
+    const bool korean = koreanOffered();
     for (const auto& row : m_keys)
         for (const VKeyEntry& k : row) {
             if (k.empty()) break;
-            p.drawText(k.rect(), Qt::AlignCenter, captionText(k));
+            p.drawText(k.rect(), Qt::AlignCenter, captionText(k, korean));
         }
     paintFocusFrame(p);
 }

@@ -1,8 +1,10 @@
 #include "toolkit/tvkeynumboard.h"
 
 #include "app/gobj.h"
+#include "app/tstring.h"
 #include "toolkit/tedit.h"
 #include "toolkit/tmsgwnd.h"
+#include "toolkit/tres.h"
 
 #include <QPainter>
 
@@ -29,8 +31,6 @@ TVKeyNumboard::TVKeyNumboard(QWidget* parent, int id, const QSize& size)
     : TVKeyPad(parent, id, size, 98, {1, 3, 3, 3, 3, 2}, false)
 {
 }
-
-TVKeyNumboard::~TVKeyNumboard() = default;
 
 void TVKeyNumboard::createKeys()
 {
@@ -101,8 +101,8 @@ void TVKeyNumboard::sl_btnclicked(int id, int state)
         auto* msg = qobject_cast<TMsgWnd*>(g_obj.msgWnd);
         if (!msg) return;
         msg->setButtons(1);
-        msg->setTitle(textOf(205));
-        msg->setText(textOf(252) + QStringLiteral("!!"));
+        msg->setTitle(TString::uiText(205));
+        msg->setText(TString::uiText(252) + QStringLiteral("!!"));
         msg->centerOn(this);
         msg->show();
         return;
@@ -114,7 +114,7 @@ void TVKeyNumboard::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
     paintFace(p, 21);
-    p.setPen(theme(22));
+    p.setPen(TRes::themeColor(22));
     const char* pressed = m_curRow >= 0 ? m_keys[m_curRow][m_curCol].caption : nullptr;
     for (const auto& row : m_keys)
         for (const VKeyEntry& k : row) {
