@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/tstring.h"
+#include "skin/skinkeys.h"
 #include "toolkit/tedit.h"
 #include "toolkit/tmsgwnd.h"
 #include "toolkit/tres.h"
@@ -41,10 +42,11 @@ void TVKeyNumboard::createKeys()
         for (int c = 0; c < Cols; ++c) {
             VKeyEntry& k = m_keys[r][c];
             k = VKeyEntry();
-            k.x = 13 + p + 67 * c + (c % 2);
-            k.y = 78 + 31 * r;
-            k.w = 58 - 2 * (c % 2);
-            k.h = 25;
+            const QRect rect = skin::numboardKey(r, c).translated(p, 0);
+            k.x = rect.x();
+            k.y = rect.y();
+            k.w = rect.width();
+            k.h = rect.height();
             k.code = kKeys[r][c].code;
             vkeySetCaption(k, QString::fromLatin1(kKeys[r][c].caption), nullptr, 4);
         }

@@ -1,5 +1,6 @@
 // Draws the skin image "img_res.png" and writes the atlas table the program is built with, so that the picture and
 // the table always agree. Usage: skingen <png path> <header path>
+#include "skinkeys.h"
 #include "skinpalette.h"
 
 #include <QFile>
@@ -852,18 +853,14 @@ void buildItems()
     });
     add(95, 1, 386, 238, [](QPainter& p, const QRectF& r, int) {
         panel(p, r, 32);
-        for (int c = 0; c < 14; ++c) key(p, QRectF(13 + 26 * c, 76, 22, 26).translated(r.topLeft()));
-        for (int c = 0; c < 13; ++c) key(p, QRectF(25 + 26 * c, 104, 24, 26).translated(r.topLeft()));
-        key(p, QRectF(25, 132, 37, 26).translated(r.topLeft()));
-        for (int c = 1; c < 12; ++c) key(p, QRectF(65 + 26 * (c - 1), 132, 22, 26).translated(r.topLeft()));
-        key(p, QRectF(25, 160, 50, 26).translated(r.topLeft()));
-        for (int c = 1; c < 11; ++c) key(p, QRectF(77 + 26 * (c - 1), 160, 24, 26).translated(r.topLeft()));
+        for (int row = 0; row < 4; ++row)
+            for (int c = 0; c < skin::kKeyboardRowKeys[row]; ++c)
+                key(p, QRectF(skin::keyboardKey(row, c)).translated(r.topLeft()));
     });
     add(98, 1, 218, 250, [](QPainter& p, const QRectF& r, int) {
         panel(p, r, 32);
         for (int row = 0; row < 4; ++row)
-            for (int c = 0; c < 3; ++c)
-                key(p, QRectF(13 + 67 * c + (c % 2), 78 + 31 * row, 58 - 2 * (c % 2), 25).translated(r.topLeft()));
+            for (int c = 0; c < 3; ++c) key(p, QRectF(skin::numboardKey(row, c)).translated(r.topLeft()));
     });
     add(101, 1, 144, 312, [](QPainter& p, const QRectF& r, int) {
         panel(p, r, 32);
