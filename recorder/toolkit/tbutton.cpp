@@ -46,11 +46,6 @@ void TButton::sl_clicked()
     emit sg_clicked(m_id, m_state);
 }
 
-void TButton::sl_stateChange(int)
-{
-    sl_clicked();
-}
-
 void TButton::sl_pressed()
 {
     if (m_kind == 6) emit sg_pressed(m_id);
@@ -102,11 +97,10 @@ void TButton::paintEvent(QPaintEvent* e)
         QPushButton::paintEvent(e);
         return;
     }
+    // a hold button always shows its normal Off face
     QIcon::Mode mode = QIcon::Normal;
     QIcon::State iconState = QIcon::Off;
-    if (m_kind == 6) {
-        mode = QIcon::Normal;
-    } else {
+    if (m_kind != 6) {
         mode = m_look == 1 ? QIcon::Active : m_look == 2 ? QIcon::Selected : QIcon::Normal;
         if (!isEnabled()) mode = QIcon::Disabled;
         if (m_kind == 5)

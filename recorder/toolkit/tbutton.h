@@ -39,7 +39,6 @@ signals:
 
 public slots:
     void sl_clicked();
-    void sl_stateChange(int);
     void sl_pressed();
     void sl_released();
 

@@ -7,21 +7,6 @@
 
 #include <QPainter>
 
-namespace
-{
-
-QString textOf(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromLatin1(TString::sourceText(id));
-}
-
-QColor theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::white);
-}
-
-} // namespace
-
 TMsgWnd::TMsgWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setWindowModality(Qt::ApplicationModal);
@@ -36,12 +21,12 @@ void TMsgWnd::init(QPixmap*)
     const QSize b = TRes::size(19);
     QPixmap* face = g_obj.res ? g_obj.res->pixmap(19) : nullptr;
     m_icon.reset(face ? TRes::makeIcon(face, 4, 0) : nullptr);
-    const QColor text = theme(0);
-    m_btnOk = new TButton(this, m_icon.get(), textOf(23), 0, text, 4);
+    const QColor text = TRes::themeColor(0);
+    m_btnOk = new TButton(this, m_icon.get(), TString::uiText(23), 0, text, 4);
     m_btnOk->resize(b);
     m_btnOk->move(W / 2 - 12 - 85, H - 37);
     m_btnOk->show();
-    m_btnCancel = new TButton(this, m_icon.get(), textOf(24), 1, text, 4);
+    m_btnCancel = new TButton(this, m_icon.get(), TString::uiText(24), 1, text, 4);
     m_btnCancel->resize(b);
     m_btnCancel->move(W / 2 + 12, H - 37);
     m_btnCancel->show();
@@ -123,8 +108,8 @@ void TMsgWnd::evtHide()
 
 void TMsgWnd::evtLanguage()
 {
-    if (m_btnOk) m_btnOk->setCaption(textOf(23));
-    if (m_btnCancel) m_btnCancel->setCaption(textOf(24));
+    if (m_btnOk) m_btnOk->setCaption(TString::uiText(23));
+    if (m_btnCancel) m_btnCancel->setCaption(TString::uiText(24));
 }
 
 void TMsgWnd::evtKeydown(int key)
@@ -151,10 +136,10 @@ void TMsgWnd::evtPaint(QPaintEvent*)
     QFont title = font();
     title.setBold(true);
     p.setFont(title);
-    p.setPen(theme(13));
+    p.setPen(TRes::themeColor(13));
     p.drawText(QRect(0, 0, W, titleH), Qt::AlignCenter, m_title);
     p.setFont(font());
-    p.setPen(theme(14));
+    p.setPen(TRes::themeColor(14));
     const int n = m_lines.size();
     if (n > 0) {
         const int band = 64 / n;

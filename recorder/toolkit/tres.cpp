@@ -1,5 +1,6 @@
 #include "toolkit/tres.h"
 
+#include "app/gobj.h"
 #include "dvr/tdvrapi.h"
 #include "skin/skinpalette.h"
 #include "toolkit/skinatlas.h"
@@ -56,11 +57,6 @@ const SizeEntry* findSize(int id)
 
 TRes::TRes()
 {
-    for (int i = 0; i < Images; ++i) {
-        const uchar* e = skin::kAtlas + i * 8;
-        m_atlas[i] = {qFromBigEndian<qint16>(e), qFromBigEndian<qint16>(e + 2), qFromBigEndian<qint16>(e + 4),
-                      qFromBigEndian<qint16>(e + 6)};
-    }
     m_blank = QPixmap(1, 1);
     m_blank.fill(Qt::transparent);
 }
@@ -68,15 +64,13 @@ TRes::TRes()
 TRes::~TRes()
 {
     for (QPixmap* p : m_pixmaps) delete p;
-    delete m_image;
     if (m_style && QApplication::style() != m_style) delete m_style;
 }
 
 int TRes::load(const QString& path)
 {
     if (path.isEmpty()) return 0;
-    m_image = new QPixmap(path);
-    QImage img = m_image->toImage();
+    QImage img = QPixmap(path).toImage();
     qDebug("i_w:%d i_h:%d format:%d\n", img.width(), img.height(), int(img.format()));
     // no skin pixel may be exactly white
     if (img.format() == QImage::Format_RGB32) {
@@ -100,12 +94,11 @@ int TRes::load(const QString& path)
         }
         qDebug("black_cnt:%d\n", 0);
     }
-    *m_image = QPixmap::fromImage(img);
+    const QPixmap image = QPixmap::fromImage(img);
 
     for (int id = FirstImage; id <= LastImage; ++id) {
-        const AtlasEntry& e = m_atlas[id - FirstImage];
         delete m_pixmaps[id];
-        m_pixmaps[id] = new QPixmap(m_image->copy(e.x, e.y, e.w, e.h));
+        m_pixmaps[id] = new QPixmap(image.copy(atlasRect(id)));
     }
     for (int c = 0; c < Colors - 1; ++c) {
         const QPixmap* sw = m_pixmaps[skin::kSwatchOfColor[c]];
@@ -118,8 +111,6 @@ int TRes::load(const QString& path)
     m_colors[38] = QColor(250, 250, 250, 255);
 
     if (!m_style) m_style = new TStyle;
-    delete m_image;
-    m_image = nullptr;
     return 1;
 }
 
@@ -133,6 +124,11 @@ QColor TRes::color(int id) const
 {
     if (id < 0 || id >= Colors) return QColor(0, 0, 0, 255);
     return m_colors[id];
+}
+
+QColor TRes::themeColor(int id, const QColor& missing)
+{
+    return g_obj.res ? g_obj.res->color(id) : missing;
 }
 
 bool TRes::hasSize(int id)

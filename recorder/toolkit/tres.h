@@ -9,8 +9,9 @@
 #include <QSize>
 #include <QString>
 
-class QPainter;
 #include "toolkit/tstyle.h"
+
+class QPainter;
 
 // The image resources: the pictures cut out of the skin image, the theme colours sampled from its swatches, the
 // fixed sizes and layout metrics, and the widget style. One object, in g_obj slot 9, for the whole run. GUI thread.
@@ -34,6 +35,8 @@ public:
     Q_INVOKABLE QPixmap pixmapCopy(int id) { return *pixmap(id); }
     // Theme colour 0..38; any other id gives opaque black.
     QColor color(int id) const;
+    // Theme colour of the program's image resources (g_obj slot 9); `missing` while there are none.
+    static QColor themeColor(int id, const QColor& missing = Qt::white);
     // Fixed size of a window id or image id (one frame); an id without an entry is a fatal programming error.
     static QSize size(int id);
     static bool hasSize(int id);
@@ -50,15 +53,9 @@ public:
     static int frames(int id);
 
 private:
-    struct AtlasEntry {
-        qint16 x, y, w, h;
-    };
-
     QPointer<TStyle> m_style; // owned by the application once it is its style
     QPixmap* m_pixmaps[LastImage + 1] = {};
-    QPixmap* m_image = nullptr;
     QColor m_colors[Colors];
     QSize m_screenSize{-1, -1};
-    AtlasEntry m_atlas[Images];
     QPixmap m_blank;
 };

@@ -45,14 +45,13 @@ void TStatusWnd::evtPaint(QPaintEvent*)
     QPainter p(this);
     if (m_background) p.drawPixmap(0, 0, *m_background);
     const int W = width(), H = height();
-    const auto theme = [](int id) { return g_obj.res ? g_obj.res->color(id) : QColor(Qt::white); };
     QFont title = font();
     title.setBold(true);
     p.setFont(title);
-    p.setPen(theme(15));
+    p.setPen(TRes::themeColor(15));
     p.drawText(QRect(0, 0, W, 44), Qt::AlignCenter, m_title);
     p.setFont(font());
-    p.setPen(theme(16));
+    p.setPen(TRes::themeColor(16));
     const int b = (H - 12 - 32) / 2;
     int top = 32;
     if (!m_text.isEmpty()) {

@@ -24,7 +24,7 @@ TStyle::TStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
 
 QColor TStyle::theme(int id)
 {
-    return g_obj.res ? g_obj.res->color(id) : QColor(0, 0, 0, 255);
+    return TRes::themeColor(id, QColor(0, 0, 0, 255));
 }
 
 void TStyle::polish(QPalette& pal)
@@ -155,19 +155,18 @@ void TStyle::drawComplexControl(ComplexControl control, const QStyleOptionComple
                 outline(painter, subControlRect(CC_SpinBox, sb, SC_SpinBoxFrame, widget), theme(35), 2);
         }
         const bool plusMinus = sb->buttonSymbols == QAbstractSpinBox::PlusMinus;
-        if (sb->subControls & SC_SpinBoxUp) {
+        const struct {
+            SubControl part;
+            PrimitiveElement symbol;
+        } buttons[] = {{SC_SpinBoxUp, plusMinus ? PE_IndicatorSpinPlus : PE_IndicatorSpinUp},
+                       {SC_SpinBoxDown, plusMinus ? PE_IndicatorSpinMinus : PE_IndicatorSpinDown}};
+        for (const auto& b : buttons) {
+            if (!(sb->subControls & b.part)) continue;
             QStyleOptionSpinBox copy = *sb;
-            copy.subControls = SC_SpinBoxUp;
+            copy.subControls = b.part;
             copy.state &= ~State_Sunken;
-            copy.rect = subControlRect(CC_SpinBox, sb, SC_SpinBoxUp, widget);
-            drawPrimitive(plusMinus ? PE_IndicatorSpinPlus : PE_IndicatorSpinUp, &copy, painter, widget);
-        }
-        if (sb->subControls & SC_SpinBoxDown) {
-            QStyleOptionSpinBox copy = *sb;
-            copy.subControls = SC_SpinBoxDown;
-            copy.state &= ~State_Sunken;
-            copy.rect = subControlRect(CC_SpinBox, sb, SC_SpinBoxDown, widget);
-            drawPrimitive(plusMinus ? PE_IndicatorSpinMinus : PE_IndicatorSpinDown, &copy, painter, widget);
+            copy.rect = subControlRect(CC_SpinBox, sb, b.part, widget);
+            drawPrimitive(b.symbol, &copy, painter, widget);
         }
         return;
     }

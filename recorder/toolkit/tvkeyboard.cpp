@@ -4,7 +4,9 @@
 #include "app/tconfig.h"
 #include "app/tproperty.h"
 #include "app/tstring.h"
+#include "skin/skinkeys.h"
 #include "toolkit/tedit.h"
+#include "toolkit/tres.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -84,14 +86,18 @@ void TVKeyboard::createKeys()
     const int p = mapToGlobal(QPoint(0, 0)).x() & 1;
     createControls(360);
 
-    for (auto& row : m_keys)
-        for (VKeyEntry& k : row) k = VKeyEntry();
-    for (int c = 0; c < 14; ++c) m_keys[0][c] = {13 + p + 26 * c, 76, 22, 26, 0, {}};
-    for (int c = 0; c < 13; ++c) m_keys[1][c] = {25 + p + 26 * c, 104, 24, 26, 0, {}};
-    m_keys[2][0] = {25, 132, 37, 26, 0, {}};
-    for (int c = 1; c < 12; ++c) m_keys[2][c] = {65 + p + 26 * (c - 1), 132, 22, 26, 0, {}};
-    m_keys[3][0] = {25, 160, 50, 26, 0, {}};
-    for (int c = 1; c < 11; ++c) m_keys[3][c] = {77 + p + 26 * (c - 1), 160, 24, 26, 0, {}};
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c) {
+            VKeyEntry& k = m_keys[r][c];
+            k = VKeyEntry();
+            if (c >= skin::kKeyboardRowKeys[r]) continue;
+            // the wide Shift and Space keys do not follow the window's pixel parity
+            const QRect rect = skin::keyboardKey(r, c).translated(r >= 2 && c == 0 ? 0 : p, 0);
+            k.x = rect.x();
+            k.y = rect.y();
+            k.w = rect.width();
+            k.h = rect.height();
+        }
 
     m_mode = Mode_Lower;
     loadCaptions();
@@ -135,7 +141,12 @@ bool TVKeyboard::koreanOffered() const
 
 QString TVKeyboard::captionText(const VKeyEntry& key) const
 {
-    if (codec_kor && languageIndex() == KoreanLanguage) return codec_kor->toUnicode(key.caption);
+    return captionText(key, koreanOffered());
+}
+
+QString TVKeyboard::captionText(const VKeyEntry& key, bool korean) const
+{
+    if (korean) return codec_kor->toUnicode(key.caption);
     return QString::fromLatin1(key.caption);
 }
 
@@ -266,11 +277,13 @@ void TVKeyboard::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
     paintFace(p, 19);
-    p.setPen(theme(20));
+    p.setPen(TRes::themeColor(20));
+    // the language lookup reads the settings: once per paint, not once per key
+    const bool korean = koreanOffered();
     for (const auto& row : m_keys)
         for (const VKeyEntry& k : row) {
             if (k.empty()) break;
-            p.drawText(k.rect(), Qt::AlignCenter, captionText(k));
+            p.drawText(k.rect(), Qt::AlignCenter, captionText(k, korean));
         }
     paintFocusFrame(p);
 }

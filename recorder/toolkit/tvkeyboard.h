@@ -57,6 +57,7 @@ protected:
     void keyClicked(const VKeyEntry& key) override;
 
 private:
+    QString captionText(const VKeyEntry& key, bool korean) const;
     void typeKey(int row, int col);
     void composeKey(int row, int col);
 

@@ -1,8 +1,11 @@
 #include "toolkit/tvkeynumboard.h"
 
 #include "app/gobj.h"
+#include "app/tstring.h"
+#include "skin/skinkeys.h"
 #include "toolkit/tedit.h"
 #include "toolkit/tmsgwnd.h"
+#include "toolkit/tres.h"
 
 #include <QPainter>
 
@@ -30,8 +33,6 @@ TVKeyNumboard::TVKeyNumboard(QWidget* parent, int id, const QSize& size)
 {
 }
 
-TVKeyNumboard::~TVKeyNumboard() = default;
-
 void TVKeyNumboard::createKeys()
 {
     const int p = mapToGlobal(QPoint(0, 0)).x() & 1;
@@ -41,10 +42,11 @@ void TVKeyNumboard::createKeys()
         for (int c = 0; c < Cols; ++c) {
             VKeyEntry& k = m_keys[r][c];
             k = VKeyEntry();
-            k.x = 13 + p + 67 * c + (c % 2);
-            k.y = 78 + 31 * r;
-            k.w = 58 - 2 * (c % 2);
-            k.h = 25;
+            const QRect rect = skin::numboardKey(r, c).translated(p, 0);
+            k.x = rect.x();
+            k.y = rect.y();
+            k.w = rect.width();
+            k.h = rect.height();
             k.code = kKeys[r][c].code;
             vkeySetCaption(k, QString::fromLatin1(kKeys[r][c].caption), nullptr, 4);
         }
@@ -101,8 +103,8 @@ void TVKeyNumboard::sl_btnclicked(int id, int state)
         auto* msg = qobject_cast<TMsgWnd*>(g_obj.msgWnd);
         if (!msg) return;
         msg->setButtons(1);
-        msg->setTitle(textOf(205));
-        msg->setText(textOf(252) + QStringLiteral("!!"));
+        msg->setTitle(TString::uiText(205));
+        msg->setText(TString::uiText(252) + QStringLiteral("!!"));
         msg->centerOn(this);
         msg->show();
         return;
@@ -114,7 +116,7 @@ void TVKeyNumboard::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
     paintFace(p, 21);
-    p.setPen(theme(22));
+    p.setPen(TRes::themeColor(22));
     const char* pressed = m_curRow >= 0 ? m_keys[m_curRow][m_curCol].caption : nullptr;
     for (const auto& row : m_keys)
         for (const VKeyEntry& k : row) {

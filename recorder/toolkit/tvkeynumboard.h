@@ -14,7 +14,6 @@ public:
     enum { Cols = 3 };
 
     TVKeyNumboard(QWidget* parent, int id, const QSize& size);
-    ~TVKeyNumboard() override;
 
     void createKeys();
     void setIpMode(int on) { m_ipMode = on ? 1 : 0; }

@@ -74,21 +74,10 @@ TVKeyPad::TVKeyPad(QWidget* parent, int id, const QSize& size, int pixmapId, con
 {
     setWindowModality(Qt::ApplicationModal);
     std::copy(std::begin(cols), std::end(cols), m_cols);
-    if (g_obj.res) m_pixmap = g_obj.res->pixmap(pixmapId);
-    m_background = m_pixmap;
+    if (g_obj.res) m_background = g_obj.res->pixmap(pixmapId);
 }
 
 TVKeyPad::~TVKeyPad() = default;
-
-QString TVKeyPad::textOf(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromUtf8(TString::sourceText(id));
-}
-
-QColor TVKeyPad::theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::white);
-}
 
 void TVKeyPad::createControls(int editWidth)
 {
@@ -101,11 +90,11 @@ void TVKeyPad::createControls(int editWidth)
     m_icon.reset(face ? TRes::makeIcon(face, 4, 0) : nullptr);
     const QSize b = TRes::size(19);
     const int W = width(), H = height();
-    m_btnOk = new TButton(this, m_icon.get(), textOf(23), 0, theme(0), 4);
+    m_btnOk = new TButton(this, m_icon.get(), TString::uiText(23), 0, TRes::themeColor(0), 4);
     m_btnOk->resize(b);
     m_btnOk->move(W / 2 - 12 - b.width(), H - 12 - b.height());
     m_btnOk->show();
-    m_btnCancel = new TButton(this, m_icon.get(), textOf(24), 1, theme(0), 4);
+    m_btnCancel = new TButton(this, m_icon.get(), TString::uiText(24), 1, TRes::themeColor(0), 4);
     m_btnCancel->resize(b);
     m_btnCancel->move(W / 2 + 12, H - 12 - b.height());
     m_btnCancel->show();
@@ -153,8 +142,8 @@ void TVKeyPad::evtHide()
 
 void TVKeyPad::evtLanguage()
 {
-    if (m_btnOk) m_btnOk->setCaption(textOf(23));
-    if (m_btnCancel) m_btnCancel->setCaption(textOf(24));
+    if (m_btnOk) m_btnOk->setCaption(TString::uiText(23));
+    if (m_btnCancel) m_btnCancel->setCaption(TString::uiText(24));
 }
 
 QWidget* TVKeyPad::widgetAtFocus() const
@@ -326,11 +315,11 @@ void TVKeyPad::sl_btnclicked(int id, int)
 
 void TVKeyPad::paintFace(QPainter& p, int titleColor)
 {
-    if (m_pixmap) p.drawPixmap(0, 0, *m_pixmap);
+    if (m_background) p.drawPixmap(0, 0, *m_background);
     QFont bold = font();
     bold.setBold(true);
     p.setFont(bold);
-    p.setPen(theme(titleColor));
+    p.setPen(TRes::themeColor(titleColor));
     p.drawText(QRect(QPoint(8, 0), QPoint(width() - 1, 31)), Qt::AlignLeft | Qt::AlignVCenter, m_title);
     p.setFont(font());
 }
@@ -338,7 +327,7 @@ void TVKeyPad::paintFace(QPainter& p, int titleColor)
 void TVKeyPad::paintFocusFrame(QPainter& p)
 {
     if (!m_focusRect.isValid()) return;
-    p.setPen(QPen(theme(37), 2));
+    p.setPen(QPen(TRes::themeColor(37), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(m_focusRect.adjusted(1, 1, -1, -1));
 }

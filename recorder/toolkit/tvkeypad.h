@@ -7,7 +7,6 @@
 
 #include <memory>
 
-class QColor;
 class QIcon;
 class QPainter;
 class QTextCodec;
@@ -59,7 +58,6 @@ public:
     void evtKeyup(int key) override;
     void evtLanguage() override;
 
-    QPixmap* m_pixmap = nullptr;
     TEdit* m_edit = nullptr;
     TButton* m_btnOk = nullptr;
     TButton* m_btnCancel = nullptr;
@@ -101,9 +99,6 @@ protected:
     void paintFace(QPainter& p, int titleColor);
     void paintFocusFrame(QPainter& p);
     void repaintFrame(const QRect& r, int grow);
-
-    static QString textOf(int id);
-    static QColor theme(int id);
 
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

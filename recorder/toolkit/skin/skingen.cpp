@@ -1,5 +1,6 @@
 // Draws the skin image "img_res.png" and writes the atlas table the program is built with, so that the picture and
 // the table always agree. Usage: skingen <png path> <header path>
+#include "skinkeys.h"
 #include "skinpalette.h"
 
 #include <QFile>
@@ -146,6 +147,14 @@ void symTriangleUp(QPainter& p, const QRectF& b, const QColor& c)
 void symTriangleDown(QPainter& p, const QRectF& b, const QColor& c)
 {
     polygon(p, {QPointF(b.left(), b.top()), QPointF(b.right(), b.top()), QPointF(b.center().x(), b.bottom())}, c);
+}
+
+// dir 0 up, 1 down, 2 left, 3 right
+void symTriangle(QPainter& p, const QRectF& b, const QColor& c, int dir)
+{
+    using Sym = void (*)(QPainter&, const QRectF&, const QColor&);
+    static const Sym kBy[4] = {symTriangleUp, symTriangleDown, symTriangleLeft, symTriangleRight};
+    kBy[dir](p, b, c);
 }
 
 void symPause(QPainter& p, const QRectF& b, const QColor& c)
@@ -812,23 +821,7 @@ void buildItems()
                                      QRectF(o.x() - s / 2, o.y() + off - s * 0.3, s, s * 0.8),
                                      QRectF(o.x() - off - s / 2, o.y() - s / 2, s * 0.8, s),
                                      QRectF(o.x() + off - s * 0.3, o.y() - s / 2, s * 0.8, s)};
-            for (int d = 0; d < 4; ++d) {
-                const QColor c = (d == dir && look > 0) ? kWhite : kSymbolDim;
-                switch (d) {
-                case 0:
-                    symTriangleUp(p, boxes[d], c);
-                    break;
-                case 1:
-                    symTriangleDown(p, boxes[d], c);
-                    break;
-                case 2:
-                    symTriangleLeft(p, boxes[d], c);
-                    break;
-                default:
-                    symTriangleRight(p, boxes[d], c);
-                    break;
-                }
-            }
+            for (int d = 0; d < 4; ++d) symTriangle(p, boxes[d], (d == dir && look > 0) ? kWhite : kSymbolDim, d);
         };
     };
     add(72, 1, 72, 72, pad(-1, 0));
@@ -860,18 +853,14 @@ void buildItems()
     });
     add(95, 1, 386, 238, [](QPainter& p, const QRectF& r, int) {
         panel(p, r, 32);
-        for (int c = 0; c < 14; ++c) key(p, QRectF(13 + 26 * c, 76, 22, 26).translated(r.topLeft()));
-        for (int c = 0; c < 13; ++c) key(p, QRectF(25 + 26 * c, 104, 24, 26).translated(r.topLeft()));
-        key(p, QRectF(25, 132, 37, 26).translated(r.topLeft()));
-        for (int c = 1; c < 12; ++c) key(p, QRectF(65 + 26 * (c - 1), 132, 22, 26).translated(r.topLeft()));
-        key(p, QRectF(25, 160, 50, 26).translated(r.topLeft()));
-        for (int c = 1; c < 11; ++c) key(p, QRectF(77 + 26 * (c - 1), 160, 24, 26).translated(r.topLeft()));
+        for (int row = 0; row < 4; ++row)
+            for (int c = 0; c < skin::kKeyboardRowKeys[row]; ++c)
+                key(p, QRectF(skin::keyboardKey(row, c)).translated(r.topLeft()));
     });
     add(98, 1, 218, 250, [](QPainter& p, const QRectF& r, int) {
         panel(p, r, 32);
         for (int row = 0; row < 4; ++row)
-            for (int c = 0; c < 3; ++c)
-                key(p, QRectF(13 + 67 * c + (c % 2), 78 + 31 * row, 58 - 2 * (c % 2), 25).translated(r.topLeft()));
+            for (int c = 0; c < 3; ++c) key(p, QRectF(skin::numboardKey(row, c)).translated(r.topLeft()));
     });
     add(101, 1, 144, 312, [](QPainter& p, const QRectF& r, int) {
         panel(p, r, 32);
@@ -880,30 +869,17 @@ void buildItems()
         key(p, QRectF(9, 172, 126, 24).translated(r.topLeft()));
     });
     add(104, 4, 130, 24, [](QPainter& p, const QRectF& r, int f) { face(p, r, f, false); });
-    const int arrowDir[4] = {0, 1, 2, 3};
-    for (int k = 0; k < 4; ++k) {
-        const int d = arrowDir[k];
-        add(106 + k, 1, 24, 24, [d](QPainter& p, const QRectF& r, int) {
+    // up, down, left, right: each triangle nudged one pixel towards its point
+    const QPointF arrowNudge[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (int d = 0; d < 4; ++d) {
+        const QPointF nudge = arrowNudge[d];
+        add(106 + d, 1, 24, 24, [d, nudge](QPainter& p, const QRectF& r, int) {
             p.save();
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0x16, 0x1B, 0x22, 200));
             p.drawEllipse(r.adjusted(1, 1, -1, -1));
             p.restore();
-            const QRectF b = square(r, 10);
-            switch (d) {
-            case 0:
-                symTriangleUp(p, b.translated(0, -1), kWhite);
-                break;
-            case 1:
-                symTriangleDown(p, b.translated(0, 1), kWhite);
-                break;
-            case 2:
-                symTriangleLeft(p, b.translated(-1, 0), kWhite);
-                break;
-            default:
-                symTriangleRight(p, b.translated(1, 0), kWhite);
-                break;
-            }
+            symTriangle(p, square(r, 10).translated(nudge), kWhite, d);
         });
     }
     // Lens buttons: minus on the left of a row, plus on the right; the remote-key set is tinted.
@@ -1049,10 +1025,7 @@ void buildItems()
                 const bool bar = kind == 0 || kind == 3;
                 const QRectF tri =
                     bar ? (up ? b.adjusted(0, 2.5, 0, 0) : b.adjusted(0, 0, 0, -2.5)) : b.adjusted(0, 1, 0, -1);
-                if (up)
-                    symTriangleUp(p, tri, c);
-                else
-                    symTriangleDown(p, tri, c);
+                symTriangle(p, tri, c, up ? 0 : 1);
                 if (bar)
                     p.fillRect(up ? QRectF(b.left(), b.top(), b.width(), 1.8)
                                   : QRectF(b.left(), b.bottom() - 1.8, b.width(), 1.8),
@@ -1129,15 +1102,15 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     buildItems();
     std::sort(g_items.begin(), g_items.end(), [](const Item& a, const Item& b) { return a.id < b.id; });
+    if (g_items.size() != 166) {
+        fprintf(stderr, "skingen: %zu images instead of 166\n", g_items.size());
+        return 1;
+    }
     for (int id = 19; id <= 184; ++id) {
         if (g_items[size_t(id - 19)].id != id) {
             fprintf(stderr, "skingen: image %d missing or twice\n", id);
             return 1;
         }
-    }
-    if (g_items.size() != 166) {
-        fprintf(stderr, "skingen: %zu images instead of 166\n", g_items.size());
-        return 1;
     }
     std::vector<QRect> rects;
     const int height = place(rects);
