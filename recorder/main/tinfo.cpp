@@ -37,11 +37,6 @@ int hddDisplay()
     return osd ? osd->hdddisp : 0;
 }
 
-QColor theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::white);
-}
-
 } // namespace
 
 TInfo::TInfo(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size) {}
@@ -209,11 +204,11 @@ void TInfo::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
     if (m_background) p.drawPixmap(0, 0, *m_background);
-    p.setPen(theme(1));
+    p.setPen(TRes::themeColor(1));
     if (m_panic) {
         p.setPen(QColor(255, 0, 0));
         p.drawText(m_rect[FId], Qt::AlignCenter, m_text[FId]);
-        p.setPen(theme(1));
+        p.setPen(TRes::themeColor(1));
     } else if (m_en) {
         p.drawText(m_rect[FId], Qt::AlignLeft | Qt::AlignVCenter, m_text[FId]);
     } else {

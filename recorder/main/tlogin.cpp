@@ -14,16 +14,6 @@
 namespace
 {
 
-QString textOf(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromLatin1(TString::sourceText(id));
-}
-
-QColor theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::white);
-}
-
 QPixmap* picture(int id)
 {
     return g_obj.res ? g_obj.res->pixmap(id) : nullptr;
@@ -54,11 +44,11 @@ void TLogin::init(QPixmap*)
     const int x0 = (W - 3 * b.width()) / 2;
     const int y0 = H - b.height() - b.height() / 2;
     if (QPixmap* face = picture(19)) m_iconBtn.reset(TRes::makeIcon(face, 4, 0));
-    m_btnOk = new TButton(this, m_iconBtn.get(), textOf(23), 2, theme(0), 4);
+    m_btnOk = new TButton(this, m_iconBtn.get(), TString::uiText(23), 2, TRes::themeColor(0), 4);
     m_btnOk->resize(b);
     m_btnOk->move(x0, y0);
     m_btnOk->show();
-    m_btnCancel = new TButton(this, m_iconBtn.get(), textOf(24), 3, theme(0), 4);
+    m_btnCancel = new TButton(this, m_iconBtn.get(), TString::uiText(24), 3, TRes::themeColor(0), 4);
     m_btnCancel->resize(b);
     m_btnCancel->move(x0 + 2 * b.width(), y0);
     m_btnCancel->show();
@@ -143,8 +133,8 @@ void TLogin::evtShow()
 
 void TLogin::evtLanguage()
 {
-    if (m_btnOk) m_btnOk->setCaption(textOf(23));
-    if (m_btnCancel) m_btnCancel->setCaption(textOf(24));
+    if (m_btnOk) m_btnOk->setCaption(TString::uiText(23));
+    if (m_btnCancel) m_btnCancel->setCaption(TString::uiText(24));
 }
 
 void TLogin::evtKeydown(int key)
@@ -167,8 +157,8 @@ void TLogin::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
     if (m_background) p.drawPixmap(0, 0, *m_background);
-    p.setPen(theme(17));
-    p.drawText(m_titleRect, Qt::AlignCenter, textOf(19));
-    p.setPen(theme(18));
+    p.setPen(TRes::themeColor(17));
+    p.drawText(m_titleRect, Qt::AlignCenter, TString::uiText(19));
+    p.setPen(TRes::themeColor(18));
     p.drawText(m_nameRect, Qt::AlignCenter, userId(m_user));
 }

@@ -20,16 +20,6 @@
 namespace
 {
 
-QString textOf(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromLatin1(TString::sourceText(id));
-}
-
-QColor theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::white);
-}
-
 // Preset n (1-based) of camera cam in the edit copy; null outside the record.
 PresetEntry* editPreset(int cam, int n)
 {
@@ -73,7 +63,7 @@ void TPtzpreset::createCtrl()
     const QSize b = TRes::size(104);
     // captions come from evtLanguage
     for (int i = 0; i < Btn_Count; ++i) {
-        m_btn[i] = new TButton(this, m_icon.get(), QString(), i, theme(27), 4);
+        m_btn[i] = new TButton(this, m_icon.get(), QString(), i, TRes::themeColor(27), 4);
         m_btn[i]->resize(b);
         m_btn[i]->move(7, 200 + i * (b.height() + 2));
         m_btn[i]->show();
@@ -137,10 +127,10 @@ void TPtzpreset::evtHide()
 void TPtzpreset::evtLanguage()
 {
     const QString caption[Btn_Count] = {
-        textOf(239) + QStringLiteral("[Enter]"),
-        textOf(160) + QStringLiteral("[Menu]"),
-        textOf(197) + QStringLiteral("[Stop]"),
-        textOf(32) + QStringLiteral("[Exit]"),
+        TString::uiText(239) + QStringLiteral("[Enter]"),
+        TString::uiText(160) + QStringLiteral("[Menu]"),
+        TString::uiText(197) + QStringLiteral("[Stop]"),
+        TString::uiText(32) + QStringLiteral("[Exit]"),
     };
     for (int i = 0; i < Btn_Count; ++i)
         if (m_btn[i]) m_btn[i]->setCaption(caption[i]);
@@ -232,7 +222,7 @@ void TPtzpreset::sl_btnclicked(int id, int)
     case Btn_Set: {
         auto* kbd = qobject_cast<TVKeyboard*>(g_obj.keyboard);
         if (!kbd) break;
-        kbd->setTitle(textOf(262));
+        kbd->setTitle(TString::uiText(262));
         kbd->setMaxLength(31);
         const PresetEntry* p = editPreset(m_camera, n);
         if (!p) break; // numbers above 32 are not recorded: no name to ask for
@@ -257,8 +247,8 @@ void TPtzpreset::warnRange()
 {
     if (auto* msg = qobject_cast<TMsgWnd*>(g_obj.msgWnd)) {
         msg->setButtons(1);
-        msg->setTitle(textOf(205));
-        msg->setText(textOf(250));
+        msg->setTitle(TString::uiText(205));
+        msg->setText(TString::uiText(250));
         msg->show();
     }
     if (m_label) m_label->clear();
@@ -322,9 +312,9 @@ void TPtzpreset::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
     if (m_background) p.drawPixmap(0, 0, *m_background);
-    p.setPen(theme(25));
-    p.drawText(QRect(QPoint(8, 0), QPoint(width() - 1, 31)), Qt::AlignLeft | Qt::AlignVCenter, textOf(201));
-    p.setPen(theme(26));
+    p.setPen(TRes::themeColor(25));
+    p.drawText(QRect(QPoint(8, 0), QPoint(width() - 1, 31)), Qt::AlignLeft | Qt::AlignVCenter, TString::uiText(201));
+    p.setPen(TRes::themeColor(26));
     for (int r = 0; r < KeyRows; ++r)
         for (int c = 0; c < KeyCols; ++c) {
             const VKeyEntry& k = m_keys[r][c];
@@ -332,7 +322,7 @@ void TPtzpreset::evtPaint(QPaintEvent*)
             p.drawText(k.rect(), Qt::AlignCenter, QString::fromLatin1(k.caption));
         }
     if (m_frame.isValid()) {
-        p.setPen(QPen(theme(37), 2));
+        p.setPen(QPen(TRes::themeColor(37), 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(m_frame);
     }

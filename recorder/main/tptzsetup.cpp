@@ -23,16 +23,6 @@
 namespace
 {
 
-QString textOf(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromLatin1(TString::sourceText(id));
-}
-
-QColor theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::white);
-}
-
 QPixmap* picture(int id)
 {
     return g_obj.res ? g_obj.res->pixmap(id) : nullptr;
@@ -90,9 +80,9 @@ void TPtzsetup::createCtrl()
 
     const QSize okSize = TRes::size(19);
     const int okY = H - 25 - 25 / 2;
-    m_btn[Btn_Ok] = new TButton(this, m_okIcon.get(), textOf(23), Btn_Ok, theme(0), 4);
+    m_btn[Btn_Ok] = new TButton(this, m_okIcon.get(), TString::uiText(23), Btn_Ok, TRes::themeColor(0), 4);
     place(m_btn[Btn_Ok], (W - 3 * 85) / 2, okY, okSize);
-    m_btn[Btn_Cancel] = new TButton(this, m_okIcon.get(), textOf(24), Btn_Cancel, theme(0), 4);
+    m_btn[Btn_Cancel] = new TButton(this, m_okIcon.get(), TString::uiText(24), Btn_Cancel, TRes::themeColor(0), 4);
     place(m_btn[Btn_Cancel], (W - 3 * 85) / 2 + 2 * 85, okY, okSize);
 
     const int top = TRes::metric(163), line = TRes::metric(164), comboH = TRes::metric(167);
@@ -107,13 +97,13 @@ void TPtzsetup::createCtrl()
     place(m_combo[Cb_Dwell], comboX, top + line, QSize(comboW, comboH));
 
     const QSize check = TRes::size(69);
-    m_btn[Btn_Tour] = new TButton(this, m_checkIcon.get(), QString(), Btn_Tour, theme(0), 5);
+    m_btn[Btn_Tour] = new TButton(this, m_checkIcon.get(), QString(), Btn_Tour, TRes::themeColor(0), 5);
     place(m_btn[Btn_Tour], W / 2 + comboX, top + line + (comboH - check.height()) / 2, check);
 
     const QSize pageSize = TRes::size(65);
     const int pageY = top + 2 * line + TRes::metric(168);
     for (int pg = 0; pg < Pages; ++pg) {
-        auto* b = new TButton(this, m_pageIcon.get(), QString(), Btn_Page0 + pg, theme(8), 1);
+        auto* b = new TButton(this, m_pageIcon.get(), QString(), Btn_Page0 + pg, TRes::themeColor(8), 1);
         b->setAlign(Qt::AlignRight | Qt::AlignVCenter, 5);
         b->setState(pg == 0 ? 1 : 2);
         place(b, TRes::metric(177), pageY + (25 + TRes::metric(178)) * pg, pageSize);
@@ -125,15 +115,17 @@ void TPtzsetup::createCtrl()
     const int clearX = editX + editW + 6;
     for (int k = 0; k < Rows; ++k) {
         const int y = top + 2 * line + 2 + 6 + TRes::metric(169) * k;
-        m_btn[Btn_Set0 + k] = new TButton(this, m_checkIcon.get(), QString(), Btn_Set0 + k, theme(0), 5);
+        m_btn[Btn_Set0 + k] = new TButton(this, m_checkIcon.get(), QString(), Btn_Set0 + k, TRes::themeColor(0), 5);
         place(m_btn[Btn_Set0 + k], checkX, y + 3, check);
         m_edit[k] = new TEdit(this, k, 1);
         place(m_edit[k], editX, y, QSize(editW, comboH));
-        m_btn[Btn_Clear0 + k] = new TButton(this, nullptr, textOf(197), Btn_Clear0 + k, QColor(255, 255, 255), -1);
+        m_btn[Btn_Clear0 + k] =
+            new TButton(this, nullptr, TString::uiText(197), Btn_Clear0 + k, QColor(255, 255, 255), -1);
         place(m_btn[Btn_Clear0 + k], clearX, y, QSize(85, comboH));
         m_label[4 + k] = QRect(QPoint(TRes::metric(171), y + 3), QPoint(checkX - 11, y + 18));
         if (k == 0) {
-            m_btn[Btn_ClearAll] = new TButton(this, nullptr, textOf(297), Btn_ClearAll, QColor(255, 255, 255), -1);
+            m_btn[Btn_ClearAll] =
+                new TButton(this, nullptr, TString::uiText(297), Btn_ClearAll, QColor(255, 255, 255), -1);
             place(m_btn[Btn_ClearAll], clearX + 85 + 18, y, QSize(85, comboH));
         }
     }
@@ -282,7 +274,7 @@ void TPtzsetup::sl_edclicked(int id)
     auto* kbd = qobject_cast<TVKeyboard*>(g_obj.keyboard);
     if (!kbd) return;
     m_editRow = id;
-    kbd->setTitle(textOf(262));
+    kbd->setTitle(TString::uiText(262));
     kbd->setMaxLength(31);
     kbd->setText(m_edit[id]->text());
     kbd->setPasswordMode(0);
@@ -341,27 +333,27 @@ void TPtzsetup::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
     if (m_background) p.drawPixmap(0, 0, *m_background);
-    p.setPen(theme(23));
+    p.setPen(TRes::themeColor(23));
     p.drawText(QRect(TRes::metric(154), TRes::metric(156), width() - 2 * TRes::metric(154), TRes::metric(157)),
-               Qt::AlignLeft | Qt::AlignVCenter, textOf(13) + QStringLiteral(" ") + textOf(2));
-    p.setPen(QPen(theme(24), 4));
+               Qt::AlignLeft | Qt::AlignVCenter, TString::uiText(13) + QStringLiteral(" ") + TString::uiText(2));
+    p.setPen(QPen(TRes::themeColor(24), 4));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(TRes::metric(158), TRes::metric(159), TRes::metric(160), TRes::metric(161)));
-    p.setPen(theme(24));
+    p.setPen(TRes::themeColor(24));
     const int flags = Qt::AlignRight | Qt::AlignVCenter;
-    drawTextFit(&p, m_label[0], flags, textOf(198));
-    p.drawText(m_label[1], flags, textOf(199));
-    drawTextFit(&p, m_label[2], flags, textOf(260));
-    p.drawText(m_label[3], flags, textOf(200));
+    drawTextFit(&p, m_label[0], flags, TString::uiText(198));
+    p.drawText(m_label[1], flags, TString::uiText(199));
+    drawTextFit(&p, m_label[2], flags, TString::uiText(260));
+    p.drawText(m_label[3], flags, TString::uiText(200));
     for (int k = 0; k < Rows; ++k)
-        drawTextFit(&p, m_label[4 + k], flags, textOf(201) + QString::asprintf(" %d", m_page * Rows + 1 + k));
-    p.drawText(m_label[12], flags, textOf(200));
+        drawTextFit(&p, m_label[4 + k], flags, TString::uiText(201) + QString::asprintf(" %d", m_page * Rows + 1 + k));
+    p.drawText(m_label[12], flags, TString::uiText(200));
 }
 
 void TPtzsetup::evtLanguage()
 {
-    if (m_btn[Btn_Ok]) m_btn[Btn_Ok]->setCaption(textOf(23));
-    if (m_btn[Btn_Cancel]) m_btn[Btn_Cancel]->setCaption(textOf(24));
+    if (m_btn[Btn_Ok]) m_btn[Btn_Ok]->setCaption(TString::uiText(23));
+    if (m_btn[Btn_Cancel]) m_btn[Btn_Cancel]->setCaption(TString::uiText(24));
     if (TCombo* dwell = m_combo[Cb_Dwell]) {
         const QStringList entries = TConfig::getdata(42);
         if (dwell->count() == 0) {
@@ -372,8 +364,8 @@ void TPtzsetup::evtLanguage()
     }
     for (int pg = 0; pg < Pages; ++pg)
         if (m_btn[Btn_Page0 + pg])
-            m_btn[Btn_Page0 + pg]->setCaption(textOf(201) + QString::asprintf(" %d", pg * Rows + 1));
+            m_btn[Btn_Page0 + pg]->setCaption(TString::uiText(201) + QString::asprintf(" %d", pg * Rows + 1));
     for (int k = 0; k < Rows; ++k)
-        if (m_btn[Btn_Clear0 + k]) m_btn[Btn_Clear0 + k]->setCaption(textOf(197));
-    if (m_btn[Btn_ClearAll]) m_btn[Btn_ClearAll]->setCaption(textOf(297));
+        if (m_btn[Btn_Clear0 + k]) m_btn[Btn_Clear0 + k]->setCaption(TString::uiText(197));
+    if (m_btn[Btn_ClearAll]) m_btn[Btn_ClearAll]->setCaption(TString::uiText(297));
 }

@@ -26,16 +26,6 @@
 namespace
 {
 
-QString textOf(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromLatin1(TString::sourceText(id));
-}
-
-QColor theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::white);
-}
-
 QIcon iconOf(int image, int frames)
 {
     if (!g_obj.res) return QIcon();
@@ -118,7 +108,7 @@ void TPtzWnd::createCtrl()
     m_cmdIcon = iconOf(104, 4);
     // captions come from evtLanguage
     for (int id : {Btn_Camera, Btn_Setup, Btn_Exit, Btn_Preset}) {
-        m_btn[id] = new TButton(this, &m_cmdIcon, QString(), id, theme(27), 4);
+        m_btn[id] = new TButton(this, &m_cmdIcon, QString(), id, TRes::themeColor(27), 4);
         m_btn[id]->resize(TRes::size(104));
     }
 
@@ -127,12 +117,12 @@ void TPtzWnd::createCtrl()
         m_remoteIcons[i] = iconOf(kRemoteImages[i], 1);
     }
     for (int id = Btn_ZoomL; id <= Btn_IrisR; ++id) {
-        m_btn[id] = new TButton(this, &m_frontIcons[id - Btn_ZoomL], QString(), id, theme(27), 6);
+        m_btn[id] = new TButton(this, &m_frontIcons[id - Btn_ZoomL], QString(), id, TRes::themeColor(27), 6);
         m_btn[id]->resize(TRes::size(110));
     }
     for (int d = Btn_Up; d <= Btn_Right; ++d) {
         m_arrowIcons[d] = iconOf(106 + d, 1);
-        m_btn[d] = new TButton(this, &m_arrowIcons[d], QString(), d, theme(27), 6);
+        m_btn[d] = new TButton(this, &m_arrowIcons[d], QString(), d, TRes::themeColor(27), 6);
         m_btn[d]->resize(TRes::size(106));
     }
     layoutCtrl();
@@ -192,7 +182,7 @@ void TPtzWnd::fillCamMenu()
     const uint32_t hidden = g_api.hiddenCamMask(1) | g_api.covertCamMask(0);
     for (int i = 0; i < videos && i < 32; ++i) {
         if ((hidden >> i) & 1u) continue;
-        QAction* a = m_camMenu->addAction(textOf(71) + QString::asprintf("%d", i + 1));
+        QAction* a = m_camMenu->addAction(TString::uiText(71) + QString::asprintf("%d", i + 1));
         a->setData(i);
     }
 }
@@ -649,10 +639,10 @@ void TPtzWnd::evtResize()
 
 void TPtzWnd::evtLanguage()
 {
-    m_btn[Btn_Camera]->setCaption(textOf(71) + QStringLiteral("[0]"));
-    m_btn[Btn_Setup]->setCaption(textOf(2) + QStringLiteral("[Menu]"));
-    m_btn[Btn_Exit]->setCaption(textOf(32) + QStringLiteral("[Exit]"));
-    m_btn[Btn_Preset]->setCaption(textOf(201) + QStringLiteral("[Enter]"));
+    m_btn[Btn_Camera]->setCaption(TString::uiText(71) + QStringLiteral("[0]"));
+    m_btn[Btn_Setup]->setCaption(TString::uiText(2) + QStringLiteral("[Menu]"));
+    m_btn[Btn_Exit]->setCaption(TString::uiText(32) + QStringLiteral("[Exit]"));
+    m_btn[Btn_Preset]->setCaption(TString::uiText(201) + QStringLiteral("[Enter]"));
     fillCamMenu();
     if (isVisible()) update();
     if (m_preset && m_preset->isVisible()) m_preset->evtLanguage();
@@ -666,5 +656,5 @@ void TPtzWnd::evtPaint(QPaintEvent*)
     p.setFont(m_titleFont);
     drawOutlined(&p, m_titleRect, Qt::AlignLeft | Qt::AlignVCenter, cameraTitle(m_camera));
     const int labels[3] = {20, 202, 203};
-    for (int row = 0; row < 3; ++row) drawOutlined(&p, m_labelRect[row], Qt::AlignCenter, textOf(labels[row]));
+    for (int row = 0; row < 3; ++row) drawOutlined(&p, m_labelRect[row], Qt::AlignCenter, TString::uiText(labels[row]));
 }

@@ -27,11 +27,6 @@ const char* const kTitles[TTestWnd::Rows] = {
     "RS-485",    "RTC",        "LED",     "Remote Controller/Key", "Watch dog",  "Format",
     "Initialize"};
 
-QColor theme(int id, const QColor& fallback)
-{
-    return g_obj.res ? g_obj.res->color(id) : fallback;
-}
-
 int deviceAudios()
 {
     const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
@@ -160,7 +155,7 @@ void TTestWnd::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
     if (g_obj.res) g_obj.res->drawPanel(&p, rect(), 0, 1);
-    p.setPen(theme(33, QColor(0x30, 0x38, 0x44)));
+    p.setPen(TRes::themeColor(33, QColor(0x30, 0x38, 0x44)));
     p.drawText(QRect(QPoint(0, 0), QPoint(width() - 1, 31)), Qt::AlignCenter, QStringLiteral(" Board Test"));
 }
 

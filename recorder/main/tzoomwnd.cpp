@@ -25,11 +25,6 @@
 namespace
 {
 
-QString textOf(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString();
-}
-
 const QColor kDark(16, 16, 16);
 const QColor kLight(240, 240, 240);
 
@@ -82,7 +77,7 @@ void TZoomWnd::fillCamMenu()
     const int videos = std::clamp(dvrprops::videos(1), 0, int(kCameraEntries));
     for (int ch = 0; ch < videos; ++ch) {
         if (g_api.isHidden(ch)) continue;
-        QAction* a = m_camMenu->addAction(textOf(71) + QString::asprintf("%d", ch + 1));
+        QAction* a = m_camMenu->addAction(TString::uiText(71) + QString::asprintf("%d", ch + 1));
         a->setData(ch);
     }
 }
@@ -127,8 +122,8 @@ void TZoomWnd::evtResize()
 
 void TZoomWnd::evtLanguage()
 {
-    if (m_btn[0]) m_btn[0]->setCaption(textOf(71) + QStringLiteral("[0]"));
-    if (m_btn[1]) m_btn[1]->setCaption(textOf(32) + QStringLiteral("[Exit]"));
+    if (m_btn[0]) m_btn[0]->setCaption(TString::uiText(71) + QStringLiteral("[0]"));
+    if (m_btn[1]) m_btn[1]->setCaption(TString::uiText(32) + QStringLiteral("[Exit]"));
     if (m_camMenu) fillCamMenu();
 }
 

@@ -16,16 +16,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
-
-QColor theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::gray);
-}
-
-} // namespace
-
 TCalendar::TCalendar(QWidget* parent, int, const QSize& size) : QWidget(parent, Qt::SubWindow)
 {
     resize(size);
@@ -471,20 +461,20 @@ void TCalendar::paintEvent(QPaintEvent*)
     QPainter p(this);
     const int W = width(), H = height();
     const int cw = m_cellWidth, ch = m_cellHeight;
-    p.fillRect(rect(), theme(33));
-    p.fillRect(QRect(QPoint(0, 0), QPoint(W - 1, ch - 1)), theme(35));
-    p.setPen(theme(33));
+    p.fillRect(rect(), TRes::themeColor(33, Qt::gray));
+    p.fillRect(QRect(QPoint(0, 0), QPoint(W - 1, ch - 1)), TRes::themeColor(35, Qt::gray));
+    p.setPen(TRes::themeColor(33, Qt::gray));
     p.drawText(QRect(0, 0, W, ch), Qt::AlignCenter, QString::asprintf("%04d / %02d", m_date.year(), m_date.month()));
 
-    p.fillRect(QRect(QPoint(0, ch + 2), QPoint(W - 1, 2 * ch - 1)), theme(36));
+    p.fillRect(QRect(QPoint(0, ch + 2), QPoint(W - 1, 2 * ch - 1)), TRes::themeColor(36, Qt::gray));
     const int weekday[7] = {91, 92, 93, 94, 93, 95, 91};
     for (int c = 0; c < 7; ++c) {
-        p.setPen(c == 0 ? QColor(0, 0, 255) : theme(33));
+        p.setPen(c == 0 ? QColor(0, 0, 255) : TRes::themeColor(33, Qt::gray));
         p.drawText(QRect(c * cw, ch + 2, cw, ch - 2), Qt::AlignCenter, TString::uiText(weekday[c]));
     }
 
     if (m_selectOn && m_chosenRect.isValid() && m_chosenMonth == m_date.month()) {
-        p.setPen(QPen(theme(35), 2));
+        p.setPen(QPen(TRes::themeColor(35, Qt::gray), 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(m_chosenRect);
     }
@@ -492,16 +482,19 @@ void TCalendar::paintEvent(QPaintEvent*)
     for (int i = 0; i < Cells; ++i) {
         if (!m_days[i]) continue;
         const int mark = m_marks[i];
-        QColor c = mark > 1 ? QColor(255, 0, 0) : mark == 1 ? theme(37) : i % 7 == 0 ? QColor(0, 0, 255) : theme(34);
+        QColor c = mark > 1     ? QColor(255, 0, 0)
+                   : mark == 1  ? TRes::themeColor(37, Qt::gray)
+                   : i % 7 == 0 ? QColor(0, 0, 255)
+                                : TRes::themeColor(34, Qt::gray);
         p.setPen(c);
         p.drawText(cellRect(i), Qt::AlignCenter, QString::number(m_days[i]));
         if (i == today && m_active && m_zone == 1) {
-            p.setPen(QPen(theme(37), 2));
+            p.setPen(QPen(TRes::themeColor(37, Qt::gray), 2));
             p.setBrush(Qt::NoBrush);
             p.drawRect(cellRect(i).adjusted(4, 4, -4, -4));
         }
     }
-    p.setPen(QPen(hasFocus() || m_active ? theme(37) : theme(35), 2));
+    p.setPen(QPen(hasFocus() || m_active ? TRes::themeColor(37, Qt::gray) : TRes::themeColor(35, Qt::gray), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(QPoint(1, 1), QPoint(W - 2, H - 2)));
 }

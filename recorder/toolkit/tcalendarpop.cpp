@@ -11,16 +11,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-QColor theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::gray);
-}
-
-} // namespace
-
 TCalendarPop::TCalendarPop(QWidget*, const QSize& size) : QWidget(nullptr, Qt::FramelessWindowHint)
 {
     setWindowModality(Qt::ApplicationModal);
@@ -194,14 +184,14 @@ void TCalendarPop::mouseDoubleClickEvent(QMouseEvent* e)
 void TCalendarPop::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), theme(35));
-    p.setPen(theme(33));
+    p.fillRect(rect(), TRes::themeColor(35, Qt::gray));
+    p.setPen(TRes::themeColor(33, Qt::gray));
     for (int i = 0; i < m_visible; ++i)
         if (shows(i))
             p.drawText(QRect(m_itemsX + i * m_itemWidth, 0, m_itemWidth, height()), Qt::AlignCenter,
                        QString::number(m_first + i + 1));
     if (hasFocus()) {
-        p.setPen(QPen(theme(37), 2));
+        p.setPen(QPen(TRes::themeColor(37, Qt::gray), 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(m_sel.isValid() ? m_sel : QRect(QPoint(0, 0), QPoint(width() - 2, height() - 2)));
     }

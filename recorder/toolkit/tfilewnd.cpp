@@ -17,16 +17,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
-
-QColor theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::gray);
-}
-
-} // namespace
-
 TFileWnd::TFileWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setWindowModality(Qt::ApplicationModal);
@@ -40,8 +30,8 @@ void TFileWnd::init(QPixmap*)
     const int W = width(), H = height();
     const QSize b = TRes::size(19);
     m_icon.reset(g_obj.res ? TRes::makeIcon(g_obj.res->pixmap(19), 4, 0) : nullptr);
-    m_btnOk = new TButton(this, m_icon.get(), TString::uiText(23), 0, theme(0), 4);
-    m_btnCancel = new TButton(this, m_icon.get(), TString::uiText(24), 1, theme(0), 4);
+    m_btnOk = new TButton(this, m_icon.get(), TString::uiText(23), 0, TRes::themeColor(0, Qt::gray), 4);
+    m_btnCancel = new TButton(this, m_icon.get(), TString::uiText(24), 1, TRes::themeColor(0, Qt::gray), 4);
     const int x0 = (W - 3 * b.width()) / 2;
     const int y = H - b.height() - b.height() / 2;
     m_btnOk->setGeometry(x0, y, b.width(), b.height());
@@ -228,12 +218,12 @@ void TFileWnd::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
     if (m_background) p.drawPixmap(0, 0, *m_background);
-    p.setPen(theme(29));
+    p.setPen(TRes::themeColor(29, Qt::gray));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(QPoint(0, 0), QPoint(width() - 1, height() - 1)).adjusted(0, 0, -1, -1));
-    p.setPen(theme(28));
+    p.setPen(TRes::themeColor(28, Qt::gray));
     p.drawText(m_titleRect, Qt::AlignCenter, m_title);
-    p.setPen(theme(29));
+    p.setPen(TRes::themeColor(29, Qt::gray));
     drawTextFit(&p, m_deviceRect, Qt::AlignLeft | Qt::AlignVCenter, TString::uiText(6));
     drawTextFit(&p, m_nameRect, Qt::AlignLeft | Qt::AlignVCenter, TString::uiText(193));
 }

@@ -14,16 +14,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
-
-QColor theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::gray);
-}
-
-} // namespace
-
 TLineGraph::TLineGraph(QWidget* parent, int rows, int, QSize)
     : QWidget(parent, Qt::SubWindow), m_rows(std::max(1, std::min<int>(rows, MaxRows)))
 {
@@ -317,8 +307,8 @@ void TLineGraph::paintEvent(QPaintEvent*)
     const int barW = barWidth();
     const int sp = span();
     const int rowsBottom = m_top + m_rows * m_rowHeight;
-    p.fillRect(rect(), theme(33));
-    p.fillRect(QRect(QPoint(0, m_top), QPoint(m_barX - 1, rowsBottom - 1)), theme(36));
+    p.fillRect(rect(), TRes::themeColor(33, Qt::gray));
+    p.fillRect(QRect(QPoint(0, m_top), QPoint(m_barX - 1, rowsBottom - 1)), TRes::themeColor(36, Qt::gray));
 
     // a run of equal minutes is one rectangle: the same pixels as one per minute
     const QColor normal(100, 255, 200), event(0, 0, 255);
@@ -339,19 +329,19 @@ void TLineGraph::paintEvent(QPaintEvent*)
         }
     }
 
-    p.fillRect(QRect(QPoint(0, 0), QPoint(W - 1, m_top - 1)), theme(35));
-    p.setPen(theme(35));
+    p.fillRect(QRect(QPoint(0, 0), QPoint(W - 1, m_top - 1)), TRes::themeColor(35, Qt::gray));
+    p.setPen(TRes::themeColor(35, Qt::gray));
     p.drawLine(0, m_top, m_barX + barW, m_top);
     QFont font = QApplication::font();
     p.setFont(font);
     for (int r = 0; r < m_rows; ++r) {
         const int top = m_top + r * m_rowHeight;
         if (m_rowHeight > 16) {
-            p.setPen(theme(33));
+            p.setPen(TRes::themeColor(33, Qt::gray));
             p.drawText(QRect(QPoint(0, top), QPoint(m_barX - 5, top + m_rowHeight - 1)),
                        Qt::AlignRight | Qt::AlignVCenter, QString::asprintf("%dCH", m_firstChannel + 1 + r));
         }
-        p.setPen(theme(35));
+        p.setPen(TRes::themeColor(35, Qt::gray));
         p.drawLine(0, top + m_rowHeight, m_barX + barW, top + m_rowHeight);
     }
 
@@ -362,7 +352,7 @@ void TLineGraph::paintEvent(QPaintEvent*)
     for (int c = 0; c <= 24; ++c) {
         const int x = m_barX + c * hw;
         if (c < 24) {
-            p.setPen(theme(33));
+            p.setPen(TRes::themeColor(33, Qt::gray));
             if (m_zoom == 0) {
                 p.drawText(QRect(x - hw / 2, 0, hw, m_top), Qt::AlignCenter, QString::number(c));
             } else if ((m_zoom == 1 && c % 3 == 0) || (m_zoom == 2 && c % 4 == 0)) {
@@ -373,21 +363,21 @@ void TLineGraph::paintEvent(QPaintEvent*)
                 p.drawLine(x, m_rowHeight / 2, x, m_rowHeight);
             }
         }
-        p.setPen(theme(35));
+        p.setPen(TRes::themeColor(35, Qt::gray));
         p.drawLine(x, m_top, x, rowsBottom);
     }
 
     p.setFont(font);
-    p.fillRect(m_btnRow, theme(35));
+    p.fillRect(m_btnRow, TRes::themeColor(35, Qt::gray));
     const int t = pos2time();
-    p.setPen(theme(33));
+    p.setPen(TRes::themeColor(33, Qt::gray));
     p.drawText(m_btnRow, Qt::AlignCenter, QString::asprintf("%02d:%02d:%02d", t / 3600, t % 3600 / 60, t % 60));
 
     const bool focused = hasFocus();
-    p.setPen(QPen(focused && m_cursorActive ? theme(37) : QColor(255, 0, 0), 2, Qt::SolidLine, Qt::SquareCap,
-                  Qt::BevelJoin));
+    p.setPen(QPen(focused && m_cursorActive ? TRes::themeColor(37, Qt::gray) : QColor(255, 0, 0), 2, Qt::SolidLine,
+                  Qt::SquareCap, Qt::BevelJoin));
     p.drawLine(m_cursorX, m_top + 1, m_cursorX, rowsBottom - 1);
-    p.setPen(QPen(focused && !m_cursorActive ? theme(37) : theme(35), 2));
+    p.setPen(QPen(focused && !m_cursorActive ? TRes::themeColor(37, Qt::gray) : TRes::themeColor(35, Qt::gray), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(QPoint(1, 1), QPoint(W - 2, height() - 2)));
 }

@@ -19,11 +19,6 @@
 namespace
 {
 
-QColor theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::gray);
-}
-
 QIcon* skinIcon(int image)
 {
     return g_obj.res ? TRes::makeIcon(g_obj.res->pixmap(image), 4, 0) : nullptr;
@@ -552,29 +547,29 @@ void TListView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const int W = width();
-    p.fillRect(rect(), theme(33));
+    p.fillRect(rect(), TRes::themeColor(33, Qt::gray));
     p.setFont(QApplication::font());
-    p.setPen(theme(34));
-    const QColor even = theme(33).darker(120);
+    p.setPen(TRes::themeColor(34, Qt::gray));
+    const QColor even = TRes::themeColor(33, Qt::gray).darker(120);
     for (int i = 0; i < m_maxLine; ++i) {
         const QRect line(0, i * m_lineHeight, m_textWidth, m_lineHeight);
-        p.fillRect(line, i % 2 == 0 ? even : theme(33));
+        p.fillRect(line, i % 2 == 0 ? even : TRes::themeColor(33, Qt::gray));
         const int index = m_pageCur * m_maxLine + i;
         if (index >= 0 && index < m_items.count())
             p.drawText(line.translated(2, 0), Qt::AlignLeft | Qt::AlignVCenter, m_items[index]);
     }
-    p.setPen(theme(34));
+    p.setPen(TRes::themeColor(34, Qt::gray));
     p.drawLine(0, m_maxLine * m_lineHeight, m_textWidth, m_maxLine * m_lineHeight);
     const bool lit = hasFocus() || m_active;
-    p.setPen(QPen(theme(lit ? 37 : 35), 2));
+    p.setPen(QPen(TRes::themeColor(lit ? 37 : 35, Qt::gray), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(QPoint(1, 1), QPoint(W - 2, m_height - 1)));
     if (m_selRect.isValid() && m_active && m_zone == 1) {
-        p.setPen(QPen(theme(37), 2));
+        p.setPen(QPen(TRes::themeColor(37, Qt::gray), 2));
         p.drawRect(m_selRect);
     }
     if (lit) {
-        p.setPen(QPen(theme(37), 2));
+        p.setPen(QPen(TRes::themeColor(37, Qt::gray), 2));
         p.drawRect(QRect(QPoint(0, 0), QPoint(m_width - 1, m_height - 1)));
     }
 }

@@ -9,16 +9,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-QColor theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::gray);
-}
-
-} // namespace
-
 TPosView::TPosView(QWidget* parent, int, const QSize& size) : QWidget(parent, Qt::FramelessWindowHint)
 {
     resize(size);
@@ -49,17 +39,17 @@ void TPosView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const int W = width(), H = height();
-    p.fillRect(rect(), theme(33));
+    p.fillRect(rect(), TRes::themeColor(33, Qt::gray));
     p.setFont(QApplication::font());
-    p.setPen(theme(34));
-    const QColor even = theme(33).darker(120);
+    p.setPen(TRes::themeColor(34, Qt::gray));
+    const QColor even = TRes::themeColor(33, Qt::gray).darker(120);
     for (int i = 0; i < m_lineCount; ++i) {
         const QRect band(0, i * m_lineHeight, W, m_lineHeight);
-        p.fillRect(band, i % 2 == 0 ? even : theme(33));
+        p.fillRect(band, i % 2 == 0 ? even : TRes::themeColor(33, Qt::gray));
         if (i < m_lines.count()) p.drawText(band.translated(2, 0), Qt::AlignLeft | Qt::AlignVCenter, m_lines[i]);
     }
     p.drawLine(0, m_lineCount * m_lineHeight, W, m_lineCount * m_lineHeight);
-    p.setPen(QPen(theme(35), 2));
+    p.setPen(QPen(TRes::themeColor(35, Qt::gray), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(QPoint(1, 1), QPoint(W - 2, H - 2)));
 }

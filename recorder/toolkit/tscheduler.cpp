@@ -19,11 +19,6 @@
 namespace
 {
 
-QColor theme(int id)
-{
-    return g_obj.res ? g_obj.res->color(id) : QColor(Qt::gray);
-}
-
 int clampTo(int v, int lo, int hi)
 {
     return std::max(lo, std::min(v, hi));
@@ -663,12 +658,12 @@ void TScheduler::paintEvent(QPaintEvent*)
     QPainter p(this);
     const int W = width(), H = height();
     const int cw = m_cellWidth, rh = m_rowHeight;
-    p.fillRect(rect(), theme(33));
-    p.setPen(theme(35));
+    p.fillRect(rect(), TRes::themeColor(33, Qt::gray));
+    p.setPen(TRes::themeColor(35, Qt::gray));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(QPoint(0, 0), QPoint(W - 2, H - 2)).adjusted(0, 0, -1, -1));
-    p.fillRect(QRect(QPoint(0, 0), QPoint(W - 1, rh - 1)), theme(35));
-    p.fillRect(QRect(QPoint(0, rh), QPoint(4 * cw - 1, 9 * rh - 1)), theme(35));
+    p.fillRect(QRect(QPoint(0, 0), QPoint(W - 1, rh - 1)), TRes::themeColor(35, Qt::gray));
+    p.fillRect(QRect(QPoint(0, rh), QPoint(4 * cw - 1, 9 * rh - 1)), TRes::themeColor(35, Qt::gray));
 
     const QColor groups[4] = {QColor(0, 255, 255), QColor(0, 255, 0), QColor(0, 0, 255), QColor(100, 100, 100)};
     const int first = m_zoom ? 6 * m_firstHour : 0;
@@ -685,17 +680,17 @@ void TScheduler::paintEvent(QPaintEvent*)
         }
     }
 
-    p.setPen(theme(33));
+    p.setPen(TRes::themeColor(33, Qt::gray));
     p.drawText(m_cornerRect, Qt::AlignCenter, TString::uiText(52));
     for (int i = 0; i < Rows; ++i)
         drawTextFit(&p, QRect(0, rh * (i + 1), 4 * cw, rh), Qt::AlignCenter, TString::uiText(179 + i));
-    p.setPen(theme(35));
+    p.setPen(TRes::themeColor(35, Qt::gray));
     for (int i = 0; i <= Rows; ++i) p.drawLine(0, rh * (i + 1), 28 * cw, rh * (i + 1));
 
     for (int c = 0; c <= Columns; ++c) {
         const int x = 4 * cw + c * cw;
         if (c < Columns) {
-            p.setPen(theme(33));
+            p.setPen(TRes::themeColor(33, Qt::gray));
             if (!m_zoom) {
                 drawTextFit(&p, QRect(x, 0, cw, rh), Qt::AlignCenter, QString::number(c));
             } else if (c % 6 == 0) {
@@ -704,17 +699,17 @@ void TScheduler::paintEvent(QPaintEvent*)
                             QString::asprintf("%d:00", m_firstHour + c / 6));
             }
         }
-        p.setPen(theme(35));
+        p.setPen(TRes::themeColor(35, Qt::gray));
         p.drawLine(x, rh, x, H - rh);
     }
 
-    p.setPen(QPen(hasFocus() || m_active ? theme(37) : theme(35), 2));
+    p.setPen(QPen(hasFocus() || m_active ? TRes::themeColor(37, Qt::gray) : TRes::themeColor(35, Qt::gray), 2));
     p.drawRect(QRect(QPoint(0, 0), QPoint(W - 1, H - 1)));
     if (m_active) {
         if (m_mode == ModeButtons) {
             if (m_focusBtn && !m_focusBtn->hasFocus()) m_focusBtn->setFocus(Qt::OtherFocusReason);
         } else if (m_focusRect.isValid()) {
-            p.setPen(QPen(theme(37), 2));
+            p.setPen(QPen(TRes::themeColor(37, Qt::gray), 2));
             p.drawRect(m_focusRect);
         }
     }
