@@ -164,7 +164,6 @@ struct BackupState {
     int actId = 0;
     int busy = 0;
     int copyTotal = 0;  // MB
-    int copyDone = 0;   // MB
     StdFamilyLock lock; // guards every member above
 };
 

@@ -10,6 +10,7 @@
 #include "app/tconfig.h"
 #include "app/tstring.h"
 #include "dvr/tdvrapi.h"
+#include "dvr/tdvrth.h"
 #include "main/tinfo.h"
 #include "main/tmain.h"
 
@@ -38,12 +39,6 @@ int autolockSeconds()
 }
 
 // A configuration file to import is a plain name inside the backup folder.
-bool plainName(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1String("..")) &&
-           !name.contains(QChar(0));
-}
-
 } // namespace
 
 TSetupth::TSetupth(TMain* parent) : QThread(parent), m_main(parent), m_gui(new QObject(this))
@@ -461,7 +456,7 @@ void TSetupth::applyAll(bool ok)
 
 void TSetupth::importConf()
 {
-    const bool plain = plainName(m_val1);
+    const bool plain = TDvrTh::plainName(m_val1);
     if (!plain) qDebug("TSetupth::run.. import name refused\n");
     int res = -1;
     onGui([&] {

@@ -22,20 +22,7 @@ namespace
 {
 
 // Byte offsets in the decoder block.
-enum {
-    kDecDate = 0,
-    kDecTime = 16,
-    kDecRate = 24,
-    kDecChannels = 32,
-    kDecChannelSize = 2048,
-    kDecChannelTime = 40,
-    kDecChall = 65568
-};
-
-QString uiText(int id)
-{
-    return g_obj.string ? g_obj.string->text(id) : QString::fromUtf8(TString::sourceText(id));
-}
+enum { kDecDate = 0, kDecTime = 16, kDecRate = 24, kDecChannels = 32, kDecChannelSize = 2048, kDecChannelTime = 40 };
 
 int optionValue(int kind, int idx)
 {
@@ -240,7 +227,7 @@ void TDVRAPI::storageJobText(int kind, const char* msg)
     default:
         break;
     }
-    const QString title = id ? uiText(id) : QString();
+    const QString title = id ? TString::uiText(id) : QString();
     clearWdt();
     emit sg_dvrNotify(SIG_STATUS_TEXT, 0, 0, 0, title, QString::fromUtf8(msg ? msg : ""));
 }
@@ -313,7 +300,7 @@ QString TDVRAPI::decInfoText(int ch, const DecChannelInfo& e)
         if (!user.camlocal[ch]) return QString();
         break;
     }
-    return uiText(66);
+    return TString::uiText(66);
 }
 
 void TDVRAPI::runDecDateTime(const DecInfo* info)

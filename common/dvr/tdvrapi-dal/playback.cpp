@@ -191,6 +191,6 @@ void TDVRAPI::clearTextOverlays(int videos)
         a.shown = 0;
         m_live.textLine[ch].clear();
         clearTextArea(ch, &ov);
-        if (a.valid) notify(SIG_OSD_POS_UPDATE, a.areaX * 65536 + a.areaY, a.areaW * 65536 + a.areaH);
+        if (a.valid) notifyRepaint(QRect(a.areaX, a.areaY, a.areaW, a.areaH));
     }
 }
