@@ -76,6 +76,8 @@ public:
     uint32_t covertCamMask(int exceptAdmin);
     uint32_t hiddenCamMask(int withDisabled);
     int isHidden(int ch);
+    // Kept from the logged-in user (rights, disabled or covert); lost video does not count.
+    bool isWithheld(int ch);
     int numLayoutCam(int lay);
     int needLayoutSwitch(int lay);
     int numLayoutSwitch(int lay);

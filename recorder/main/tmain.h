@@ -218,8 +218,6 @@ protected:
     void moveEvent(QMoveEvent* e) override;
 
 private:
-    // The user who is (or was last) logged in may not see camera ch (no right, disabled or covert).
-    static bool hiddenFromUser(int ch);
     // Any window of the table other than the main window is shown.
     bool toolWndVisible() const;
     // The message window with one button and the warning title, over one text or several lines.

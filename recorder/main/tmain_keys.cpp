@@ -19,7 +19,7 @@
 void TMain::showLayoutPage(int lay, int page)
 {
     // a channel key never brings a camera hidden from the user to the screen
-    if (lay == 1 && page < dvrprops::videos(1) && hiddenFromUser(page)) return;
+    if (lay == 1 && page < dvrprops::videos(1) && g_api.isWithheld(page)) return;
     g_api.dispLayout(lay, page);
     applyAudio(1, 0);
 }

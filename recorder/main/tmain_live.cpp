@@ -70,12 +70,6 @@ int popupCount(int type, int ch, int state, int spot, int running)
 
 } // namespace
 
-// A camera that only lost its video is not hidden here, so that its loss can still be brought to the screen.
-bool TMain::hiddenFromUser(int ch)
-{
-    return ((g_api.hiddenCamMask(1) | g_api.covertCamMask(0)) >> ch) & 1u;
-}
-
 void TMain::setSplit(int split, int num)
 {
     stopSeq();
@@ -147,7 +141,7 @@ void TMain::mouseDoubleClickEvent(QMouseEvent* e)
     LiveState& live = g_api.m_live;
     if (live.layout != 1) {
         const int ch = g_api.findCell(e->pos().x(), e->pos().y());
-        if (ch >= 0 && !hiddenFromUser(ch)) {
+        if (ch >= 0 && !g_api.isWithheld(ch)) {
             live.savedLayout = live.layout;
             live.savedPage = live.sw;
             g_api.dispLayout(1, ch);
@@ -174,7 +168,7 @@ bool TMain::popupAllowed() const
 
 void TMain::firePopup(int type, int ch, int state)
 {
-    if (ch < 0 || ch >= dvrprops::videos(1) || !popupAllowed() || hiddenFromUser(ch)) return;
+    if (ch < 0 || ch >= dvrprops::videos(1) || !popupAllowed() || g_api.isWithheld(ch)) return;
     const int count = popupCount(type, ch, state, 0, m_popupCh >= 0);
     if (count < 0) return;
     LiveState& live = g_api.m_live;
@@ -191,7 +185,7 @@ void TMain::firePopup(int type, int ch, int state)
 
 void TMain::fireSpotPopup(int type, int ch, int state)
 {
-    if (hiddenFromUser(ch)) return;
+    if (g_api.isWithheld(ch)) return;
     const int count = popupCount(type, ch, state, 1, m_spotCh >= 0);
     if (count < 0) return;
     g_api.popupSpot(ch);

@@ -112,7 +112,12 @@ uint32_t TDVRAPI::hiddenCamMask(int withDisabled)
 int TDVRAPI::isHidden(int ch)
 {
     if (ch < 0 || ch >= dvrprops::cameras(1)) return 0;
-    if (m_live.camStatus[ch].vloss) return 1;
+    return m_live.camStatus[ch].vloss || isWithheld(ch);
+}
+
+bool TDVRAPI::isWithheld(int ch)
+{
+    if (ch < 0 || ch >= 32) return false;
     return ((hiddenCamMask(1) | covertCamMask(0)) >> ch) & 1u;
 }
 
