@@ -1,7 +1,11 @@
 #include "devicescreen.h"
 
 #include "app/gobj.h"
+#include "app/props_display.h"
 #include "app/tconfig.h"
+#include "dvr/tdvrapi.h"
+#include "main/tmain.h"
+#include "toolkit/tres.h"
 #include "libdal/dalsim.h"
 
 #include <QApplication>
@@ -97,12 +101,33 @@ Board::Board(int sensors) : m_dev(std::make_unique<DeviceRecord>())
     g_obj.config = m_config.get();
 }
 
+void Board::start()
+{
+    for (int live : {1, 0})
+        static_cast<DisplayProp*>(m_config->getproperty(IDX_PROP_DISPLAY, live))->res = 2; // 1280 x 720
+    DalInit();
+    DalStart();
+    g_obj.res->setScreenSize(TDVRAPI::outputSize(1));
+}
+
 Board::~Board()
 {
     g_obj.config = nullptr;
     m_config.reset();
     dalsim::reset();
     qunsetenv("DVR_ROOT");
+}
+
+void showMain(TMain& main, bool cameras)
+{
+    TDVRAPI::getCaps(nullptr, nullptr, &g_api.m_caps.vout);
+    DalVoutSetVgaRes(0, 2);
+    g_api.initOsd();
+    if (cameras) g_api.camSetdevice(1);
+    main.m_ready = 1;
+    main.move(0, 0);
+    main.setAttribute(Qt::WA_DontShowOnScreen);
+    main.show();
 }
 
 } // namespace devicescreen

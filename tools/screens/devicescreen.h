@@ -10,6 +10,7 @@
 #include <memory>
 
 class TConfig;
+class TMain;
 struct DeviceRecord;
 
 // The recorder's output as the simulated device would show it: a test picture in each shown cell of the main
@@ -32,11 +33,17 @@ public:
     explicit Board(int sensors = 0);
     ~Board();
     TConfig* config() const { return m_config.get(); }
+    // Sets a 1280 x 720 output in both settings copies and starts the simulated layer on it.
+    void start();
 
 private:
     QTemporaryDir m_root;
     std::unique_ptr<DeviceRecord> m_dev;
     std::unique_ptr<TConfig> m_config;
 };
+
+// Shows `main` full screen as start-up leaves it: output record read, OSD set up and, with `cameras`, the cameras
+// pushed to the device.
+void showMain(TMain& main, bool cameras = true);
 
 } // namespace devicescreen

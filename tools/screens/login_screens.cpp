@@ -45,13 +45,10 @@ void loginScreens(Gallery& g)
     devicescreen::Board board;
     TConfig* config = board.config();
     for (int live : {1, 0}) {
-        static_cast<DisplayProp*>(config->getproperty(IDX_PROP_DISPLAY, live))->res = 2; // 1280 x 720
         auto* users = static_cast<UserProp*>(config->getproperty(IDX_PROP_USER, live));
         std::strcpy(users->users[2].name, "operator");
     }
-    DalInit();
-    DalStart();
-    g_obj.res->setScreenSize(TDVRAPI::outputSize(1));
+    board.start();
 
     {
         TMain main(nullptr, Wnd_Main, TDVRAPI::outputSize(1));

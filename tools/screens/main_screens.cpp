@@ -51,25 +51,15 @@ void mainScreens(Gallery& g)
     devicescreen::Board board;
     TConfig* config = board.config();
     for (int live : {1, 0}) {
-        static_cast<DisplayProp*>(config->getproperty(IDX_PROP_DISPLAY, live))->res = 2; // 1280 x 720
         static_cast<InfoProp*>(config->getproperty(IDX_PROP_INFO, live))->on = 1;
     }
     auto* alarm = static_cast<AlarmProp*>(config->getproperty(IDX_PROP_ALARM, 1));
     alarm->out[2].motionOn[5] = 1;
-    DalInit();
-    DalStart();
-    g_obj.res->setScreenSize(TDVRAPI::outputSize(1));
+    board.start();
 
     {
         TMain main(nullptr, Wnd_Main, TDVRAPI::outputSize(1));
-        TDVRAPI::getCaps(nullptr, nullptr, &g_api.m_caps.vout);
-        DalVoutSetVgaRes(0, 2);
-        g_api.initOsd();
-        g_api.camSetdevice(1);
-        main.m_ready = 1;
-        main.move(0, 0);
-        main.setAttribute(Qt::WA_DontShowOnScreen);
-        main.show();
+        devicescreen::showMain(main);
         g_api.alphaFill(0, 0, main.width(), main.height(), -1);
         main.changeDisplay(1);
         TInfo* bar = main.info();

@@ -71,7 +71,6 @@ void ptzScreens(Gallery& g)
     devicescreen::Board board;
     TConfig* config = board.config();
     for (int live : {1, 0}) {
-        static_cast<DisplayProp*>(config->getproperty(IDX_PROP_DISPLAY, live))->res = 2; // 1280 x 720
         auto* cams = static_cast<CameraProp*>(config->getproperty(IDX_PROP_CAM, live));
         std::strcpy(cams->cam[2].name, "Loading Dock");
         auto* preset = static_cast<PresetProp*>(config->getproperty(IDX_PROP_PRESET, live));
@@ -89,20 +88,11 @@ void ptzScreens(Gallery& g)
         e.preset[9].on = 1;
         std::strcpy(e.preset[9].name, "Yard");
     }
-    DalInit();
-    DalStart();
-    g_obj.res->setScreenSize(TDVRAPI::outputSize(1));
+    board.start();
 
     {
         TMain main(nullptr, Wnd_Main, TDVRAPI::outputSize(1));
-        TDVRAPI::getCaps(nullptr, nullptr, &g_api.m_caps.vout);
-        DalVoutSetVgaRes(0, 2);
-        g_api.initOsd();
-        g_api.camSetdevice(1);
-        main.m_ready = 1;
-        main.move(0, 0);
-        main.setAttribute(Qt::WA_DontShowOnScreen);
-        main.show();
+        devicescreen::showMain(main);
         // the device start that the first show schedules runs before the screen is set up
         settleFor(700);
         g_api.alphaFill(0, 0, main.width(), main.height(), -1);

@@ -87,22 +87,13 @@ void zoomScreens(Gallery& g)
     devicescreen::Board board;
     TConfig* config = board.config();
     for (int live : {1, 0}) {
-        static_cast<DisplayProp*>(config->getproperty(IDX_PROP_DISPLAY, live))->res = 2; // 1280 x 720
         std::strcpy(static_cast<CameraProp*>(config->getproperty(IDX_PROP_CAM, live))->cam[5].name, "Front Gate");
     }
-    DalInit();
-    DalStart();
-    g_obj.res->setScreenSize(TDVRAPI::outputSize(1));
+    board.start();
 
     {
         TMain main(nullptr, Wnd_Main, TDVRAPI::outputSize(1));
-        TDVRAPI::getCaps(nullptr, nullptr, &g_api.m_caps.vout);
-        DalVoutSetVgaRes(0, 2);
-        g_api.initOsd();
-        main.m_ready = 1;
-        main.move(0, 0);
-        main.setAttribute(Qt::WA_DontShowOnScreen);
-        main.show();
+        devicescreen::showMain(main, false);
         g_api.alphaFill(0, 0, main.width(), main.height(), -1);
         main.changeDisplay(1);
         g_api.dispLayout(8, 0);
