@@ -8,6 +8,7 @@
 #include "app/tconfig.h"
 #include "app/tstring.h"
 #include "dvr/dvrprops.h"
+#include "dvr/setupacts.h"
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
 #include "main/tinfo.h"
@@ -21,40 +22,6 @@
 
 namespace
 {
-
-enum {
-    Act_Shutdown = 0,
-    Act_Ok = 1,
-    Act_Cancel = 2,
-    Act_PrivacyArea = 44,
-    Act_MotionArea = 46,
-    Act_MotionSens = 47,
-    Act_MotionTrace = 49,
-    Act_InfoPos = 57,
-    Act_InfoDhcp = 58,
-    Act_InfoUpnp = 60,
-    Act_InfoDdns = 62,
-    Act_InfoNet = 64,
-    Act_InfoStrg = 66,
-    Act_StrgFormat = 67,
-    Act_StrgCheck = 68,
-    Act_InfoSmart = 69,
-    Act_LogInit = 70,
-    Act_LogRefresh = 71,
-    Act_LogPage = 72,
-    Act_LogExport = 73,
-    Act_DetectExtSd = 74,
-    Act_OpenExtSd = 75,
-    Act_ConfUpgrade = 76,
-    Act_ConfExport = 77,
-    Act_ConfImport = 78,
-    Act_ConfDefault = 79,
-    Act_PipStart = 80,
-    Act_PipEnd = 81,
-    Act_PipCell = 82,
-    Act_ServiceFirst = 83,
-    Act_ServiceLast = 86,
-};
 
 bool isPageId(int type)
 {

@@ -3,6 +3,7 @@
 #include "dvr/tdvrapi.h"
 
 #include "dvr/dvrprops.h"
+#include "dvr/setupacts.h"
 #include "dvr/dvrtrace.h"
 
 #include "app/optionlists.h"
@@ -17,8 +18,6 @@ namespace
 {
 
 const int kSpotW = 120, kSpotH = 20, kSpotPitch = kSpotW * 2;
-
-enum { Act_ColorBright = 39, Act_ColorContrast = 40, Act_ColorSat = 41, Act_ColorHue = 42 };
 
 // The cameras a call selects: every camera for a negative ch, else ch when it exists; [first, end).
 bool selectCameras(int ch, int count, int& first, int& end)

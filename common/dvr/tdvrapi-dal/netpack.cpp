@@ -3,6 +3,7 @@
 #include "dvr/tdvrapi.h"
 
 #include "dvr/dvrprops.h"
+#include "dvr/setupacts.h"
 #include "dvr/dvrtrace.h"
 #include "dvr/tdvrapi-dal/netpack.h"
 
@@ -26,24 +27,6 @@ static_assert(sizeof(DdnsProp) == 320 && sizeof(EmailProp) == 472 && sizeof(Date
 static_assert(IDX_PROP_COLOR == 6 && IDX_PROP_PRIVATE == 13 && IDX_PROP_AUDIO == 14 && IDX_PROP_MOTION == 15);
 static_assert(IDX_PROP_PTZ == 18 && IDX_PROP_NETPORT == 22 && IDX_PROP_EMAIL == 23 && IDX_PROP_DDNS == 25);
 static_assert(IDX_PROP_DT == 26);
-
-enum {
-    Act_OsdAlpha = 37,
-    Act_ColorBright = 39,
-    Act_ColorHue = 42,
-    Act_PrivacyArea = 44,
-    Act_MotionArea = 46,
-    Act_MotionSens = 47,
-    Act_MotionTrace = 49,
-    Act_InfoMotion = 48,
-    Act_InfoPos = 57,
-    Act_InfoDhcp = 58,
-    Act_InfoUpnp = 60,
-    Act_InfoDdns = 62,
-    Act_InfoNet = 64,
-    Act_InfoStrg = 66,
-    Act_InfoSmart = 69,
-};
 
 // Replaces a section of the edit copy with an image from the wire.
 void storeSection(int idx, Image image, const uint8_t* body, size_t size)
