@@ -333,6 +333,8 @@ public:
     int testMounts() const { return m_jobs.testMounts; }
     // The application version v (1021) as four bytes, most significant first (1.0.2.1).
     static uint32_t appVersion(int v);
+    // The network interface's MAC address as "xx:xx:xx:xx:xx:xx".
+    static QByteArray boardMac();
     // True when an argument after the program name contains "-daemon".
     static bool wantsFixedAddress(int argc, char** argv);
     // The factory LAN address written over an address record; the MAC and the rest stay.

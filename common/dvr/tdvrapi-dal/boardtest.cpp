@@ -59,6 +59,15 @@ uint32_t TDVRAPI::appVersion(int v)
     return (u / 1000) << 24 | (u % 1000 / 100) << 16 | (u % 100 / 10) << 8 | u % 10;
 }
 
+QByteArray TDVRAPI::boardMac()
+{
+    NetAddr addr{};
+    DalNetGetEth0(&addr);
+    return QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", addr.mac[0], addr.mac[1], addr.mac[2], addr.mac[3],
+                             addr.mac[4], addr.mac[5])
+        .toLatin1();
+}
+
 bool TDVRAPI::wantsFixedAddress(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
@@ -114,15 +123,12 @@ int TDVRAPI::dvrTestInit(int argc, char** argv)
 
     // sg_fromDvr reaches sl_fromDvr through the one connection that init made
 
-    NetAddr addr{};
-    DalNetGetEth0(&addr);
+    const QByteArray mac = boardMac();
     {
         QMutexLocker lock(&m_net.lock.mutex);
-        char* mac = m_net.netStatus.mac;
-        std::snprintf(mac, sizeof m_net.netStatus.mac, "%02x:%02x:%02x:%02x:%02x:%02x", addr.mac[0], addr.mac[1],
-                      addr.mac[2], addr.mac[3], addr.mac[4], addr.mac[5]);
-        dvrTrace("dvrTestInit.. szmac:%s\n", mac);
+        qstrncpy(m_net.netStatus.mac, mac.constData(), sizeof m_net.netStatus.mac);
     }
+    dvrTrace("dvrTestInit.. szmac:%s\n", mac.constData());
     const auto* net = dvrprops::section<NetAddrProp>(IDX_PROP_NETADDR, 1);
     const QByteArray name = net ? QByteArray(net->name, int(qstrnlen(net->name, sizeof net->name))) : QByteArray();
     DalSetAppInfo(name.constData(), appVersion(dev ? dev->version : 0));

@@ -335,10 +335,7 @@ int TDVRAPI::getClientInfo()
     QMutexLocker lock(&m_net.lock.mutex);
     NetStatusInfo& s = m_net.netStatus;
     s = NetStatusInfo{};
-    NetAddr addr{};
-    DalNetGetEth0(&addr);
-    std::snprintf(s.mac, sizeof s.mac, "%02x:%02x:%02x:%02x:%02x:%02x", addr.mac[0], addr.mac[1], addr.mac[2],
-                  addr.mac[3], addr.mac[4], addr.mac[5]);
+    qstrncpy(s.mac, boardMac().constData(), sizeof s.mac);
     NetClientList list{};
     const int r = DalNetGetClientInfo(&list);
     if (r != 0) return r;

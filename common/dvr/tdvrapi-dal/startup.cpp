@@ -216,11 +216,7 @@ void TDVRAPI::storeTimeZones()
 // The interface's MAC address as text, into the network status record and the DDNS section (saved every start).
 void TDVRAPI::storeMacAddress()
 {
-    NetAddr addr{};
-    DalNetGetEth0(&addr);
-    const QByteArray mac = QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", addr.mac[0], addr.mac[1], addr.mac[2],
-                                             addr.mac[3], addr.mac[4], addr.mac[5])
-                               .toLatin1();
+    const QByteArray mac = boardMac();
     {
         QMutexLocker lock(&m_net.lock.mutex);
         copyField(m_net.netStatus.mac, mac);
