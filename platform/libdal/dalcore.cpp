@@ -291,6 +291,7 @@ void Core::loop()
             finish(job, true);
         } else if (tick) {
             Store::instance().tick(recording(), cameras());
+            noteRecording(recording(), cameras());
             const Callbacks cb = callbacks();
             if (cb.io.fn) cb.io.fn(cb.io.ctx, CBT_IO_TICK, tickNo, 0);
         }

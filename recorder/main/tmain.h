@@ -100,6 +100,8 @@ public:
 
     // Device notifications, the tick, device keys and the log-in (menu, notify and tick modules).
     void routeKey(int state, int key);
+    // Keys of a USB keyboard take the way of the board's keys (routeKey), but for text typed into an entry line.
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void remoteId(int id, int sel);
     void tick();
     void reloadAutoOut();

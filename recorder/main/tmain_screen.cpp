@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -115,6 +116,12 @@ void TMain::sl_mMainshowtm()
 {
     QCoreApplication::processEvents();
     QTimer::singleShot(1, this, &TMain::sl_mMainshow);
+    // the menu opens with its first entry lit, so the keys start from somewhere visible
+    QTimer::singleShot(0, this, [this] {
+        // as the Down key does it: a sub-menu entry is lit without opening
+        if (m_menu && m_menu->isVisible() && !m_menu->activeAction())
+            QCoreApplication::postEvent(m_menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    });
 }
 
 void TMain::sl_mMainshow()

@@ -203,6 +203,7 @@ void TDVRAPI::dispLayout(int lay, int page)
         if (lay == m_live.layout && page == m_live.sw) return;
     }
     if (lay < 0) lay = m_live.layout;
+    updateOsdIcons(0);
     const int pages = numLayoutSwitch(lay);
     dvrTrace("============ %d = numLayoutSwitch (%d) ===========\n", pages, lay);
     if (page < 0) page = m_live.sw;
@@ -219,6 +220,8 @@ void TDVRAPI::showLayout(int lay, int page)
     makeChain(lay, page, chain);
     DalVoutSetLayout(0, lay, chain);
     mkLayoutOsd();
+    // the cells' titles and marks show again in their new places
+    updateOsdIcons(m_live.sowOsdOn);
 }
 
 void TDVRAPI::showFullCell(int ch)
@@ -262,6 +265,7 @@ void TDVRAPI::showAllCells()
     for (int i = 0; i < videos; ++i) chain[i] = i;
     DalVoutSetLayout(0, m_live.layout, chain);
     mkLayoutOsd();
+    updateOsdIcons(m_live.sowOsdOn);
     const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 1);
     for (int i = 0; i < videos; ++i) {
         drawCameraName(i, cams ? &cams->cam[i] : nullptr);

@@ -178,6 +178,9 @@ void stopLanes();
 bool onLane();
 // Forgets the I/O, audio and text-input device state (siminput.cpp).
 void resetInput();
+// Tells the recorder, on the encoder thread, each camera whose recording state changed since the last call (the
+// encoder's CBT_ENC_REC_STATE): every camera of the board records while the encoder does.
+void noteRecording(bool recording, int cameras);
 
 // Forgets the network side's state and its pending test answers (simnet.cpp).
 void resetNet();

@@ -76,6 +76,11 @@ DALSIM_EXPORT bool fireBackup(int type, int info, const BackupRange* range, cons
 // is not registered.
 DALSIM_EXPORT bool pressKey(int state, uint32_t code); // front panel; state 1 press, 2 release
 DALSIM_EXPORT bool pressRemoteKey(int state, uint32_t code);
+// The code the board sends for the key printed `label` on its front panel and remote control: a digit "0".."9",
+// "EXIT", "ENTER", "UP", "DOWN", "LEFT", "RIGHT", "MENU", "SEARCH", "DISPLAY", "BACKUP", "PTZ", "INFO", "LOCK",
+// "STILL", "PLAY", "STOP", "FB", "PB", "FF", "SB", "SF", "SLOW", "SEQ", "ZOOM", "10P", "EJECT", "PANIC",
+// "LOCK/EXIT", "CH10" .. "CH20"; 0 for another label.
+DALSIM_EXPORT uint32_t keyCode(const std::string& label);
 DALSIM_EXPORT bool jog(int direction); // <= 0 left, > 0 right
 DALSIM_EXPORT bool shuttle(int position);
 DALSIM_EXPORT bool sensor(int sensor, int state);

@@ -1,0 +1,393 @@
+#include "walk.h"
+
+#include "app/gobj.h"
+#include "app/tconfig.h"
+#include "app/tstring.h"
+#include "toolkit/tres.h"
+#include "dvr/tdvrapi.h"
+#include "libdal/dalsim.h"
+#include "main/tmain.h"
+#include "startup/startup.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
+#include <QSemaphore>
+#include <QSettings>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace
+{
+
+// A chain of zero timers on the GUI thread: each link is one pass of whatever event loop runs there.
+void chain(int rounds, const std::function<void()>& done)
+{
+    if (rounds <= 0) {
+        done();
+        return;
+    }
+    QTimer::singleShot(0, qApp, [rounds, done] { chain(rounds - 1, done); });
+}
+
+// The recorder's fonts (scripts/make-fonts) into the sandbox's font folder, as the desktop run puts them there.
+void installFonts(const QString& folder)
+{
+    const QDir fonts(QStringLiteral(DVR_FONT_DIR));
+    for (const QString& f : fonts.entryList(QDir::Files)) QFile::link(fonts.filePath(f), folder + QLatin1Char('/') + f);
+}
+
+} // namespace
+
+Walk::Walk(const Options& options) : m_options(options)
+{
+    prepareRoot();
+}
+
+Walk::Walk() : Walk(Options())
+{
+}
+
+Walk::~Walk()
+{
+    qunsetenv("DVR_ROOT");
+}
+
+QString Walk::rootPath(const QString& productPath) const
+{
+    return m_root.path() + productPath;
+}
+
+QString Walk::settingsFile() const
+{
+    return rootPath(QStringLiteral("/dvr/Q7-SIM-%1.conf").arg(m_options.cameras));
+}
+
+void Walk::prepareRoot()
+{
+    // the folders and files that the desktop run prepares (scripts/run-recorder)
+    QDir root(m_root.path());
+    for (const char* dir : {"dvr", "tmp", "var/volatile", "media"}) root.mkpath(QLatin1String(dir));
+    QFile::link(QStringLiteral("media"), rootPath(QStringLiteral("/backup")));
+    QFile marker(rootPath(QStringLiteral("/dvr/board_ok.txt")));
+    marker.open(QIODevice::WriteOnly);
+    marker.close();
+    QFile ini(rootPath(QStringLiteral("/dvr/dalsim.ini")));
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write(QStringLiteral("cameras=%1\nhistory=%2\n").arg(m_options.cameras).arg(m_options.history).toLatin1());
+    ini.close();
+    installFonts(rootPath(QStringLiteral("/dvr")));
+    if (!m_options.settings.isEmpty()) {
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        for (const auto& s : m_options.settings) file.setValue(s.first, s.second);
+    }
+}
+
+void Walk::gui(const std::function<void()>& fn)
+{
+    if (QThread::currentThread() == qApp->thread()) {
+        fn();
+        return;
+    }
+    QMetaObject::invokeMethod(qApp, fn, Qt::BlockingQueuedConnection);
+}
+
+void Walk::settle(int rounds)
+{
+    QSemaphore done;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            chain(rounds, [&] {
+                activateTop();
+                done.release();
+            });
+        },
+        Qt::QueuedConnection);
+    done.acquire();
+}
+
+void Walk::activateTop()
+{
+    // the recorder's window system gives the keyboard to the top window when the active one is hidden; the
+    // offscreen one leaves no window active
+    if (!m_main || QApplication::activeWindow() || QApplication::activePopupWidget()) return;
+    QWidget* top = m_main;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != m_main && w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip) top = w;
+    QApplication::setActiveWindow(top);
+}
+
+bool Walk::waitFor(const std::function<bool()>& cond, int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        if (read<bool>(cond)) return true;
+        // one pass of the loop after a short timer, so timed steps of the start come due
+        QSemaphore done;
+        QMetaObject::invokeMethod(
+            qApp, [&] { QTimer::singleShot(25, qApp, [&] { done.release(); }); }, Qt::QueuedConnection);
+        done.acquire();
+    }
+    return false;
+}
+
+bool Walk::waitNotice()
+{
+    return waitFor(
+        [this] {
+            const QWidget* status = m_main->m_wnd[Wnd_Status];
+            return !(status && status->isVisible());
+        },
+        1200);
+}
+
+int Walk::run(const std::function<void(Walk&)>& scenario)
+{
+    qputenv("DVR_ROOT", QFile::encodeName(m_root.path()));
+    dalsim::reset();
+    // the scenario fires the ticks
+    dalsim::setTickInterval(24 * 3600 * 1000);
+
+    StartupSeams seams;
+    seams.daemonize = [](int, char**) { return 0; };
+    seams.waitForPowerOff = [] {};
+    seams.runBoardTest = [](auto&) { return 0; };
+    seams.runMainLoop = [&](TMain& main) {
+        m_main = &main;
+        QEventLoop loop;
+        std::atomic<bool> finished{false};
+        std::thread walker([&] {
+            // the live screen once the start's disk check has closed its notice
+            m_ok = waitFor(
+                [&] {
+                    const QWidget* status = main.m_wnd[Wnd_Status];
+                    return main.m_ready == 1 && dalsim::running() && !(status && status->isVisible());
+                },
+                1200);
+            if (m_ok) {
+                settle();
+                if (m_options.tickAfterStart) tick();
+                scenario(*this);
+            }
+            // the end of a run as the power key's clean exit leaves it: menus closed, device stopped
+            gui([&] {
+                while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            });
+            settle();
+            gui([&] {
+                g_api.dvrfinish();
+                finished = true;
+                loop.quit();
+            });
+        });
+        if (!finished) loop.exec();
+        walker.join();
+        m_main = nullptr;
+        return 0;
+    };
+    QByteArray arg0("recorder"), arg1("-disablewdt");
+    char* argv[] = {arg0.data(), arg1.data(), nullptr};
+    const int result = runRecorder(2, argv, seams);
+    delete g_obj.string;
+    delete g_obj.res;
+    delete g_obj.config;
+    g_obj = AppObjects{};
+    dalsim::reset();
+    return result;
+}
+
+void Walk::key(const QString& label, bool remote)
+{
+    const uint32_t code = dalsim::keyCode(label.toStdString());
+    if (!code) {
+        qWarning("walk: no key labelled %s", qPrintable(label));
+        return;
+    }
+    for (int state : {1, 2}) {
+        if (remote)
+            dalsim::pressRemoteKey(state, code);
+        else
+            dalsim::pressKey(state, code);
+        settle();
+    }
+}
+
+void Walk::keys(const QString& labels, bool remote)
+{
+    for (const QString& k : labels.split(QLatin1Char(' '), Qt::SkipEmptyParts)) key(k, remote);
+}
+
+void Walk::type(int qtKey)
+{
+    // posted, not waited for: the key may open a menu
+    QMetaObject::invokeMethod(
+        qApp,
+        [this, qtKey] {
+            QWindow* to = QGuiApplication::focusWindow();
+            if (!to && m_main) to = m_main->windowHandle();
+            const QString text = qtKey >= 0x20 && qtKey <= 0x7e ? QString(QChar(qtKey)).toLower() : QString();
+            if (to) QTest::sendKeyEvent(QTest::Click, to, Qt::Key(qtKey), text, Qt::NoModifier);
+        },
+        Qt::QueuedConnection);
+    settle();
+}
+
+void Walk::jog(int direction)
+{
+    dalsim::jog(direction);
+    settle();
+}
+
+void Walk::tick(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        dalsim::tick();
+        settle();
+    }
+}
+
+void Walk::click(QPoint screen, bool right)
+{
+    // posted, not waited for: a click may open a menu whose own loop runs until a later step closes it
+    QMetaObject::invokeMethod(
+        qApp,
+        [screen, right] {
+            QWidget* w = QApplication::widgetAt(screen);
+            if (!w) return;
+            QWidget* top = w->window();
+            QCursor::setPos(screen);
+            QTest::mouseClick(top->windowHandle(), right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
+                              top->mapFromGlobal(screen));
+        },
+        Qt::QueuedConnection);
+    settle();
+}
+
+void Walk::doubleClick(QPoint screen)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [screen] {
+            QWidget* w = QApplication::widgetAt(screen);
+            if (!w) return;
+            QWidget* top = w->window();
+            QCursor::setPos(screen);
+            QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, top->mapFromGlobal(screen));
+        },
+        Qt::QueuedConnection);
+    settle();
+}
+
+QSize Walk::output()
+{
+    return read<QSize>([] { return TDVRAPI::outputSize(1); });
+}
+
+QList<QWidget*> Walk::shownWindows()
+{
+    return read<QList<QWidget*>>([this] {
+        QList<QWidget*> shown;
+        // the main window's table first, then any other window, menus last: they open above everything
+        for (int id = 0; id < Wnd_Main; ++id)
+            if (QWidget* w = m_main->m_wnd[id]; w && w->isVisible()) shown << w;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != m_main && w->isVisible() && !shown.contains(w) && !qobject_cast<QMenu*>(w)) shown << w;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMenu*>(w) && w->isVisible()) shown << w;
+        return shown;
+    });
+}
+
+QImage Walk::tv()
+{
+    const QList<QWidget*> windows = shownWindows();
+    QImage picture;
+    gui([&] {
+        const QSize out = TDVRAPI::outputSize(1);
+        QImage osd(out, QImage::Format_ARGB32);
+        osd.fill(Qt::black);
+        QPainter p(&osd);
+        p.drawPixmap(m_main->pos(), m_main->grab());
+        for (QWidget* w : windows) p.drawPixmap(w->mapToGlobal(QPoint(0, 0)), w->grab());
+        p.end();
+        picture = blendOsd(osd, cellVideo(out));
+    });
+    return picture;
+}
+
+QImage cellVideo(const QSize& size)
+{
+    QImage img(size, QImage::Format_ARGB32);
+    img.fill(QColor(8, 8, 8));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tints[] = {QColor(64, 96, 84), QColor(104, 86, 66),  QColor(62, 78, 112), QColor(98, 98, 82),
+                            QColor(92, 68, 92), QColor(70, 100, 110), QColor(110, 80, 70), QColor(76, 92, 64)};
+    for (const LayoutCell& c : dalsim::cells(0)) {
+        if (!c.show || c.channel < 0) continue;
+        const QRect cell(c.x, c.y, c.w, c.h);
+        const QColor base = tints[c.channel % 8];
+        QLinearGradient sky(cell.topLeft(), cell.bottomLeft());
+        sky.setColorAt(0, base.lighter(170));
+        sky.setColorAt(0.65, base);
+        p.fillRect(cell, sky);
+        const int horizon = cell.top() + cell.height() * 2 / 3;
+        p.fillRect(QRect(cell.left(), horizon, cell.width(), cell.bottom() - horizon + 1), base.darker(150));
+        p.setPen(Qt::NoPen);
+        p.setBrush(base.lighter(125));
+        p.drawRect(QRect(cell.left() + cell.width() / 6, cell.top() + cell.height() / 3, cell.width() / 5,
+                         horizon - cell.top() - cell.height() / 3));
+        p.setBrush(base.darker(120));
+        p.drawRect(QRect(cell.left() + cell.width() * 3 / 5, cell.top() + cell.height() * 2 / 5, cell.width() / 4,
+                         horizon - cell.top() - cell.height() * 2 / 5));
+        // the camera's number, large and faint, in the middle of its picture
+        QFont f = QApplication::font();
+        f.setPixelSize(std::clamp(cell.height() / 7, 14, 64));
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(255, 255, 255, 70));
+        p.drawText(cell, Qt::AlignCenter, QStringLiteral("CAMERA %1").arg(c.channel + 1));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(cell.adjusted(0, 0, -1, -1));
+    }
+    return img;
+}
+
+QImage blendOsd(const QImage& osd, QImage video, QPoint at)
+{
+    const QImage layer = osd.convertToFormat(QImage::Format_ARGB32);
+    video = video.convertToFormat(QImage::Format_ARGB32);
+    const dalsim::AlphaMap alpha = dalsim::alphaMap();
+    const QRect area = QRect(at, layer.size()).intersected(video.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* o = reinterpret_cast<const QRgb*>(layer.constScanLine(y - at.y()));
+        QRgb* v = reinterpret_cast<QRgb*>(video.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb s = o[x - at.x()];
+            if ((s & 0xffffff) == 0) continue;
+            const int l = alpha.osdWeight(x, y);
+            auto mix = [&](int a, int b) { return (a * l + b * (7 - l)) / 7; };
+            v[x] = qRgb(mix(qRed(s), qRed(v[x])), mix(qGreen(s), qGreen(v[x])), mix(qBlue(s), qBlue(v[x])));
+        }
+    }
+    return video;
+}
+
+bool startToLiveScreen()
+{
+    Walk walk(Walk::Options{16, 0, {}, false});
+    walk.run([](Walk&) {});
+    return walk.ok();
+}
