@@ -7,6 +7,8 @@
 #include "dvr/tdvrapi.h"
 #include "libdal/dalsim.h"
 #include "main/tmain.h"
+#include "main/ttestwnd.h"
+#include "toolkit/tbackgrnd.h"
 #include "startup/startup.h"
 
 #include <QApplication>
@@ -80,12 +82,18 @@ void Walk::prepareRoot()
     QDir root(m_root.path());
     for (const char* dir : {"dvr", "tmp", "var/volatile", "media"}) root.mkpath(QLatin1String(dir));
     QFile::link(QStringLiteral("media"), rootPath(QStringLiteral("/backup")));
-    QFile marker(rootPath(QStringLiteral("/dvr/board_ok.txt")));
-    marker.open(QIODevice::WriteOnly);
-    marker.close();
+    if (!m_options.boardTest) {
+        QFile marker(rootPath(QStringLiteral("/dvr/board_ok.txt")));
+        marker.open(QIODevice::WriteOnly);
+        marker.close();
+    }
     QFile ini(rootPath(QStringLiteral("/dvr/dalsim.ini")));
     if (ini.open(QIODevice::WriteOnly))
-        ini.write(QStringLiteral("cameras=%1\nhistory=%2\n").arg(m_options.cameras).arg(m_options.history).toLatin1());
+        ini.write(QStringLiteral("cameras=%1\nhistory=%2\n%3")
+                      .arg(m_options.cameras)
+                      .arg(m_options.history)
+                      .arg(m_options.deviceIni)
+                      .toLatin1());
     ini.close();
     installFonts(rootPath(QStringLiteral("/dvr")));
     if (!m_options.settings.isEmpty()) {
@@ -122,11 +130,11 @@ void Walk::activateTop()
 {
     // the recorder's window system gives the keyboard to the top window when the active one is hidden; the
     // offscreen one leaves no window active
-    if (!m_main || QApplication::activeWindow() || QApplication::activePopupWidget()) return;
+    if (QApplication::activeWindow() || QApplication::activePopupWidget()) return;
     QWidget* top = m_main;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != m_main && w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip) top = w;
-    QApplication::setActiveWindow(top);
+    if (top) QApplication::setActiveWindow(top);
 }
 
 bool Walk::waitFor(const std::function<bool()>& cond, int rounds)
@@ -159,22 +167,12 @@ int Walk::run(const std::function<void(Walk&)>& scenario)
     // the scenario fires the ticks
     dalsim::setTickInterval(24 * 3600 * 1000);
 
-    StartupSeams seams;
-    seams.daemonize = [](int, char**) { return 0; };
-    seams.waitForPowerOff = [] {};
-    seams.runBoardTest = [](auto&) { return 0; };
-    seams.runMainLoop = [&](TMain& main) {
-        m_main = &main;
+    // The event loop the recorder would run, with the scenario on its own thread once `ready` holds.
+    auto walkLoop = [&](const std::function<bool()>& ready) {
         QEventLoop loop;
         std::atomic<bool> finished{false};
         std::thread walker([&] {
-            // the live screen once the start's disk check has closed its notice
-            m_ok = waitFor(
-                [&] {
-                    const QWidget* status = main.m_wnd[Wnd_Status];
-                    return main.m_ready == 1 && dalsim::running() && !(status && status->isVisible());
-                },
-                1200);
+            m_ok = waitFor(ready, 1200);
             if (m_ok) {
                 settle();
                 if (m_options.tickAfterStart) tick();
@@ -193,12 +191,31 @@ int Walk::run(const std::function<void(Walk&)>& scenario)
         });
         if (!finished) loop.exec();
         walker.join();
+    };
+    StartupSeams seams;
+    seams.daemonize = [](int, char**) { return 0; };
+    seams.waitForPowerOff = [] {};
+    seams.runBoardTest = [&](TTestWnd& dialog) {
+        dialog.show();
+        walkLoop([&dialog] { return dialog.isVisible() && dalsim::running(); });
+        return 0;
+    };
+    seams.runMainLoop = [&](TMain& main) {
+        m_main = &main;
+        // the live screen once the start's disk check has closed its notice
+        walkLoop([&] {
+            const QWidget* status = main.m_wnd[Wnd_Status];
+            return main.m_ready == 1 && dalsim::running() && !(status && status->isVisible());
+        });
         m_main = nullptr;
         return 0;
     };
     QByteArray arg0("recorder"), arg1("-disablewdt");
     char* argv[] = {arg0.data(), arg1.data(), nullptr};
     const int result = runRecorder(2, argv, seams);
+    // the board test's ending keeps its windows
+    delete g_obj.testWnd;
+    delete g_obj.backgrnd;
     delete g_obj.string;
     delete g_obj.res;
     delete g_obj.config;
@@ -289,6 +306,16 @@ void Walk::doubleClick(QPoint screen)
     settle();
 }
 
+void Walk::pointer(QPoint screen)
+{
+    gui([&] {
+        QCursor::setPos(screen);
+        if (QWidget* w = QApplication::widgetAt(screen))
+            QTest::mouseMove(w->window()->windowHandle(), w->window()->mapFromGlobal(screen));
+    });
+    settle();
+}
+
 QSize Walk::output()
 {
     return read<QSize>([] { return TDVRAPI::outputSize(1); });
@@ -298,9 +325,11 @@ QList<QWidget*> Walk::shownWindows()
 {
     return read<QList<QWidget*>>([this] {
         QList<QWidget*> shown;
-        // the main window's table first, then any other window, menus last: they open above everything
-        for (int id = 0; id < Wnd_Main; ++id)
+        // the main window's table first (or the board test's background), then any other window, menus last: they
+        // open above everything
+        for (int id = 0; id < Wnd_Main && m_main; ++id)
             if (QWidget* w = m_main->m_wnd[id]; w && w->isVisible()) shown << w;
+        if (g_obj.backgrnd && g_obj.backgrnd->isVisible()) shown << g_obj.backgrnd;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != m_main && w->isVisible() && !shown.contains(w) && !qobject_cast<QMenu*>(w)) shown << w;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -318,7 +347,7 @@ QImage Walk::tv()
         QImage osd(out, QImage::Format_ARGB32);
         osd.fill(Qt::black);
         QPainter p(&osd);
-        p.drawPixmap(m_main->pos(), m_main->grab());
+        if (m_main) p.drawPixmap(m_main->pos(), m_main->grab());
         for (QWidget* w : windows) p.drawPixmap(w->mapToGlobal(QPoint(0, 0)), w->grab());
         p.end();
         picture = blendOsd(osd, cellVideo(out));
@@ -387,7 +416,10 @@ QImage blendOsd(const QImage& osd, QImage video, QPoint at)
 
 bool startToLiveScreen()
 {
-    Walk walk(Walk::Options{16, 0, {}, false});
+    Walk::Options o;
+    o.history = 0;
+    o.tickAfterStart = false;
+    Walk walk(o);
     walk.run([](Walk&) {});
     return walk.ok();
 }

@@ -32,6 +32,8 @@ public:
         // start writes, with these values read back)
         QList<QPair<QString, QString>> settings;
         bool tickAfterStart = true; // the first tick, as a second after the start
+        bool boardTest = false;     // no factory marker: the start runs the board test
+        QString deviceIni;          // more lines of the simulated board's settings file ("/dvr/dalsim.ini")
     };
 
     explicit Walk(const Options& options);
@@ -53,6 +55,10 @@ public:
     }
     // Waits until a passing notice of the status window (a disk check, a setup being applied) has closed itself.
     bool waitNotice();
+    // Runs the GUI thread until cond (read there) holds, at most `rounds` short waits; false when it never did.
+    bool waitFor(const std::function<bool()>& cond, int rounds = 400);
+    // Moves the mouse pointer to a point of the screen, through Qt.
+    void pointer(QPoint screen);
     // Lets the GUI thread work off what is queued (device notifications, posted keys, layouts, repaints).
     void settle(int rounds = 12);
 
@@ -86,7 +92,6 @@ public:
 private:
     void prepareRoot();
     void activateTop();
-    bool waitFor(const std::function<bool()>& cond, int rounds = 400);
 
     Options m_options;
     QTemporaryDir m_root;

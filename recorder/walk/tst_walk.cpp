@@ -9,9 +9,18 @@
 #include "libdal/dalsim.h"
 #include "main/tinfo.h"
 #include "main/tmain.h"
+#include "main/taudiownd.h"
 #include "main/tsplitwnd.h"
+#include "app/tstring.h"
+#include "toolkit/tbutton.h"
+#include "toolkit/tmsgwnd.h"
+#include "toolkit/tres.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFontInfo>
+#include <QPainter>
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
@@ -408,5 +417,243 @@ INSTANTIATE_TEST_SUITE_P(Tools, WalkTools, testing::Combine(testing::ValuesIn(kT
                              return std::string(std::get<0>(i.param).name) +
                                     (std::get<1>(i.param) ? "_Keyboard" : "_Board");
                          });
+
+} // namespace
+
+namespace
+{
+
+// Recordings of the last half hour of today, for an instant replay to find.
+void recordLastHalfHour()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int day = dalsim::storeDayId(now.date().year(), now.date().month(), now.date().day());
+    const int m = now.time().hour() * 60 + now.time().minute();
+    for (int k = std::max(0, m - 30); k <= m; ++k) dalsim::storeAddMinutes(day, k, 0xffff, false);
+}
+
+// The largest difference of a colour channel between two pictures of one size (rounding of blends differs a
+// little between paint devices).
+int imageDistance(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return 255;
+    int d = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            d = std::max({d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
+        }
+    return d;
+}
+
+int litPixels(const QImage& img)
+{
+    int lit = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) lit += qGray(img.pixel(x, y)) > 140;
+    return lit;
+}
+
+// ---- what a user saw on the way ----
+
+TEST(WalkSeen, MenuOpensWithItsFirstEntryLit)
+{
+    Walk walk;
+    walk.run([](Walk& w) {
+        w.key(QStringLiteral("MENU"));
+        w.gui([&] {
+            QMenu* menu = w.main().m_menu;
+            ASSERT_TRUE(menu->isVisible());
+            EXPECT_EQ(menu->activeAction(), menu->actions().value(0));
+            // lit, not opened: the Setup entry's sub-menu waits for Enter
+            EXPECT_FALSE(w.main().m_setupMenu && w.main().m_setupMenu->isVisible());
+        });
+    });
+}
+
+TEST(WalkSeen, PasswordKeyboardTakesEnterAndKeepsTheTextOnEscape)
+{
+    Walk walk;
+    walk.run([](Walk& w) {
+        w.keys(QStringLiteral("SEARCH ENTER"));
+        for (int k : {Qt::Key_1, Qt::Key_2}) w.type(k);
+        w.type(Qt::Key_Escape);
+        ASSERT_TRUE(shownNames(w).contains(QStringLiteral("TVKeyboard"))) << "one Escape threw the password away";
+        for (int k : {Qt::Key_3, Qt::Key_4}) w.type(k);
+        w.type(Qt::Key_Return);
+        EXPECT_TRUE(loggedIn(w)) << "Enter did not take the password";
+        // an empty keyboard closes on the first Escape
+        w.key(QStringLiteral("EXIT"));
+        w.keys(QStringLiteral("LOCK SEARCH ENTER"));
+        w.type(Qt::Key_Escape);
+        EXPECT_FALSE(shownNames(w).contains(QStringLiteral("TVKeyboard")));
+    });
+}
+
+// Four hot disks at start: a warning of four lines, each above the button band.
+TEST(WalkSeen, FourLineMessageKeepsItsLastLineAboveTheButtons)
+{
+    Walk::Options o;
+    for (int d = 0; d < 4; ++d) o.deviceIni += QStringLiteral("[disk%1]\ntype=hdd\nsize=1T\ntemperature=75\n").arg(d);
+    o.settings = {{QStringLiteral("SMART/on"), QStringLiteral("1")}};
+    Walk walk(o);
+    walk.run([](Walk& w) {
+        w.gui([&] {
+            auto* msg = qobject_cast<TMsgWnd*>(w.main().m_wnd[Wnd_Msg]);
+            ASSERT_TRUE(msg && msg->isVisible());
+            ASSERT_EQ(msg->m_lines.size(), 4);
+            const int lineH = msg->fontMetrics().height();
+            // title band 44, button band 40 of the skin's box
+            EXPECT_LE(44 + 4 * lineH, msg->height() - 40);
+            EXPECT_GE(msg->m_btnOk->y(), msg->height() - 40);
+            const QRect screen(QPoint(0, 0), w.main().size());
+            EXPECT_TRUE(screen.contains(msg->geometry()));
+        });
+        w.key(QStringLiteral("ENTER"));
+        EXPECT_EQ(shownNames(w), QStringList());
+    });
+}
+
+TEST(WalkSeen, AudioOffBoxShowsOneFace)
+{
+    Walk walk;
+    walk.run([](Walk& w) {
+        w.keys(QStringLiteral("MENU DOWN DOWN ENTER"));
+        w.gui([&] {
+            auto* audio = qobject_cast<TAudioWnd*>(w.main().m_wnd[Wnd_Audio]);
+            ASSERT_TRUE(audio && audio->isVisible() && audio->m_offImage);
+            const QRect box = audio->m_boxRect[0];
+            const QPixmap& strip = *audio->m_offImage;
+            QImage face(box.size(), QImage::Format_RGB32);
+            face.fill(Qt::black);
+            {
+                QPainter p(&face);
+                if (audio->m_background) p.drawPixmap(face.rect(), *audio->m_background, box);
+                p.drawPixmap(face.rect(), strip, QRect(0, 0, strip.width() / 4, strip.height()));
+            }
+            // inside the frame that marks the current box
+            const QRect inner = QRect(QPoint(0, 0), box.size()).adjusted(2, 2, -2, -2);
+            const QImage shownBox = audio->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_LE(imageDistance(shownBox.copy(inner), face.copy(inner)), 12);
+        });
+    });
+}
+
+TEST(WalkSeen, DisabledButtonsLookDisabled)
+{
+    Walk walk;
+    walk.run([](Walk& w) {
+        recordLastHalfHour();
+        logIn(w);
+        w.keys(QStringLiteral("PLAY DISPLAY"));
+        w.gui([&] {
+            auto* split = qobject_cast<TSplitWnd*>(w.main().m_wnd[Wnd_Split]);
+            ASSERT_TRUE(split && split->isVisible());
+            TButton* off = split->m_layoutBtn[4];
+            TButton* on = split->m_layoutBtn[3];
+            ASSERT_FALSE(off->isEnabled());
+            ASSERT_TRUE(on->isEnabled());
+            // the lit strokes of a layout picture: none are left on a disabled button
+            EXPECT_LT(litPixels(off->grab().toImage()) * 4, litPixels(on->grab().toImage()));
+        });
+    });
+}
+
+TEST(WalkSeen, InstantReplayShowsItsSpeed)
+{
+    Walk walk;
+    walk.run([](Walk& w) {
+        recordLastHalfHour();
+        logIn(w);
+        w.key(QStringLiteral("PLAY"));
+        ASSERT_TRUE(w.read<bool>([] { return g_api.isPlayback(); }));
+        auto rate = [&] { return w.read<QString>([&] { return w.main().info()->text(TInfo::FRate); }); };
+        EXPECT_EQ(rate(), QStringLiteral("X 1"));
+        w.key(QStringLiteral("FF"));
+        EXPECT_EQ(rate(), QStringLiteral("X 2"));
+        w.key(QStringLiteral("STILL"));
+        EXPECT_EQ(rate(), QStringLiteral("Pause"));
+    });
+}
+
+TEST(WalkSeen, InformationBarShowsTheRecordedShareOfTheDisk)
+{
+    Walk walk;
+    walk.run([](Walk& w) {
+        const QString text = w.read<QString>([&] { return w.main().info()->text(TInfo::FStrg); });
+        EXPECT_EQ(text, QStringLiteral("60%")); // 30 days on the simulated disk
+    });
+}
+
+TEST(WalkSeen, UpgradePanelLabelsAreWhole)
+{
+    Walk walk;
+    walk.run([](Walk& w) {
+        w.gui([&] {
+            w.main().readyUpgradeImage("/tmp/upgrade.raw", "1.0.3.0");
+            QFile f(w.rootPath(QStringLiteral("/tmp/upgrade.raw")));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray raw = f.readAll();
+            const QSize size = TRes::size(126);
+            ASSERT_EQ(raw.size(), size.width() * size.height() * 2);
+            const QImage panel(reinterpret_cast<const uchar*>(raw.constData()), size.width(), size.height(),
+                               size.width() * 2, QImage::Format_RGB16);
+            const QImage skin = g_obj.res->pixmap(126)->toImage().convertToFormat(QImage::Format_RGB16);
+            // the lit columns of the first label's row, left of the value boxes, against the bare skin
+            int left = size.width(), right = -1;
+            for (int y = 50; y <= 73; ++y)
+                for (int x = 0; x < 168; ++x)
+                    if (panel.pixel(x, y) != skin.pixel(x, y)) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            ASSERT_GE(right, 0);
+            const int wanted = QFontMetrics(QApplication::font()).horizontalAdvance(TString::uiText(253));
+            EXPECT_GE(right - left + 3, wanted) << "the label is cut";
+        });
+    });
+}
+
+// The program asks for "Tahoma" (and Dotum, SimHei, Meiryo for Korean, Chinese and Japanese): the font folder holds
+// open fonts under those names, proportional ones, so nothing falls back to a fixed font.
+struct FontCase {
+    const char* language;
+    const char* family;
+    char16_t sample;
+};
+
+const FontCase kFontCases[] = {
+    {"English", "Tahoma", u'W'},
+    {"Korean", "Dotum", u'\uD55C'},
+    {"Chinese", "SimHei", u'\u4E2D'},
+    {"Japanese", "Meiryo", u'\u3042'},
+};
+
+class WalkFonts : public testing::TestWithParam<FontCase>
+{
+};
+
+TEST_P(WalkFonts, ProgramFontIsTheNamedProportionalOne)
+{
+    Walk::Options o;
+    o.settings = {{QStringLiteral("OSD/lang"), QString::fromLatin1(GetParam().language)}};
+    Walk walk(o);
+    walk.run([](Walk& w) {
+        w.gui([] {
+            const QFont font = QApplication::font();
+            const QFontInfo info(font);
+            EXPECT_EQ(info.family(), QString::fromLatin1(GetParam().family));
+            EXPECT_FALSE(info.fixedPitch());
+            EXPECT_EQ(info.pixelSize(), 12);
+            EXPECT_TRUE(QFontMetrics(font).inFont(QChar(GetParam().sample)));
+            EXPECT_NE(QFontMetrics(font).horizontalAdvance(QStringLiteral("iiii")),
+                      QFontMetrics(font).horizontalAdvance(QStringLiteral("WWWW")));
+        });
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WalkFonts, testing::ValuesIn(kFontCases),
+                         [](const testing::TestParamInfo<FontCase>& i) { return std::string(i.param.language); });
 
 } // namespace
