@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
 #include <QSemaphore>
@@ -350,68 +349,12 @@ QImage Walk::tv()
         if (m_main) p.drawPixmap(m_main->pos(), m_main->grab());
         for (QWidget* w : windows) p.drawPixmap(w->mapToGlobal(QPoint(0, 0)), w->grab());
         p.end();
-        picture = blendOsd(osd, cellVideo(out));
+        // the one composition of the simulated output (the desktop run shows the same)
+        dalsim::composeScreen(reinterpret_cast<uint32_t*>(osd.bits()), osd.width(), osd.height(),
+                              int(osd.bytesPerLine()));
+        picture = osd;
     });
     return picture;
-}
-
-QImage cellVideo(const QSize& size)
-{
-    QImage img(size, QImage::Format_ARGB32);
-    img.fill(QColor(8, 8, 8));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor tints[] = {QColor(64, 96, 84), QColor(104, 86, 66),  QColor(62, 78, 112), QColor(98, 98, 82),
-                            QColor(92, 68, 92), QColor(70, 100, 110), QColor(110, 80, 70), QColor(76, 92, 64)};
-    for (const LayoutCell& c : dalsim::cells(0)) {
-        if (!c.show || c.channel < 0) continue;
-        const QRect cell(c.x, c.y, c.w, c.h);
-        const QColor base = tints[c.channel % 8];
-        QLinearGradient sky(cell.topLeft(), cell.bottomLeft());
-        sky.setColorAt(0, base.lighter(170));
-        sky.setColorAt(0.65, base);
-        p.fillRect(cell, sky);
-        const int horizon = cell.top() + cell.height() * 2 / 3;
-        p.fillRect(QRect(cell.left(), horizon, cell.width(), cell.bottom() - horizon + 1), base.darker(150));
-        p.setPen(Qt::NoPen);
-        p.setBrush(base.lighter(125));
-        p.drawRect(QRect(cell.left() + cell.width() / 6, cell.top() + cell.height() / 3, cell.width() / 5,
-                         horizon - cell.top() - cell.height() / 3));
-        p.setBrush(base.darker(120));
-        p.drawRect(QRect(cell.left() + cell.width() * 3 / 5, cell.top() + cell.height() * 2 / 5, cell.width() / 4,
-                         horizon - cell.top() - cell.height() * 2 / 5));
-        // the camera's number, large and faint, in the middle of its picture
-        QFont f = QApplication::font();
-        f.setPixelSize(std::clamp(cell.height() / 7, 14, 64));
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(QColor(255, 255, 255, 70));
-        p.drawText(cell, Qt::AlignCenter, QStringLiteral("CAMERA %1").arg(c.channel + 1));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QColor(0, 0, 0));
-        p.drawRect(cell.adjusted(0, 0, -1, -1));
-    }
-    return img;
-}
-
-QImage blendOsd(const QImage& osd, QImage video, QPoint at)
-{
-    const QImage layer = osd.convertToFormat(QImage::Format_ARGB32);
-    video = video.convertToFormat(QImage::Format_ARGB32);
-    const dalsim::AlphaMap alpha = dalsim::alphaMap();
-    const QRect area = QRect(at, layer.size()).intersected(video.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb* o = reinterpret_cast<const QRgb*>(layer.constScanLine(y - at.y()));
-        QRgb* v = reinterpret_cast<QRgb*>(video.scanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb s = o[x - at.x()];
-            if ((s & 0xffffff) == 0) continue;
-            const int l = alpha.osdWeight(x, y);
-            auto mix = [&](int a, int b) { return (a * l + b * (7 - l)) / 7; };
-            v[x] = qRgb(mix(qRed(s), qRed(v[x])), mix(qGreen(s), qGreen(v[x])), mix(qBlue(s), qBlue(v[x])));
-        }
-    }
-    return video;
 }
 
 bool startToLiveScreen()

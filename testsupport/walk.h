@@ -99,11 +99,5 @@ private:
     bool m_ok = false;
 };
 
-// The on-screen layer blended over the video plane as the simulated output does it (dalsim::alphaMap): pure black
-// OSD pixels are transparent. `osd` is placed at `at` on the output picture `video`.
-QImage blendOsd(const QImage& osd, QImage video, QPoint at = QPoint());
-// The simulated cameras in the cells of the main output's current layout (dalsim::cells(0)), dark elsewhere.
-QImage cellVideo(const QSize& size);
-
 // One real start-up to the first painted live screen, then the end of the run: the benchmark's unit.
 bool startToLiveScreen();

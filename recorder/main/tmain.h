@@ -15,6 +15,7 @@
 #include <vector>
 
 class QMenu;
+class QPainter;
 class TInfo;
 class TSetupth;
 
@@ -217,6 +218,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    // The on-screen layer of the live screen: black where the video shows, the cameras' titles and marks.
+    void paintOsd(QPainter& p, const QRect& area);
     void moveEvent(QMoveEvent* e) override;
 
 private:

@@ -157,7 +157,23 @@ void TMain::paintEvent(QPaintEvent* e)
         p.fillRect(e->rect(), QColor(16, 16, 16));
         return;
     }
-    p.fillRect(e->rect(), QColor(0, 0, 0));
+    // where the device layer mixes the video in memory (the desktop run) the layer is drawn, then mixed
+    if (TDVRAPI::outputComposes()) {
+        QImage layer(size(), QImage::Format_ARGB32);
+        {
+            QPainter lp(&layer);
+            paintOsd(lp, rect());
+        }
+        TDVRAPI::composeOutput(layer);
+        p.drawImage(e->rect(), layer, e->rect());
+        return;
+    }
+    paintOsd(p, e->rect());
+}
+
+void TMain::paintOsd(QPainter& p, const QRect& area)
+{
+    p.fillRect(area, QColor(0, 0, 0));
     if ((m_wnd[Wnd_Setup] && m_wnd[Wnd_Setup]->isVisible()) || (m_wnd[Wnd_Search] && m_wnd[Wnd_Search]->isVisible()))
         return;
     std::lock_guard<std::recursive_mutex> lock(g_api.m_picLock);

@@ -306,6 +306,18 @@ int TDVRAPI::readLayoutCells()
     return r;
 }
 
+bool TDVRAPI::outputComposes()
+{
+    return DalVoutCompose(nullptr, 0, 0, 0) == 0;
+}
+
+bool TDVRAPI::composeOutput(QImage& osd)
+{
+    if (osd.format() != QImage::Format_ARGB32 && osd.format() != QImage::Format_RGB32) return false;
+    return DalVoutCompose(reinterpret_cast<uint32_t*>(osd.bits()), osd.width(), osd.height(),
+                          int(osd.bytesPerLine())) == 0;
+}
+
 void TDVRAPI::mkLayoutOsd()
 {
     // the cells and the camera items are read by the callback threads

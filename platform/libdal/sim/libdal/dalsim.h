@@ -194,6 +194,10 @@ struct AlphaMap {
     }
 };
 DALSIM_EXPORT AlphaMap alphaMap();
+// What the main output shows with `argb` (ARGB32, rows `stride` bytes apart) as its on-screen layer: the simulated
+// cameras in the cells of the current layout, the layer blended over them as alphaMap() says. DalVoutCompose does
+// the same when the settings file asks for it (`compose=1`, the desktop run); this one always does.
+DALSIM_EXPORT void composeScreen(uint32_t* argb, int width, int height, int stride);
 
 // Privacy zone 0 of a camera as fractions of the picture; on is false after a zero rectangle.
 struct Privacy {
