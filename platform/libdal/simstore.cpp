@@ -86,6 +86,17 @@ bool Db::open(const std::string& hostPath, bool create)
     return true;
 }
 
+bool Db::createPlain(const std::string& hostPath)
+{
+    close();
+    if (sqlite3_open_v2(hostPath.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
+        !(exec("PRAGMA journal_mode=OFF") && exec("PRAGMA synchronous=OFF") && exec(kSchema))) {
+        close();
+        return false;
+    }
+    return true;
+}
+
 void Db::close()
 {
     if (m_db) sqlite3_close_v2(m_db);

@@ -28,6 +28,8 @@ public:
 
     // Opens an existing file (create: makes it and its schema). False on failure.
     bool open(const std::string& hostPath, bool create);
+    // Makes a new store file without a journal (a copy written once, removed when it fails). False on failure.
+    bool createPlain(const std::string& hostPath);
     void close();
     sqlite3* get() const { return m_db; }
     bool exec(const char* sql);
