@@ -5,6 +5,7 @@
 #include "app/gobj.h"
 #include "app/props_display.h"
 #include "app/tconfig.h"
+#include "app/tlog.h"
 #include "app/tstring.h"
 #include "dvr/dvrfilelist.h"
 #include "dvr/tdvrapi.h"
@@ -61,7 +62,7 @@ void TMain::sl_fromSearch(int type, void* param)
 {
     qDebug("======== sl_fromSearch(%d, %x) ========\n", type, unsigned(reinterpret_cast<uintptr_t>(param)));
     auto* search = wnd<TSearchWnd>(Wnd_Search);
-    if (type < 45 || type > 73) return;
+    if (type < TSearchWnd::Act_LoadDataTime || type > TSearchWnd::Act_PipOff) return;
     const auto* req = static_cast<const SearchReq*>(param);
     const double rate = g_api.m_play.rate;
 
@@ -75,11 +76,11 @@ void TMain::sl_fromSearch(int type, void* param)
             break;
         }
         if (!g_api.loadDay(req->day, req->dayIdx, req->page, req->chkday)) {
-            if (search) search->reply(64, nullptr);
+            if (search) search->reply(TSearchWnd::Reply_Day, nullptr);
         } else if (search) {
             const int mode = g_api.m_search.searchMode;
-            search->reply(64, mode == 1 || mode == 2 ? static_cast<void*>(&g_api.m_search.items)
-                                                     : static_cast<void*>(&g_api.m_search.dayIndex));
+            search->reply(TSearchWnd::Reply_Day, mode == 1 || mode == 2 ? static_cast<void*>(&g_api.m_search.items)
+                                                                        : static_cast<void*>(&g_api.m_search.dayIndex));
         }
         if (!g_api.isPlayback()) runSearchPb(0, 0, 0.0);
         break;
@@ -100,9 +101,9 @@ void TMain::sl_fromSearch(int type, void* param)
         }
         if (!g_api.loadDb(req)) {
             g_api.closeDb();
-            if (search) search->reply(63, nullptr);
+            if (search) search->reply(TSearchWnd::Reply_Db, nullptr);
         } else if (search) {
-            search->reply(63, g_api.loadMonth() ? &g_api.m_search.monthIdx : nullptr);
+            search->reply(TSearchWnd::Reply_Db, g_api.loadMonth() ? &g_api.m_search.monthIdx : nullptr);
         }
         break;
     }
@@ -110,13 +111,13 @@ void TMain::sl_fromSearch(int type, void* param)
     case TSearchWnd::Act_PrevMonth:
         if (!search) break;
         if (g_api.moveMonth(type == TSearchWnd::Act_NextMonth ? 1 : -1)) {
-            search->reply(65, &g_api.m_search.monthIdx);
+            search->reply(TSearchWnd::Reply_Month, &g_api.m_search.monthIdx);
             break;
         }
         // at the end of the database: no month, then the current one again
-        search->reply(65, nullptr);
+        search->reply(TSearchWnd::Reply_Month, nullptr);
         if (plausibleYear(g_api.m_search.monthIdx.year))
-            search->reply(65, g_api.loadMonth() ? &g_api.m_search.monthIdx : nullptr);
+            search->reply(TSearchWnd::Reply_Month, g_api.loadMonth() ? &g_api.m_search.monthIdx : nullptr);
         break;
     case TSearchWnd::Act_Backup:
         if (g_api.m_search.importedDb) {
@@ -153,7 +154,7 @@ void TMain::sl_fromSearch(int type, void* param)
             g_api.decStop();
         }
         g_api.setMode(0);
-        g_api.writeLog(0x4001, nullptr, nullptr);
+        g_api.writeLog(LOG_SEARCH_STOP, nullptr, nullptr);
         break;
     case TSearchWnd::Act_CtrlJump:
         runSearchPb(intParam(param), 0, -1000);
@@ -213,7 +214,7 @@ void TMain::sl_fromSearch(int type, void* param)
         if (g_api.m_play.mode == 1) g_api.dispLayout(-1, -1);
         break;
     default:
-        // 63-65 are answers
+        // the answers travel the other way
         break;
     }
 }
@@ -229,7 +230,7 @@ void TMain::sl_fromBackup(int type, void* param1, void* param2)
 
     switch (type) {
     case TBackupWnd::Act_Exit:
-        g_api.writeLog(0x5001, nullptr, nullptr);
+        g_api.writeLog(LOG_BACKUP_STOP, nullptr, nullptr);
         g_api.freeBackupDates();
         g_api.umountExtSd();
         if (QWidget* s = m_wnd[Wnd_Search]; s && s->isVisible()) s->setEnabled(true);
