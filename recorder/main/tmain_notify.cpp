@@ -35,34 +35,11 @@ int liveVideos()
     return qBound(0, dvrprops::videos(1), int(kDvrCameras));
 }
 
-// Element rectangles (1..8) and display positions of the cameras, copied under the OSD lock.
-struct OsdRects {
-    int pos[kDvrCameras];
-    QRect rect[kDvrCameras][8];
-};
-
-OsdRects osdRects()
-{
-    OsdRects r;
-    std::lock_guard<std::recursive_mutex> lock(g_api.m_picLock);
-    for (int ch = 0; ch < kDvrCameras; ++ch) {
-        const CamStatus& cs = g_api.m_live.camStatus[ch];
-        r.pos[ch] = cs.cellCh;
-        for (int e = 0; e < 8; ++e) r.rect[ch][e] = QRect(cs.item[e].x, cs.item[e].y, cs.item[e].w, cs.item[e].h);
-    }
-    return r;
-}
-
 // The descriptor of the chosen backup device.
 BackupDevInfo chosenBackupDevice()
 {
     const BackupDevReport report = g_api.backupReport();
-    int id = 0;
-    {
-        std::lock_guard<std::mutex> lock(g_api.m_backup.lock.mutex);
-        id = g_api.m_backup.bdId;
-    }
-    return report.dev[id == 1 ? 1 : 0];
+    return report.dev[g_api.backupDevice() == 1 ? 1 : 0];
 }
 
 bool visible(QWidget* w)
@@ -342,7 +319,7 @@ void TMain::noteTick(const DvrNote&)
 void TMain::noteOsd(const DvrNote& n)
 {
     QWidget* target = noteTarget();
-    const OsdRects r = osdRects();
+    const TDVRAPI::OsdRects r = g_api.osdRects();
     const int videos = liveVideos();
     auto tall = [](QRect q) { return QRect(q.x(), q.y(), q.width(), 2 * q.height()); };
     if (n.val1 < 0) {
@@ -371,7 +348,7 @@ void TMain::noteOsdRect(const DvrNote& n)
 void TMain::noteDecInfo(const DvrNote& n)
 {
     QWidget* target = noteTarget();
-    const OsdRects r = osdRects();
+    const TDVRAPI::OsdRects r = g_api.osdRects();
     const int videos = liveVideos();
     if (n.val1 < 0) {
         for (int ch = 0; ch < videos; ++ch)
@@ -387,7 +364,7 @@ void TMain::noteDecInfo(const DvrNote& n)
 
 void TMain::noteCell(const DvrNote& n)
 {
-    if (n.val1 >= 0 && n.val1 < kDvrCameras) repaint(osdRects().rect[n.val1][1]);
+    if (n.val1 >= 0 && n.val1 < kDvrCameras) repaint(g_api.osdRects().rect[n.val1][1]);
 }
 
 void TMain::noteEvent(const DvrNote& n)
@@ -397,7 +374,7 @@ void TMain::noteEvent(const DvrNote& n)
     firePopup(n.type, n.val1, n.val2);
     fireSpotPopup(n.type, n.val1, n.val2);
     const int element = n.type == SIG_IO_SENSOR ? 3 : n.type == SIG_VIN_MOTION ? 4 : 5;
-    if (n.val1 >= 0 && n.val1 < kDvrCameras) target->update(osdRects().rect[n.val1][element]);
+    if (n.val1 >= 0 && n.val1 < kDvrCameras) target->update(g_api.osdRects().rect[n.val1][element]);
 }
 
 void TMain::noteVideoLoss(const DvrNote& n)
@@ -476,7 +453,7 @@ void TMain::notePosUsb(const DvrNote&)
     TSetupWnd* setup = shownSetup();
     if (!setup) return;
     g_api.posScan();
-    PosInfo pos = g_api.m_input.posInfo;
+    PosInfo pos = g_api.posInfo();
     setup->reply(Act_InfoPos, 0, &pos);
 }
 
@@ -484,11 +461,7 @@ void TMain::noteNetAddr(const DvrNote&)
 {
     TSetupWnd* setup = shownSetup();
     if (!setup) return;
-    DhcpInfo dhcp;
-    {
-        QMutexLocker lock(&g_api.m_net.lock.mutex);
-        dhcp = g_api.m_net.dhcpInfo;
-    }
+    DhcpInfo dhcp = g_api.dhcpInfo();
     setup->reply(Act_InfoDhcp, 0, &dhcp);
     reqStatusHideIn(3000);
 }

@@ -52,6 +52,8 @@ void TMain::setupRequest(int type, int val1, int val2, const QString& text)
     auto* setup = wnd<TSetupWnd>(Wnd_Setup);
     if (!setup) return;
     if (runSetupLive(type, val1, val2) || runSetupTest(type, val1, val2)) return;
+    // answers carry copies, valid while the frame takes them
+    auto answer = [&](auto record) { setup->reply(type, 0, &record); };
     if (type < Act_Shutdown || type > Act_ServiceLast) return;
 
     if (type == Act_Ok || type == Act_Cancel || isSetupPage(type)) {
@@ -87,12 +89,12 @@ void TMain::setupRequest(int type, int val1, int val2, const QString& text)
         break;
     case Act_InfoPos:
         g_api.posScan();
-        setup->reply(type, 0, &g_api.m_net.posInfo);
+        answer(g_api.netPosInfo());
         break;
     case Act_InfoDhcp:
         qDebug("========== from setup : Act_InfoDhcp ===========");
         g_api.checkIp();
-        setup->reply(type, 0, &g_api.m_net.dhcpInfo);
+        answer(g_api.dhcpInfo());
         break;
     case Act_InfoUpnp: {
         qDebug("=================== sl_fromStup : request upnp state ==================");
@@ -110,7 +112,7 @@ void TMain::setupRequest(int type, int val1, int val2, const QString& text)
     }
     case Act_InfoNet:
         g_api.getClientInfo();
-        setup->reply(type, 0, &g_api.m_net.netStatus);
+        answer(g_api.netStatus());
         break;
     case Act_InfoStrg: {
         qDebug("TSetupWnd::Act_InfoStrg\n");
@@ -135,11 +137,11 @@ void TMain::setupRequest(int type, int val1, int val2, const QString& text)
     case Act_LogInit:
     case Act_LogRefresh:
         g_api.setLogPaging(val1);
-        setup->reply(type, 0, &g_api.m_jobs.pageCounts);
+        answer(g_api.pageCounts());
         break;
     case Act_LogPage:
         g_api.logPageText(val1);
-        setup->reply(type, 0, &g_api.m_jobs.pageInfo);
+        answer(g_api.pageInfo());
         break;
     case Act_LogExport:
         g_api.saveLog(text.toUtf8().constData());

@@ -127,7 +127,7 @@ void TSetupth::run()
     qDebug("TSetupth::run.. Enter.. m_flag:%d\n", m_flag);
     m_addrChanged = 0;
     if (g_obj.config && m_flag >= 0 && m_flag <= 79) {
-        std::lock_guard<std::mutex> settings(g_api.m_settingsLock);
+        const std::unique_lock<std::mutex> settings = g_api.lockSettings();
         if (m_flag == 1 || m_flag == 2)
             applyAll(m_flag == 1);
         else if (m_flag == 78)

@@ -187,7 +187,7 @@ TEST_F(FirmwareTest, GoodFirmwareIsInstalledAndEndsTheRun)
     DalEncrStart();
     runUpgrade("dvr#1.2.3.4.fwr");
     EXPECT_EQ(statusTexts(), QStringList({"Copy Files", "Checking Checksum", "Checksum Ok"}));
-    EXPECT_EQ(api->m_jobs.fUpgrade, 1);
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 1);
     EXPECT_EQ(readFile("/dvr/fwr"), fw);
     EXPECT_FALSE(QFile::exists(rootPath("/dvr/fwr.tmp")));
     EXPECT_EQ(readFile("/dvr/fwr_ver"), "1.2.3.4\n");
@@ -233,10 +233,10 @@ TEST_P(RejectTest, RestartsRecordingAndLeavesNoUpgrade)
     if (c.corrupt) fw = corrupt(fw);
     writeFile("/backup/dvr#2.0.fwr", fw);
     writeOldSet();
-    api->m_jobs.fUpgrade = 1; // an earlier pending upgrade does not survive a failed one
+    bridgeState(*api).jobs().fUpgrade = 1; // an earlier pending upgrade does not survive a failed one
     runUpgrade("dvr#2.0.fwr");
     EXPECT_EQ(statusTexts().last(), c.last);
-    EXPECT_EQ(api->m_jobs.fUpgrade, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 0);
     expectOldSetAndNoTemps(); // the installed set is not touched by a file that fails
     EXPECT_TRUE(dalsim::recording());
     EXPECT_FALSE(codes().contains(SIG_SHUTDOWN));
@@ -284,7 +284,7 @@ TEST_P(MediumFileTest, RefusedWithoutACopyLeft)
     GetParam().make(rootPath("/backup/dvr#3.0.fwr"), makeFirmware());
     runUpgrade("dvr#3.0.fwr");
     EXPECT_EQ(statusTexts(), QStringList({"Copy Files", "Failed"}));
-    EXPECT_EQ(api->m_jobs.fUpgrade, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 0);
     expectOldSetAndNoTemps();
 }
 
@@ -331,7 +331,7 @@ TEST_F(FirmwareTest, ACutAtAnyStepLeavesTheOldSetOrTheNewOneWhole)
     dalsim::setSyncHook([&](const std::string&) { cuts.push_back(treeOf(dir)); });
     runUpgrade("dvr#1.2.3.4.fwr");
     dalsim::setSyncHook(nullptr);
-    ASSERT_EQ(api->m_jobs.fUpgrade, 1);
+    ASSERT_EQ(bridgeState(*api).jobs().fUpgrade, 1);
     ASSERT_GE(cuts.size(), 5u);
     const Tree done = treeOf(dir);
 
@@ -381,7 +381,7 @@ TEST_F(FirmwareTest, AStopBeforeTheNewSetIsCompleteKeepsTheOldOne)
     runUpgrade("dvr#1.2.3.4.fwr");
     dalsim::setSyncHook(nullptr);
     EXPECT_EQ(statusTexts().last(), "Failed");
-    EXPECT_EQ(api->m_jobs.fUpgrade, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 0);
     expectOldSetAndNoTemps();
 }
 
@@ -389,7 +389,7 @@ TEST_F(FirmwareTest, MissingFileAndNamesOutsideTheMediumFail)
 {
     runUpgrade("gone#1.0.fwr");
     EXPECT_EQ(statusTexts(), QStringList({"Copy Files", "Failed"}));
-    EXPECT_EQ(api->m_jobs.fUpgrade, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 0);
     EXPECT_TRUE(dalsim::recording());
     spy->clear();
     writeFile("/dvr/x#1.0.fwr", makeFirmware());
@@ -463,7 +463,7 @@ TEST_F(FirmwareTest, NetworkFirmwareValidSetsTheUpgrade)
     EXPECT_EQ(n.back().val1, 1);
     EXPECT_EQ(n.back().str.toStdString(), d.path);
     EXPECT_EQ(n.back().strm, "1.0.2.1");
-    EXPECT_EQ(api->m_jobs.fUpgrade, 1);
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 1);
     EXPECT_TRUE(QFile::exists(rootPath(QString::fromStdString(d.path))));
 }
 
@@ -480,7 +480,7 @@ TEST_F(FirmwareTest, NetworkFirmwareInvalidIsRemoved)
     EXPECT_EQ(n[n.size() - 2].type, SIG_STATUS_HIDE);
     EXPECT_EQ(n.back().type, SIG_FU_END);
     EXPECT_EQ(n.back().val1, 0);
-    EXPECT_EQ(api->m_jobs.fUpgrade, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 0);
     EXPECT_FALSE(QFile::exists(rootPath(QString::fromStdString(d.path))));
 }
 
@@ -497,7 +497,7 @@ TEST_F(FirmwareTest, NetworkNamedFileOutsideTheUploadFolderStays)
     ASSERT_TRUE(dalsim::fireNet(CBT_NET_FU_END, "garbage", nullptr, 1));
     QCoreApplication::processEvents();
     EXPECT_EQ(codes(), QList<int>({SIG_STATUS_HIDE, SIG_FU_END}));
-    EXPECT_EQ(api->m_jobs.fUpgrade, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 0);
 }
 
 TEST_F(FirmwareTest, StopByThePc)
