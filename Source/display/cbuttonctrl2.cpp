@@ -13,7 +13,9 @@ CButtonCtrl2::CButtonCtrl2(const QString& caption, QWidget* parent) : QPushButto
 
 bool CButtonCtrl2::loadBitmaps()
 {
-    const QString base = QString::fromStdU16String(displayLibrary().moduleFolder) + QStringLiteral("/res/") + text();
+    const DisplayLibrary& lib = displayLibrary();
+    const QString base = QString::fromStdU16String(lib.moduleFolder) + QLatin1Char('/') +
+                         QString::fromStdU16String(lib.resourceFolder) + QLatin1Char('/') + text();
     m_up.load(base + QLatin1Char('U') + QStringLiteral(".png"));
     m_down.load(base + QLatin1Char('D') + QStringLiteral(".png"));
     m_focus.load(base + QLatin1Char('F') + QStringLiteral(".png"));

@@ -33,7 +33,8 @@ int CStatusButton::currentFrame() const
         return m_state >= 0 && m_state <= 2 ? kSelectedFrames[m_state] : 0;
     }
     if (!m_enabled) return 6;
-    if (m_selected) return m_state >= 0 && m_state <= 2 ? kSelectedFrames[m_state] : -1;
+    // selected in state 3 (the selection itself) shows the selected look rather than nothing
+    if (m_selected) return m_state >= 0 && m_state <= 2 ? kSelectedFrames[m_state] : (m_state == 3 ? 3 : -1);
     return m_state >= 0 && m_state <= 5 ? kFrames[m_state] : -1;
 }
 

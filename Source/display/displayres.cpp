@@ -13,7 +13,9 @@ DisplayLibrary& displayLibrary()
 
 QString resourceFile(int id)
 {
-    return QString::fromStdU16String(displayLibrary().moduleFolder) + QStringLiteral("/res/%1.png").arg(id);
+    const DisplayLibrary& lib = displayLibrary();
+    return QString::fromStdU16String(lib.moduleFolder) + QLatin1Char('/') +
+           QString::fromStdU16String(lib.resourceFolder) + QStringLiteral("/%1.png").arg(id);
 }
 
 QPixmap resourceBitmap(int id)

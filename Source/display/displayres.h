@@ -1,7 +1,7 @@
 #pragma once
 
 // What a display library knows about itself: its folder, its ini files and its renderer group, and its resources
-// (bitmaps and cursors by id, files "res/<id>.png" in the library folder, drawn by the skin generator).
+// (bitmaps and cursors by id, files "res/<library>/<id>.png" in the library folder, drawn by the skin generator).
 
 #include "win/types.h"
 
@@ -15,6 +15,7 @@
 struct DisplayLibrary {
     std::u16string moduleFolder; // without trailing separator
     std::u16string configIni, displayIni, stringIni, imageIni;
+    std::u16string resourceFolder = u"res/Oxwyn.Live.Display"; // under moduleFolder
     const char16_t* group = u"Live"; // renderer group of the displays
     bool ptzButtons = true;          // buttons 15307-15312 post UM_PTZ_BUTTON
     bool statusOverlay = true;       // SetStatus draws its words

@@ -65,6 +65,7 @@ void CLiveDisplayApp::InitInstance(const std::u16string& moduleFolder)
     lib.stringIni = m_stringIni;
     lib.imageIni = m_imageIni;
     lib.group = u"Live";
+    lib.resourceFolder = u"res/Oxwyn.Live.Display";
     lib.ptzButtons = true;
     lib.statusOverlay = true;
 }
