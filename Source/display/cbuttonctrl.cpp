@@ -8,7 +8,10 @@
 
 namespace
 {
-bool isPtzButton(int id) { return id >= 15307 && id <= 15312; }
+bool isPtzButton(int id)
+{
+    return id >= 15307 && id <= 15312;
+}
 } // namespace
 
 CButtonCtrl::CButtonCtrl(QWidget* parent, HWND notify, int id, int frames)

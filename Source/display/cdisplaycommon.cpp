@@ -14,10 +14,18 @@ void CDisplayCommon::GetInterface(int kind, void** out)
 {
     if (!out) return;
     switch (kind) {
-    case kKindDisplay: *out = static_cast<IDisplay*>(this); break;
-    case kKindSink: *out = static_cast<IEventSink*>(&m_sink); break;
-    case kKindSource: *out = static_cast<IEventSource*>(&m_source); break;
-    default: *out = nullptr; break;
+    case kKindDisplay:
+        *out = static_cast<IDisplay*>(this);
+        break;
+    case kKindSink:
+        *out = static_cast<IEventSink*>(&m_sink);
+        break;
+    case kKindSource:
+        *out = static_cast<IEventSource*>(&m_source);
+        break;
+    default:
+        *out = nullptr;
+        break;
     }
 }
 

@@ -30,7 +30,10 @@ void initRecord(TextRecord& r, int index)
     r.shadow = 0xFF000000;
 }
 
-int truncated(float fps) { return static_cast<int>(fps); }
+int truncated(float fps)
+{
+    return static_cast<int>(fps);
+}
 
 } // namespace
 
@@ -60,7 +63,8 @@ CDisplaySkelvra::~CDisplaySkelvra()
 {
     if (m_hwnd) {
         MSG msg;
-        while (PeekMessageW(&msg, m_hwnd, WM_USER, 0x7FFF, PM_REMOVE)) {}
+        while (PeekMessageW(&msg, m_hwnd, WM_USER, 0x7FFF, PM_REMOVE)) {
+        }
     }
     m_source.Term();
     m_sink.Term();
@@ -100,7 +104,9 @@ LRESULT CDisplaySkelvra::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         fire(u"DoubleClick");
         SendMessageW(m_parent, kMsgParentDoubleClick, 0, 0);
         return 0;
-    case WM_RBUTTONDOWN: fire(u"RClick"); return 0;
+    case WM_RBUTTONDOWN:
+        fire(u"RClick");
+        return 0;
     case WM_RBUTTONUP: {
         wnd::setFocus(m_hwnd);
         wnd::setFocus(m_hwnd);
@@ -146,7 +152,9 @@ LRESULT CDisplaySkelvra::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == 1 || wParam == 2) SendMessageW(m_parent, message, wParam, lParam);
         return 1;
     case 0x052E:
-    case 0x0531: SendMessageW(m_parent, message, reinterpret_cast<WPARAM>(m_name), lParam); return 1;
+    case 0x0531:
+        SendMessageW(m_parent, message, reinterpret_cast<WPARAM>(m_name), lParam);
+        return 1;
     case 0x0532: {
         auto* same = reinterpret_cast<BOOL*>(lParam);
         if (same) {
@@ -155,8 +163,11 @@ LRESULT CDisplaySkelvra::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 1;
     }
-    case 0x0534: fire(u"SelectDisplay", {WM_LBUTTONDOWN}); return 1;
-    default: return 0;
+    case 0x0534:
+        fire(u"SelectDisplay", {WM_LBUTTONDOWN});
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -311,8 +322,8 @@ bool CDisplaySkelvra::DrawWithTimeCode(const BITMAPINFOHEADER* header, const voi
         setTextLocked(4, win::wformat(u"%02d:%02d:%02d.%03d (%03d,%02d) (%02dFPS)", hours, minutes, seconds, millis,
                                       value1, low, truncated(fps)));
     else
-        setTextLocked(4, win::wformat(u"%02d:%02d:%02d.%03d (%03d,%02d)", hours, minutes, seconds, millis, value1,
-                                      low));
+        setTextLocked(4,
+                      win::wformat(u"%02d:%02d:%02d.%03d (%03d,%02d)", hours, minutes, seconds, millis, value1, low));
     return drawLocked(header, pixels);
 }
 
@@ -320,10 +331,10 @@ bool CDisplaySkelvra::DrawWithDate(const BITMAPINFOHEADER* header, const void* p
                                    const char16_t* name)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    setTextLocked(0, win::wformat(u" %04d.%02d.%02d %02d:%02d:%02d", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
-                                  t.wSecond));
-    setTextLocked(3, name ? std::u16string(name, std::min<size_t>(win::wlen(name), kTextRecordChars))
-                          : std::u16string());
+    setTextLocked(
+        0, win::wformat(u" %04d.%02d.%02d %02d:%02d:%02d", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond));
+    setTextLocked(3,
+                  name ? std::u16string(name, std::min<size_t>(win::wlen(name), kTextRecordChars)) : std::u16string());
     return drawLocked(header, pixels);
 }
 
@@ -331,10 +342,10 @@ bool CDisplaySkelvra::DrawWithDateAndRate(const BITMAPINFOHEADER* header, const 
                                           const char16_t* name, float fps)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    setTextLocked(0, win::wformat(u" %04d.%02d.%02d %02d:%02d:%02d", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
-                                  t.wSecond));
-    setTextLocked(3, name ? std::u16string(name, std::min<size_t>(win::wlen(name), kTextRecordChars))
-                          : std::u16string());
+    setTextLocked(
+        0, win::wformat(u" %04d.%02d.%02d %02d:%02d:%02d", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond));
+    setTextLocked(3,
+                  name ? std::u16string(name, std::min<size_t>(win::wlen(name), kTextRecordChars)) : std::u16string());
     if (fps > 0) setTextLocked(4, win::wformat(u"%dFPS ", truncated(fps)));
     return drawLocked(header, pixels);
 }

@@ -48,8 +48,8 @@ public:
                           float fps) override;
     bool DrawWithDate(const BITMAPINFOHEADER* header, const void* pixels, SYSTEMTIME time,
                       const char16_t* name) override;
-    bool DrawWithDateAndRate(const BITMAPINFOHEADER* header, const void* pixels, SYSTEMTIME time,
-                             const char16_t* name, float fps) override;
+    bool DrawWithDateAndRate(const BITMAPINFOHEADER* header, const void* pixels, SYSTEMTIME time, const char16_t* name,
+                             float fps) override;
     void SwapImage(CDisplaySkelvra* other) override;
     int GetImage(BITMAPINFOHEADER* out) override;
     bool CopyImage(void* out) override;

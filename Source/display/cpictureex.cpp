@@ -199,7 +199,12 @@ void CPictureEx::run()
 {
     QPointer<CPictureEx> self(this);
     auto repaint = [self] {
-        QMetaObject::invokeMethod(self, [self] { if (self) self->update(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self,
+            [self] {
+                if (self) self->update();
+            },
+            Qt::QueuedConnection);
     };
     dispose(m_current);
     for (;;) {

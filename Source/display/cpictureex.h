@@ -20,9 +20,9 @@ class CPictureEx : public QWidget
 public:
     struct Frame {
         QImage image;
-        QRect rect;        // position and size in the picture
-        int delay = 0;     // hundredths of a second
-        int disposal = 0;  // 0-1 keep, 2 background, 3 previous
+        QRect rect;       // position and size in the picture
+        int delay = 0;    // hundredths of a second
+        int disposal = 0; // 0-1 keep, 2 background, 3 previous
     };
 
     explicit CPictureEx(QWidget* parent = nullptr);

@@ -56,27 +56,27 @@ using NotifyListener = void (*)(IEventSource* source, int a, int b, EventConnect
 class IEventSink : public IBase
 {
 public:
-    virtual void ConnectSource(IEventSource* source, const EventConnectionInfo& info) = 0; // 2
-    virtual bool GetSource(int index, IEventSource** out) = 0;                             // 3
-    virtual void DisconnectSource(IEventSource* source) = 0;                               // 4
+    virtual void ConnectSource(IEventSource* source, const EventConnectionInfo& info) = 0;        // 2
+    virtual bool GetSource(int index, IEventSource** out) = 0;                                    // 3
+    virtual void DisconnectSource(IEventSource* source) = 0;                                      // 4
     virtual void OnEvent(IEventSource* source, const char16_t* name, DisplayEventArgs* args) = 0; // 5
-    virtual void OnNotify(IEventSource* source, int a, int b) = 0;                         // 6
-    virtual void SetOwner(IBase* owner) = 0;                                               // 7
-    virtual int GetCount() = 0;                                                            // 8
-    virtual void Term() = 0;                                                               // 9
-    virtual ~IEventSink() = default;                                                       // 10
+    virtual void OnNotify(IEventSource* source, int a, int b) = 0;                                // 6
+    virtual void SetOwner(IBase* owner) = 0;                                                      // 7
+    virtual int GetCount() = 0;                                                                   // 8
+    virtual void Term() = 0;                                                                      // 9
+    virtual ~IEventSink() = default;                                                              // 10
 };
 
 class IEventSource : public IBase
 {
 public:
-    virtual bool AddSink(IEventSink* sink) = 0;                            // 2
-    virtual bool GetSink(int index, IEventSink** out) = 0;                 // 3
-    virtual void RemoveSink(IEventSink* sink, bool notify) = 0;            // 4
-    virtual void Fire(const char16_t* name, DisplayEventArgs* args) = 0;   // 5
-    virtual void Notify(int a, int b) = 0;                                 // 6
-    virtual void SetOwner(IBase* owner) = 0;                               // 7
-    virtual int GetCount() = 0;                                            // 8
-    virtual void Term() = 0;                                               // 9
-    virtual ~IEventSource() = default;                                     // 10
+    virtual bool AddSink(IEventSink* sink) = 0;                          // 2
+    virtual bool GetSink(int index, IEventSink** out) = 0;               // 3
+    virtual void RemoveSink(IEventSink* sink, bool notify) = 0;          // 4
+    virtual void Fire(const char16_t* name, DisplayEventArgs* args) = 0; // 5
+    virtual void Notify(int a, int b) = 0;                               // 6
+    virtual void SetOwner(IBase* owner) = 0;                             // 7
+    virtual int GetCount() = 0;                                          // 8
+    virtual void Term() = 0;                                             // 9
+    virtual ~IEventSource() = default;                                   // 10
 };

@@ -16,9 +16,9 @@ struct DisplayLibrary {
     std::u16string moduleFolder; // without trailing separator
     std::u16string configIni, displayIni, stringIni, imageIni;
     std::u16string resourceFolder = u"res/Oxwyn.Live.Display"; // under moduleFolder
-    const char16_t* group = u"Live"; // renderer group of the displays
-    bool ptzButtons = true;          // buttons 15307-15312 post UM_PTZ_BUTTON
-    bool statusOverlay = true;       // SetStatus draws its words
+    const char16_t* group = u"Live";                           // renderer group of the displays
+    bool ptzButtons = true;                                    // buttons 15307-15312 post UM_PTZ_BUTTON
+    bool statusOverlay = true;                                 // SetStatus draws its words
 };
 
 // one per library, filled by its start-up; window thread
@@ -34,4 +34,7 @@ int iniInt(const std::u16string& file, const char16_t* section, const char16_t* 
 QString iniString(const std::u16string& file, const char16_t* section, const char16_t* key, const QString& def = {});
 // three keys key_r, key_g, key_b (0-255) as a COLORREF
 COLORREF iniColour(const std::u16string& file, const char16_t* section, const QString& key, int r, int g, int b);
-inline QColor fromColorRef(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+inline QColor fromColorRef(COLORREF c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}

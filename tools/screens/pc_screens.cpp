@@ -57,8 +57,8 @@ std::vector<Gallery::Tile> buttonStates(Gallery& g, QWidget& host, int bitmap)
         const char* caption;
         bool down, hover, toggled, enabled;
     };
-    const Look looks[] = {{"normal", false, false, false, true},  {"pressed", true, false, false, true},
-                          {"hover", false, true, false, true},    {"toggled", false, false, true, true},
+    const Look looks[] = {{"normal", false, false, false, true},        {"pressed", true, false, false, true},
+                          {"hover", false, true, false, true},          {"toggled", false, false, true, true},
                           {"toggled pressed", true, false, true, true}, {"toggled hover", false, true, true, true},
                           {"disabled", false, false, false, false}};
     std::vector<Gallery::Tile> tiles;
@@ -118,10 +118,10 @@ void pcScreens(Gallery& g)
         int bitmap;
     };
     const Named buttons[] = {
-        {"Live", 13052},      {"Search", 13053},     {"Remote setup", 13054}, {"Reboot", 13055},
-        {"PTZ preset", 13041}, {"Tilt up", 13042},    {"Tilt down", 13043},    {"Pan left", 13044},
-        {"Pan right", 13045}, {"Zoom wide", 13046},  {"Zoom tele", 13047},    {"Pause", 13040},
-        {"Snapshot", 13039},  {"Print", 13034},      {"Switching", 13020},    {"Full screen", 13021},
+        {"Live", 13052},       {"Search", 13053},    {"Remote setup", 13054}, {"Reboot", 13055},
+        {"PTZ preset", 13041}, {"Tilt up", 13042},   {"Tilt down", 13043},    {"Pan left", 13044},
+        {"Pan right", 13045},  {"Zoom wide", 13046}, {"Zoom tele", 13047},    {"Pause", 13040},
+        {"Snapshot", 13039},   {"Print", 13034},     {"Switching", 13020},    {"Full screen", 13021},
         {"Exit", 13022},
     };
     std::vector<Gallery::Row> rows;
@@ -132,7 +132,8 @@ void pcScreens(Gallery& g)
         b.LoadStrip(13200 + n);
         b.move(8, 8);
         divisions.tiles.push_back({QString::number(n), g.grabState(&host, &b, {})});
-        divisions.tiles.push_back({QStringLiteral("%1 current").arg(n), g.grabState(&host, &b, [&] { b.setToggled(true); })});
+        divisions.tiles.push_back(
+            {QStringLiteral("%1 current").arg(n), g.grabState(&host, &b, [&] { b.setToggled(true); })});
     }
     rows.push_back(divisions);
     Gallery::Row channels{QStringLiteral("Channel buttons by state"), {}};
@@ -172,8 +173,8 @@ void pcScreens(Gallery& g)
     wnd::WidgetWindow paneWindow(&pane);
     const HWND paneHwnd = paneWindow.create();
     std::vector<std::unique_ptr<CDisplaySkelvra>> displays;
-    const QRect cells[5] = {{10, 10, 352, 240}, {372, 10, 352, 240}, {10, 260, 352, 240}, {372, 260, 352, 240},
-                            {10, 510, 240, 180}};
+    const QRect cells[5] = {
+        {10, 10, 352, 240}, {372, 10, 352, 240}, {10, 260, 352, 240}, {372, 260, 352, 240}, {10, 510, 240, 180}};
     for (const QRect& c : cells) {
         displays.push_back(std::make_unique<CDisplaySkelvra>(paneHwnd, &table));
         displays.back()->MoveTo(c.x(), c.y(), c.width(), c.height());

@@ -22,9 +22,8 @@ QWidget* CAxPaneLive::create(QWidget* parent)
     w->setAttribute(Qt::WA_NoSystemBackground, false);
     m_widget = w;
     HWND parentHwnd = nullptr;
-    m_window = std::make_unique<wnd::WidgetWindow>(w, [this](UINT m, WPARAM wp, LPARAM lp) {
-        return windowProc(m, wp, lp);
-    });
+    m_window =
+        std::make_unique<wnd::WidgetWindow>(w, [this](UINT m, WPARAM wp, LPARAM lp) { return windowProc(m, wp, lp); });
     m_window->create(parentHwnd);
     if (!startConnector()) {
         m_window.reset();

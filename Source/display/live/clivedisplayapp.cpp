@@ -15,7 +15,10 @@ namespace
 {
 std::unique_ptr<CLiveDisplayApp> g_app;
 
-QString q(const std::u16string& s) { return QString::fromStdU16String(s); }
+QString q(const std::u16string& s)
+{
+    return QString::fromStdU16String(s);
+}
 } // namespace
 
 CLiveDisplayApp& liveDisplayApp()
@@ -96,10 +99,9 @@ int CLiveDisplayApp::connect()
         m_connected = true;
         return 1;
     }
-    displayLog(2, QStringLiteral("Oxwyn.Live Server(%1::%2, %3) Connect Failed.")
-                      .arg(q(m_address))
-                      .arg(m_port)
-                      .arg(q(m_userId)));
+    displayLog(
+        2,
+        QStringLiteral("Oxwyn.Live Server(%1::%2, %3) Connect Failed.").arg(q(m_address)).arg(m_port).arg(q(m_userId)));
     forgetPassword();
     return 0;
 }

@@ -6,10 +6,12 @@
 
 namespace
 {
-std::u16string text(const char16_t* s) { return s ? std::u16string(s) : std::u16string(); }
+std::u16string text(const char16_t* s)
+{
+    return s ? std::u16string(s) : std::u16string();
+}
 
-BOOL keepAndConnect(const char16_t* address, int port, const char16_t* userId, const char16_t* password,
-                    int checkUser)
+BOOL keepAndConnect(const char16_t* address, int port, const char16_t* userId, const char16_t* password, int checkUser)
 {
     CLiveDisplayApp& app = liveDisplayApp();
     app.m_address = text(address);

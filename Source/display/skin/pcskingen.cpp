@@ -88,16 +88,27 @@ void stroke(QPainter& p, const QPainterPath& path, const QColor& c, qreal w)
     p.restore();
 }
 
-QPointF at(const QRectF& b, qreal fx, qreal fy) { return QPointF(b.left() + b.width() * fx, b.top() + b.height() * fy); }
+QPointF at(const QRectF& b, qreal fx, qreal fy)
+{
+    return QPointF(b.left() + b.width() * fx, b.top() + b.height() * fy);
+}
 
 Symbol arrow(int dir) // 0 up, 1 down, 2 left, 3 right
 {
     return [dir](QPainter& p, const QRectF& b, const QColor& c) {
         switch (dir) {
-        case 0: poly(p, {at(b, 0.5, 0.15), at(b, 0.9, 0.75), at(b, 0.1, 0.75)}, c); break;
-        case 1: poly(p, {at(b, 0.5, 0.85), at(b, 0.9, 0.25), at(b, 0.1, 0.25)}, c); break;
-        case 2: poly(p, {at(b, 0.15, 0.5), at(b, 0.75, 0.1), at(b, 0.75, 0.9)}, c); break;
-        default: poly(p, {at(b, 0.85, 0.5), at(b, 0.25, 0.1), at(b, 0.25, 0.9)}, c); break;
+        case 0:
+            poly(p, {at(b, 0.5, 0.15), at(b, 0.9, 0.75), at(b, 0.1, 0.75)}, c);
+            break;
+        case 1:
+            poly(p, {at(b, 0.5, 0.85), at(b, 0.9, 0.25), at(b, 0.1, 0.25)}, c);
+            break;
+        case 2:
+            poly(p, {at(b, 0.15, 0.5), at(b, 0.75, 0.1), at(b, 0.75, 0.9)}, c);
+            break;
+        default:
+            poly(p, {at(b, 0.85, 0.5), at(b, 0.25, 0.1), at(b, 0.25, 0.9)}, c);
+            break;
         }
     };
 }
@@ -137,7 +148,8 @@ void camera(QPainter& p, const QRectF& b, const QColor& c)
     const QRectF lens(at(b, 0.34, 0.4), at(b, 0.66, 0.76));
     p.drawEllipse(lens);
     p.setBrush(c);
-    p.drawEllipse(lens.adjusted(lens.width() * 0.28, lens.height() * 0.28, -lens.width() * 0.28, -lens.height() * 0.28));
+    p.drawEllipse(
+        lens.adjusted(lens.width() * 0.28, lens.height() * 0.28, -lens.width() * 0.28, -lens.height() * 0.28));
     p.restore();
 }
 
@@ -287,7 +299,8 @@ void grid(QPainter& p, const QRectF& b, const QColor& c, int n)
     p.setBrush(Qt::NoBrush);
     if (n == 6 || n == 8) {
         p.drawRect(QRectF(area.topLeft(), QSizeF(cw * (cols - 1), ch * (rows - 1))));
-        for (int i = 0; i < rows - 1; ++i) p.drawRect(QRectF(area.left() + cw * (cols - 1), area.top() + ch * i, cw, ch));
+        for (int i = 0; i < rows - 1; ++i)
+            p.drawRect(QRectF(area.left() + cw * (cols - 1), area.top() + ch * i, cw, ch));
         for (int i = 0; i < cols; ++i) p.drawRect(QRectF(area.left() + cw * i, area.top() + ch * (rows - 1), cw, ch));
     } else {
         for (int r = 0; r < rows; ++r)
@@ -308,8 +321,7 @@ void digits(QPainter& p, const QRectF& b, const QColor& c, int value)
     for (QChar ch : s) {
         const int m = kSeg[ch.digitValue()];
         QPainterPath path;
-        const QPointF a(x, y), bb(x + dw, y), cc(x + dw, y + dh / 2), d(x + dw, y + dh), e(x, y + dh),
-            f(x, y + dh / 2);
+        const QPointF a(x, y), bb(x + dw, y), cc(x + dw, y + dh / 2), d(x + dw, y + dh), e(x, y + dh), f(x, y + dh / 2);
         auto seg = [&](int bit, QPointF p1, QPointF p2) {
             if (m & (1 << bit)) {
                 path.moveTo(p1);
@@ -340,13 +352,36 @@ QImage strip7(int w, int h, const Symbol& sym)
         const QRectF r(f * w + 0.5, 0.5, w - 1, h - 1);
         QColor face = kFace, line = kFaceBorder, symbol = kSymbol;
         switch (f) {
-        case 1: face = kAccentDeep; line = kAccentLine; break;
-        case 2: face = kFaceHover; line = kAccentLine; break;
-        case 3: face = kAccent; line = kAccentLine; symbol = Qt::white; break;
-        case 4: face = kAccentDeep; line = kAccentLine; symbol = Qt::white; break;
-        case 5: face = kAccent.lighter(115); line = Qt::white; symbol = Qt::white; break;
-        case 6: face = kDisabledFace; line = kDisabledLine; symbol = kSymbolOff; break;
-        default: break;
+        case 1:
+            face = kAccentDeep;
+            line = kAccentLine;
+            break;
+        case 2:
+            face = kFaceHover;
+            line = kAccentLine;
+            break;
+        case 3:
+            face = kAccent;
+            line = kAccentLine;
+            symbol = Qt::white;
+            break;
+        case 4:
+            face = kAccentDeep;
+            line = kAccentLine;
+            symbol = Qt::white;
+            break;
+        case 5:
+            face = kAccent.lighter(115);
+            line = Qt::white;
+            symbol = Qt::white;
+            break;
+        case 6:
+            face = kDisabledFace;
+            line = kDisabledLine;
+            symbol = kSymbolOff;
+            break;
+        default:
+            break;
         }
         p.setPen(QPen(line, 1));
         p.setBrush(face);
@@ -368,15 +403,44 @@ QImage strip12(int w, int h, int channel)
         const QRectF r(f * w + 0.5, 0.5, w - 1, h - 1);
         QColor face = kFace, line = kFaceBorder, symbol = kSymbol, mark;
         switch (f) {
-        case 1: mark = kGreen; break;
-        case 2: mark = kRed; break;
-        case 3: face = kAccent; line = kAccentLine; symbol = Qt::white; break;
-        case 4: face = kAccent; line = kAccentLine; symbol = Qt::white; mark = kGreen; break;
-        case 5: face = kAccent; line = kAccentLine; symbol = Qt::white; mark = kRed; break;
-        case 6: face = kDisabledFace; line = kDisabledLine; symbol = kSymbolOff; break;
-        case 10: mark = kAmber; line = kAmber; break;
-        case 11: mark = kPurple; line = kPurple; break;
-        default: break;
+        case 1:
+            mark = kGreen;
+            break;
+        case 2:
+            mark = kRed;
+            break;
+        case 3:
+            face = kAccent;
+            line = kAccentLine;
+            symbol = Qt::white;
+            break;
+        case 4:
+            face = kAccent;
+            line = kAccentLine;
+            symbol = Qt::white;
+            mark = kGreen;
+            break;
+        case 5:
+            face = kAccent;
+            line = kAccentLine;
+            symbol = Qt::white;
+            mark = kRed;
+            break;
+        case 6:
+            face = kDisabledFace;
+            line = kDisabledLine;
+            symbol = kSymbolOff;
+            break;
+        case 10:
+            mark = kAmber;
+            line = kAmber;
+            break;
+        case 11:
+            mark = kPurple;
+            line = kPurple;
+            break;
+        default:
+            break;
         }
         p.setPen(QPen(line, 1));
         p.setBrush(face);
@@ -482,7 +546,10 @@ QImage cursor(int id)
         path.lineTo(29, 16);
         outlined(path, 2);
         for (int d = 0; d < 4; ++d) {
-            QRectF b = d == 0 ? QRectF(10, 0, 12, 8) : d == 1 ? QRectF(10, 24, 12, 8) : d == 2 ? QRectF(0, 10, 8, 12) : QRectF(24, 10, 8, 12);
+            QRectF b = d == 0   ? QRectF(10, 0, 12, 8)
+                       : d == 1 ? QRectF(10, 24, 12, 8)
+                       : d == 2 ? QRectF(0, 10, 8, 12)
+                                : QRectF(24, 10, 8, 12);
             arrow(d)(p, b, fill);
         }
         break;
@@ -497,8 +564,14 @@ QImage cursor(int id)
         break;
     }
     case 13008: { // a pointing hand, drawn as a plain arrow with a dot
-        poly(p, {QPointF(2, 2), QPointF(2, 24), QPointF(8, 18), QPointF(13, 28), QPointF(17, 26), QPointF(12, 16), QPointF(20, 16)}, outline);
-        poly(p, {QPointF(4, 6), QPointF(4, 20), QPointF(8, 15), QPointF(13, 25), QPointF(15, 24), QPointF(10, 14), QPointF(16, 14)}, fill);
+        poly(p,
+             {QPointF(2, 2), QPointF(2, 24), QPointF(8, 18), QPointF(13, 28), QPointF(17, 26), QPointF(12, 16),
+              QPointF(20, 16)},
+             outline);
+        poly(p,
+             {QPointF(4, 6), QPointF(4, 20), QPointF(8, 15), QPointF(13, 25), QPointF(15, 24), QPointF(10, 14),
+              QPointF(16, 14)},
+             fill);
         break;
     }
     default: { // 13001, 13002, 13004-13007: direction arrows for the pan-tilt-zoom tool
@@ -648,7 +721,8 @@ QString liveSkin(QString& strings)
     s << "LIVE_MAIN_DISPLAY_DATE_X=172\nLIVE_MAIN_DISPLAY_DATE_Y=20\n";
     s << "LIVE_MAIN_DISPLAY_TIME_X=148\nLIVE_MAIN_DISPLAY_TIME_Y=46\n";
     s << "LIVE_MAIN_DISPLAY_PLAYTIME_X=172\nLIVE_MAIN_DISPLAY_PLAYTIME_Y=30\n";
-    s << "LIVE_DIVISION=" << QStringLiteral("0x%1").arg(0x810881A9u, 8, 16, QLatin1Char('0')).toUpper().replace("0X", "0x") << "\n";
+    s << "LIVE_DIVISION="
+      << QStringLiteral("0x%1").arg(0x810881A9u, 8, 16, QLatin1Char('0')).toUpper().replace("0X", "0x") << "\n";
     QTextStream t(&strings);
     t << "[LIVE_MAIN_STRING]\n";
     for (const Button& b : buttons) {
@@ -760,9 +834,12 @@ QString searchSkin(QString& strings)
     savePng(res + "/13044.png", panel(180, 120));
     savePng(res + "/13045.png", panel(180, 36));
     // mode indicators: 255 thumbnails, 254 event list, 1 time search, 2 event search
-    savePng(res + "/13019.png", strip7(40, 30, [](QPainter& p, const QRectF& b, const QColor& c) { grid(p, b, c, 9); }).copy(0, 0, 40, 30));
+    savePng(res + "/13019.png",
+            strip7(40, 30, [](QPainter& p, const QRectF& b, const QColor& c) { grid(p, b, c, 9); }).copy(0, 0, 40, 30));
     savePng(res + "/13009.png", strip7(40, 30, star).copy(0, 0, 40, 30));
-    savePng(res + "/13020.png", strip7(40, 30, [](QPainter& p, const QRectF& b, const QColor& c) { clockFace(p, b, c, 0.5); }).copy(0, 0, 40, 30));
+    savePng(res + "/13020.png", strip7(40, 30, [](QPainter& p, const QRectF& b, const QColor& c) {
+                                    clockFace(p, b, c, 0.5);
+                                }).copy(0, 0, 40, 30));
     savePng(res + "/13022.png", strip7(40, 30, magnifier(0)).copy(0, 0, 40, 30));
     savePng(res + "/idle.png", idlePicture());
     for (int id = 13000; id <= 13008; ++id) savePng(res + QStringLiteral("/%1.png").arg(id), cursor(id));
@@ -771,26 +848,25 @@ QString searchSkin(QString& strings)
 
 QString displayIni()
 {
-    return QStringLiteral(
-        "[TIMER]\n"
-        "date_font_h=20\ntime_font_h=18\nplay_time_font_h=14\n"
-        "color_bg_r=30\ncolor_bg_g=36\ncolor_bg_b=45\n"
-        "date_color_txt_r=216\ndate_color_txt_g=222\ndate_color_txt_b=230\n"
-        "time_color_txt_r=106\ntime_color_txt_g=168\ntime_color_txt_b=238\n"
-        "time_color_bg_r=30\ntime_color_bg_g=36\ntime_color_bg_b=45\n"
-        "\n[COLOR]\n"
-        "search_channel_r=30\nsearch_channel_g=36\nsearch_channel_b=45\n"
-        "search_channel_name_r=232\nsearch_channel_name_g=236\nsearch_channel_name_b=241\n"
-        "cal_reg_r=216\ncal_reg_g=222\ncal_reg_b=230\n"
-        "cal_blr_r=94\ncal_blr_g=105\ncal_blr_b=119\n"
-        "cal_mrk_r=245\ncal_mrk_g=165\ncal_mrk_b=36\n"
-        "cal_sel_r=47\ncal_sel_g=123\ncal_sel_b=208\n"
-        "cal_sat_r=106\ncal_sat_g=168\ncal_sat_b=238\n"
-        "cal_sun_r=229\ncal_sun_g=72\ncal_sun_b=77\n"
-        "cal_bck_r=30\ncal_bck_g=36\ncal_bck_b=45\n"
-        "cal_title_r=43\ncal_title_g=52\ncal_title_b=65\n"
-        "cal_title_Text_r=232\ncal_title_Text_g=236\ncal_title_Text_b=241\n"
-        "search_calander_font_size=7\n");
+    return QStringLiteral("[TIMER]\n"
+                          "date_font_h=20\ntime_font_h=18\nplay_time_font_h=14\n"
+                          "color_bg_r=30\ncolor_bg_g=36\ncolor_bg_b=45\n"
+                          "date_color_txt_r=216\ndate_color_txt_g=222\ndate_color_txt_b=230\n"
+                          "time_color_txt_r=106\ntime_color_txt_g=168\ntime_color_txt_b=238\n"
+                          "time_color_bg_r=30\ntime_color_bg_g=36\ntime_color_bg_b=45\n"
+                          "\n[COLOR]\n"
+                          "search_channel_r=30\nsearch_channel_g=36\nsearch_channel_b=45\n"
+                          "search_channel_name_r=232\nsearch_channel_name_g=236\nsearch_channel_name_b=241\n"
+                          "cal_reg_r=216\ncal_reg_g=222\ncal_reg_b=230\n"
+                          "cal_blr_r=94\ncal_blr_g=105\ncal_blr_b=119\n"
+                          "cal_mrk_r=245\ncal_mrk_g=165\ncal_mrk_b=36\n"
+                          "cal_sel_r=47\ncal_sel_g=123\ncal_sel_b=208\n"
+                          "cal_sat_r=106\ncal_sat_g=168\ncal_sat_b=238\n"
+                          "cal_sun_r=229\ncal_sun_g=72\ncal_sun_b=77\n"
+                          "cal_bck_r=30\ncal_bck_g=36\ncal_bck_b=45\n"
+                          "cal_title_r=43\ncal_title_g=52\ncal_title_b=65\n"
+                          "cal_title_Text_r=232\ncal_title_Text_g=236\ncal_title_Text_b=241\n"
+                          "search_calander_font_size=7\n");
 }
 
 QString configIni()
@@ -809,7 +885,8 @@ int main(int argc, char** argv)
     QDir().mkpath(g_out);
     QString strings;
     const QString image = liveSkin(strings) + QLatin1Char('\n') + searchSkin(strings);
-    bool ok = saveText(QStringLiteral("Oxwyn.Image.ini"), image) && saveText(QStringLiteral("Oxwyn.Image.q7c.ini"), image) &&
+    bool ok = saveText(QStringLiteral("Oxwyn.Image.ini"), image) &&
+              saveText(QStringLiteral("Oxwyn.Image.q7c.ini"), image) &&
               saveText(QStringLiteral("Oxwyn.String.ini"), strings) &&
               saveText(QStringLiteral("Oxwyn.Display.ini"), displayIni()) &&
               saveText(QStringLiteral("Oxwyn.Config.ini"), configIni());

@@ -172,8 +172,8 @@ QByteArray gif(const std::vector<std::pair<int, int>>& frames)
 {
     QByteArray d("GIF89a");
     d.append("\x01\x00\x01\x00", 4);
-    d.append("\x80\x00\x00", 3);               // global table of 2 colours
-    d.append("\x00\x00\x00\xff\xff\xff", 6);   // black, white
+    d.append("\x80\x00\x00", 3);             // global table of 2 colours
+    d.append("\x00\x00\x00\xff\xff\xff", 6); // black, white
     for (const auto& [delay, disposal] : frames) {
         d.append("\x21\xF9\x04", 3);
         d.append(static_cast<char>(disposal << 2));

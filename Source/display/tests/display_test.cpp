@@ -347,8 +347,7 @@ TEST_F(DisplayTest, DrawsFromAnotherThreadReachTheWindow)
 
 TEST_F(DisplayTest, TheIdlePictureComesFromTheImageIni)
 {
-    writeModuleFile(QStringLiteral("Oxwyn.Image.q7c.ini"),
-                    "[SEARCH_MAIN_IMAGE]\nSEARCH_MAIN_DISPLAY_LOGO=idle.png\n");
+    writeModuleFile(QStringLiteral("Oxwyn.Image.q7c.ini"), "[SEARCH_MAIN_IMAGE]\nSEARCH_MAIN_DISPLAY_LOGO=idle.png\n");
     CDisplaySkelvra d(m_parent.hwnd(), &m_table);
     EXPECT_EQ(SkelvraSim_Background(d.GetHwnd()), modulePath(QStringLiteral("idle.png")));
 }

@@ -135,4 +135,7 @@ inline std::vector<uint8_t> yuy2(int w, int h, uint8_t y, uint8_t u, uint8_t v, 
     return px;
 }
 
-inline std::u16string u16(const char16_t* s) { return std::u16string(s); }
+inline std::u16string u16(const char16_t* s)
+{
+    return std::u16string(s);
+}

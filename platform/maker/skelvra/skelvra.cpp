@@ -37,9 +37,12 @@ void repaint(const std::shared_ptr<SkelvraState>& s)
 {
     // the view is read on the window thread only; a queued call finds it there or not at all
     QObject* target = qApp;
-    QMetaObject::invokeMethod(target, [s] {
-        if (s->view) s->view->update();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        target,
+        [s] {
+            if (s->view) s->view->update();
+        },
+        Qt::QueuedConnection);
 }
 
 void keepTexts(SkelvraState& s, const TextRecord* texts, int count)
@@ -49,7 +52,10 @@ void keepTexts(SkelvraState& s, const TextRecord* texts, int count)
     std::memcpy(s.texts, texts, sizeof(TextRecord) * s.textCount);
 }
 
-std::u16string text16(const char16_t* t) { return t ? std::u16string(t) : std::u16string(); }
+std::u16string text16(const char16_t* t)
+{
+    return t ? std::u16string(t) : std::u16string();
+}
 
 } // namespace
 
@@ -346,7 +352,10 @@ DWORD SkelvraSim_Status(HWND hwnd)
     return s->status;
 }
 
-BOOL SkelvraSim_Selected(HWND hwnd) { return Skelvra_IsSelected(hwnd); }
+BOOL SkelvraSim_Selected(HWND hwnd)
+{
+    return Skelvra_IsSelected(hwnd);
+}
 
 std::u16string SkelvraSim_Groups(HWND hwnd)
 {
@@ -395,4 +404,7 @@ QWidget* SkelvraSim_Widget(HWND hwnd)
     return s ? s->view.data() : nullptr;
 }
 
-int SkelvraSim_InitCount() { return g_initCount; }
+int SkelvraSim_InitCount()
+{
+    return g_initCount;
+}

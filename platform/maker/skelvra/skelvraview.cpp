@@ -16,9 +16,15 @@
 namespace
 {
 
-int clampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+int clampByte(int v)
+{
+    return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
 
-QColor argb(uint32_t v) { return QColor::fromRgba(v); }
+QColor argb(uint32_t v)
+{
+    return QColor::fromRgba(v);
+}
 
 QString recordText(const TextRecord& r)
 {
@@ -28,7 +34,10 @@ QString recordText(const TextRecord& r)
     return QString::fromUtf16(r.text, z);
 }
 
-LPARAM pointParam(const QPoint& p) { return MAKELPARAM(static_cast<WORD>(p.x()), static_cast<WORD>(p.y())); }
+LPARAM pointParam(const QPoint& p)
+{
+    return MAKELPARAM(static_cast<WORD>(p.x()), static_cast<WORD>(p.y()));
+}
 
 WPARAM keyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
 {
@@ -47,20 +56,33 @@ WPARAM virtualKey(int key)
     if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) return key;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 0x70 + (key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Left: return 0x25;
-    case Qt::Key_Up: return 0x26;
-    case Qt::Key_Right: return 0x27;
-    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Left:
+        return 0x25;
+    case Qt::Key_Up:
+        return 0x26;
+    case Qt::Key_Right:
+        return 0x27;
+    case Qt::Key_Down:
+        return 0x28;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 0x0D;
-    case Qt::Key_Escape: return 0x1B;
-    case Qt::Key_Space: return 0x20;
-    case Qt::Key_Tab: return 0x09;
-    case Qt::Key_Backspace: return 0x08;
-    case Qt::Key_Delete: return 0x2E;
-    case Qt::Key_PageUp: return 0x21;
-    case Qt::Key_PageDown: return 0x22;
-    default: return 0;
+    case Qt::Key_Enter:
+        return 0x0D;
+    case Qt::Key_Escape:
+        return 0x1B;
+    case Qt::Key_Space:
+        return 0x20;
+    case Qt::Key_Tab:
+        return 0x09;
+    case Qt::Key_Backspace:
+        return 0x08;
+    case Qt::Key_Delete:
+        return 0x2E;
+    case Qt::Key_PageUp:
+        return 0x21;
+    case Qt::Key_PageDown:
+        return 0x22;
+    default:
+        return 0;
     }
 }
 
@@ -72,11 +94,20 @@ void drawText(QPainter& p, const QRect& area, const TextRecord& r)
     p.setFont(skelvraFont(r.fontId, area.height()));
     int align = Qt::AlignTop | Qt::AlignLeft;
     switch (r.position) {
-    case 2: align = Qt::AlignTop | Qt::AlignRight; break;
-    case 5: align = Qt::AlignCenter; break;
-    case 8: align = Qt::AlignBottom | Qt::AlignLeft; break;
-    case 10: align = Qt::AlignBottom | Qt::AlignRight; break;
-    default: break;
+    case 2:
+        align = Qt::AlignTop | Qt::AlignRight;
+        break;
+    case 5:
+        align = Qt::AlignCenter;
+        break;
+    case 8:
+        align = Qt::AlignBottom | Qt::AlignLeft;
+        break;
+    case 10:
+        align = Qt::AlignBottom | Qt::AlignRight;
+        break;
+    default:
+        break;
     }
     const QRect box = area.adjusted(4, 3, -4, -3);
     p.setPen(argb(r.shadow));
@@ -92,8 +123,10 @@ void drawMarks(QPainter& p, const QRect& area, DWORD status)
         DWORD bit;
         QColor colour;
     };
-    static const Mark kMarks[] = {{0x01, QColor(0xE5, 0x48, 0x4D)}, {0x02, QColor(0xF5, 0xA5, 0x24)},
-                                  {0x04, QColor(0x4C, 0xC3, 0x7A)}, {0x10, QColor(0x3F, 0xC1, 0xD9)},
+    static const Mark kMarks[] = {{0x01, QColor(0xE5, 0x48, 0x4D)},
+                                  {0x02, QColor(0xF5, 0xA5, 0x24)},
+                                  {0x04, QColor(0x4C, 0xC3, 0x7A)},
+                                  {0x10, QColor(0x3F, 0xC1, 0xD9)},
                                   {0x08, QColor(0xB0, 0x7C, 0xF0)}};
     const int d = std::max(6, area.height() / 24);
     int x = area.left() + 5;
@@ -192,12 +225,15 @@ LRESULT SkelvraView::ownMessage(UINT message, WPARAM wParam, LPARAM lParam)
         QMutexLocker lock(&m_state->lock);
         return m_state->wheelEnable;
     }
-    case UM_DISPLAY_SAVE: return saveJpeg(reinterpret_cast<const char16_t*>(lParam)) ? 1 : 0;
-    case UM_DISPLAY_PRINT: return print(static_cast<int>(wParam & 0xFFFF), reinterpret_cast<const char16_t*>(lParam));
+    case UM_DISPLAY_SAVE:
+        return saveJpeg(reinterpret_cast<const char16_t*>(lParam)) ? 1 : 0;
+    case UM_DISPLAY_PRINT:
+        return print(static_cast<int>(wParam & 0xFFFF), reinterpret_cast<const char16_t*>(lParam));
     case skvmsg::kSetCursor:
         setCursor(Qt::ArrowCursor);
         return 1;
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -266,10 +302,17 @@ void SkelvraView::mousePressEvent(QMouseEvent* e)
 {
     const WPARAM flags = keyFlags(e->buttons(), e->modifiers());
     switch (e->button()) {
-    case Qt::LeftButton: windowProc(skvmsg::kLButtonDown, flags, pointParam(e->pos())); break;
-    case Qt::RightButton: windowProc(skvmsg::kRButtonDown, flags, pointParam(e->pos())); break;
-    case Qt::MiddleButton: windowProc(skvmsg::kMButtonDown, flags, pointParam(e->pos())); break;
-    default: break;
+    case Qt::LeftButton:
+        windowProc(skvmsg::kLButtonDown, flags, pointParam(e->pos()));
+        break;
+    case Qt::RightButton:
+        windowProc(skvmsg::kRButtonDown, flags, pointParam(e->pos()));
+        break;
+    case Qt::MiddleButton:
+        windowProc(skvmsg::kMButtonDown, flags, pointParam(e->pos()));
+        break;
+    default:
+        break;
     }
 }
 
@@ -277,10 +320,17 @@ void SkelvraView::mouseReleaseEvent(QMouseEvent* e)
 {
     const WPARAM flags = keyFlags(e->buttons(), e->modifiers());
     switch (e->button()) {
-    case Qt::LeftButton: windowProc(skvmsg::kLButtonUp, flags, pointParam(e->pos())); break;
-    case Qt::RightButton: windowProc(skvmsg::kRButtonUp, flags, pointParam(e->pos())); break;
-    case Qt::MiddleButton: windowProc(skvmsg::kMButtonUp, flags, pointParam(e->pos())); break;
-    default: break;
+    case Qt::LeftButton:
+        windowProc(skvmsg::kLButtonUp, flags, pointParam(e->pos()));
+        break;
+    case Qt::RightButton:
+        windowProc(skvmsg::kRButtonUp, flags, pointParam(e->pos()));
+        break;
+    case Qt::MiddleButton:
+        windowProc(skvmsg::kMButtonUp, flags, pointParam(e->pos()));
+        break;
+    default:
+        break;
     }
 }
 

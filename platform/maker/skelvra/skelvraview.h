@@ -23,11 +23,11 @@ struct SkelvraState {
     void* context = nullptr;
     QPointer<SkelvraView> view; // touched on the window thread only
 
-    QMutex lock; // guards every member below
-    QImage picture;             // the kept picture, converted to RGB
-    QByteArray raw;             // the kept picture as it was given
-    BITMAPINFOHEADER header{};  // its header
-    TextRecord texts[5]{};      // the texts last given
+    QMutex lock;               // guards every member below
+    QImage picture;            // the kept picture, converted to RGB
+    QByteArray raw;            // the kept picture as it was given
+    BITMAPINFOHEADER header{}; // its header
+    TextRecord texts[5]{};     // the texts last given
     int textCount = 0;
     DWORD status = 0;
     DWORD style = 0;

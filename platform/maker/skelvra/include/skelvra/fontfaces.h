@@ -15,8 +15,8 @@ inline QString installedFace(const QString& face)
         const char* installed;
     };
     static const Row kRows[] = {
-        {"LCD", "DSEG7 Classic"},      {"MS Sans Serif", "DejaVu Sans"}, {"Arial", "DejaVu Sans"},
-        {"Verdana", "DejaVu Sans"},    {"System", "DejaVu Sans"},        {"MS Shell Dlg", "DejaVu Sans"},
+        {"LCD", "DSEG7 Classic"},          {"MS Sans Serif", "DejaVu Sans"}, {"Arial", "DejaVu Sans"},
+        {"Verdana", "DejaVu Sans"},        {"System", "DejaVu Sans"},        {"MS Shell Dlg", "DejaVu Sans"},
         {"MS Shell Dlg 2", "DejaVu Sans"}, {"Tahoma", "DejaVu Sans"},
     };
     for (const Row& r : kRows)

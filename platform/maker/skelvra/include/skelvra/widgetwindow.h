@@ -114,7 +114,12 @@ inline void invalidate(QWidget* w)
     if (w->thread() == QThread::currentThread())
         w->update();
     else
-        QMetaObject::invokeMethod(w, [p] { if (p) p->update(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            w,
+            [p] {
+                if (p) p->update();
+            },
+            Qt::QueuedConnection);
 }
 
 } // namespace wnd
