@@ -89,18 +89,32 @@ HMODULE loadFrom(LPCWSTR fileName, const QString& callerFolder)
     }
     const std::string file = QFile::encodeName(fi.absoluteFilePath()).toStdString();
     auto& s = state();
-    std::unique_lock<std::mutex> lock(s.mutex);
-    for (auto& [id, lib] : s.libraries) {
-        if (lib.path == file) {
-            ++lib.refs;
-            return reinterpret_cast<HMODULE>(id);
+    auto reuse = [&]() -> HMODULE {
+        for (auto& [id, lib] : s.libraries) {
+            if (lib.path == file) {
+                ++lib.refs;
+                return reinterpret_cast<HMODULE>(id);
+            }
         }
+        return nullptr;
+    };
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (HMODULE known = reuse()) return known;
     }
+    // not under the lock: the library's static start-up loads its own libraries
     void* dl = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!dl) {
         qWarning("loader: %s", dlerror());
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
+    }
+    std::unique_lock<std::mutex> lock(s.mutex);
+    if (HMODULE known = reuse()) {
+        // another thread loaded it meanwhile
+        lock.unlock();
+        dlclose(dl);
+        return known;
     }
     const uintptr_t id = s.next;
     s.next += 0x10;

@@ -45,6 +45,7 @@ std::shared_ptr<ThreadQueue> threadQueue()
 const QEvent::Type kPostedEvent = static_cast<QEvent::Type>(QEvent::User + 0x4D1);
 const QEvent::Type kSentEvent = static_cast<QEvent::Type>(QEvent::User + 0x4D2);
 
+std::mutex& registryMutex();
 void runSent(const std::shared_ptr<SentMessage>& sent);
 void drainSent(const std::shared_ptr<ThreadQueue>& queue);
 void runOnePosted(HWND hwnd);
@@ -56,11 +57,17 @@ public:
     explicit WindowPump(HWND hwnd) : m_hwnd(hwnd) {}
     bool event(QEvent* e) override
     {
-        if (e->type() == kPostedEvent) {
+        QEvent::Type type;
+        {
+            // our events are made under the registry's lock; taking it here orders that for ThreadSanitizer too
+            std::lock_guard<std::mutex> lock(registryMutex());
+            type = e->type();
+        }
+        if (type == kPostedEvent) {
             runOnePosted(m_hwnd);
             return true;
         }
-        if (e->type() == kSentEvent) {
+        if (type == kSentEvent) {
             drainSent(threadQueue());
             return true;
         }
@@ -93,6 +100,11 @@ Registry& registry()
 {
     static Registry* r = new Registry; // never destroyed: windows may outlive static destruction order
     return *r;
+}
+
+std::mutex& registryMutex()
+{
+    return registry().mutex;
 }
 
 std::shared_ptr<Window> findLocked(HWND hwnd)

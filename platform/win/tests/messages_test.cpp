@@ -32,36 +32,46 @@ private:
     Handler m_handler;
 };
 
-// A window on a thread of its own with a running Qt event loop.
-class ThreadWindow
+// A window on a thread of its own with a running Qt event loop. Only the layer's own hand-offs and the standard
+// library's are used between the threads, so ThreadSanitizer sees every ordering.
+class ThreadWindow : public QThread
 {
 public:
-    explicit ThreadWindow(Handler h) : m_target(std::move(h))
+    explicit ThreadWindow(Handler h)
+        : m_target([this, h = std::move(h)](UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+              if (m != WM_QUIT) return h(m, wp, lp);
+              quit();
+              return 0;
+          })
     {
-        m_thread.start();
-        m_context.moveToThread(&m_thread);
-        onThread([this] {
-            m_hwnd = CreateMessageWindow(&m_target);
-            m_threadId = std::this_thread::get_id();
-        });
+        std::future<void> created = m_created.get_future();
+        start();
+        created.wait();
     }
-    ~ThreadWindow()
+    ~ThreadWindow() override
     {
-        onThread([this] { DestroyWindow(m_hwnd); });
-        m_thread.quit();
-        m_thread.wait();
-    }
-    void onThread(const std::function<void()>& fn)
-    {
-        QMetaObject::invokeMethod(&m_context, fn, Qt::BlockingQueuedConnection);
+        // the thread ends its own loop, so no other thread wakes it through Qt's unseen hand-off
+        PostMessageW(m_hwnd, WM_QUIT, 0, 0);
+        wait();
+        // orders the window's end (under the layer's lock) before the target goes
+        EXPECT_FALSE(IsWindow(m_hwnd));
     }
     HWND hwnd() const { return m_hwnd; }
     std::thread::id threadId() const { return m_threadId; }
 
+protected:
+    void run() override
+    {
+        m_hwnd = CreateMessageWindow(&m_target);
+        m_threadId = std::this_thread::get_id();
+        m_created.set_value();
+        exec();
+        DestroyWindow(m_hwnd);
+    }
+
 private:
     FnTarget m_target;
-    QThread m_thread;
-    QObject m_context;
+    std::promise<void> m_created;
     HWND m_hwnd = nullptr;
     std::thread::id m_threadId;
 };
