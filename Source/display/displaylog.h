@@ -11,5 +11,6 @@ void displayLog(int level, const QString& line);
 void setDisplayLogSource(const char16_t* source);
 const char16_t* displayLogSource();
 
+// tests: every line is also handed to the hook
 using DisplayLogHook = void (*)(int level, const QString& line);
 void setDisplayLogHook(DisplayLogHook hook);

@@ -1,26 +1,27 @@
-// The library's load and unload steps: at load (and at a load after the loader ran the unload hook), then from the
-// loader's unload hook.
+// The library's load and unload steps: at load in static start-up, then as one of the file's module steps (the
+// loader's unload hook, and its load hook when the library is loaded again).
+#include "display/binders/moduleruntime.h"
 #include "display/live/clivedisplayapp.h"
 #include "win/loader.h"
 
 namespace
 {
-void load()
-{
-    liveDisplayLoad(win::moduleFolderOf(reinterpret_cast<const void*>(&load)));
-}
 
-struct LoadAtStart {
-    LoadAtStart() { load(); }
-} g_loadAtStart;
+class LiveDisplayStep : public oxwyn::ModuleStep
+{
+public:
+    LiveDisplayStep()
+    {
+        moduleLoad();
+        oxwyn::addModuleStep(this);
+    }
+    void moduleLoad() override { liveDisplayLoad(win::moduleFolderOf(reinterpret_cast<const void*>(&anchor))); }
+    void moduleUnload() override { liveDisplayUnload(); }
+
+private:
+    static void anchor() {}
+};
+
+LiveDisplayStep g_step;
+
 } // namespace
-
-extern "C" __attribute__((visibility("default"))) void DvrModuleLoad()
-{
-    load();
-}
-
-extern "C" __attribute__((visibility("default"))) void DvrModuleUnload()
-{
-    liveDisplayUnload();
-}

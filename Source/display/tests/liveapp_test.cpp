@@ -4,6 +4,7 @@
 #include "win/loader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace
@@ -197,6 +198,24 @@ TEST_F(LiveAppTest, TheLibraryLoadsFromItsFolderAndExportsItsFour)
     QWidget* pane = create(m_parent.widget(), 2);
     EXPECT_NE(pane, nullptr);
     EXPECT_TRUE(FreeLibrary(lib));
+}
+
+TEST_F(LiveAppTest, TheLibraryLogsThroughPendrelUnderItsName)
+{
+    ASSERT_TRUE(installFromPc(QStringLiteral("Oxwyn.Live.Display.so")));
+    ASSERT_TRUE(installFromPc(QStringLiteral("Pendrel.so")));
+    HMODULE lib = LoadLibraryW(modulePath(QStringLiteral("Oxwyn.Live.Display.dll")).c_str());
+    ASSERT_NE(lib, nullptr);
+    auto connect = reinterpret_cast<LiveConnectProc>(GetProcAddress(lib, "Connect"));
+    EXPECT_EQ(connect(u"10.1.2.3", 8016, u"admin", u"hunter2"), FALSE);
+    EXPECT_TRUE(FreeLibrary(lib));
+    QFile log(homePath() + QStringLiteral("/.local/share/Pendrel/Pendrel.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("[Oxwyn.Live.Display] 0 (0) Module Directory = ")) << text.constData();
+    EXPECT_TRUE(text.contains("[Oxwyn.Live.Display] 2 (0) Oxwyn.Live Server(10.1.2.3::8016, admin) Connect Failed."))
+        << text.constData();
+    EXPECT_FALSE(text.contains("hunter2"));
 }
 
 } // namespace
