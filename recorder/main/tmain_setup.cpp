@@ -5,6 +5,7 @@
 #include "app/gobj.h"
 #include "app/props_display.h"
 #include "app/props_network.h"
+#include "app/props_system.h"
 #include "app/tconfig.h"
 #include "app/tlog.h"
 #include "app/tstring.h"
@@ -349,4 +350,29 @@ int TMain::runSetupTest(int type, int, int)
     // "DVR Busy!!" stays up for a while
     if (started == 0) reqStatusHideIn(3000);
     return 1;
+}
+
+void TMain::osdChanged(int on)
+{
+    m_osdOn = on;
+}
+
+void TMain::audioChanged(int ch)
+{
+    m_audioCh = ch;
+    setAudio(ch);
+}
+
+void TMain::logoutRemovedUser(const UserProp& now, const UserProp& before)
+{
+    const int u = m_loginUser;
+    if (u < 0 || u >= 8 || now.users[u].name[0] != '\0') return;
+    m_autoOut = -1;
+    m_loggedIn = 0;
+    if (info()) info()->setLockState(true);
+    const QByteArray id(before.users[u].name, int(qstrnlen(before.users[u].name, sizeof before.users[u].name)));
+    g_api.writeLog(LOG_AUTO_OUT, id.constData(), nullptr);
+    m_loginUser = 0;
+    m_loginSel = 0;
+    g_api.login("");
 }

@@ -1,4 +1,4 @@
-#include "display/binders/ccodeclibrary.h"
+#include "binders/ccodeclibrary.h"
 #include "win/loader.h"
 
 namespace

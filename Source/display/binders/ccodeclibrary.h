@@ -5,7 +5,7 @@
 // call it, the connectors decode through it. Without the library every entry is null, which the callers take as a
 // decoder that cannot be created; the missing library is logged once, through the file's log binder.
 
-#include "display/binders/cloglibrary.h"
+#include "binders/cloglibrary.h"
 #include "maker/brantle.h"
 
 class CCodecLibrary : public oxwyn::ModuleStep

@@ -1,4 +1,4 @@
-#include "display/binders/cloglibrary.h"
+#include "binders/cloglibrary.h"
 #include "win/loader.h"
 
 #include <cstdarg>

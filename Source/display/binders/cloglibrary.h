@@ -8,7 +8,7 @@
 // Log levels: 0 information, 2 error, 3 notice (state changes, engine notifications), 6 detail. Formats are the
 // caller's own constant texts (a literal is required), never outside text; wide "%s" takes a char16_t*.
 
-#include "display/binders/moduleruntime.h"
+#include "binders/moduleruntime.h"
 #include "maker/pendrel.h"
 #include "win/types.h"
 

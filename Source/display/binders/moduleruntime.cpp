@@ -1,4 +1,4 @@
-#include "display/binders/moduleruntime.h"
+#include "binders/moduleruntime.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "display/binders/ccodeclibrary.h"
+#include "binders/ccodeclibrary.h"
 #include "maker/brantlesim.h"
 #include "maker/pendrelsim.h"
 #include "pcsandbox.h"

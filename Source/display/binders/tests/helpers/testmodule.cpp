@@ -1,5 +1,5 @@
 // A PC file for the binders' tests: two source files' log binders and the codec table.
-#include "display/binders/ccodeclibrary.h"
+#include "binders/ccodeclibrary.h"
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
 
