@@ -5,7 +5,9 @@
 #include "app/gobj.h"
 #include "app/props_display.h"
 #include "app/props_network.h"
+#include "app/props_system.h"
 #include "app/tconfig.h"
+#include "app/tlog.h"
 #include "app/tstring.h"
 #include "dvr/dvrprops.h"
 #include "dvr/setupacts.h"
@@ -19,17 +21,6 @@
 #include <QTimer>
 
 #include <cstring>
-
-namespace
-{
-
-bool isPageId(int type)
-{
-    if (type < 4 || type > 36) return false;
-    return type != 8 && type != 14 && type != 23 && type != 30;
-}
-
-} // namespace
 
 void TMain::reqStatusShow(int title, int text)
 {
@@ -56,152 +47,171 @@ void TMain::sl_fromSetupText(int type, QString text, int val2)
     setupRequest(type, 0, val2, text);
 }
 
+// One request of the setup frame, as its handler gets it.
+struct SetupReq {
+    int type, val1, val2;
+    const QString& text;
+    TSetupWnd* setup;
+    // answers carry copies, valid while the frame takes them
+    template <typename Record> void answer(Record record) const { setup->reply(type, 0, &record); }
+};
+
+// The handlers of the setup frame's requests other than the applies, the previews and the network tests: one per
+// action code, found through the table of `find`. A new request is a row there and a handler here.
+struct TMain::SetupActs {
+    using Fn = void (*)(TMain& m, const SetupReq& r);
+    static Fn find(int type);
+
+    static void shutdown(TMain& m, const SetupReq&) { m.setupShutdown(); }
+    static void privacyArea(TMain&, const SetupReq& r) { g_api.setPrivacy(r.val1, 0); }
+    static void motionArea(TMain&, const SetupReq& r) { g_api.motionArea(r.val1); }
+    static void motionSens(TMain&, const SetupReq& r) { g_api.motionSens(r.val1); }
+    static void motionTrace(TMain&, const SetupReq& r) { g_api.motionTrace(r.val1); }
+    static void infoPos(TMain&, const SetupReq& r)
+    {
+        g_api.posScan();
+        r.answer(g_api.netPosInfo());
+    }
+    static void infoDhcp(TMain&, const SetupReq& r)
+    {
+        qDebug("========== from setup : Act_InfoDhcp ===========");
+        g_api.checkIp();
+        r.answer(g_api.dhcpInfo());
+    }
+    static void infoUpnp(TMain&, const SetupReq& r)
+    {
+        qDebug("=================== sl_fromStup : request upnp state ==================");
+        QString state;
+        g_api.checkUpnp(state);
+        r.answer(state);
+        qDebug("=================== sl_fromStup : reply upnp state ==================");
+    }
+    static void infoDdns(TMain&, const SetupReq& r)
+    {
+        QString state;
+        g_api.checkDdns(state);
+        r.answer(state);
+    }
+    static void infoNet(TMain&, const SetupReq& r)
+    {
+        g_api.getClientInfo();
+        r.answer(g_api.netStatus());
+    }
+    static void infoStrg(TMain&, const SetupReq& r)
+    {
+        qDebug("TSetupWnd::Act_InfoStrg\n");
+        g_api.checkStorage();
+        r.answer(g_api.strgInfo());
+    }
+    static void strgFormat(TMain&, const SetupReq& r) { g_api.formatStorage(r.val1, r.val2); }
+    static void strgCheck(TMain&, const SetupReq&) { g_api.fsckStorage(); }
+    static void infoSmart(TMain& m, const SetupReq& r)
+    {
+        m.reqStatusShow(2, 190);
+        r.answer(g_api.checkSmart());
+        m.reqStatusHideIn(1000);
+    }
+    static void logPaging(TMain&, const SetupReq& r)
+    {
+        g_api.setLogPaging(r.val1);
+        r.answer(g_api.pageCounts());
+    }
+    static void logPage(TMain&, const SetupReq& r)
+    {
+        g_api.logPageText(r.val1);
+        r.answer(g_api.pageInfo());
+    }
+    static void logExport(TMain&, const SetupReq& r) { g_api.saveLog(r.text.toUtf8().constData()); }
+    static void detectExtSd(TMain& m, const SetupReq&)
+    {
+        m.reqStatusShow(291, 190);
+        g_api.detectExtSd(Wnd_Setup, Act_DetectExtSd);
+    }
+    static void openExtSd(TMain& m, const SetupReq&)
+    {
+        m.reqStatusText(292, 190);
+        g_api.mountExtSd(Wnd_Setup, Act_OpenExtSd, 1, 1);
+    }
+    static void confUpgrade(TMain& m, const SetupReq& r) { m.setupUpgrade(r.text); }
+    static void confExport(TMain&, const SetupReq& r) { g_api.exportConf(r.text.toUtf8().constData()); }
+    static void confImport(TMain& m, const SetupReq& r)
+    {
+        if (r.text.isEmpty()) {
+            m.reqStatusShow(293, 236);
+            m.reqStatusHideIn(3000);
+        } else {
+            m.reqStatusShow(293, 190);
+            m.startSetupth(Act_ConfImport, r.val1, r.val2, r.text);
+        }
+    }
+    static void confDefault(TMain& m, const SetupReq& r)
+    {
+        m.reqStatusShow(294, 190);
+        m.startSetupth(Act_ConfDefault, r.val1, r.val2);
+    }
+    static void pipStart(TMain& m, const SetupReq& r)
+    {
+        const QRect rc = r.setup->previewRect();
+        g_api.startPip(rc.x(), rc.y(), r.val1, r.val2);
+        m.m_pipRect = rc;
+        m.sl_showed(Wnd_Setup, 0, QRegion(QRect(r.setup->mapFromGlobal(rc.topLeft()), rc.size())));
+    }
+    static void pipEnd(TMain& m, const SetupReq& r)
+    {
+        const QRect rc = m.m_pipRect;
+        m.sl_showed(Wnd_Setup, 1, QRegion(QRect(r.setup->mapFromGlobal(rc.topLeft()), rc.size())));
+        m.m_pipRect = QRect(0, 0, -1, -1);
+        g_api.endFullCell();
+    }
+    static void pipCell(TMain&, const SetupReq& r) { g_api.showFullCell(r.val1); }
+};
+
+TMain::SetupActs::Fn TMain::SetupActs::find(int type)
+{
+    struct Row {
+        int type;
+        Fn fn;
+    };
+    static const Row kRows[] = {
+        {Act_Shutdown, &shutdown},       {Act_PrivacyArea, &privacyArea}, {Act_MotionArea, &motionArea},
+        {Act_MotionSens, &motionSens},   {Act_MotionTrace, &motionTrace}, {Act_InfoPos, &infoPos},
+        {Act_InfoDhcp, &infoDhcp},       {Act_InfoUpnp, &infoUpnp},       {Act_InfoDdns, &infoDdns},
+        {Act_InfoNet, &infoNet},         {Act_InfoStrg, &infoStrg},       {Act_StrgFormat, &strgFormat},
+        {Act_StrgCheck, &strgCheck},     {Act_InfoSmart, &infoSmart},     {Act_LogInit, &logPaging},
+        {Act_LogRefresh, &logPaging},    {Act_LogPage, &logPage},         {Act_LogExport, &logExport},
+        {Act_DetectExtSd, &detectExtSd}, {Act_OpenExtSd, &openExtSd},     {Act_ConfUpgrade, &confUpgrade},
+        {Act_ConfExport, &confExport},   {Act_ConfImport, &confImport},   {Act_ConfDefault, &confDefault},
+        {Act_PipStart, &pipStart},       {Act_PipEnd, &pipEnd},           {Act_PipCell, &pipCell},
+    };
+    for (const Row& r : kRows)
+        if (r.type == type) return r.fn;
+    // the category ids and the codes that travel the other way
+    return nullptr;
+}
+
 void TMain::setupRequest(int type, int val1, int val2, const QString& text)
 {
     qDebug("======== TMain::sl_fromSetup (%d, %d, %d) ========\n", type, val1, val2);
     auto* setup = wnd<TSetupWnd>(Wnd_Setup);
     if (!setup) return;
     if (runSetupLive(type, val1, val2) || runSetupTest(type, val1, val2)) return;
-    if (type < 0 || type > 86) return;
+    if (type < Act_Shutdown || type > Act_ServiceLast) return;
 
-    if (type == Act_Ok || type == Act_Cancel || isPageId(type)) {
+    if (type == Act_Ok || type == Act_Cancel || isSetupPage(type)) {
         if (type == Act_Ok || type == Act_Cancel) {
-            g_api.writeLog(0x3001, nullptr, nullptr);
+            g_api.writeLog(LOG_SETUP_STOP, nullptr, nullptr);
             g_api.umountExtSd();
             g_api.setOsdLock(0);
         }
         reqStatusShow(2, 190);
-        startSetupth(type, val1, val2, QString(), type == Act_Ok || type == 4 ? 1 : 0);
+        startSetupth(type, val1, val2, QString(), type == Act_Ok || type == Btn_Display_Osd ? 1 : 0);
         return;
     }
     if (type >= Act_ServiceFirst && type <= Act_ServiceLast) {
         g_api.serviceReset(type - Act_ServiceFirst, 1);
         return;
     }
-
-    switch (type) {
-    case Act_Shutdown:
-        setupShutdown();
-        break;
-    case Act_PrivacyArea:
-        g_api.setPrivacy(val1, 0);
-        break;
-    case Act_MotionArea:
-        g_api.motionArea(val1);
-        break;
-    case Act_MotionSens:
-        g_api.motionSens(val1);
-        break;
-    case Act_MotionTrace:
-        g_api.motionTrace(val1);
-        break;
-    case Act_InfoPos:
-        g_api.posScan();
-        setup->reply(type, 0, &g_api.m_net.posInfo);
-        break;
-    case Act_InfoDhcp:
-        qDebug("========== from setup : Act_InfoDhcp ===========");
-        g_api.checkIp();
-        setup->reply(type, 0, &g_api.m_net.dhcpInfo);
-        break;
-    case Act_InfoUpnp: {
-        qDebug("=================== sl_fromStup : request upnp state ==================");
-        QString state;
-        g_api.checkUpnp(state);
-        setup->reply(type, 0, &state);
-        qDebug("=================== sl_fromStup : reply upnp state ==================");
-        break;
-    }
-    case Act_InfoDdns: {
-        QString state;
-        g_api.checkDdns(state);
-        setup->reply(type, 0, &state);
-        break;
-    }
-    case Act_InfoNet:
-        g_api.getClientInfo();
-        setup->reply(type, 0, &g_api.m_net.netStatus);
-        break;
-    case Act_InfoStrg: {
-        qDebug("TSetupWnd::Act_InfoStrg\n");
-        g_api.checkStorage();
-        StrgInfo info = g_api.strgInfo();
-        setup->reply(type, 0, &info);
-        break;
-    }
-    case Act_StrgFormat:
-        g_api.formatStorage(val1, val2);
-        break;
-    case Act_StrgCheck:
-        g_api.fsckStorage();
-        break;
-    case Act_InfoSmart: {
-        reqStatusShow(2, 190);
-        SmartInfo info = g_api.checkSmart();
-        setup->reply(type, 0, &info);
-        reqStatusHideIn(1000);
-        break;
-    }
-    case Act_LogInit:
-    case Act_LogRefresh:
-        g_api.setLogPaging(val1);
-        setup->reply(type, 0, &g_api.m_jobs.pageCounts);
-        break;
-    case Act_LogPage:
-        g_api.logPageText(val1);
-        setup->reply(type, 0, &g_api.m_jobs.pageInfo);
-        break;
-    case Act_LogExport:
-        g_api.saveLog(text.toUtf8().constData());
-        break;
-    case Act_DetectExtSd:
-        reqStatusShow(291, 190);
-        g_api.detectExtSd(Wnd_Setup, Act_DetectExtSd);
-        break;
-    case Act_OpenExtSd:
-        reqStatusText(292, 190);
-        g_api.mountExtSd(Wnd_Setup, Act_OpenExtSd, 1, 1);
-        break;
-    case Act_ConfUpgrade:
-        setupUpgrade(text);
-        break;
-    case Act_ConfExport:
-        g_api.exportConf(text.toUtf8().constData());
-        break;
-    case Act_ConfImport:
-        if (text.isEmpty()) {
-            reqStatusShow(293, 236);
-            reqStatusHideIn(3000);
-        } else {
-            reqStatusShow(293, 190);
-            startSetupth(Act_ConfImport, val1, val2, text);
-        }
-        break;
-    case Act_ConfDefault:
-        reqStatusShow(294, 190);
-        startSetupth(Act_ConfDefault, val1, val2);
-        break;
-    case Act_PipStart: {
-        const QRect r = setup->previewRect();
-        g_api.startPip(r.x(), r.y(), val1, val2);
-        m_pipRect = r;
-        sl_showed(Wnd_Setup, 0, QRegion(QRect(setup->mapFromGlobal(r.topLeft()), r.size())));
-        break;
-    }
-    case Act_PipEnd: {
-        const QRect r = m_pipRect;
-        sl_showed(Wnd_Setup, 1, QRegion(QRect(setup->mapFromGlobal(r.topLeft()), r.size())));
-        m_pipRect = QRect(0, 0, -1, -1);
-        g_api.endFullCell();
-        break;
-    }
-    case Act_PipCell:
-        g_api.showFullCell(val1);
-        break;
-    default:
-        // the category ids and the codes that travel the other way
-        break;
-    }
+    if (const SetupActs::Fn fn = SetupActs::find(type)) fn(*this, SetupReq{type, val1, val2, text, setup});
 }
 
 void TMain::setupShutdown()
@@ -270,8 +280,8 @@ void TMain::sl_setupThEnd()
     m_setupth->endSync();
     const int flag = m_setupth->m_flag;
     const auto* addr = dvrprops::section<NetAddrProp>(IDX_PROP_NETADDR, 1);
-    const bool waitDhcp = flag == 24 && addr && addr->dhcp && m_setupth->m_addrChanged;
-    if (flag == 31) {
+    const bool waitDhcp = flag == Btn_Network_Addr && addr && addr->dhcp && m_setupth->m_addrChanged;
+    if (flag == Btn_System_Dt) {
         qDebug("TMain::sl_setupThEnd.. Btn_System_Dt\n");
         auto* setup = wnd<TSetupWnd>(Wnd_Setup);
         if (setup && setup->isVisible()) setup->setDtTime(0, QString());
@@ -289,7 +299,7 @@ void TMain::sl_setupThEnd()
 int TMain::runSetupLive(int type, int val1, int val2)
 {
     switch (type) {
-    case 37: {
+    case Act_OsdAlpha: {
         QRegion all;
         for (const QRegion& r : m_rgn) all += r;
         int i = 0;
@@ -299,35 +309,35 @@ int TMain::runSetupLive(int type, int val1, int val2)
         }
         return 1;
     }
-    case 38:
+    case Act_ColorAll:
         g_api.colorSetdevice(val1, 0);
         return 1;
-    case 39:
-    case 40:
-    case 41:
-    case 42:
+    case Act_ColorBright:
+    case Act_ColorContrast:
+    case Act_ColorSat:
+    case Act_ColorHue:
         g_api.colorcontrol(val1, type, val2);
         return 1;
-    case 43:
+    case Act_VgaReso:
         g_api.setVgaRes(val1);
         changeDisplay(0);
         update();
         return 1;
-    case 45:
+    case Act_AudioSet:
         if (val1 == 0)
             muteAudio();
         else
             applyAudio(0, 1);
         return 1;
-    case 51:
+    case Act_PtzSet:
         g_api.ptzSetdevice(val1, 0);
         return 1;
-    case 52:
-    case 53:
-    case 54:
-    case 55: {
+    case Act_PtzMove:
+    case Act_PtzMove + 1:
+    case Act_PtzMove + 2:
+    case Act_PtzMoveLast: {
         static const int command[] = {2, 3, 0, 1};
-        g_api.ptzControl(val1, command[type - 52], val2, 0);
+        g_api.ptzControl(val1, command[type - Act_PtzMove], val2, 0);
         return 1;
     }
     default:
@@ -339,16 +349,16 @@ int TMain::runSetupTest(int type, int, int)
 {
     int started = 0;
     switch (type) {
-    case 59:
+    case Act_TestUpnp:
         started = g_api.testUpnp();
         break;
-    case 61:
+    case Act_TestDdns:
         started = g_api.testDdns();
         break;
-    case 63:
+    case Act_TestEmail:
         started = g_api.testEmail();
         break;
-    case 65:
+    case Act_SyncNtp:
         started = g_api.syncNtp();
         break;
     default:
@@ -357,4 +367,29 @@ int TMain::runSetupTest(int type, int, int)
     // "DVR Busy!!" stays up for a while
     if (started == 0) reqStatusHideIn(3000);
     return 1;
+}
+
+void TMain::osdChanged(int on)
+{
+    m_osdOn = on;
+}
+
+void TMain::audioChanged(int ch)
+{
+    m_audioCh = ch;
+    setAudio(ch);
+}
+
+void TMain::logoutRemovedUser(const UserProp& now, const UserProp& before)
+{
+    const int u = m_loginUser;
+    if (u < 0 || u >= 8 || now.users[u].name[0] != '\0') return;
+    m_autoOut = -1;
+    m_loggedIn = 0;
+    if (info()) info()->setLockState(true);
+    const QByteArray id(before.users[u].name, int(qstrnlen(before.users[u].name, sizeof before.users[u].name)));
+    g_api.writeLog(LOG_AUTO_OUT, id.constData(), nullptr);
+    m_loginUser = 0;
+    m_loginSel = 0;
+    g_api.login("");
 }

@@ -59,3 +59,4 @@ void toolkitScreens(Gallery& g);
 void skinScreens(Gallery& g);
 void keyboardScreens(Gallery& g);
 void listScreens(Gallery& g);
+void pcScreens(Gallery& g);

@@ -14,11 +14,6 @@
 namespace
 {
 
-bool shown(Walk& w, int id)
-{
-    return w.read<bool>([&] { return w.main().m_wnd[id] && w.main().m_wnd[id]->isVisible(); });
-}
-
 void logIn(Walk& w)
 {
     w.keys(QStringLiteral("SEARCH ENTER"));

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QThread>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -36,17 +37,21 @@ QString dateTimeText(const DecChannelInfo& e)
                              secs % 60);
 }
 
-// The skin picture of image id from the image resources, which live above this library.
-QImage skinImage(int id)
-{
-    QPixmap pix;
-    if (g_obj.res)
-        QMetaObject::invokeMethod(reinterpret_cast<QObject*>(g_obj.res), "pixmapCopy", Qt::DirectConnection,
-                                  Q_RETURN_ARG(QPixmap, pix), Q_ARG(int, id));
-    return pix.toImage();
-}
+// set once when the program loads, read by whichever thread draws the OSD
+std::atomic<TDVRAPI::SkinImageSource> g_skinImages{nullptr};
 
 } // namespace
+
+void TDVRAPI::installSkinImages(SkinImageSource source)
+{
+    g_skinImages.store(source);
+}
+
+QImage TDVRAPI::skinImage(int id)
+{
+    const SkinImageSource source = g_skinImages.load();
+    return source ? source(id) : QImage();
+}
 
 int TDVRAPI::CbEncCfg(void* ctx, const struct tm* now, EncCamCfg* answer)
 {
@@ -183,7 +188,7 @@ int TDVRAPI::runEncNotify(int type, int val1, int val2, const char* msg)
         const SmartInfo info = checkSmart();
         uint32_t mask = 0;
         for (int i = 0; smart && i < kDvrDisks; ++i)
-            if (smart->on && info.valid[i] && info.errors[i] >= smart->errorcnt) mask |= 1u << i;
+            if (smart->on && info.valid[i] && dvrprops::smartErrorsOver(*smart, info.errors[i])) mask |= 1u << i;
         if (!mask) break;
         notify(SIG_ENC_SMART_ERR, int(mask), 0);
         fireAlarmout(SIG_ENC_SMART_ERR, 0, 0);

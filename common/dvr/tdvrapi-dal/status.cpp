@@ -1,5 +1,6 @@
 // One-line status texts of the network services, the disks and the backup-device scan.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrtrace.h"
 
@@ -69,6 +70,7 @@ int TDVRAPI::checkUpnp(QString& text)
 QString TDVRAPI::diskStatusText()
 {
     Db6CheckSd(&m_storage.diskCheck);
+    checkStorage();
     return diskText(m_storage.diskCheck);
 }
 

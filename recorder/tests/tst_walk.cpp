@@ -1,6 +1,7 @@
 // The recorder as a user runs it: the real start-up, driven by the board's keys, the USB keyboard and the mouse,
 // and what the TV then shows, read from the window tree and the on-screen-display state.
 #include "walk.h"
+#include "dvrpeer.h"
 
 #include "app/gobj.h"
 #include "app/tconfig.h"
@@ -82,14 +83,14 @@ void expectTitles(Walk& w, bool shown, const QString& where)
 {
     const std::vector<LayoutCell> cells = dalsim::cells(0);
     w.gui([&] {
-        std::lock_guard<std::recursive_mutex> lock(g_api.m_picLock);
+        std::lock_guard<std::recursive_mutex> lock(bridgeState(g_api).picLock());
         const int videos = dvrprops::videos(1);
         std::vector<int> cellOf(videos, -1);
         for (size_t k = 0; k < cells.size(); ++k)
             if (cells[k].show && cells[k].channel >= 0 && cells[k].channel < videos) cellOf[cells[k].channel] = int(k);
         int titles = 0;
         for (int ch = 0; ch < videos; ++ch) {
-            const OsdItem& title = g_api.m_live.camStatus[ch].item[0];
+            const OsdItem& title = bridgeState(g_api).live().camStatus[ch].item[0];
             if (cellOf[ch] < 0) {
                 EXPECT_FALSE(title.visible) << qPrintable(where) << " camera " << ch + 1 << " is not on the screen";
                 continue;
@@ -109,8 +110,8 @@ void expectTitles(Walk& w, bool shown, const QString& where)
 
 void expectLayout(Walk& w, int layout, int page)
 {
-    EXPECT_EQ(w.read<int>([] { return int(g_api.m_live.layout); }), layout);
-    EXPECT_EQ(w.read<int>([] { return int(g_api.m_live.sw); }), page);
+    EXPECT_EQ(w.read<int>([] { return int(bridgeState(g_api).live().layout); }), layout);
+    EXPECT_EQ(w.read<int>([] { return int(bridgeState(g_api).live().sw); }), page);
 }
 
 // The main window's picture as the TV shows it holds nothing but the titles and marks of the shown cameras: a
@@ -118,9 +119,9 @@ void expectLayout(Walk& w, int layout, int page)
 void expectNoStaleTitles(Walk& w, const QString& where)
 {
     w.gui([&] {
-        std::lock_guard<std::recursive_mutex> lock(g_api.m_picLock);
+        std::lock_guard<std::recursive_mutex> lock(bridgeState(g_api).picLock());
         QRegion items;
-        for (const CamStatus& cs : g_api.m_live.camStatus)
+        for (const CamStatus& cs : bridgeState(g_api).live().camStatus)
             for (const OsdItem& it : cs.item)
                 if (it.visible) items += QRect(it.x, it.y, it.w, it.h);
         for (int id = 0; id < Wnd_Main; ++id)
@@ -284,8 +285,8 @@ TEST_P(WalkExit, ClosesByItsExitKey)
         EXPECT_EQ(shownNames(w), QStringList()) << c.name;
         // and the live screen takes keys again
         w.key(QStringLiteral("2"));
-        EXPECT_EQ(w.read<int>([] { return int(g_api.m_live.layout); }), 1);
-        EXPECT_EQ(w.read<int>([] { return int(g_api.m_live.sw); }), 1);
+        EXPECT_EQ(w.read<int>([] { return int(bridgeState(g_api).live().layout); }), 1);
+        EXPECT_EQ(w.read<int>([] { return int(bridgeState(g_api).live().sw); }), 1);
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -690,9 +691,9 @@ TEST(WalkDesktop, LiveScreenShowsTheCamerasUnderItsTitles)
             }
             EXPECT_EQ(cells, 4);
             // the titles stay on top of the video
-            std::lock_guard<std::recursive_mutex> lock(g_api.m_picLock);
+            std::lock_guard<std::recursive_mutex> lock(bridgeState(g_api).picLock());
             ASSERT_GE(first, 0);
-            const OsdItem& title = g_api.m_live.camStatus[first].item[0];
+            const OsdItem& title = bridgeState(g_api).live().camStatus[first].item[0];
             ASSERT_TRUE(title.visible);
             EXPECT_NE(shown.copy(title.x, title.y, title.w, title.h),
                       black.copy(title.x, title.y, title.w, title.h));
