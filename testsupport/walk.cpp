@@ -56,9 +56,7 @@ Walk::Walk(const Options& options) : m_options(options)
     prepareRoot();
 }
 
-Walk::Walk() : Walk(Options())
-{
-}
+Walk::Walk() : Walk(Options()) {}
 
 Walk::~Walk()
 {

@@ -117,7 +117,7 @@ struct InputDevice {
     std::vector<int32_t> ainLinks;
     PosCfg pos{};
     PosInfo ports{};
-    int ticks = 0; // ticks fired by hand
+    int ticks = 0;                      // ticks fired by hand
     int recState[DAL_MAX_CAMERAS] = {}; // as last told to the recorder
     InputDevice()
     {
@@ -282,13 +282,13 @@ uint32_t keyCode(const std::string& label)
     // the board's codes: "KR" and two letters of the key
     auto kr = [](char a, char b) { return 0x4B520000u | uint32_t(uint8_t(a)) << 8 | uint8_t(b); };
     static const std::pair<const char*, uint32_t> kLabels[] = {
-        {"EXIT", kr('E', 'S')},    {"ENTER", kr('E', 'N')},  {"STILL", kr('P', 'A')},  {"LEFT", kr('L', 'E')},
-        {"UP", kr('U', 'P')},      {"RIGHT", kr('R', 'I')},  {"DOWN", kr('D', 'O')},   {"PANIC", kr('P', 'N')},
-        {"DISPLAY", kr('D', 'I')}, {"BACKUP", kr('B', 'A')}, {"PTZ", kr('P', 'T')},    {"INFO", kr('I', 'N')},
-        {"LOCK", kr('L', 'O')},    {"FB", kr('F', 'B')},     {"PB", kr('P', 'B')},     {"FF", kr('F', 'F')},
+        {"EXIT", kr('E', 'S')},    {"ENTER", kr('E', 'N')},  {"STILL", kr('P', 'A')},    {"LEFT", kr('L', 'E')},
+        {"UP", kr('U', 'P')},      {"RIGHT", kr('R', 'I')},  {"DOWN", kr('D', 'O')},     {"PANIC", kr('P', 'N')},
+        {"DISPLAY", kr('D', 'I')}, {"BACKUP", kr('B', 'A')}, {"PTZ", kr('P', 'T')},      {"INFO", kr('I', 'N')},
+        {"LOCK", kr('L', 'O')},    {"FB", kr('F', 'B')},     {"PB", kr('P', 'B')},       {"FF", kr('F', 'F')},
         {"SB", kr('S', 'B')},      {"SF", kr('S', 'F')},     {"LOCK/EXIT", 0x4B4B4C54u}, {"10P", kr('1', '0')},
-        {"SLOW", kr('S', 'L')},    {"EJECT", kr('E', 'J')},  {"SEQ", kr('S', 'W')},    {"MENU", kr('M', 'E')},
-        {"STOP", kr('S', 'T')},    {"SEARCH", kr('S', 'E')}, {"PLAY", kr('P', 'F')},   {"ZOOM", kr('Z', 'O')},
+        {"SLOW", kr('S', 'L')},    {"EJECT", kr('E', 'J')},  {"SEQ", kr('S', 'W')},      {"MENU", kr('M', 'E')},
+        {"STOP", kr('S', 'T')},    {"SEARCH", kr('S', 'E')}, {"PLAY", kr('P', 'F')},     {"ZOOM", kr('Z', 'O')},
         {"CH10", kr('C', '0')},    {"CH19", kr('C', '9')},   {"CH20", kr('C', 'A')},
     };
     if (label.size() == 1 && label[0] >= '0' && label[0] <= '9') return kr(0, label[0]);

@@ -51,8 +51,8 @@ const uint8_t kDigits[10][5] = {
 // One camera's test picture into its cell of the frame: sky, ground, two buildings and its number.
 void drawCamera(std::vector<uint32_t>& frame, int fw, int fh, const LayoutCell& c)
 {
-    static const Rgb kTints[] = {{64, 96, 84},  {104, 86, 66},  {62, 78, 112}, {98, 98, 82},
-                                 {92, 68, 92},  {70, 100, 110}, {110, 80, 70}, {76, 92, 64}};
+    static const Rgb kTints[] = {{64, 96, 84}, {104, 86, 66},  {62, 78, 112}, {98, 98, 82},
+                                 {92, 68, 92}, {70, 100, 110}, {110, 80, 70}, {76, 92, 64}};
     const Rgb base = kTints[c.channel % 8];
     const int x0 = std::max(0, c.x), y0 = std::max(0, c.y);
     const int x1 = std::min(fw, c.x + c.w), y1 = std::min(fh, c.y + c.h);

@@ -21,7 +21,8 @@ void TStandinWnd::evtPaint(QPaintEvent*)
     p.setPen(theme(15, Qt::white));
     p.drawText(QRect(0, 0, width(), qMin(height(), 32)), Qt::AlignCenter, m_title);
     p.setPen(theme(16, QColor(190, 196, 206)));
-    p.drawText(QRect(0, height() - 40, width(), 32), Qt::AlignCenter, QStringLiteral("EXIT, MENU or a right click: back to the live screen"));
+    p.drawText(QRect(0, height() - 40, width(), 32), Qt::AlignCenter,
+               QStringLiteral("EXIT, MENU or a right click: back to the live screen"));
 }
 
 void TStandinWnd::evtKeydown(int key)

@@ -56,8 +56,8 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
         QFontDatabase::addApplicationFont(QLatin1String(font));
     // the font folder, for window systems whose font database does not read it
     const QDir folder(dvrPath(QStringLiteral("/dvr")));
-    for (const QString& f : folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.ttc"), QStringLiteral("*.otf")},
-                                             QDir::Files, QDir::Name))
+    for (const QString& f : folder.entryList(
+             {QStringLiteral("*.ttf"), QStringLiteral("*.ttc"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name))
         QFontDatabase::addApplicationFont(folder.filePath(f));
 
     g_obj.string = new TString;

@@ -190,21 +190,24 @@ const TitleCase kTitleCases[] = {
     {"Channel13", [](Walk& w) { w.keys(QStringLiteral("10P 3")); }, true},
     {"Quad", [](Walk& w) { w.keys(QStringLiteral("3 DISPLAY RIGHT ENTER EXIT")); }, true},
     {"QuadSecondPage", [](Walk& w) { w.keys(QStringLiteral("DISPLAY RIGHT ENTER ENTER EXIT")); }, true},
-    {"SplitCamera7", [](Walk& w) {
+    {"SplitCamera7",
+     [](Walk& w) {
          w.key(QStringLiteral("DISPLAY"));
          const int steps = w.read<int>([] { return TSplitWnd::layoutCount() + 6; });
          for (int i = 0; i < steps; ++i) w.key(QStringLiteral("RIGHT"));
          w.keys(QStringLiteral("ENTER EXIT"));
      },
      true},
-    {"Sequence", [](Walk& w) {
+    {"Sequence",
+     [](Walk& w) {
          w.keys(QStringLiteral("DISPLAY RIGHT ENTER EXIT UP"));
          w.tick(12);
      },
      true},
     {"OsdOff", [](Walk& w) { w.key(QStringLiteral("INFO")); }, false},
     {"OsdOffOn", [](Walk& w) { w.keys(QStringLiteral("INFO 5 INFO")); }, true},
-    {"FullCellByMouse", [](Walk& w) {
+    {"FullCellByMouse",
+     [](Walk& w) {
          // a double click on camera 6 of the 16 cells shows it alone, a second one goes back
          w.doubleClick(QPoint(400, 250));
          expectLayout(w, 1, 5);
@@ -212,7 +215,8 @@ const TitleCase kTitleCases[] = {
          w.doubleClick(QPoint(1000, 500));
      },
      true},
-    {"LogInOut", [](Walk& w) {
+    {"LogInOut",
+     [](Walk& w) {
          logIn(w);
          w.key(QStringLiteral("7"));
          w.key(QStringLiteral("LOCK"));
@@ -442,8 +446,8 @@ int imageDistance(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            d = std::max({d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q))});
+            d = std::max(
+                {d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     return d;
 }
@@ -695,8 +699,7 @@ TEST(WalkDesktop, LiveScreenShowsTheCamerasUnderItsTitles)
             ASSERT_GE(first, 0);
             const OsdItem& title = bridgeState(g_api).live().camStatus[first].item[0];
             ASSERT_TRUE(title.visible);
-            EXPECT_NE(shown.copy(title.x, title.y, title.w, title.h),
-                      black.copy(title.x, title.y, title.w, title.h));
+            EXPECT_NE(shown.copy(title.x, title.y, title.w, title.h), black.copy(title.x, title.y, title.w, title.h));
         });
     });
 }
