@@ -168,7 +168,7 @@ void resetInput()
     withInput([](InputDevice& d) { d = InputDevice(); });
 }
 
-void noteRecording(bool recording, int cameras)
+std::vector<std::pair<int, int>> recordingChanges(bool recording, int cameras)
 {
     std::vector<std::pair<int, int>> changed;
     withInput([&](InputDevice& d) {
@@ -179,7 +179,7 @@ void noteRecording(bool recording, int cameras)
             changed.emplace_back(cam, state);
         }
     });
-    for (const auto& c : changed) dalsim::fireEncNotify(CBT_ENC_REC_STATE, c.first, c.second, nullptr);
+    return changed;
 }
 
 } // namespace dal
@@ -317,7 +317,9 @@ bool sensor(int sensor, int state)
 bool tick()
 {
     const int n = withInput([](InputDevice& d) { return ++d.ticks; });
-    if (core().running()) dal::noteRecording(core().recording(), core().cameras());
+    if (core().running())
+        for (const auto& c : dal::recordingChanges(core().recording(), core().cameras()))
+            fireEncNotify(CBT_ENC_REC_STATE, c.first, c.second, nullptr);
     return ioEvent(CBT_IO_TICK, core().ticks() + n, 0);
 }
 
