@@ -47,6 +47,20 @@ bool Client::send(Type type, const std::vector<uint8_t>& prefix, const uint8_t* 
     return !ec;
 }
 
+bool Client::sendRaw(const uint8_t* data, size_t size)
+{
+    std::lock_guard<std::mutex> lock(m_sendLock);
+    asio::error_code ec;
+    asio::write(m_impl->socket, asio::buffer(data, size), ec);
+    return !ec;
+}
+
+void Client::shutdownSend()
+{
+    asio::error_code ec;
+    m_impl->socket.shutdown(asio::ip::tcp::socket::shutdown_send, ec);
+}
+
 bool Client::receive(Type& type, std::vector<uint8_t>& body, std::string* why)
 {
     uint8_t head[kHeadSize];

@@ -126,7 +126,8 @@ void Connection::close(const std::string& reason)
 {
     if (!m_open) return;
     m_open = false;
-    if (!reason.empty() && m_server.m_log) m_server.m_log("connection " + std::to_string(m_id) + ": " + reason + ", closed");
+    if (!reason.empty() && m_server.m_log)
+        m_server.m_log("connection " + std::to_string(m_id) + ": " + reason + ", closed");
     asio::error_code ec;
     m_impl->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
     m_impl->socket.close(ec);

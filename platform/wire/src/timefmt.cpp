@@ -53,7 +53,8 @@ void civilFromDays(int64_t z, int& year, int& month, int& day)
 
 int64_t wallMs(const WallTime& t)
 {
-    return daysFromCivil(t.year, t.month, t.day) * kDayMs + ((t.hour * 60 + t.minute) * 60 + t.second) * 1000LL + t.msec;
+    return daysFromCivil(t.year, t.month, t.day) * kDayMs + ((t.hour * 60 + t.minute) * 60 + t.second) * 1000LL +
+           t.msec;
 }
 
 WallTime wallFromMs(int64_t ms)
@@ -142,7 +143,8 @@ std::string base64(const uint8_t* p, size_t n)
     std::string out;
     out.reserve((n + 2) / 3 * 4);
     for (size_t i = 0; i < n; i += 3) {
-        const uint32_t v = uint32_t(p[i]) << 16 | (i + 1 < n ? uint32_t(p[i + 1]) << 8 : 0) | (i + 2 < n ? p[i + 2] : 0);
+        const uint32_t v =
+            uint32_t(p[i]) << 16 | (i + 1 < n ? uint32_t(p[i + 1]) << 8 : 0) | (i + 2 < n ? p[i + 2] : 0);
         out += kAlphabet[v >> 18 & 63];
         out += kAlphabet[v >> 12 & 63];
         out += i + 1 < n ? kAlphabet[v >> 6 & 63] : '=';

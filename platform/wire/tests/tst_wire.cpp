@@ -15,8 +15,14 @@ namespace
 
 std::vector<uint8_t> head(uint8_t magic, uint8_t version, uint16_t type, uint32_t length)
 {
-    return {magic, version, uint8_t(type >> 8), uint8_t(type), uint8_t(length >> 24), uint8_t(length >> 16),
-            uint8_t(length >> 8), uint8_t(length)};
+    return {magic,
+            version,
+            uint8_t(type >> 8),
+            uint8_t(type),
+            uint8_t(length >> 24),
+            uint8_t(length >> 16),
+            uint8_t(length >> 8),
+            uint8_t(length)};
 }
 
 struct HeadCase {

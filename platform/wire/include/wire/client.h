@@ -25,6 +25,10 @@ public:
     bool connect(const std::string& host, uint16_t port, std::string* why);
     bool send(Type type, const std::vector<uint8_t>& body);
     bool send(Type type, const std::vector<uint8_t>& prefix, const uint8_t* data, size_t size);
+    // Bytes as they are, not a frame (tests of the receiver).
+    bool sendRaw(const uint8_t* data, size_t size);
+    // Ends the sending direction only: the peer reads the end of the stream.
+    void shutdownSend();
     // The next frame; false at the end of the stream or on an error (`why` says which, empty for a clean close).
     // `body` keeps its capacity between calls. Only from one thread at a time.
     bool receive(Type& type, std::vector<uint8_t>& body, std::string* why);
