@@ -2,12 +2,35 @@
 
 #include <asio.hpp>
 
+#include <cstring>
+
 namespace wire
 {
 
 struct Client::Impl {
     asio::io_context io;
     asio::ip::tcp::socket socket{io};
+    // bytes read ahead: frames are cut out of large reads, not read one system call each
+    std::vector<uint8_t> buf = std::vector<uint8_t>(256 * 1024);
+    size_t begin = 0, end = 0;
+
+    // At least n bytes between begin and end; false with the error at the end of the stream.
+    bool fill(size_t n, asio::error_code& ec)
+    {
+        if (end - begin >= n) return true;
+        if (begin > 0) {
+            std::memmove(buf.data(), buf.data() + begin, end - begin);
+            end -= begin;
+            begin = 0;
+        }
+        if (buf.size() < n) buf.resize(n);
+        while (end < n) {
+            const size_t got = socket.read_some(asio::buffer(buf.data() + end, buf.size() - end), ec);
+            if (ec) return false;
+            end += got;
+        }
+        return true;
+    }
 };
 
 Client::Client() : m_impl(new Impl) {}
@@ -63,21 +86,21 @@ void Client::shutdownSend()
 
 bool Client::receive(Type& type, std::vector<uint8_t>& body, std::string* why)
 {
-    uint8_t head[kHeadSize];
+    Impl& in = *m_impl;
     asio::error_code ec;
-    const size_t n = asio::read(m_impl->socket, asio::buffer(head), ec);
-    if (ec) {
-        if (why) *why = ec == asio::error::eof && n == 0 ? std::string() : ec.message();
+    if (!in.fill(kHeadSize, ec)) {
+        if (why) *why = ec == asio::error::eof && in.end == in.begin ? std::string() : "truncated frame";
         return false;
     }
     Head h;
-    if (!decodeHead(head, h, why)) return false;
-    body.resize(h.length);
-    if (h.length) asio::read(m_impl->socket, asio::buffer(body), ec);
-    if (ec) {
+    if (!decodeHead(in.buf.data() + in.begin, h, why)) return false;
+    if (!in.fill(kHeadSize + h.length, ec)) {
         if (why) *why = "truncated frame";
         return false;
     }
+    const uint8_t* p = in.buf.data() + in.begin + kHeadSize;
+    body.assign(p, p + h.length);
+    in.begin += kHeadSize + h.length;
     type = h.type;
     return true;
 }

@@ -97,13 +97,19 @@ void Connection::writeNext()
         return;
     }
     m_writing = true;
+    // everything queued (up to a limit) in one gather write
+    const size_t count = std::min<size_t>(m_queue.size(), 64);
+    std::vector<asio::const_buffer> bufs;
+    bufs.reserve(count * 2);
+    for (size_t i = 0; i < count; ++i) {
+        const Out& out = m_queue[i];
+        bufs.push_back(asio::buffer(out.head));
+        if (out.data && !out.data->empty()) bufs.push_back(asio::buffer(*out.data));
+    }
     auto self = shared_from_this();
-    const Out& out = m_queue.front();
-    std::array<asio::const_buffer, 2> bufs = {asio::buffer(out.head),
-                                              out.data ? asio::buffer(*out.data) : asio::const_buffer()};
-    asio::async_write(m_impl->socket, bufs, [this, self](const asio::error_code& ec, size_t n) {
+    asio::async_write(m_impl->socket, bufs, [this, self, count](const asio::error_code& ec, size_t n) {
         m_backlog -= std::min(m_backlog, n);
-        if (!m_queue.empty()) m_queue.pop_front();
+        for (size_t i = 0; i < count && !m_queue.empty(); ++i) m_queue.pop_front();
         if (!m_open) return;
         if (ec) return close();
         writeNext();
