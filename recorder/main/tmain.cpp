@@ -5,6 +5,7 @@
 #include "app/gobj.h"
 #include "app/props_system.h"
 #include "app/tconfig.h"
+#include "app/tlog.h"
 #include "app/tstring.h"
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
@@ -228,7 +229,7 @@ void TMain::sl_initDvr()
     update();
     g_api.alphaFill(0, 0, cx, cy, -1);
     g_api.checkStorage();
-    g_api.writeLog(0x1000, nullptr, nullptr);
+    g_api.writeLog(LOG_SYSTEM_START, nullptr, nullptr);
     if (osd) osd->alpha = keptAlpha;
     g_api.checkSmart();
     startupSmartCheck();

@@ -8,7 +8,9 @@
 #include "app/props_network.h"
 #include "app/props_system.h"
 #include "app/tconfig.h"
+#include "app/tlog.h"
 #include "app/tstring.h"
+#include "dvr/setupacts.h"
 #include "dvr/tdvrapi.h"
 #include "dvr/tdvrth.h"
 #include "main/tinfo.h"
@@ -125,7 +127,7 @@ void TSetupth::run()
     qDebug("TSetupth::run.. Enter.. m_flag:%d\n", m_flag);
     m_addrChanged = 0;
     if (g_obj.config && m_flag >= 0 && m_flag <= 79) {
-        std::lock_guard<std::mutex> settings(g_api.m_settingsLock);
+        const std::unique_lock<std::mutex> settings = g_api.lockSettings();
         if (m_flag == 1 || m_flag == 2)
             applyAll(m_flag == 1);
         else if (m_flag == 78)
@@ -170,7 +172,7 @@ void TSetupth::removedUserCheck()
         w->m_loggedIn = 0;
         if (w->info()) w->info()->setLockState(true);
         const QByteArray id(o.users[u].name, int(qstrnlen(o.users[u].name, sizeof o.users[u].name)));
-        g_api.writeLog(0x2002, id.constData(), nullptr);
+        g_api.writeLog(LOG_AUTO_OUT, id.constData(), nullptr);
         w->m_loginUser = 0;
         w->m_loginSel = 0;
         g_api.login("");
@@ -497,9 +499,9 @@ void TSetupth::reapplyLive()
     onGui([this] {
         const auto* osd = section<OsdProp>(IDX_PROP_OSD, 0);
         const int alpha = osd ? osd->alpha : 7;
-        m_main->runSetupLive(37, alpha, 0);
-        m_main->runSetupLive(38, -1, 0);
-        m_main->runSetupLive(45, 0, 0);
-        m_main->runSetupLive(51, 0, 0);
+        m_main->runSetupLive(Act_OsdAlpha, alpha, 0);
+        m_main->runSetupLive(Act_ColorAll, -1, 0);
+        m_main->runSetupLive(Act_AudioSet, 0, 0);
+        m_main->runSetupLive(Act_PtzSet, 0, 0);
     });
 }
