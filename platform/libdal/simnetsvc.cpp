@@ -179,6 +179,8 @@ public:
     void stop()
     {
         post([this] {
+            // a tick already due runs after the cancel and must not arm its timer again
+            m_stopping = true;
             m_liveTimer.cancel();
             m_playTimer.cancel();
             m_server.stop();
@@ -222,11 +224,12 @@ public:
     void burstLive(int framesPerCamera)
     {
         run([&] {
+            const uint64_t now = wire::fileTimeFromWallMs(wallNowMs());
             for (const auto& c : m_server.connections()) {
                 Session& s = sessionOf(c);
                 for (int cam = 0; cam < DAL_MAX_CAMERAS; ++cam)
                     if (s.liveVideo & (1u << cam))
-                        for (int i = 0; i < framesPerCamera; ++i) sendLiveFrame(c, cam, nextLoopFrame(cam));
+                        for (int i = 0; i < framesPerCamera; ++i) sendLiveFrame(c, cam, nextLoopFrame(cam), now);
             }
         });
     }
@@ -370,12 +373,15 @@ private:
         n.append_attribute("user") = l.user.c_str();
         n.append_attribute("rights") = s.rights;
         a.xml = printXml(doc);
-        c->send(wire::Type::Answer, wire::encode(a));
+        // listed before the answer goes out: a client that has its answer is in the list
         NetClient nc{};
         nc.kind = s.kind;
         std::memcpy(nc.ip, "\x7f\x00\x00\x01", 4);
-        std::lock_guard<std::mutex> lock(clientsLock());
-        clients()[c->id()] = nc;
+        {
+            std::lock_guard<std::mutex> lock(clientsLock());
+            clients()[c->id()] = nc;
+        }
+        c->send(wire::Type::Answer, wire::encode(a));
         return true;
     }
 
@@ -565,7 +571,8 @@ private:
 
     uint32_t nextLoopFrame(int cam) { return m_liveFrames[cam]++; }
 
-    void sendLiveFrame(const wire::ConnectionPtr& c, int cam, uint32_t frame)
+    // `now` is the FILETIME of the tick that sends it.
+    void sendLiveFrame(const wire::ConnectionPtr& c, int cam, uint32_t frame, uint64_t now)
     {
         if (c->backlog() > kMaxBacklog) return; // a slow client loses pictures, the others do not wait
         const EncnCamCfg& cfg = streamOf(cam);
@@ -575,7 +582,7 @@ private:
         dal::netPictureSize(cfg.res, w, hh);
         h.width = uint16_t(w);
         h.height = uint16_t(hh);
-        h.time = wire::fileTimeFromWallMs(wallNowMs());
+        h.time = now;
         h.value1 = int32_t(frame);
         c->send(wire::Type::Video, wire::encodeVideoPrefix({kProduct, cam, cam, 0}, h), loop[frame % loop.size()]);
     }
@@ -584,7 +591,7 @@ private:
     {
         m_liveTimer.expires_after(std::chrono::microseconds(1000000 / kLiveHz));
         m_liveTimer.async_wait([this](const asio::error_code& ec) {
-            if (ec) return;
+            if (ec || m_stopping) return;
             liveTick();
             scheduleLive();
         });
@@ -595,6 +602,7 @@ private:
         static const double kFps[] = {30, 15, 7.5, 5, 2, 1};
         uint32_t wanted = 0;
         const auto conns = m_server.connections();
+        const uint64_t now = wire::fileTimeFromWallMs(wallNowMs());
         for (const auto& c : conns) wanted |= sessionOf(c).loggedIn ? sessionOf(c).liveVideo : 0;
         for (int cam = 0; cam < DAL_MAX_CAMERAS; ++cam) {
             if (!(wanted & (1u << cam))) continue;
@@ -605,7 +613,7 @@ private:
                 m_credit[cam] -= 1.0;
                 const uint32_t frame = nextLoopFrame(cam);
                 for (const auto& c : conns)
-                    if (sessionOf(c).liveVideo & sessionOf(c).mask & (1u << cam)) sendLiveFrame(c, cam, frame);
+                    if (sessionOf(c).liveVideo & sessionOf(c).mask & (1u << cam)) sendLiveFrame(c, cam, frame, now);
             }
         }
     }
@@ -914,7 +922,7 @@ private:
     {
         m_playTimer.expires_after(std::chrono::milliseconds(1000 / kPlayHz));
         m_playTimer.async_wait([this](const asio::error_code& ec) {
-            if (ec) return;
+            if (ec || m_stopping) return;
             playTick();
             schedulePlay();
         });
@@ -1141,6 +1149,7 @@ private:
     std::thread m_thread;
     uint16_t m_port = 0;
     // network thread only from here on
+    bool m_stopping = false;
     std::vector<EncnCamCfg> m_streams;             // empty: every stream on at the default
     std::map<int, std::vector<dal::Jpeg>> m_loops; // by camera, resolution and quality
     uint32_t m_liveFrames[DAL_MAX_CAMERAS] = {};

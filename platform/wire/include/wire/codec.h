@@ -13,6 +13,7 @@ namespace wire
 class Writer
 {
 public:
+    Writer() { m_out.reserve(64); }
     Writer& u8(uint8_t v);
     Writer& u16(uint16_t v);
     Writer& u32(uint32_t v);
