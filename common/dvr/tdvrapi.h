@@ -114,6 +114,11 @@ public:
     QImage* namePicture(int ch);
     QImage* infoPicture(int ch);
 
+    // Pushes settings section idx of copy (1 the live copy) to the device: the one push of each section, which the
+    // settings-apply thread calls for every section of a page that changed. 1 when the section has a push, 0 when
+    // the device does not follow it. The settings-apply and network threads, under the settings lock.
+    int pushSection(int idx, int copy = 1);
+
     // Cameras, colour, motion and privacy to the device (GUI and settings-apply threads).
     void camSetdevice(int redraw);
     void spotOsd(int ch);
@@ -276,6 +281,9 @@ public:
     // Firmware upgrade from the backup medium and over the network.
     static void fwrVersion(const char* name, char* out, int size);
     int upgradeExtSd(const char* fname);
+    // Start-up: a firmware install cut short is finished when its new set was complete, else its temporary files
+    // go and the installed set stays. False when a step failed.
+    static bool settleFirmware();
     int netFustart();
     // Network thread: the end of a network upgrade, text "fname:%s size:%d ver:%s".
     int netFuend(const char* text, int valid);

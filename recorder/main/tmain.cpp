@@ -3,6 +3,7 @@
 #include "main/tmain.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_system.h"
 #include "app/tconfig.h"
 #include "app/tlog.h"
@@ -31,10 +32,7 @@
 namespace
 {
 
-template <typename T> T* section(int idx, int live)
-{
-    return g_obj.config ? static_cast<T*>(g_obj.config->getproperty(idx, live)) : nullptr;
-}
+using props::section;
 
 } // namespace
 

@@ -17,6 +17,7 @@
 class QMenu;
 class TInfo;
 class TSetupWnd;
+struct UserProp;
 class TSetupth;
 
 // Window ids of the main window's table.
@@ -115,6 +116,13 @@ public:
     // Setup requests and the settings-apply thread.
     int runSetupLive(int type, int val1, int val2);
     int runSetupTest(int type, int val1, int val2);
+    // The steps the settings-apply thread runs on the GUI thread after a push: the OSD flag of the live copy, the
+    // live audio channel (kept even when setAudio refuses it), and the log-out of a logged-in user whose record the
+    // new user list `now` emptied (`before` names them in the log).
+    void osdChanged(int on);
+    void audioChanged(int ch);
+    void logoutRemovedUser(const UserProp& now, const UserProp& before);
+    int loginUser() const { return m_loginUser; }
     // Switches the texts to the edit copy's OSD language when it differs from the one in force; local (1) also
     // refreshes the storage text at the next tick and lets the windows re-translate at once, remote (2) does not.
     void osdLanguageCheck(int local);
@@ -268,6 +276,11 @@ private:
     void noteUpgradeEnd(const DvrNote& n);
     void noteUpgradeFailed(const DvrNote& n);
     void noteShutdown(const DvrNote& n);
+
+    // The handlers of the setup frame's and the search window's requests, one per code, each found through a table
+    // (tmain_setup.cpp, tmain_search.cpp): a new request is a row and a handler there.
+    struct SetupActs;
+    struct SearchActs;
 
     // Any window of the table other than the main window is shown.
     bool toolWndVisible() const;
