@@ -4,7 +4,7 @@
 #include "dvr/dvrsig.h"
 #include "dvr/dvrstate.h"
 
-#include "libdal/dal.h"
+#include "libdal/dalrecords.h"
 
 #include <QObject>
 #include <QSize>
@@ -103,6 +103,12 @@ public:
     void runSpot();
     void nextSpot();
     void popupSpot(int ch);
+    // The skin picture of an image id, from the image resources that live above this library. The toolkit installs
+    // its source when the program loads (as the capability fetch is installed); without one the icons are null.
+    using SkinImageSource = QImage (*)(int id);
+    static void installSkinImages(SkinImageSource source);
+    // The picture through the installed source; null without one. Any thread the source allows (the toolkit's: GUI).
+    static QImage skinImage(int id);
     // Name picture of camera ch (200 x 20), made on first use.
     QImage* namePicture(int ch);
     QImage* infoPicture(int ch);
@@ -384,6 +390,8 @@ public:
     JobState m_jobs;
 
 private:
+    // A disk mount the encoder reported: the disk check read again and, after a restart, the recording started.
+    void diskMounted(int type);
     void runDecDateTime(const DecInfo* info);
     void runDecTextIn(int ch, const DecInfo* info);
 

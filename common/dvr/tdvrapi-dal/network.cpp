@@ -1,6 +1,7 @@
 // Network services, accounts and the clock: the pushes of the network settings, the service tests and their
 // callback, the status queries, the web server's account file.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"

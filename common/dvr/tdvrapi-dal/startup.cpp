@@ -1,6 +1,7 @@
 // Device start-up: the command-line options, the layer's start, the FPGA image, and every settings section pushed
 // in a fixed order with the watchdog kept alive between.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
