@@ -292,7 +292,8 @@ bool TSkinImage::decodeBand(int band)
         for (const auto& [x0, x1] : spans)
             for (int x = x0; x < x1; ++x) {
                 const uchar* s = px + 4 * x;
-                out[x] = qPremultiply(qRgba(s[0], s[1], s[2], s[3]));
+                const QRgb argb = qRgba(s[0], s[1], s[2], s[3]);
+                out[x] = s[3] == 255 ? argb : s[3] == 0 ? 0 : qPremultiply(argb);
             }
         std::swap(cur, above);
     }

@@ -1099,8 +1099,8 @@ int paintPlaces(std::vector<QRect>& rects)
 }
 
 // Fixed items keep their places. The others are packed bottom-left on a skyline from the top down, around the
-// fixed ones: the swatches first (the colours are read at start), then the small pictures, then the big
-// backgrounds, so that what a screen needs early sits in the first bands of the image.
+// fixed ones: the swatches first (the colours are read at start), then what the windows built at start-up use,
+// then the backgrounds of later screens, so that a start decodes only the first bands of the image.
 int place(std::vector<QRect>& rects)
 {
     rects.assign(g_items.size(), QRect());
@@ -1116,7 +1116,12 @@ int place(std::vector<QRect>& rects)
             if (skin::kSwatchOfColor[c] == id) return true;
         return false;
     };
-    const auto big = [](const Item& it) { return it.w * it.frames * it.h >= 200 * 200; };
+    // the backgrounds of screens reached only later (setup frame and pages, search, upgrade and the big dialogs)
+    const auto big = [](const Item& it) {
+        for (int id : {61, 62, 81, 120, 126, 180})
+            if (it.id == id) return true;
+        return false;
+    };
     std::vector<size_t> order;
     for (size_t i = 0; i < g_items.size(); ++i)
         if (g_items[i].x < 0) order.push_back(i);
@@ -1178,30 +1183,22 @@ void putChunk(QByteArray& png, const char* type, const QByteArray& data)
     putBE(png, quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))));
 }
 
-int paeth(int a, int b, int c)
-{
-    const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-}
-
-// One filtered row: the filter of the smallest sum of magnitudes, among those that do not look at the row above
-// when `first` (the first row of a band).
+// One filtered row: None, Sub or Up (the quick ones to undo), whichever gives the smallest sum of magnitudes; the
+// first row of a band (`first`) does not look at the row above.
 QByteArray filterRow(const uchar* row, const uchar* above, int bytes, bool first)
 {
     QByteArray best;
     long bestSum = -1;
-    for (int f = 0; f < 5; ++f) {
+    for (int f = 0; f < 3; ++f) {
         if (first && f >= 2) break;
         QByteArray out(bytes + 1, '\0');
         out[0] = char(f);
         long sum = 0;
         for (int i = 0; i < bytes; ++i) {
-            const int a = i >= 4 ? row[i - 4] : 0, b = above ? above[i] : 0, c = i >= 4 && above ? above[i - 4] : 0;
+            const int a = i >= 4 ? row[i - 4] : 0, b = above ? above[i] : 0;
             int v = row[i];
             if (f == 1) v -= a;
             if (f == 2) v -= b;
-            if (f == 3) v -= (a + b) / 2;
-            if (f == 4) v -= paeth(a, b, c);
             const uchar o = uchar(v & 0xFF);
             out[i + 1] = char(o);
             sum += o < 128 ? o : 256 - o;
