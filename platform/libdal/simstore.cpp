@@ -73,10 +73,10 @@ bool Db::open(const std::string& hostPath, bool create)
         }
     }
     sqlite3_busy_timeout(m_db, 2000);
-    // the write-ahead log is folded back every 64 pages and cut back to 256 KB, so that a day of ticks does not grow it
+    // the write-ahead log is folded back every 256 pages and cut back to 1 MB, so that the ticks do not grow it
     if (create &&
         !(exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") &&
-          exec("PRAGMA wal_autocheckpoint=64") && exec("PRAGMA journal_size_limit=262144") && exec(kSchema))) {
+          exec("PRAGMA wal_autocheckpoint=256") && exec("PRAGMA journal_size_limit=1048576") && exec(kSchema))) {
         close();
         return false;
     }
