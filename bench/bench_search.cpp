@@ -2,6 +2,7 @@
 // a day's time line, picking a day, the month's day index, and the store's one-second tick; and seeding a month of
 // history.
 #include "dvr/tdvrapi.h"
+#include "dvrpeer.h"
 
 #include "app/caps.h"
 #include "app/gobj.h"

@@ -4,16 +4,14 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 
 // Settings fields the bridge reads (live != 0: the live copy, else the edit copy); 0 before the manager exists.
 namespace dvrprops
 {
 
-template <typename Section> const Section* section(int idx, int live)
-{
-    return g_obj.config ? static_cast<const Section*>(g_obj.config->getproperty(idx, live)) : nullptr;
-}
+using props::section;
 
 inline int osdAlpha(int live)
 {
@@ -60,6 +58,17 @@ inline int textOverlayTicks()
 inline int cameras(int live)
 {
     return qBound(0, videos(live), int(kDvrCameras));
+}
+
+// The S.M.A.R.T. error limit: "errorcnt" is an index into list 33 (2, 4 ... 20 errors), not a count.
+inline int smartErrorLimit(const SmartProp& s)
+{
+    return g_obj.config ? g_obj.config->getvaluefromindex(IDX_DATA_SMART_ERRCNT, s.errorcnt) : 2;
+}
+// A disk warns when its error count reaches the limit.
+inline bool smartErrorsOver(const SmartProp& s, int errors)
+{
+    return errors >= smartErrorLimit(s);
 }
 
 } // namespace dvrprops

@@ -362,13 +362,15 @@ void TDVRAPI::writeWebAccount()
     QByteArray text = "usrss = 8\n";
     for (int u = 0; u < 8; ++u) {
         const UserEntry& e = user->users[u];
-        const QByteArray id = field(e.name), pw = field(e.password);
+        const QByteArray id = field(e.name);
+        // a slot without a name holds no account, whatever password it kept
+        const QByteArray pw = id.isEmpty() ? QByteArray() : field(e.password);
         if (!webSafe(id) || !webSafe(pw)) {
             dvrTrace("writeWebAccount.. slot %d refused\n", u);
             continue;
         }
         uint32_t mask = 0;
-        for (int c = 0; e.network && c < videos; ++c)
+        for (int c = 0; !id.isEmpty() && e.network && c < videos; ++c)
             if (!cams->cam[c].disableOn && !cams->cam[c].covertOn && e.camnet[c]) mask |= 1u << c;
         const QByteArray n = QByteArray::number(u);
         text += "id" + n + " = " + id + "\n";
@@ -421,11 +423,8 @@ void TDVRAPI::queueTestResult(const QString& text)
     m_jobs.testResults.append(text);
 }
 
-namespace
-{
-
 // Ends a test at once or with its result: status text, the peer's copy, the flags, the hide.
-void endTest(TDVRAPI* api, const QString& title, const QString& text, bool keepForPeer)
+void TDVRAPI::endTest(TDVRAPI* api, const QString& title, const QString& text, bool keepForPeer)
 {
     emit api->sg_dvrNotify(SIG_STATUS_TEXT, 0, 0, 0, title, text);
     if (keepForPeer && api->m_jobs.nTestNet) api->queueTestResult(text);
@@ -435,7 +434,7 @@ void endTest(TDVRAPI* api, const QString& title, const QString& text, bool keepF
 }
 
 // The common start of a test: false (after "DVR Busy!!") when another one runs.
-bool beginTest(TDVRAPI* api, const QString& title)
+bool TDVRAPI::beginTest(TDVRAPI* api, const QString& title)
 {
     if (api->m_jobs.nTest) {
         emit api->sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, title, TString::uiText(TXT_BUSY));
@@ -445,8 +444,6 @@ bool beginTest(TDVRAPI* api, const QString& title)
     emit api->sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, title, TString::uiText(TXT_PLEASE_WAIT));
     return true;
 }
-
-} // namespace
 
 int TDVRAPI::testEmail()
 {

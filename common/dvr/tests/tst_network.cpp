@@ -1,4 +1,5 @@
 #include "dvr/tdvrapi.h"
+#include "dvrpeer.h"
 
 #include "dvr/tdvrapi-dal/netpack.h"
 
@@ -154,7 +155,7 @@ TEST_F(NetTest, NtpTestEndsWithItsAnswer)
     EXPECT_EQ(text[0].str, "NTP Sync");
     EXPECT_EQ(text[0].strm, "Success");
     EXPECT_EQ(noticesOf(SIG_STATUS_HIDE).at(0).val1, 2000);
-    EXPECT_EQ(api->m_jobs.nTest, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().nTest, 0);
 }
 
 TEST_F(NetTest, RtcLineParse)
@@ -179,14 +180,14 @@ TEST_F(NetTest, SecondTestWhileOneRunsIsBusy)
     EXPECT_EQ(n[0].type, SIG_STATUS_SHOW);
     EXPECT_EQ(n[0].str, "DDNS Test");
     EXPECT_EQ(n[0].strm, "DVR Busy!!");
-    EXPECT_EQ(api->m_jobs.nTest, 1);
+    EXPECT_EQ(bridgeState(*api).jobs().nTest, 1);
     EXPECT_TRUE(dalsim::journalNames("DalNeseTestDdns").empty());
 }
 
 TEST_F(NetTest, EmailTestWithMailOffFailsAtOnce)
 {
     edit<EmailProp>(IDX_PROP_EMAIL).on = 0;
-    api->m_jobs.nTestNet = 1;
+    bridgeState(*api).jobs().nTestNet = 1;
     EXPECT_EQ(api->testEmail(), 1);
     const auto n = notices();
     ASSERT_EQ(n.size(), 3u);
@@ -196,8 +197,8 @@ TEST_F(NetTest, EmailTestWithMailOffFailsAtOnce)
     EXPECT_EQ(n[1].str, "E-mail Test");
     EXPECT_EQ(n[1].strm, "Failed!! Invalid Setting!!");
     EXPECT_EQ(n[2].type, SIG_STATUS_HIDE);
-    EXPECT_EQ(api->m_jobs.nTest, 0);
-    EXPECT_EQ(api->m_jobs.testResults, QStringList{"Failed!! Invalid Setting!!"});
+    EXPECT_EQ(bridgeState(*api).jobs().nTest, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().testResults, QStringList{"Failed!! Invalid Setting!!"});
     EXPECT_TRUE(dalsim::journalNames("DalNeseSetEmail").empty());
 }
 
@@ -277,11 +278,17 @@ TEST_F(WebAccountTest, LinesForFullAndEmptySlotsOwnerOnly)
     live<CameraProp>(IDX_PROP_CAM).cam[1].covertOn = 1;
     setField(u.users[2].name, "guest");
     u.users[2].camnet[0] = 1; // no Network right: mask 0
+    // a slot emptied of its name keeps its password and rights in the record: no nameless account
+    setField(u.users[5].password, "5555");
+    u.users[5].network = 1;
+    u.users[5].camnet[0] = 1;
     writeFile("/var/volatile/web_account.txt", "old contents\n");
     const QByteArray text = written();
     EXPECT_TRUE(text.startsWith("usrss = 8\nid0 = admin\npwd0 = 1234\ncamera0 = 9\nid1 = \npwd1 = \ncamera1 = 0\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("id2 = guest\npwd2 = \ncamera2 = 0\n"));
+    EXPECT_TRUE(text.contains("id5 = \npwd5 = \ncamera5 = 0\n"));
+    EXPECT_FALSE(text.contains("5555"));
     EXPECT_TRUE(text.endsWith("id7 = \npwd7 = \ncamera7 = 0\n"));
     EXPECT_FALSE(text.contains("old contents"));
     struct stat st {
@@ -312,7 +319,7 @@ TEST_F(NetTest, ClientListKindsAndMoreThanFiftyClients)
     for (int k = 0; k < 60; ++k) clients[k] = {k % 4 + 1, 0, {10, 0, 0, uint8_t(k)}};
     dalsim::setClients(60, clients);
     ASSERT_EQ(api->getClientInfo(), 0);
-    const NetStatusInfo& s = api->m_net.netStatus;
+    const NetStatusInfo& s = bridgeState(*api).net().netStatus;
     EXPECT_STREQ(s.mac, "00:1c:a0:51:00:01");
     EXPECT_EQ(s.clients, 50);
     EXPECT_STREQ(s.client[0], "10.0.0.0(Watch)");
@@ -348,7 +355,7 @@ TEST_F(NetTest, CableAndAddressChangesReachTheWindows)
     EXPECT_EQ(n[0].type, SIG_NET_CABLE);
     EXPECT_EQ(n[0].val1, 0);
     EXPECT_EQ(n[1].type, SIG_NET_ADDR);
-    EXPECT_STREQ(api->m_net.dhcpInfo.addr, "192.168.0.77");
+    EXPECT_STREQ(bridgeState(*api).net().dhcpInfo.addr, "192.168.0.77");
 }
 
 TEST_F(NetTest, MasterPasswordCheck)

@@ -50,3 +50,19 @@ TEST(WinRecords, ColourAndLParamHalves)
     EXPECT_EQ(GET_X_LPARAM(l), -5);
     EXPECT_EQ(GET_Y_LPARAM(l), 7);
 }
+
+// The fields that the Parts read at fixed offsets.
+TEST(WinRecords, FieldOffsetsOfTheFixedRecords)
+{
+    EXPECT_EQ(offsetof(SYSTEMTIME, wDay), 6u);
+    EXPECT_EQ(offsetof(SYSTEMTIME, wMilliseconds), 14u);
+    EXPECT_EQ(offsetof(BITMAPINFOHEADER, biBitCount), 14u);
+    EXPECT_EQ(offsetof(BITMAPINFOHEADER, biSizeImage), 20u);
+    EXPECT_EQ(offsetof(WAVEFORMATEX, nSamplesPerSec), 4u);
+    EXPECT_EQ(offsetof(WAVEFORMATEX, nBlockAlign), 12u);
+    EXPECT_EQ(offsetof(WAVEFORMATEX, cbSize), 16u);
+    EXPECT_EQ(offsetof(LOGFONTW, lfWeight), 16u);
+    EXPECT_EQ(offsetof(LOGFONTW, lfFaceName), 28u);
+    EXPECT_EQ(offsetof(GUID, Data4), 8u);
+    EXPECT_EQ(FOURCC_YUY2, 0x32595559u);
+}
