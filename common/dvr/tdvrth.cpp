@@ -37,6 +37,7 @@ TDvrTh::TDvrTh(QObject* parent) : QThread(parent) {}
 
 TDvrTh::~TDvrTh()
 {
+    requestInterruption();
     {
         std::lock_guard<std::mutex> lock(m_holdLock);
         m_stop = true;
