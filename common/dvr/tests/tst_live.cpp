@@ -1,6 +1,6 @@
 // Layouts, visibility, the OSD pictures, the spot output and the camera pushes, read back from the simulated layer.
 #include "dvr/tdvrapi.h"
-#include "dvrpeer.h"
+#include "dvrfixture.h"
 
 #include "app/gobj.h"
 #include "app/props_camera.h"
@@ -33,32 +33,21 @@ size_t countCalls(const std::string& fn)
     return dalsim::journalNames(fn).size();
 }
 
-class LiveTest : public SandboxTest
+class LiveTest : public DvrFixture
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        dalsim::reset();
+        DvrFixture::SetUp();
         dalsim::setCameras(16);
         dev.videos = 16;
         dev.users = 8;
-        cfg = std::make_unique<TConfig>(QStringLiteral("/dvr/t.conf"), &dev);
-        g_obj.config = cfg.get();
-        api = std::make_unique<TDVRAPI>(nullptr);
-        api->init();
+        cfg = &config(dev);
+        api = &bridge();
         TDVRAPI::getCaps(nullptr, nullptr, &bridgeState(*api).caps().vout);
         bridgeState(*api).live().fontOsd.setPixelSize(14);
         bridgeState(*api).live().fontText.setPixelSize(12);
         dalsim::clearJournal();
-    }
-    void TearDown() override
-    {
-        api.reset();
-        g_obj.config = nullptr;
-        cfg.reset();
-        dalsim::reset();
-        SandboxTest::TearDown();
     }
     template <typename T> T& prop(int idx, int live) { return *static_cast<T*>(cfg->getproperty(idx, live)); }
     void setVideos(int n)
@@ -68,8 +57,8 @@ protected:
     }
 
     DeviceRecord dev{};
-    std::unique_ptr<TConfig> cfg;
-    std::unique_ptr<TDVRAPI> api;
+    TConfig* cfg = nullptr;
+    TDVRAPI* api = nullptr;
 };
 
 // ---- Layout pages ----

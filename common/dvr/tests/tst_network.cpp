@@ -1,5 +1,5 @@
 #include "dvr/tdvrapi.h"
-#include "dvrpeer.h"
+#include "dvrfixture.h"
 
 #include "dvr/tdvrapi-dal/netpack.h"
 
@@ -34,39 +34,27 @@ struct Notice {
     QString str, strm;
 };
 
-class NetTest : public SandboxTest
+class NetTest : public DvrFixture
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        dalsim::reset();
-        dalsim::setTickInterval(3600 * 1000);
+        DvrFixture::SetUp();
         dalsim::setClock(kNow);
-        DalInit();
-        DalStart();
-        DeviceRecord dev{};
-        std::strcpy(dev.model, "SIM-16");
-        std::strcpy(dev.oem, "Q7");
-        dev.videos = 16;
+        startLayer();
+        DeviceRecord dev = testDevice(16);
         dev.users = 8;
-        dev.version = 1021;
-        cfg = std::make_unique<TConfig>(QStringLiteral("/dvr/t.conf"), &dev);
-        g_obj.config = cfg.get();
-        api = std::make_unique<TDVRAPI>(nullptr);
-        api->init();
-        DalNeseSetCb(TDVRAPI::CbNese, api.get());
-        DalNetSetCb(TDVRAPI::CbNet, api.get());
-        spy = std::make_unique<QSignalSpy>(api.get(), &TDVRAPI::sg_dvrNotify);
+        cfg = &config(dev);
+        api = &bridge();
+        DalNeseSetCb(TDVRAPI::CbNese, api);
+        DalNetSetCb(TDVRAPI::CbNet, api);
+        spy = std::make_unique<QSignalSpy>(api, &TDVRAPI::sg_dvrNotify);
     }
     void TearDown() override
     {
         dalsim::reset(); // no answer reaches the bridge after this
         spy.reset();
-        api.reset();
-        g_obj.config = nullptr;
-        cfg.reset();
-        SandboxTest::TearDown();
+        DvrFixture::TearDown();
     }
 
     template <typename S> S& edit(int idx) { return *static_cast<S*>(cfg->getproperty(idx, 0)); }
@@ -87,8 +75,8 @@ protected:
         return out;
     }
 
-    std::unique_ptr<TConfig> cfg;
-    std::unique_ptr<TDVRAPI> api;
+    TConfig* cfg = nullptr;
+    TDVRAPI* api = nullptr;
     std::unique_ptr<QSignalSpy> spy;
 };
 
