@@ -26,8 +26,10 @@ public:
     int mode() const { return m_mode; }
     // How long the job's last status text stays before the job ends (3000 ms).
     void setHoldTime(int ms) { m_holdMs = ms; }
+    // Cuts the hold short and waits until the job has ended; the thread can take a job again afterwards.
+    void stop();
 
-    // A user-typed export name or a name found on the medium: a plain file name ("/", ".." and NUL refused).
+    // A user-typed export name or a name found on the medium: a plain file name ("/", NUL, "." and ".." refused).
     static bool plainName(const QString& name);
 
 protected:

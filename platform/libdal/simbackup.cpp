@@ -6,6 +6,7 @@
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
 #include "libdal/simbackup.h"
+#include "libdal/simini.h"
 #include "libdal/simjobs.h"
 #include "libdal/simstorage.h"
 #include "libdal/simstore.h"
@@ -16,7 +17,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 #include <algorithm>
 #include <cstdio>
@@ -97,27 +97,26 @@ void loadLocked()
     if (g_bk.loaded) return;
     g_bk = BackupSim();
     g_bk.loaded = true;
-    QSettings ini(dal::settingsFile(), QSettings::IniFormat);
-    const QStringList groups = ini.childGroups();
+    const dal::SimIni ini;
     for (int i = 0; i < 16; ++i) {
         const QString group = QStringLiteral("medium%1").arg(i);
-        if (!groups.contains(group)) continue;
-        ini.beginGroup(group);
-        const QString name = ini.value(QStringLiteral("name")).toString();
+        if (!ini.hasAny(group, {"name", "kind", "capacity"})) continue;
+        const QString name = ini.value(group, QStringLiteral("name")).toString();
         dalsim::Medium m;
         m.name = name.toStdString();
-        m.kind = ini.value(QStringLiteral("kind")).toString() == QLatin1String("optical") ? 1 : 2;
-        m.capacity = std::max<int64_t>(0, dal::parseBytes(ini.value(QStringLiteral("capacity"), 0)));
+        m.kind = ini.value(group, QStringLiteral("kind")).toString() == QLatin1String("optical") ? 1 : 2;
+        m.capacity = std::max<int64_t>(0, dal::parseBytes(ini.value(group, QStringLiteral("capacity"), 0)));
         m.present = m.kind == 2 || m.capacity > 0;
-        ini.endGroup();
         if (plainName(name)) g_bk.media.push_back(m);
     }
     if (g_bk.media.empty()) {
         g_bk.media.push_back({"USB1", 2, 8000000000LL, true});
         g_bk.media.push_back({"DVD", 1, 0, false});
     }
-    const int64_t minute = dal::parseBytes(ini.value(QStringLiteral("backup/minute"), QStringLiteral("64K")));
-    if (minute > int64_t(sizeof(BlockHead))) g_bk.minuteBytes = minute;
+    const int64_t minute =
+        dal::parseBytes(ini.value(QStringLiteral("backup"), QStringLiteral("minute"), QStringLiteral("64K")));
+    // a block is written from one buffer: at most 64 MB a camera-minute
+    if (minute > int64_t(sizeof(BlockHead)) && minute <= 64000000) g_bk.minuteBytes = minute;
     for (const dalsim::Medium& m : g_bk.media)
         if (m.present) QDir().mkpath(folderOf(m.name));
 }
@@ -192,9 +191,11 @@ void blocksOfDate(dal::Db& db, const std::vector<BackupDate>& dates, const Backu
     dal::Stmt q(db.get(), "SELECT hour, ch, normal | event FROM rei WHERE day_id = ?1");
     q.bind(1, dates[size_t(idx)].date_id);
     while (q.step() == SQLITE_ROW) {
+        // a damaged store may hold any number: rows out of range are skipped
+        if (q.col(0) < 0 || q.col(0) > 23 || q.col(1) < 0 || q.col(1) > 31) continue;
         const int hour = int(q.col(0)), ch = int(q.col(1));
         const uint64_t bits = uint64_t(q.col(2));
-        if (ch < 0 || ch >= 32 || (camOff & (1u << ch))) continue;
+        if (camOff & (1u << ch)) continue;
         for (int m = 0; m < 60; ++m) {
             const int sec = hour * 3600 + m * 60;
             if ((bits >> m) & 1 && sec >= start && sec < end) out->push_back({idx, sec, ch});
@@ -545,6 +546,9 @@ int DalBackupOpenDb(uint32_t cam_off, uint32_t audio_off)
                                   " ((?1 >> r.ch) & 1) = 0) ORDER BY year, month, day, id");
             q.bind(1, int64_t(cam_off));
             while (q.step() == SQLITE_ROW) {
+                if (q.col(1) < 1900 || q.col(1) > 9999 || q.col(2) < 1 || q.col(2) > 12 || q.col(3) < 1 ||
+                    q.col(3) > 31)
+                    continue; // a damaged store's row
                 BackupDate d{};
                 d.date_id = int32_t(q.col(0));
                 d.year = int32_t(q.col(1));

@@ -4,6 +4,7 @@
 #include "app/caps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -69,6 +70,15 @@ void TProperty::timezoneRead()
 namespace
 {
 
+// Sizes, rates and counts the device reports; a file's value beyond them is not the device's.
+constexpr int kMaxCapsValue = 0xFFFF;
+
+double capsDouble(const QVariant& v)
+{
+    const double d = v.toDouble();
+    return std::isfinite(d) && d >= 0 && d <= kMaxCapsValue ? d : 0.0;
+}
+
 void writeRes(TProperty* t, const char* prefix, const ResEntry& r, int k)
 {
     t->setValue(QString::asprintf("%s%d.xres", prefix, k), r.xres);
@@ -80,11 +90,11 @@ void writeRes(TProperty* t, const char* prefix, const ResEntry& r, int k)
 
 void readRes(TProperty* t, const char* prefix, ResEntry& r, int k)
 {
-    r.xres = t->getInt(QString::asprintf("%s%d.xres", prefix, k), 0);
-    r.yres = t->getInt(QString::asprintf("%s%d.yres", prefix, k), 0);
-    r.max_fps = t->getInt(QString::asprintf("%s%d.max_fps", prefix, k), 0);
-    r.max_fps_per_chip = t->getInt(QString::asprintf("%s%d.max_fps_per_chip", prefix, k), 0);
-    r.ratio = t->value(QString::asprintf("%s%d.ratio", prefix, k), 0.0).toDouble();
+    r.xres = t->getInt(QString::asprintf("%s%d.xres", prefix, k), 0, 0, kMaxCapsValue);
+    r.yres = t->getInt(QString::asprintf("%s%d.yres", prefix, k), 0, 0, kMaxCapsValue);
+    r.max_fps = t->getInt(QString::asprintf("%s%d.max_fps", prefix, k), 0, 0, kMaxCapsValue);
+    r.max_fps_per_chip = t->getInt(QString::asprintf("%s%d.max_fps_per_chip", prefix, k), 0, 0, kMaxCapsValue);
+    r.ratio = capsDouble(t->value(QString::asprintf("%s%d.ratio", prefix, k), 0.0));
 }
 
 } // namespace
@@ -121,26 +131,27 @@ void TProperty::avccapsWrite()
 void TProperty::avccapsRead()
 {
     AvcCapsProp& c = m_data.avccaps;
-    auto getDouble = [this](const QString& key) { return value(key, 0.0).toDouble(); };
+    auto getDouble = [this](const QString& key) { return capsDouble(value(key, 0.0)); };
+    auto getCaps = [this](const QString& key) { return getInt(key, 0, 0, kMaxCapsValue); };
     std::memset(&c, 0, sizeof c);
     beginGroup(QStringLiteral("AvcCaps"));
-    c.num_chip = getInt("num_chip", 0);
-    c.num_cam_per_chip = getInt("num_cam_per_chip", 0);
+    c.num_chip = getCaps("num_chip");
+    c.num_cam_per_chip = getCaps("num_cam_per_chip");
     c.num_rridx = bounded(getInt("num_rridx", 0), kResEntries);
     for (int k = 0; k < c.num_rridx; ++k) readRes(this, "rridx", c.rridx[k], k);
     c.num_nridx = bounded(getInt("num_nridx", 0), kResEntries);
     for (int k = 0; k < c.num_nridx; ++k) readRes(this, "nridx", c.nridx[k], k);
     c.num_fidx = bounded(getInt("num_fidx", 0), kFrameRates);
     for (int k = 0; k < c.num_fidx; ++k) c.fidx2fps[k] = getDouble(QString::asprintf("fidx2fps%d", k));
-    c.ref_fps = getInt("ref_fps", 0);
+    c.ref_fps = getCaps("ref_fps");
     c.num_vin_res = bounded(getInt("num_vin_res", 0), kVinRes);
     for (int k = 0; k < c.num_vin_res; ++k) {
-        c.vin_xres[k] = getInt(QString::asprintf("vin_xres%d", k), 0);
-        c.vin_yres[k] = getInt(QString::asprintf("vin_yres%d", k), 0);
+        c.vin_xres[k] = getCaps(QString::asprintf("vin_xres%d", k));
+        c.vin_yres[k] = getCaps(QString::asprintf("vin_yres%d", k));
     }
-    c.md_row = getInt("md_row", 0);
-    c.md_col = getInt("md_col", 0);
-    c.num_privacy = getInt("num_privacy", 0);
+    c.md_row = getCaps("md_row");
+    c.md_col = getCaps("md_col");
+    c.num_privacy = getCaps("num_privacy");
     c.privacy_cx = getDouble("privacy_cx");
     c.privacy_cy = getDouble("privacy_cy");
     endGroup();

@@ -9,10 +9,12 @@
 #include "app/props_system.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
+#include "app/wholefile.h"
 #include "dvr/tdvrapi.h"
 #include "dvr/tdvrth.h"
 #include "main/tinfo.h"
 #include "main/tmain.h"
+#include "root/dvrpath.h"
 
 #include <QCoreApplication>
 
@@ -59,6 +61,7 @@ TSetupth::~TSetupth()
 void TSetupth::abandon()
 {
     m_abandon = true;
+    requestInterruption();
     {
         std::lock_guard<std::mutex> lock(m_guiLock);
         m_guiDone.notify_all();
@@ -459,8 +462,10 @@ void TSetupth::importConf()
     const bool plain = TDvrTh::plainName(m_val1);
     if (!plain) qDebug("TSetupth::run.. import name refused\n");
     int res = -1;
+    // read here, not on the GUI thread: the medium is outside input (a slow stick, a file of any size)
+    const QByteArray text = plain ? readWhole(dvrPath(QStringLiteral("/backup/") + m_val1)) : QByteArray();
     onGui([&] {
-        if (!plain || g_obj.config->reload(QStringLiteral("/backup/") + m_val1) < 0) {
+        if (!plain || g_obj.config->reloadText(text) < 0) {
             m_main->setStatusText(g_obj.string ? g_obj.string->text(283) : QString(), QString());
             return;
         }
