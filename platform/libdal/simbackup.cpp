@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -320,6 +321,16 @@ QString fileName(const Copy& c)
     return dir.filePath(name);
 }
 
+// Removes what a copy cut short by a power cut or a kill left on the medium: files named as this layer's copies
+// with ".part" after them. Nothing else of the medium is touched.
+void removeLeftovers(const QString& folder)
+{
+    static const QRegularExpression own(QStringLiteral("^\\d{8}_\\d{6}(_\\d+)?\\.(exe|avi)\\.part$"));
+    QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden | QDir::System))
+        if (own.match(name).hasMatch()) dir.remove(name);
+}
+
 // Ends a copy that failed: a stopped copy leaves nothing behind; a medium that went away keeps what it had.
 bool fail(Copy& c, int code, bool removePart)
 {
@@ -369,6 +380,7 @@ bool copyStep(Copy& c)
         backupCall(CBT_BACKUP_COPY_SIZE, mbUp(c.total));
         if (c.blocks.empty()) return fail(c, CBT_BACKUP_COPY_FAILED_NODATA, false);
         if (!mediumThere(c)) return fail(c, CBT_BACKUP_COPY_FAILED, false);
+        removeLeftovers(folderOf(c.medium.name));
         if (c.total + kSpareBytes > c.medium.capacity - folderBytes(c.medium.name)) {
             c.id.end();
             backupCall(CBT_BACKUP_NO_SPACE, 0);
