@@ -2,6 +2,7 @@
 // read done the literal way (every hour once per channel) and the floor (one query of the day's rows), and
 // seeding a month of history.
 #include "dvr/tdvrapi.h"
+#include "dvrpeer.h"
 
 #include "app/caps.h"
 #include "app/gobj.h"
@@ -85,7 +86,7 @@ BENCHMARK(BM_LoadDayIndex)->Unit(benchmark::kMicrosecond);
 void BM_LoadDayIndexEveryChannel(benchmark::State& state)
 {
     Day day;
-    const SearchState& s = day.api.m_search;
+    const SearchState& s = bridgeState(day.api).search();
     DayIndex d{};
     for (auto _ : state) {
         Db6fReadReiDay(s.dbf, s.dateIdx, d.normalHour, d.eventHour);

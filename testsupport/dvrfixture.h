@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dvrpeer.h"
 #include "sandbox.h"
 
 #include "app/tproperty.h"

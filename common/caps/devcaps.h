@@ -2,7 +2,7 @@
 // without linking the layer: the device bridge installs the fetch that asks the layer (TDVRAPI::getCaps).
 #pragma once
 
-#include "libdal/dal.h"
+#include "libdal/dalrecords.h"
 
 using CapsFetch = int (*)(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout);
 

@@ -4,16 +4,14 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 
 // Settings fields the bridge reads (live != 0: the live copy, else the edit copy); 0 before the manager exists.
 namespace dvrprops
 {
 
-template <typename Section> const Section* section(int idx, int live)
-{
-    return g_obj.config ? static_cast<const Section*>(g_obj.config->getproperty(idx, live)) : nullptr;
-}
+using props::section;
 
 inline int osdAlpha(int live)
 {

@@ -16,6 +16,7 @@ enum DvrSignal {
     SIG_KEY_RMC = 3334,
     SIG_IO_EVENT6 = 3335,
     SIG_IO_MOVE = 3336,
+    SIG_BD_CHANGED = 3337, // the backup device changed (val1); the bridge never sends it
     SIG_IO_SENSOR = 3338,
     SIG_VIN_MOTION = 3339,
     SIG_VIN_VL = 3340,
@@ -33,6 +34,7 @@ enum DvrSignal {
     SIG_ENC_EVENT2 = 5556,
     SIG_NTP_TIMECHANGE = 6666,
     SIG_NTP_TESTCHANGE = 6667,
+    SIG_STATUS_HIDE_LATER = 7777, // hide the status pop-up 3 s later; the bridge never sends it
     SIG_EMAIL_RESULT = 7778,
     SIG_BACKUP_END = 8888,
     SIG_BACKUP_PROGRESS = 8889,

@@ -3,7 +3,7 @@
 #include "dvr/dvrrecords.h"
 #include "dvr/dvrsearch.h"
 #include "dvr/jobrecords.h"
-#include "libdal/dal.h"
+#include "libdal/dalrecords.h"
 
 #include <QByteArray>
 #include <QDateTime>

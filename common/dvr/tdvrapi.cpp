@@ -176,11 +176,7 @@ void TDVRAPI::sl_fromDvr(int type, int val1, int val2, int p, QByteArray line)
     case SIG_SD_MOUNT:
     case SIG_SD_MOUNT2:
     case SIG_SD_MOUNT3:
-        Db6CheckSd(&m_storage.diskCheck);
-        m_storage.strgInfo.mirror = m_storage.diskCheck.mirror;
-        dvrTrace("disk mount %d: mirror %d", type, m_storage.diskCheck.mirror);
-        // disks ready again after a restart: the recording starts again
-        if (type != SIG_SD_MOUNT) DalEncrStart();
+        diskMounted(type);
         type = SIG_SD_INFO;
         break;
     default:

@@ -4,9 +4,10 @@
 #include "dvr/dvrsig.h"
 #include "dvr/dvrstate.h"
 
-#include "libdal/dal.h"
+#include "libdal/dalrecords.h"
 
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@
 #include <atomic>
 #include <mutex>
 
-class QRect;
+class QPainter;
 class QWidget;
 class TDvrTh;
 class TPtztourth;
@@ -103,9 +104,20 @@ public:
     void runSpot();
     void nextSpot();
     void popupSpot(int ch);
+    // The skin picture of an image id, from the image resources that live above this library. The toolkit installs
+    // its source when the program loads (as the capability fetch is installed); without one the icons are null.
+    using SkinImageSource = QImage (*)(int id);
+    static void installSkinImages(SkinImageSource source);
+    // The picture through the installed source; null without one. Any thread the source allows (the toolkit's: GUI).
+    static QImage skinImage(int id);
     // Name picture of camera ch (200 x 20), made on first use.
     QImage* namePicture(int ch);
     QImage* infoPicture(int ch);
+
+    // Pushes settings section idx of copy (1 the live copy) to the device: the one push of each section, which the
+    // settings-apply thread calls for every section of a page that changed. 1 when the section has a push, 0 when
+    // the device does not follow it. The settings-apply and network threads, under the settings lock.
+    int pushSection(int idx, int copy = 1);
 
     // Cameras, colour, motion and privacy to the device (GUI and settings-apply threads).
     void camSetdevice(int redraw);
@@ -360,6 +372,66 @@ public slots:
     void sl_decInfo(int ch, QString text);
 
 public:
+    // Copies of the bridge's state for the windows, each taken under its family's lock where it has one: no caller
+    // holds a pointer into the bridge after a call returns. A new reader adds an accessor here, not a public member.
+    // The view on the main output (layout and page), and the one a pop-up or a full-cell view goes back to.
+    struct View {
+        int layout = 1;
+        int page = 0;
+    };
+    View liveView() const { return {m_live.layout, m_live.sw}; }
+    View savedView() const { return {m_live.savedLayout, m_live.savedPage}; }
+    void saveView(const View& v)
+    {
+        m_live.savedLayout = v.layout;
+        m_live.savedPage = v.page;
+    }
+    // Where each camera's OSD items (1..8) stand and which cell shows it (-1 none), copied under m_picLock.
+    struct OsdRects {
+        int pos[kDvrCameras];
+        QRect rect[kDvrCameras][8];
+    };
+    OsdRects osdRects();
+    // Paints the cells' OSD items and the text overlay of the first `videos` cameras, under m_picLock: the
+    // pictures stay the bridge's. GUI thread (the painter's).
+    void drawOsd(QPainter* p, int videos);
+    VoutCaps voutCaps() const { return m_caps.vout; }
+    // 1 while the last key came from the remote control.
+    int fromRemote() const { return m_input.fromRmc; }
+    // The text-input ports of the last scan (posScan).
+    PosInfo posInfo() const { return m_input.posInfo; }
+    // The network records, under their lock: the text-input ports as the network reports them, the address, the
+    // network status with its clients.
+    PosInfo netPosInfo() const;
+    DhcpInfo dhcpInfo() const;
+    NetStatusInfo netStatus() const;
+    double playRate() const { return m_play.rate; }
+    int playMode() const { return m_play.mode; }
+    int deinterlace() const { return m_play.deint; }
+    // The open search database: its mode, whether it came from a path of the request, and its last answers.
+    int searchMode() const { return m_search.searchMode; }
+    bool importedDb() const { return m_search.importedDb != 0; }
+    MonthIndex monthIndex() const { return m_search.monthIdx; }
+    DayIndex dayIndex() const { return m_search.dayIndex; }
+    SearchItemPage searchItems() const { return m_search.items; }
+    // The backup device chosen (0 the disc, 1 the USB device), under the backup lock.
+    int backupDevice() const;
+    // The paging of the folder listing or the event log, and the page last read.
+    PageCounts pageCounts() const { return m_jobs.pageCounts; }
+    LogPageInfo pageInfo() const { return m_jobs.pageInfo; }
+    // 1 once a firmware upgrade has begun.
+    int upgradeStarted() const { return m_jobs.fUpgrade; }
+    // Holds the settings lock (see m_settingsLock) for as long as the lock lives.
+    std::unique_lock<std::mutex> lockSettings() { return std::unique_lock<std::mutex>(m_settingsLock); }
+
+    using PicLocker = std::unique_lock<std::recursive_mutex>;
+
+private:
+    // The bridge's own tests and the fixtures reach the families directly (testsupport/dvrpeer.h).
+    friend class TDvrApiPeer;
+    // the bridge's worker thread marks the end of a firmware upgrade
+    friend class TDvrTh;
+
     QWidget* m_sendTo = nullptr;
     char m_loginUser[16] = {};
     int m_wdtOn = 0;
@@ -372,7 +444,6 @@ public:
     // (camera status and items, the text overlay, the motion trace, the decoder block). Standard mutexes, so that
     // ThreadSanitizer sees them.
     std::recursive_mutex m_picLock;
-    using PicLocker = std::unique_lock<std::recursive_mutex>;
     // guards m_input.alarmCount (I/O, video-input, encoder and text-input threads, and the settings pushes)
     std::mutex m_alarmLock;
     // The settings lock: the settings-apply thread and the network thread's remote setup each hold it for the whole
@@ -386,7 +457,11 @@ public:
     StorageState m_storage;
     JobState m_jobs;
 
-private:
+    // The start of a network-service test (false, after "DVR Busy!!", when another runs) and its end.
+    static bool beginTest(TDVRAPI* api, const QString& title);
+    static void endTest(TDVRAPI* api, const QString& title, const QString& text, bool keepForPeer);
+    // A disk mount the encoder reported: the disk check read again and, after a restart, the recording started.
+    void diskMounted(int type);
     void runDecDateTime(const DecInfo* info);
     void runDecTextIn(int ch, const DecInfo* info);
 

@@ -6,8 +6,6 @@
 #include "app/optionlists.h"
 #include "app/props_alarm.h"
 
-#include "libdal/dal.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -55,9 +53,9 @@ void TPtztourth::loadTour(int ch)
         const PtzCameraEntry& p = ptz->cam[c];
         const PresetCameraEntry& e = preset->cam[c];
         const QByteArray driver(p.driver, int(strnlen(p.driver, sizeof p.driver)));
-        t.driver = DalPtzFindDriver(driver.constData());
+        t.driver = findDriver(driver.constData());
         if (t.driver <= 0) continue;
-        DalPtzSetAddr(p.addr, t.driver, p.baud, e.speedpan + 1, e.speedtilt + 1);
+        setAddr(p.addr, t.driver, p.baud, e.speedpan + 1, e.speedtilt + 1);
         t.dwell = dwellOf(e.dur);
         t.running = 0;
         t.tourOn = e.tourOn;
@@ -148,7 +146,7 @@ void TPtztourth::pass(int videos)
         int p = 0;
         if (t.countdown == t.dwell && t.index >= 0 && t.index < ListSize) {
             p = t.presets[t.index];
-            if (p > 0) DalPtzPreset(t.addr, DAL_PTZ_PRESET_GOTO, p - 1);
+            if (p > 0) gotoPreset(t.addr, p - 1);
         }
         if (--t.countdown <= 0) {
             ++t.index;

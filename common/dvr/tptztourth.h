@@ -54,6 +54,11 @@ private:
     static int dwellOf(int durIdx);
     // ends the loop and waits for the thread
     void endLoop();
+    // The device calls of a tour (common/dvr/tdvrapi-dal/ptztour.cpp): the driver of a name (0 or less: none), a
+    // camera's address and speeds, and going to preset index (0-based).
+    static int findDriver(const char* name);
+    static void setAddr(int addr, int driver, int baud, int panSpeed, int tiltSpeed);
+    static void gotoPreset(int addr, int index);
 
     // standard lock types, which ThreadSanitizer can see
     std::mutex m_lock; // guards m_tour

@@ -46,6 +46,10 @@ public:
         Act_CtrlPlay,
         Act_CtrlSlowFwd,
         Act_CtrlFastFwd,
+        // answers: the month index of a database just loaded, a day's index or items, the month index moved to
+        Reply_Db = 63,
+        Reply_Day = 64,
+        Reply_Month = 65,
         Act_StatusOn = 66,
         Act_StatusOff,
         Act_DetectUsb,

@@ -3,8 +3,10 @@
 #include "main/tmain.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_system.h"
 #include "app/tconfig.h"
+#include "app/tlog.h"
 #include "app/tstring.h"
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
@@ -30,10 +32,7 @@
 namespace
 {
 
-template <typename T> T* section(int idx, int live)
-{
-    return g_obj.config ? static_cast<T*>(g_obj.config->getproperty(idx, live)) : nullptr;
-}
+using props::section;
 
 } // namespace
 
@@ -228,7 +227,7 @@ void TMain::sl_initDvr()
     update();
     g_api.alphaFill(0, 0, cx, cy, -1);
     g_api.checkStorage();
-    g_api.writeLog(0x1000, nullptr, nullptr);
+    g_api.writeLog(LOG_SYSTEM_START, nullptr, nullptr);
     if (osd) osd->alpha = keptAlpha;
     g_api.checkSmart();
     startupSmartCheck();

@@ -16,6 +16,8 @@
 
 class QMenu;
 class TInfo;
+class TSetupWnd;
+struct UserProp;
 class TSetupth;
 
 // Window ids of the main window's table.
@@ -114,6 +116,13 @@ public:
     // Setup requests and the settings-apply thread.
     int runSetupLive(int type, int val1, int val2);
     int runSetupTest(int type, int val1, int val2);
+    // The steps the settings-apply thread runs on the GUI thread after a push: the OSD flag of the live copy, the
+    // live audio channel (kept even when setAudio refuses it), and the log-out of a logged-in user whose record the
+    // new user list `now` emptied (`before` names them in the log).
+    void osdChanged(int on);
+    void audioChanged(int ch);
+    void logoutRemovedUser(const UserProp& now, const UserProp& before);
+    int loginUser() const { return m_loginUser; }
     // Switches the texts to the edit copy's OSD language when it differs from the one in force; local (1) also
     // refreshes the storage text at the next tick and lets the windows re-translate at once, remote (2) does not.
     void osdLanguageCheck(int local);
@@ -218,6 +227,56 @@ protected:
     void moveEvent(QMoveEvent* e) override;
 
 private:
+    // A device notification as sl_fromDvr received it. sl_fromDvr routes each code through the table of
+    // noteHandler to one handler below (tmain_notify.cpp): a new code is a row there and, if needed, a handler here.
+    struct DvrNote {
+        int type, val1, val2, rsType;
+        QString str, strm;
+    };
+    using NoteHandler = void (TMain::*)(const DvrNote&);
+    static NoteHandler noteHandler(int type);
+    // The search window when it is shown, else the main window: where OSD repaints go.
+    QWidget* noteTarget() const;
+    // The setup frame when it is shown, else null.
+    TSetupWnd* shownSetup() const;
+    void noteKey(const DvrNote& n);
+    void noteRemoteId(const DvrNote& n);
+    void noteTick(const DvrNote& n);
+    void noteOsd(const DvrNote& n);
+    void noteOsdRect(const DvrNote& n);
+    void noteDecInfo(const DvrNote& n);
+    void noteCell(const DvrNote& n);
+    void noteEvent(const DvrNote& n);
+    void noteVideoLoss(const DvrNote& n);
+    void notePanic(const DvrNote& n);
+    void noteDecDate(const DvrNote& n);
+    void noteDecTime(const DvrNote& n);
+    void noteDecRate(const DvrNote& n);
+    void noteDiskEvent(const DvrNote& n);
+    void noteDiskInfo(const DvrNote& n);
+    void noteCable(const DvrNote& n);
+    void noteMotionTrace(const DvrNote& n);
+    void notePosUsb(const DvrNote& n);
+    void noteNetAddr(const DvrNote& n);
+    void noteNetState(const DvrNote& n);
+    void noteStatus(const DvrNote& n);
+    void noteEmail(const DvrNote& n);
+    void noteTimeChange(const DvrNote& n);
+    void noteSmart(const DvrNote& n);
+    void noteBackupDevice(const DvrNote& n);
+    void noteBackupProgress(const DvrNote& n);
+    void noteBackupEnd(const DvrNote& n);
+    void noteBackupDb(const DvrNote& n);
+    void noteBackupInfo(const DvrNote& n);
+    void noteBackupMedia(const DvrNote& n);
+    void noteRemoteSetup(const DvrNote& n);
+    void noteRemoteLive(const DvrNote& n);
+    void noteRemoteTest(const DvrNote& n);
+    void noteUpgradeStart(const DvrNote& n);
+    void noteUpgradeEnd(const DvrNote& n);
+    void noteUpgradeFailed(const DvrNote& n);
+    void noteShutdown(const DvrNote& n);
+
     // Any window of the table other than the main window is shown.
     bool toolWndVisible() const;
     // The message window with one button and the warning title, over one text or several lines.

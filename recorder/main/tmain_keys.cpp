@@ -108,11 +108,11 @@ void TMain::evtKeydown(int key)
         menu(9, 0, true);
         break;
     case Qt::Key_Zoom:
-        menu(20, g_api.numLayoutCam(g_api.m_live.layout) * g_api.m_live.sw, true);
+        menu(20, g_api.numLayoutCam(g_api.liveView().layout) * g_api.liveView().page, true);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (g_api.m_live.layout == 1) menu(20, g_api.m_live.sw, true);
+        if (g_api.liveView().layout == 1) menu(20, g_api.liveView().page, true);
         break;
     case Qt::Key_Menu:
         showInfoBar(0, 0);
@@ -144,12 +144,12 @@ void TMain::evtKeydown(int key)
         playbackKey(key);
         break;
     case Qt::Key_F17: {
-        const double r = g_api.m_play.rate;
+        const double r = g_api.playRate();
         playbackKey(g_api.isPlayback() && r > -64 && r <= -1 ? Qt::Key_F24 : Qt::Key_F25);
         break;
     }
     case Qt::Key_F31:
-        playbackKey(g_api.isPlayback() && g_api.m_play.rate < 0 ? Qt::Key_F27 : Qt::Key_F28);
+        playbackKey(g_api.isPlayback() && g_api.playRate() < 0 ? Qt::Key_F27 : Qt::Key_F28);
         break;
     default:
         break;
@@ -158,7 +158,7 @@ void TMain::evtKeydown(int key)
 
 void TMain::runDecKey(int key, int type)
 {
-    double rate = g_api.m_play.rate;
+    double rate = g_api.playRate();
     switch (key) {
     case Qt::Key_F24:
         type = Info_FastRew;

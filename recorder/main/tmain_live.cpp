@@ -74,9 +74,10 @@ void TMain::setSplit(int split, int num)
 {
     stopSeq();
     int page = num;
-    if (split < 0) page = g_api.findSplitSw(g_api.m_live.layout, num);
-    if (split == g_api.m_live.layout && num < 0) {
-        page = g_api.m_live.sw + 1;
+    const TDVRAPI::View view = g_api.liveView();
+    if (split < 0) page = g_api.findSplitSw(view.layout, num);
+    if (split == view.layout && num < 0) {
+        page = view.page + 1;
         if (page >= g_api.numLayoutSwitch(split)) page = 0;
     }
     g_api.dispLayout(split, page);
@@ -85,7 +86,7 @@ void TMain::setSplit(int split, int num)
 
 void TMain::seqLayout(int)
 {
-    const int lay = g_api.m_live.layout;
+    const int lay = g_api.liveView().layout;
     if (!g_api.needLayoutSwitch(lay) || g_api.numLayoutSwitch(lay) <= 1) return;
     if (m_seqOn) {
         stopSeq();
@@ -111,9 +112,10 @@ void TMain::seqTick()
     qDebug("Sequence.. cnt:%d dur:%d\n", m_seqCount, m_nMainSeqDur);
     if (m_seqCount < m_nMainSeqDur) return;
     m_seqCount = 0;
-    const int lay = g_api.m_live.layout;
+    const TDVRAPI::View view = g_api.liveView();
+    const int lay = view.layout;
     const int pages = g_api.numLayoutSwitch(lay);
-    int page = g_api.m_live.sw + 1;
+    int page = view.page + 1;
     if (page < 0) page = pages - 1;
     if (page >= pages) page = 0;
     if (lay == 1) {
@@ -138,22 +140,20 @@ void TMain::mouseDoubleClickEvent(QMouseEvent* e)
     if (e->button() == Qt::RightButton) return;
     if (toolWndVisible()) return;
     stopSeq();
-    LiveState& live = g_api.m_live;
+    const TDVRAPI::View live = g_api.liveView();
     if (live.layout != 1) {
         const int ch = g_api.findCell(e->pos().x(), e->pos().y());
         if (ch >= 0 && !g_api.isWithheld(ch)) {
-            live.savedLayout = live.layout;
-            live.savedPage = live.sw;
+            g_api.saveView(live);
             g_api.dispLayout(1, ch);
         }
     } else {
-        int lay = live.savedLayout;
-        if (lay == 1 || lay < 0) {
-            lay = g_api.layoutAt(g_api.m_caps.vout.layout_count - 1);
-            live.savedLayout = lay;
-            live.savedPage = 0;
+        TDVRAPI::View saved = g_api.savedView();
+        if (saved.layout == 1 || saved.layout < 0) {
+            saved = {g_api.layoutAt(g_api.voutCaps().layout_count - 1), 0};
+            g_api.saveView(saved);
         }
-        g_api.dispLayout(lay, live.savedPage);
+        g_api.dispLayout(saved.layout, saved.page);
     }
     applyAudio(1, 0);
 }
@@ -171,14 +171,11 @@ void TMain::firePopup(int type, int ch, int state)
     if (ch < 0 || ch >= dvrprops::videos(1) || !popupAllowed() || g_api.isWithheld(ch)) return;
     const int count = popupCount(type, ch, state, 0, m_popupCh >= 0);
     if (count < 0) return;
-    LiveState& live = g_api.m_live;
-    if (m_popupCh < 0) {
-        live.savedLayout = live.layout;
-        live.savedPage = live.sw;
-    }
+    const TDVRAPI::View live = g_api.liveView();
+    if (m_popupCh < 0) g_api.saveView(live);
     m_popupCount = count;
     m_popupCh = ch;
-    if (live.layout == 1 && live.sw == ch) return;
+    if (live.layout == 1 && live.page == ch) return;
     g_api.dispLayout(1, ch);
     applyAudio(1, 0);
 }
@@ -202,7 +199,8 @@ void TMain::popupTick()
         return;
     }
     if (m_popupCount > 0 && m_popupCount-- > 1) return;
-    g_api.dispLayout(g_api.m_live.savedLayout, g_api.m_live.savedPage);
+    const TDVRAPI::View saved = g_api.savedView();
+    g_api.dispLayout(saved.layout, saved.page);
     applyAudio(1, 0);
     m_popupCh = -1;
 }
@@ -226,9 +224,10 @@ void TMain::applyAudio(int copy, int reload)
 {
     const int n = audios();
     int ch = m_audioCh;
-    const int sw = g_api.m_live.sw;
+    const TDVRAPI::View view = g_api.liveView();
+    const int sw = view.page;
     if (ch >= 0 && ch < n) {
-        if (g_api.m_live.layout == 1)
+        if (view.layout == 1)
             ch = sw < n ? sw : -1;
         else if (sw >= n)
             ch = -1;
@@ -262,7 +261,7 @@ void TMain::sl_fromInfobar(int type)
     case Info_Split:
         if (info()) info()->setVisible(false);
         if (auto* s = wnd<TSplitWnd>(Wnd_Split)) {
-            s->setSplit(g_api.m_live.layout);
+            s->setSplit(g_api.liveView().layout);
             s->show();
         }
         break;

@@ -92,7 +92,7 @@ void TMain::buildMenu()
     addEntry(m_menu, 15, 0);
     QAction* deint = addEntry(m_menu, 22, 0);
     deint->setCheckable(true);
-    deint->setChecked(g_api.m_play.deint != 0);
+    deint->setChecked(g_api.deinterlace() != 0);
     addEntry(m_menu, 32, 0);
 }
 
@@ -178,7 +178,7 @@ void TMain::runMenu(const QString& action, int data)
         return;
     }
     if (is(10)) {
-        if (auto* w = wnd<TSplitWnd>(Wnd_Split)) w->setSplit(g_api.m_live.layout);
+        if (auto* w = wnd<TSplitWnd>(Wnd_Split)) w->setSplit(g_api.liveView().layout);
         open(Wnd_Split, false);
         return;
     }
@@ -189,7 +189,7 @@ void TMain::runMenu(const QString& action, int data)
     }
     if (is(11)) {
         if (refused(2)) return;
-        if (g_api.m_search.importedDb) {
+        if (g_api.importedDb()) {
             showWarning(TString::uiText(342));
             return;
         }
@@ -215,7 +215,7 @@ void TMain::runMenu(const QString& action, int data)
         g_api.writeLog(LOG_PTZ_START, nullptr, nullptr);
         if (auto* w = wnd<TPtzWnd>(Wnd_Ptz)) {
             w->setCamera(cameraAtMenu());
-            w->setRemote(g_api.m_input.fromRmc);
+            w->setRemote(g_api.fromRemote());
         }
         fullScreenTool();
         open(Wnd_Ptz, true);
@@ -224,7 +224,7 @@ void TMain::runMenu(const QString& action, int data)
     if (is(20)) {
         const int c = data >= 0 ? data : cameraAtMenu();
         if (auto* w = wnd<TZoomWnd>(Wnd_Zoom)) w->setCamera(c);
-        if (auto* w = wnd<TPtzWnd>(Wnd_Ptz)) w->setRemote(g_api.m_input.fromRmc);
+        if (auto* w = wnd<TPtzWnd>(Wnd_Ptz)) w->setRemote(g_api.fromRemote());
         fullScreenTool();
         open(Wnd_Zoom, true);
         return;
@@ -240,7 +240,7 @@ void TMain::runMenu(const QString& action, int data)
     } else if (is(17)) {
         logout(LOG_LOGOUT);
     } else if (is(22)) {
-        g_api.decSetDeint(!g_api.m_play.deint);
+        g_api.decSetDeint(!g_api.deinterlace());
     } else if (is(32)) {
         runDecKey(Qt::Key_Stop, 0);
     } else if (!is(19)) {

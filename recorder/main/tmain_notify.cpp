@@ -11,6 +11,7 @@
 #include "app/tlog.h"
 #include "app/tstring.h"
 #include "dvr/dvrprops.h"
+#include "dvr/setupacts.h"
 #include "dvr/tdvrapi.h"
 #include "main/standins.h"
 #include "main/tsetupth.h"
@@ -34,34 +35,11 @@ int liveVideos()
     return qBound(0, dvrprops::videos(1), int(kDvrCameras));
 }
 
-// Element rectangles (1..8) and display positions of the cameras, copied under the OSD lock.
-struct OsdRects {
-    int pos[kDvrCameras];
-    QRect rect[kDvrCameras][8];
-};
-
-OsdRects osdRects()
-{
-    OsdRects r;
-    std::lock_guard<std::recursive_mutex> lock(g_api.m_picLock);
-    for (int ch = 0; ch < kDvrCameras; ++ch) {
-        const CamStatus& cs = g_api.m_live.camStatus[ch];
-        r.pos[ch] = cs.cellCh;
-        for (int e = 0; e < 8; ++e) r.rect[ch][e] = QRect(cs.item[e].x, cs.item[e].y, cs.item[e].w, cs.item[e].h);
-    }
-    return r;
-}
-
 // The descriptor of the chosen backup device.
 BackupDevInfo chosenBackupDevice()
 {
     const BackupDevReport report = g_api.backupReport();
-    int id = 0;
-    {
-        std::lock_guard<std::mutex> lock(g_api.m_backup.lock.mutex);
-        id = g_api.m_backup.bdId;
-    }
-    return report.dev[id == 1 ? 1 : 0];
+    return report.dev[g_api.backupDevice() == 1 ? 1 : 0];
 }
 
 bool visible(QWidget* w)
@@ -111,7 +89,7 @@ void TMain::closeToolWindows(bool forUpgrade)
         QWidget* w = m_wnd[id];
         if (!visible(w)) continue;
         if (id == Wnd_Setup) {
-            wnd<TSetupWnd>(Wnd_Setup)->sl_btnclicked(2, 0);
+            wnd<TSetupWnd>(Wnd_Setup)->sl_btnclicked(Btn_Cancel, 0);
         } else if (forUpgrade) {
             if (id == Wnd_Status) continue;
             if (id == Wnd_Backup) g_api.umountExtSd();
@@ -205,10 +183,10 @@ void TMain::bdReply(int type, int val1, int val2, int result)
     static const Row kRows[] = {
         {SIG_BD_DETECT, Wnd_Backup, TBackupWnd::Act_DetectExtSd, 11, 194},
         {SIG_BD_DETECT, Wnd_Search, TSearchWnd::Act_DetectUsb, 291, 194},
-        {SIG_BD_DETECT, Wnd_Setup, 74, 291, 194},
+        {SIG_BD_DETECT, Wnd_Setup, Act_DetectExtSd, 291, 194},
         {SIG_BD_MOUNT, Wnd_Backup, TBackupWnd::Act_MountExtSd, 11, 295},
         {SIG_BD_MOUNT, Wnd_Search, TSearchWnd::Act_MountUsb, 292, 204},
-        {SIG_BD_MOUNT, Wnd_Setup, 75, 292, 204},
+        {SIG_BD_MOUNT, Wnd_Setup, Act_OpenExtSd, 292, 204},
     };
     const Row* row = nullptr;
     for (const Row& r : kRows)
@@ -249,300 +227,417 @@ void TMain::bdReply(int type, int val1, int val2, int result)
 void TMain::sl_fromDvr(int type, int val1, int val2, int rs_type, QString str, QString strm)
 {
     if (!m_ready && type == SIG_OSD_UPDATE) return;
+    if (const NoteHandler handler = noteHandler(type)) (this->*handler)(DvrNote{type, val1, val2, rs_type, str, strm});
+}
+
+TMain::NoteHandler TMain::noteHandler(int type)
+{
+    struct Row {
+        int type;
+        NoteHandler handler;
+    };
+    static const Row kRows[] = {
+        {SIG_KEY, &TMain::noteKey},
+        {SIG_KEY_RMC, &TMain::noteKey},
+        {SIG_IO_EVENT6, &TMain::noteRemoteId},
+        {SIG_IO_MOVE, &TMain::noteTick},
+        {SIG_OSD_UPDATE, &TMain::noteOsd},
+        {SIG_OSD_POS_UPDATE, &TMain::noteOsdRect},
+        {SIG_DEC_INFO, &TMain::noteDecInfo},
+        {SIG_CELL_UPDATE, &TMain::noteCell},
+        {SIG_IO_SENSOR, &TMain::noteEvent},
+        {SIG_VIN_MOTION, &TMain::noteEvent},
+        {SIG_POS_TEXTIN, &TMain::noteEvent},
+        {SIG_VIN_VL, &TMain::noteVideoLoss},
+        {SIG_IO_PANIC, &TMain::notePanic},
+        {SIG_DEC_INFO_DATE, &TMain::noteDecDate},
+        {SIG_DEC_INFO_TIME, &TMain::noteDecTime},
+        {SIG_DEC_INFO_RATE, &TMain::noteDecRate},
+        {SIG_ENC_EVENT2, &TMain::noteDiskEvent},
+        {SIG_SD_INFO, &TMain::noteDiskInfo},
+        {SIG_NET_CABLE, &TMain::noteCable},
+        {SIG_VIN_MDTRACE, &TMain::noteMotionTrace},
+        {SIG_POS_USB, &TMain::notePosUsb},
+        {SIG_NET_ADDR, &TMain::noteNetAddr},
+        {SIG_NET_UPNP, &TMain::noteNetState},
+        {SIG_NET_DDNS, &TMain::noteNetState},
+        {SIG_STATUS_SHOW, &TMain::noteStatus},
+        {SIG_STATUS_HIDE, &TMain::noteStatus},
+        {SIG_STATUS_TEXT, &TMain::noteStatus},
+        {SIG_STATUS_HIDE_LATER, &TMain::noteStatus},
+        {SIG_EMAIL_RESULT, &TMain::noteEmail},
+        {SIG_NTP_TIMECHANGE, &TMain::noteTimeChange},
+        {SIG_NTP_TESTCHANGE, &TMain::noteTimeChange},
+        {SIG_ENC_SMART_ERR, &TMain::noteSmart},
+        {SIG_ENC_SMART_TEMP, &TMain::noteSmart},
+        {SIG_BD_CHANGED, &TMain::noteBackupDevice},
+        {SIG_BACKUP_PROGRESS, &TMain::noteBackupProgress},
+        {SIG_BACKUP_END, &TMain::noteBackupEnd},
+        {SIG_BD_DB, &TMain::noteBackupDb},
+        {SIG_BD_INFO, &TMain::noteBackupInfo},
+        {SIG_BD_DETECT, &TMain::noteBackupMedia},
+        {SIG_BD_MOUNT, &TMain::noteBackupMedia},
+        {SIG_NET_SETUP, &TMain::noteRemoteSetup},
+        {SIG_NET_RS_SET, &TMain::noteRemoteLive},
+        {SIG_NET_RS_TEST, &TMain::noteRemoteTest},
+        {SIG_FU_START, &TMain::noteUpgradeStart},
+        {SIG_FU_END, &TMain::noteUpgradeEnd},
+        {SIG_FU_FAILED, &TMain::noteUpgradeFailed},
+        {SIG_SHUTDOWN, &TMain::noteShutdown},
+    };
+    for (const Row& r : kRows)
+        if (r.type == type) return r.handler;
+    return nullptr;
+}
+
+QWidget* TMain::noteTarget() const
+{
     QWidget* search = m_wnd[Wnd_Search];
-    QWidget* target = visible(search) ? search : this;
+    return visible(search) ? search : const_cast<TMain*>(this);
+}
+
+TSetupWnd* TMain::shownSetup() const
+{
     auto* setup = wnd<TSetupWnd>(Wnd_Setup);
-    const bool setupShown = visible(setup);
-    auto hideStatusAfter = [&](int ms) { QTimer::singleShot(ms, this, &TMain::sl_hideStatus); };
+    return visible(setup) ? setup : nullptr;
+}
 
-    switch (type) {
-    case SIG_KEY:
-    case SIG_KEY_RMC:
-        routeKey(val1, val2);
-        return;
-    case SIG_IO_EVENT6:
-        remoteId(val1, val2);
-        return;
-    case SIG_IO_MOVE:
-        tick();
-        return;
+void TMain::noteKey(const DvrNote& n)
+{
+    routeKey(n.val1, n.val2);
+}
 
-    case SIG_OSD_UPDATE: {
-        const OsdRects r = osdRects();
-        const int videos = liveVideos();
-        auto tall = [](QRect q) { return QRect(q.x(), q.y(), q.width(), 2 * q.height()); };
-        if (val1 < 0) {
-            for (int ch = 0; ch < videos; ++ch) {
-                if (r.pos[ch] >= 0) target->update(tall(r.rect[ch][0]));
-                qDebug("============== update osd[%d]:show=%d ch:%d ===============", ch, val2, r.pos[ch]);
-            }
-        } else {
-            for (int ch = 0; ch < videos; ++ch) {
-                if (r.pos[ch] != val1) continue;
-                target->update(tall(r.rect[ch][0]));
-                break;
-            }
-        }
-        QCoreApplication::processEvents();
-        return;
-    }
-    case SIG_OSD_POS_UPDATE: {
-        const unsigned a = unsigned(val1), b = unsigned(val2);
-        const QRect rc(int(a >> 16), int(a & 0xffff), int(b >> 16), int(b & 0xffff));
-        qDebug("SIG_OSD_POS_UPDATE.. x:%d y:%d w:%d h:%d\n", rc.x(), rc.y(), rc.width(), rc.height());
-        target->update(rc);
-        return;
-    }
-    case SIG_DEC_INFO: {
-        const OsdRects r = osdRects();
-        const int videos = liveVideos();
-        if (val1 < 0) {
-            for (int ch = 0; ch < videos; ++ch)
-                if (r.pos[ch] >= 0) target->update(r.rect[ch][7]);
-        } else {
-            int found = -1;
-            for (int ch = 0; ch < videos; ++ch)
-                if (r.pos[ch] == val1) found = ch;
-            if (found >= 0) target->update(r.rect[found][7]);
-        }
-        QCoreApplication::processEvents();
-        return;
-    }
-    case SIG_CELL_UPDATE:
-        if (val1 >= 0 && val1 < kDvrCameras) repaint(osdRects().rect[val1][1]);
-        return;
-    case SIG_IO_SENSOR:
-    case SIG_VIN_MOTION:
-    case SIG_POS_TEXTIN: {
-        if (type == SIG_POS_TEXTIN) qDebug("mainwnd==>SIG_POS_TEXTIN.. val1:%d val2:%d\n", val1, val2);
-        firePopup(type, val1, val2);
-        fireSpotPopup(type, val1, val2);
-        const int element = type == SIG_IO_SENSOR ? 3 : type == SIG_VIN_MOTION ? 4 : 5;
-        if (val1 >= 0 && val1 < kDvrCameras) target->update(osdRects().rect[val1][element]);
-        return;
-    }
-    case SIG_VIN_VL:
-        firePopup(type, val1, val2);
-        fireSpotPopup(type, val1, val2);
-        return;
+void TMain::noteRemoteId(const DvrNote& n)
+{
+    remoteId(n.val1, n.val2);
+}
 
-    case SIG_IO_PANIC:
-        qDebug("SIG_IO_PANIC.. panic:%d\n", val1);
-        g_api.runPanic(val1);
-        if (info()) info()->updatePanic(val1);
-        return;
-    case SIG_DEC_INFO_DATE: {
-        const TDVRAPI::DecPosition p = g_api.decPosition();
-        if (info()) info()->updateDate(p.year, p.month, p.day);
-        return;
-    }
-    case SIG_DEC_INFO_TIME: {
-        const TDVRAPI::DecPosition p = g_api.decPosition();
-        const int s = int(p.seconds);
-        const int h = s / 3600, m = (s % 3600) / 60, sec = s % 60;
-        if (visible(search))
-            wnd<TSearchWnd>(Wnd_Search)->updatePbTime(p.year, p.month, p.day, h, m, sec);
-        else if (info())
-            info()->updateDateTime(p.year, p.month, p.day, h, m, sec);
-        return;
-    }
-    case SIG_DEC_INFO_RATE: {
-        const double rate = g_api.decPosition().rate;
-        std::printf("SIG_DEC_INFO_RATE.. rate:%.3f\n", rate);
-        if (info()) info()->updateRate(rate);
-        if (auto* s = wnd<TSearchWnd>(Wnd_Search)) s->updateRate(rate);
-        return;
-    }
-    case SIG_ENC_EVENT2:
-        if (info()) {
-            const StrgInfo s = g_api.strgInfo();
-            const QDateTime oldest = g_api.oldestRecording();
-            info()->updateStrg(s.type, val2 != 0, &oldest, s.usage);
-        }
-        return;
-    case SIG_SD_INFO: {
-        qDebug("SIG_SD_INFO.. \n");
-        g_api.checkStorage();
-        StrgInfo s = g_api.strgInfo();
-        if (setupShown) setup->reply(66, 0, &s);
-        const QDateTime oldest = g_api.oldestRecording();
-        if (info()) info()->updateStrg(s.type, s.status, &oldest, s.usage);
-        return;
-    }
-    case SIG_NET_CABLE:
-        if (info()) info()->setNetState(val1 != 0);
-        return;
+void TMain::noteTick(const DvrNote&)
+{
+    tick();
+}
 
-    case SIG_VIN_MDTRACE:
-        if (setupShown) {
-            MotionTraceInfo trace = g_api.motionTraceInfo();
-            setup->reply(48, 0, &trace);
+void TMain::noteOsd(const DvrNote& n)
+{
+    QWidget* target = noteTarget();
+    const TDVRAPI::OsdRects r = g_api.osdRects();
+    const int videos = liveVideos();
+    auto tall = [](QRect q) { return QRect(q.x(), q.y(), q.width(), 2 * q.height()); };
+    if (n.val1 < 0) {
+        for (int ch = 0; ch < videos; ++ch) {
+            if (r.pos[ch] >= 0) target->update(tall(r.rect[ch][0]));
+            qDebug("============== update osd[%d]:show=%d ch:%d ===============", ch, n.val2, r.pos[ch]);
         }
-        return;
-    case SIG_POS_USB:
-        qDebug("SIG_POS_USB.. \n");
-        if (setupShown) {
-            g_api.posScan();
-            PosInfo pos = g_api.m_input.posInfo;
-            setup->reply(57, 0, &pos);
+    } else {
+        for (int ch = 0; ch < videos; ++ch) {
+            if (r.pos[ch] != n.val1) continue;
+            target->update(tall(r.rect[ch][0]));
+            break;
         }
-        return;
-    case SIG_NET_ADDR:
-        if (setupShown) {
-            DhcpInfo dhcp;
-            {
-                QMutexLocker lock(&g_api.m_net.lock.mutex);
-                dhcp = g_api.m_net.dhcpInfo;
-            }
-            setup->reply(58, 0, &dhcp);
-            hideStatusAfter(3000);
-        }
-        return;
-    case SIG_NET_UPNP:
-        if (setupShown) setup->reply(60, 0, &strm);
-        return;
-    case SIG_NET_DDNS:
-        qDebug("SIG_NET_DDNS.. \n");
-        if (setupShown) setup->reply(62, 0, &strm);
-        return;
+    }
+    QCoreApplication::processEvents();
+}
 
+void TMain::noteOsdRect(const DvrNote& n)
+{
+    const unsigned a = unsigned(n.val1), b = unsigned(n.val2);
+    const QRect rc(int(a >> 16), int(a & 0xffff), int(b >> 16), int(b & 0xffff));
+    qDebug("SIG_OSD_POS_UPDATE.. x:%d y:%d w:%d h:%d\n", rc.x(), rc.y(), rc.width(), rc.height());
+    noteTarget()->update(rc);
+}
+
+void TMain::noteDecInfo(const DvrNote& n)
+{
+    QWidget* target = noteTarget();
+    const TDVRAPI::OsdRects r = g_api.osdRects();
+    const int videos = liveVideos();
+    if (n.val1 < 0) {
+        for (int ch = 0; ch < videos; ++ch)
+            if (r.pos[ch] >= 0) target->update(r.rect[ch][7]);
+    } else {
+        int found = -1;
+        for (int ch = 0; ch < videos; ++ch)
+            if (r.pos[ch] == n.val1) found = ch;
+        if (found >= 0) target->update(r.rect[found][7]);
+    }
+    QCoreApplication::processEvents();
+}
+
+void TMain::noteCell(const DvrNote& n)
+{
+    if (n.val1 >= 0 && n.val1 < kDvrCameras) repaint(g_api.osdRects().rect[n.val1][1]);
+}
+
+void TMain::noteEvent(const DvrNote& n)
+{
+    if (n.type == SIG_POS_TEXTIN) qDebug("mainwnd==>SIG_POS_TEXTIN.. val1:%d val2:%d\n", n.val1, n.val2);
+    QWidget* target = noteTarget();
+    firePopup(n.type, n.val1, n.val2);
+    fireSpotPopup(n.type, n.val1, n.val2);
+    const int element = n.type == SIG_IO_SENSOR ? 3 : n.type == SIG_VIN_MOTION ? 4 : 5;
+    if (n.val1 >= 0 && n.val1 < kDvrCameras) target->update(g_api.osdRects().rect[n.val1][element]);
+}
+
+void TMain::noteVideoLoss(const DvrNote& n)
+{
+    firePopup(n.type, n.val1, n.val2);
+    fireSpotPopup(n.type, n.val1, n.val2);
+}
+
+void TMain::notePanic(const DvrNote& n)
+{
+    qDebug("SIG_IO_PANIC.. panic:%d\n", n.val1);
+    g_api.runPanic(n.val1);
+    if (info()) info()->updatePanic(n.val1);
+}
+
+void TMain::noteDecDate(const DvrNote&)
+{
+    const TDVRAPI::DecPosition p = g_api.decPosition();
+    if (info()) info()->updateDate(p.year, p.month, p.day);
+}
+
+void TMain::noteDecTime(const DvrNote&)
+{
+    const TDVRAPI::DecPosition p = g_api.decPosition();
+    const int s = int(p.seconds);
+    const int h = s / 3600, m = (s % 3600) / 60, sec = s % 60;
+    if (visible(m_wnd[Wnd_Search]))
+        wnd<TSearchWnd>(Wnd_Search)->updatePbTime(p.year, p.month, p.day, h, m, sec);
+    else if (info())
+        info()->updateDateTime(p.year, p.month, p.day, h, m, sec);
+}
+
+void TMain::noteDecRate(const DvrNote&)
+{
+    const double rate = g_api.decPosition().rate;
+    std::printf("SIG_DEC_INFO_RATE.. rate:%.3f\n", rate);
+    if (info()) info()->updateRate(rate);
+    if (auto* s = wnd<TSearchWnd>(Wnd_Search)) s->updateRate(rate);
+}
+
+void TMain::noteDiskEvent(const DvrNote& n)
+{
+    if (!info()) return;
+    const StrgInfo s = g_api.strgInfo();
+    const QDateTime oldest = g_api.oldestRecording();
+    info()->updateStrg(s.type, n.val2 != 0, &oldest, s.usage);
+}
+
+void TMain::noteDiskInfo(const DvrNote&)
+{
+    qDebug("SIG_SD_INFO.. \n");
+    TSetupWnd* setup = shownSetup();
+    g_api.checkStorage();
+    StrgInfo s = g_api.strgInfo();
+    if (setup) setup->reply(Act_InfoStrg, 0, &s);
+    const QDateTime oldest = g_api.oldestRecording();
+    if (info()) info()->updateStrg(s.type, s.status, &oldest, s.usage);
+}
+
+void TMain::noteCable(const DvrNote& n)
+{
+    if (info()) info()->setNetState(n.val1 != 0);
+}
+
+void TMain::noteMotionTrace(const DvrNote&)
+{
+    TSetupWnd* setup = shownSetup();
+    if (!setup) return;
+    MotionTraceInfo trace = g_api.motionTraceInfo();
+    setup->reply(Act_InfoMotion, 0, &trace);
+}
+
+void TMain::notePosUsb(const DvrNote&)
+{
+    qDebug("SIG_POS_USB.. \n");
+    TSetupWnd* setup = shownSetup();
+    if (!setup) return;
+    g_api.posScan();
+    PosInfo pos = g_api.posInfo();
+    setup->reply(Act_InfoPos, 0, &pos);
+}
+
+void TMain::noteNetAddr(const DvrNote&)
+{
+    TSetupWnd* setup = shownSetup();
+    if (!setup) return;
+    DhcpInfo dhcp = g_api.dhcpInfo();
+    setup->reply(Act_InfoDhcp, 0, &dhcp);
+    reqStatusHideIn(3000);
+}
+
+void TMain::noteNetState(const DvrNote& n)
+{
+    if (n.type == SIG_NET_DDNS) qDebug("SIG_NET_DDNS.. \n");
+    QString text = n.strm;
+    if (TSetupWnd* setup = shownSetup()) setup->reply(n.type == SIG_NET_UPNP ? Act_InfoUpnp : Act_InfoDdns, 0, &text);
+}
+
+void TMain::noteStatus(const DvrNote& n)
+{
+    switch (n.type) {
     case SIG_STATUS_SHOW:
-        emit sg_ctrlStatus(SIG_STATUS_SHOW, str, strm);
+        emit sg_ctrlStatus(SIG_STATUS_SHOW, n.str, n.strm);
         qDebug("========= show status msg ================\n");
-        return;
+        break;
     case SIG_STATUS_HIDE:
-        hideStatusAfter(3000);
+        reqStatusHideIn(3000);
         qDebug("========= hide status msg ================\n");
-        return;
+        break;
     case SIG_STATUS_TEXT:
-        emit sg_ctrlStatus(SIG_STATUS_TEXT, str, strm);
-        return;
-    case 7777:
-        hideStatusAfter(3000);
-        return;
-    case SIG_EMAIL_RESULT:
-        if (strm == TString::uiText(110)) g_api.writeLog(LOG_EMAIL_SEND, strToUtf8Buf(strm).constData(), nullptr);
-        return;
-    case SIG_NTP_TIMECHANGE:
-    case SIG_NTP_TESTCHANGE: {
-        const int diff = int(qint64(val1) - QDateTime::currentSecsSinceEpoch());
-        qDebug("SIG_NTP_TIMECHANGE.. diff:%d\n", diff);
-        g_api.encStop();
-        g_api.setTime(diff);
-        g_api.startEncoder();
-        if (setupShown) setup->setDtTime(val1, QString());
-        g_api.writeLog(LOG_NTP_TIMECHANGE, nullptr, nullptr);
-        return;
-    }
-    case SIG_ENC_SMART_ERR:
-    case SIG_ENC_SMART_TEMP:
-        smartMessage(type, val1);
-        return;
-
-    case 3337:
-        if (visible(m_wnd[Wnd_Backup])) wnd<TBackupWnd>(Wnd_Backup)->deviceChanged(val1);
-        return;
-    case SIG_BACKUP_PROGRESS:
-        qDebug("SIG_BACKUP_PROGRESS.. rs_type:%d\n", rs_type);
-        if (auto* b = wnd<TBackupWnd>(Wnd_Backup)) b->setStatus(val1, strm);
-        return;
-    case SIG_BACKUP_END: {
-        qDebug("SIG_BACKUP_END.. rs_type:%d\n", rs_type);
-        auto* b = wnd<TBackupWnd>(Wnd_Backup);
-        if (!b) return;
-        if (rs_type != 0 || val1 == 71) {
-            QVector<BackupDate> dates = g_api.backupDates();
-            b->estiBackupEnd(&dates);
-        } else {
-            BackupDevInfo dev = chosenBackupDevice();
-            b->runBackupEnd(strm, &dev);
-        }
-        return;
-    }
-    case SIG_BD_DB: {
-        hideStatusAfter(100);
-        int dateId = -1, secs = 0;
-        if (g_api.isPlayback()) {
-            dateId = g_api.decCurDateId();
-            secs = int(g_api.decPosition().seconds);
-        } else {
-            secs = (QTime::currentTime().msecsSinceStartOfDay() / 1000 - 600 + 86400) % 86400;
-        }
-        auto* b = wnd<TBackupWnd>(Wnd_Backup);
-        if (!b) return;
-        b->setRange(dateId, secs / 3600, (secs % 3600) / 60, secs % 60, 600);
-        QVector<BackupDate> dates = g_api.backupDates();
-        b->infoBackupDb(&dates);
-        return;
-    }
-    case SIG_BD_INFO:
-        qDebug("SIG_BD_INFO.. win:%d act:%d, %d\n", val1, val2, 29);
-        if (val1 != Wnd_Backup) return;
-        if (val2 == 29) emit sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString());
-        if (auto* b = wnd<TBackupWnd>(Wnd_Backup)) {
-            BackupDevInfo dev = chosenBackupDevice();
-            b->updateProgress(&dev);
-        }
-        return;
-    case SIG_BD_DETECT:
-        qDebug("SIG_BD_DETECT!!\n");
-        bdReply(type, val1, val2, rs_type);
-        return;
-    case SIG_BD_MOUNT:
-        qDebug("SIG_BD_MOUNT!! mount:%d\n", rs_type);
-        bdReply(type, val1, val2, rs_type);
-        return;
-
-    case SIG_NET_SETUP: {
-        stopPlayback();
-        qDebug("SIG_NET_SETUP!! rs_type:%d\n", rs_type);
-        // the local edits are cancelled; the peer's request runs after the cancel's apply run
-        if (setupShown) setup->sl_btnclicked(2, 0);
-        if (rs_type == 1 || rs_type == 4) osdLanguageCheck(2);
-        emit sg_ctrlStatus(SIG_STATUS_SHOW, TString::uiText(277), TString::uiText(190));
-        whenApplyIdle([this, rs_type] { startSetupth(rs_type, 0, 0); });
-        return;
-    }
-    case SIG_NET_RS_SET:
-        qDebug("SIG_NET_RS_SET.. rs_type:%d val1:%d val2:%d\n", rs_type, val1, val2);
-        whenApplyIdle([this, rs_type, val1, val2] { runSetupLive(rs_type, val1, val2); });
-        return;
-    case SIG_NET_RS_TEST:
-        qDebug("SIG_NET_RS_TEST.. rs_type:%d val1:%d val2:%d\n", rs_type, val1, val2);
-        stopPlayback();
-        closeToolWindows(false);
-        whenApplyIdle([this, rs_type, val1, val2] { runSetupTest(rs_type, val1, val2); });
-        return;
-
-    case SIG_FU_START:
-        qDebug("SIG_FU_START!!\n");
-        stopPlayback();
-        closeToolWindows(true);
-        g_api.encStop();
-        return;
-    case SIG_FU_END: {
-        if (val1 == 0) {
-            g_api.startEncoder();
-            return;
-        }
-        char version[256] = "0.0.0.0";
-        strToUtf8(version, strm, sizeof version);
-        qDebug("SIG_FU_END!! fwr_ver:%s\n", version);
-        readyUpgradeImage("/dvr/upgradeImage.raw", version);
-        g_api.writeLog(LOG_NET_UPGRADE, nullptr, nullptr);
-        m_exitUpgrade = 1;
-        shutdownLater();
-        return;
-    }
-    case SIG_FU_FAILED:
-        g_api.startEncoder();
-        hideStatusAfter(3000);
-        return;
-    case SIG_SHUTDOWN:
-        m_exitUpgrade = 1;
-        shutdownLater();
-        return;
+        emit sg_ctrlStatus(SIG_STATUS_TEXT, n.str, n.strm);
+        break;
     default:
+        reqStatusHideIn(3000);
+        break;
+    }
+}
+
+void TMain::noteEmail(const DvrNote& n)
+{
+    if (n.strm == TString::uiText(110)) g_api.writeLog(LOG_EMAIL_SEND, strToUtf8Buf(n.strm).constData(), nullptr);
+}
+
+void TMain::noteTimeChange(const DvrNote& n)
+{
+    TSetupWnd* setup = shownSetup();
+    const int diff = int(qint64(n.val1) - QDateTime::currentSecsSinceEpoch());
+    qDebug("SIG_NTP_TIMECHANGE.. diff:%d\n", diff);
+    g_api.encStop();
+    g_api.setTime(diff);
+    g_api.startEncoder();
+    if (setup) setup->setDtTime(n.val1, QString());
+    g_api.writeLog(LOG_NTP_TIMECHANGE, nullptr, nullptr);
+}
+
+void TMain::noteSmart(const DvrNote& n)
+{
+    smartMessage(n.type, n.val1);
+}
+
+void TMain::noteBackupDevice(const DvrNote& n)
+{
+    if (visible(m_wnd[Wnd_Backup])) wnd<TBackupWnd>(Wnd_Backup)->deviceChanged(n.val1);
+}
+
+void TMain::noteBackupProgress(const DvrNote& n)
+{
+    qDebug("SIG_BACKUP_PROGRESS.. rs_type:%d\n", n.rsType);
+    if (auto* b = wnd<TBackupWnd>(Wnd_Backup)) b->setStatus(n.val1, n.strm);
+}
+
+void TMain::noteBackupEnd(const DvrNote& n)
+{
+    qDebug("SIG_BACKUP_END.. rs_type:%d\n", n.rsType);
+    auto* b = wnd<TBackupWnd>(Wnd_Backup);
+    if (!b) return;
+    if (n.rsType != 0 || n.val1 == 71) {
+        QVector<BackupDate> dates = g_api.backupDates();
+        b->estiBackupEnd(&dates);
+    } else {
+        BackupDevInfo dev = chosenBackupDevice();
+        b->runBackupEnd(n.strm, &dev);
+    }
+}
+
+void TMain::noteBackupDb(const DvrNote&)
+{
+    reqStatusHideIn(100);
+    int dateId = -1, secs = 0;
+    if (g_api.isPlayback()) {
+        dateId = g_api.decCurDateId();
+        secs = int(g_api.decPosition().seconds);
+    } else {
+        secs = (QTime::currentTime().msecsSinceStartOfDay() / 1000 - 600 + 86400) % 86400;
+    }
+    auto* b = wnd<TBackupWnd>(Wnd_Backup);
+    if (!b) return;
+    b->setRange(dateId, secs / 3600, (secs % 3600) / 60, secs % 60, 600);
+    QVector<BackupDate> dates = g_api.backupDates();
+    b->infoBackupDb(&dates);
+}
+
+void TMain::noteBackupInfo(const DvrNote& n)
+{
+    qDebug("SIG_BD_INFO.. win:%d act:%d, %d\n", n.val1, n.val2, 29);
+    if (n.val1 != Wnd_Backup) return;
+    if (n.val2 == 29) emit sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString());
+    if (auto* b = wnd<TBackupWnd>(Wnd_Backup)) {
+        BackupDevInfo dev = chosenBackupDevice();
+        b->updateProgress(&dev);
+    }
+}
+
+void TMain::noteBackupMedia(const DvrNote& n)
+{
+    if (n.type == SIG_BD_DETECT)
+        qDebug("SIG_BD_DETECT!!\n");
+    else
+        qDebug("SIG_BD_MOUNT!! mount:%d\n", n.rsType);
+    bdReply(n.type, n.val1, n.val2, n.rsType);
+}
+
+void TMain::noteRemoteSetup(const DvrNote& n)
+{
+    TSetupWnd* setup = shownSetup();
+    const int rsType = n.rsType;
+    stopPlayback();
+    qDebug("SIG_NET_SETUP!! rs_type:%d\n", rsType);
+    // the local edits are cancelled; the peer's request runs after the cancel's apply run
+    if (setup) setup->sl_btnclicked(Btn_Cancel, 0);
+    if (rsType == Btn_Ok || rsType == Btn_Display_Osd) osdLanguageCheck(2);
+    emit sg_ctrlStatus(SIG_STATUS_SHOW, TString::uiText(277), TString::uiText(190));
+    whenApplyIdle([this, rsType] { startSetupth(rsType, 0, 0); });
+}
+
+void TMain::noteRemoteLive(const DvrNote& n)
+{
+    const int rsType = n.rsType, val1 = n.val1, val2 = n.val2;
+    qDebug("SIG_NET_RS_SET.. rs_type:%d val1:%d val2:%d\n", rsType, val1, val2);
+    whenApplyIdle([this, rsType, val1, val2] { runSetupLive(rsType, val1, val2); });
+}
+
+void TMain::noteRemoteTest(const DvrNote& n)
+{
+    const int rsType = n.rsType, val1 = n.val1, val2 = n.val2;
+    qDebug("SIG_NET_RS_TEST.. rs_type:%d val1:%d val2:%d\n", rsType, val1, val2);
+    stopPlayback();
+    closeToolWindows(false);
+    whenApplyIdle([this, rsType, val1, val2] { runSetupTest(rsType, val1, val2); });
+}
+
+void TMain::noteUpgradeStart(const DvrNote&)
+{
+    qDebug("SIG_FU_START!!\n");
+    stopPlayback();
+    closeToolWindows(true);
+    g_api.encStop();
+}
+
+void TMain::noteUpgradeEnd(const DvrNote& n)
+{
+    if (n.val1 == 0) {
+        g_api.startEncoder();
         return;
     }
+    char version[256] = "0.0.0.0";
+    strToUtf8(version, n.strm, sizeof version);
+    qDebug("SIG_FU_END!! fwr_ver:%s\n", version);
+    readyUpgradeImage("/dvr/upgradeImage.raw", version);
+    g_api.writeLog(LOG_NET_UPGRADE, nullptr, nullptr);
+    m_exitUpgrade = 1;
+    shutdownLater();
+}
+
+void TMain::noteUpgradeFailed(const DvrNote&)
+{
+    g_api.startEncoder();
+    reqStatusHideIn(3000);
+}
+
+void TMain::noteShutdown(const DvrNote&)
+{
+    m_exitUpgrade = 1;
+    shutdownLater();
 }

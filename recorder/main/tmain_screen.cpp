@@ -153,26 +153,7 @@ void TMain::paintEvent(QPaintEvent* e)
     p.fillRect(e->rect(), QColor(0, 0, 0));
     if ((m_wnd[Wnd_Setup] && m_wnd[Wnd_Setup]->isVisible()) || (m_wnd[Wnd_Search] && m_wnd[Wnd_Search]->isVisible()))
         return;
-    std::lock_guard<std::recursive_mutex> lock(g_api.m_picLock);
-    static const int kOrder[8] = {0, 7, 1, 2, 4, 3, 6, 5};
-    for (const CamStatus& cs : g_api.m_live.camStatus) {
-        if (!cs.item[0].picture || !cs.item[0].visible) continue;
-        for (int k : kOrder) {
-            const OsdItem& it = cs.item[k];
-            if (!it.visible || !it.picture) continue;
-            if (k == 0 || k == 7)
-                p.drawImage(QPoint(it.x, it.y), *it.picture, QRect(0, 0, it.w, it.h));
-            else
-                p.drawImage(QRect(it.x, it.y, it.w, it.h), *it.picture);
-        }
-    }
-    const TextOverlay& ov = g_api.m_live.textOverlay;
-    const int videos = std::min<int>(dvrprops::videos(1), kDvrCameras);
-    for (int ch = 0; ch < videos && ov.picture; ++ch) {
-        const TextArea& a = ov.area[ch];
-        if (a.shown && a.valid && a.drawnW > 0)
-            p.drawImage(QPoint(a.drawnX, a.drawnY), *ov.picture, QRect(a.drawnX, a.drawnY, a.drawnW, a.drawnH));
-    }
+    g_api.drawOsd(&p, dvrprops::videos(1));
 }
 
 void TMain::evtLanguage()

@@ -5,6 +5,7 @@
 #include "app/gobj.h"
 #include "app/props_display.h"
 #include "app/tconfig.h"
+#include "app/tlog.h"
 #include "app/tstring.h"
 #include "dvr/dvrfilelist.h"
 #include "dvr/tdvrapi.h"
@@ -26,6 +27,13 @@ int intParam(void* param)
 bool plausibleYear(int year)
 {
     return year >= 1 && year <= 3000;
+}
+
+// The month index of the open database as an answer (a copy, valid while the window takes it), or none.
+void replyMonth(TSearchWnd* search, int code, bool loaded)
+{
+    MonthIndex month = g_api.monthIndex();
+    search->reply(code, loaded ? &month : nullptr);
 }
 
 // The rate the decoder last reported.
@@ -61,9 +69,9 @@ void TMain::sl_fromSearch(int type, void* param)
 {
     qDebug("======== sl_fromSearch(%d, %x) ========\n", type, unsigned(reinterpret_cast<uintptr_t>(param)));
     auto* search = wnd<TSearchWnd>(Wnd_Search);
-    if (type < 45 || type > 73) return;
+    if (type < TSearchWnd::Act_LoadDataTime || type > TSearchWnd::Act_PipOff) return;
     const auto* req = static_cast<const SearchReq*>(param);
-    const double rate = g_api.m_play.rate;
+    const double rate = g_api.playRate();
 
     switch (type) {
     case TSearchWnd::Act_LoadDataTime:
@@ -75,11 +83,17 @@ void TMain::sl_fromSearch(int type, void* param)
             break;
         }
         if (!g_api.loadDay(req->day, req->dayIdx, req->page, req->chkday)) {
-            if (search) search->reply(64, nullptr);
+            if (search) search->reply(TSearchWnd::Reply_Day, nullptr);
         } else if (search) {
-            const int mode = g_api.m_search.searchMode;
-            search->reply(64, mode == 1 || mode == 2 ? static_cast<void*>(&g_api.m_search.items)
-                                                     : static_cast<void*>(&g_api.m_search.dayIndex));
+            // the answer carries a copy, valid while the window takes it
+            const int mode = g_api.searchMode();
+            if (mode == 1 || mode == 2) {
+                SearchItemPage items = g_api.searchItems();
+                search->reply(TSearchWnd::Reply_Day, &items);
+            } else {
+                DayIndex day = g_api.dayIndex();
+                search->reply(TSearchWnd::Reply_Day, &day);
+            }
         }
         if (!g_api.isPlayback()) runSearchPb(0, 0, 0.0);
         break;
@@ -96,13 +110,13 @@ void TMain::sl_fromSearch(int type, void* param)
         }
         if (g_api.isPlayback()) {
             g_api.decRate(0.0);
-            if (g_api.m_search.searchMode != req->mode) g_api.decStop();
+            if (g_api.searchMode() != req->mode) g_api.decStop();
         }
         if (!g_api.loadDb(req)) {
             g_api.closeDb();
-            if (search) search->reply(63, nullptr);
+            if (search) search->reply(TSearchWnd::Reply_Db, nullptr);
         } else if (search) {
-            search->reply(63, g_api.loadMonth() ? &g_api.m_search.monthIdx : nullptr);
+            replyMonth(search, TSearchWnd::Reply_Db, g_api.loadMonth());
         }
         break;
     }
@@ -110,16 +124,15 @@ void TMain::sl_fromSearch(int type, void* param)
     case TSearchWnd::Act_PrevMonth:
         if (!search) break;
         if (g_api.moveMonth(type == TSearchWnd::Act_NextMonth ? 1 : -1)) {
-            search->reply(65, &g_api.m_search.monthIdx);
+            replyMonth(search, TSearchWnd::Reply_Month, true);
             break;
         }
         // at the end of the database: no month, then the current one again
-        search->reply(65, nullptr);
-        if (plausibleYear(g_api.m_search.monthIdx.year))
-            search->reply(65, g_api.loadMonth() ? &g_api.m_search.monthIdx : nullptr);
+        search->reply(TSearchWnd::Reply_Month, nullptr);
+        if (plausibleYear(g_api.monthIndex().year)) replyMonth(search, TSearchWnd::Reply_Month, g_api.loadMonth());
         break;
     case TSearchWnd::Act_Backup:
-        if (g_api.m_search.importedDb) {
+        if (g_api.importedDb()) {
             showWarning(QStringList{TString::uiText(342)});
         } else if (QWidget* backup = m_wnd[Wnd_Backup]) {
             if (g_api.isPlayback()) g_api.decRate(0.0);
@@ -153,7 +166,7 @@ void TMain::sl_fromSearch(int type, void* param)
             g_api.decStop();
         }
         g_api.setMode(0);
-        g_api.writeLog(0x4001, nullptr, nullptr);
+        g_api.writeLog(LOG_SEARCH_STOP, nullptr, nullptr);
         break;
     case TSearchWnd::Act_CtrlJump:
         runSearchPb(intParam(param), 0, -1000);
@@ -205,15 +218,15 @@ void TMain::sl_fromSearch(int type, void* param)
         const QRect r = search ? search->videoRect() : QRect();
         g_api.startPbPip(r.left(), r.top());
         m_pipRect = r;
-        if (g_api.m_play.mode == 1) g_api.dispLayout(-1, -1);
+        if (g_api.playMode() == 1) g_api.dispLayout(-1, -1);
         break;
     }
     case TSearchWnd::Act_PipOff:
         g_api.setViw();
-        if (g_api.m_play.mode == 1) g_api.dispLayout(-1, -1);
+        if (g_api.playMode() == 1) g_api.dispLayout(-1, -1);
         break;
     default:
-        // 63-65 are answers
+        // the answers travel the other way
         break;
     }
 }
@@ -229,7 +242,7 @@ void TMain::sl_fromBackup(int type, void* param1, void* param2)
 
     switch (type) {
     case TBackupWnd::Act_Exit:
-        g_api.writeLog(0x5001, nullptr, nullptr);
+        g_api.writeLog(LOG_BACKUP_STOP, nullptr, nullptr);
         g_api.freeBackupDates();
         g_api.umountExtSd();
         if (QWidget* s = m_wnd[Wnd_Search]; s && s->isVisible()) s->setEnabled(true);
@@ -277,7 +290,7 @@ void TMain::sl_fromBackup(int type, void* param1, void* param2)
             reqStatusShow(Backup, NoSpace);
             reqStatusHideIn(3000);
             BackupDevReport report = g_api.backupReport();
-            const int bd = g_api.m_backup.bdId == 0 ? 0 : 1;
+            const int bd = g_api.backupDevice() == 0 ? 0 : 1;
             if (backup) backup->runBackupEnd(QString(), &report.dev[bd]);
         }
         break;
@@ -301,7 +314,7 @@ void TMain::sl_fromFile(int type, int val1, QString stPath, QString stFilter)
     switch (type) {
     case 2: {
         g_api.fill_file(stPath, stFilter, val1);
-        const PageCounts& pc = g_api.m_jobs.pageCounts;
+        const PageCounts pc = g_api.pageCounts();
         const FileListInfo info{pc.total, pc.pages, pc.lines};
         if (file) file->initListview(&info);
         break;
@@ -310,7 +323,8 @@ void TMain::sl_fromFile(int type, int val1, QString stPath, QString stFilter)
         g_api.readDirFile(val1);
         // the bridge keeps one page record for names and log lines; its names run on into the second half
         FileListPage page;
-        std::memcpy(&page, &g_api.m_jobs.pageInfo, sizeof page);
+        const LogPageInfo lines = g_api.pageInfo();
+        std::memcpy(&page, &lines, sizeof page);
         if (file) file->readListview(&page);
         break;
     }

@@ -5,7 +5,9 @@
 #include "app/gobj.h"
 #include "app/props_display.h"
 #include "app/props_network.h"
+#include "app/props_system.h"
 #include "app/tconfig.h"
+#include "app/tlog.h"
 #include "app/tstring.h"
 #include "dvr/dvrprops.h"
 #include "dvr/setupacts.h"
@@ -19,17 +21,6 @@
 #include <QTimer>
 
 #include <cstring>
-
-namespace
-{
-
-bool isPageId(int type)
-{
-    if (type < 4 || type > 36) return false;
-    return type != 8 && type != 14 && type != 23 && type != 30;
-}
-
-} // namespace
 
 void TMain::reqStatusShow(int title, int text)
 {
@@ -62,16 +53,18 @@ void TMain::setupRequest(int type, int val1, int val2, const QString& text)
     auto* setup = wnd<TSetupWnd>(Wnd_Setup);
     if (!setup) return;
     if (runSetupLive(type, val1, val2) || runSetupTest(type, val1, val2)) return;
-    if (type < 0 || type > 86) return;
+    // answers carry copies, valid while the frame takes them
+    auto answer = [&](auto record) { setup->reply(type, 0, &record); };
+    if (type < Act_Shutdown || type > Act_ServiceLast) return;
 
-    if (type == Act_Ok || type == Act_Cancel || isPageId(type)) {
+    if (type == Act_Ok || type == Act_Cancel || isSetupPage(type)) {
         if (type == Act_Ok || type == Act_Cancel) {
-            g_api.writeLog(0x3001, nullptr, nullptr);
+            g_api.writeLog(LOG_SETUP_STOP, nullptr, nullptr);
             g_api.umountExtSd();
             g_api.setOsdLock(0);
         }
         reqStatusShow(2, 190);
-        startSetupth(type, val1, val2, QString(), type == Act_Ok || type == 4 ? 1 : 0);
+        startSetupth(type, val1, val2, QString(), type == Act_Ok || type == Btn_Display_Osd ? 1 : 0);
         return;
     }
     if (type >= Act_ServiceFirst && type <= Act_ServiceLast) {
@@ -97,12 +90,12 @@ void TMain::setupRequest(int type, int val1, int val2, const QString& text)
         break;
     case Act_InfoPos:
         g_api.posScan();
-        setup->reply(type, 0, &g_api.m_net.posInfo);
+        answer(g_api.netPosInfo());
         break;
     case Act_InfoDhcp:
         qDebug("========== from setup : Act_InfoDhcp ===========");
         g_api.checkIp();
-        setup->reply(type, 0, &g_api.m_net.dhcpInfo);
+        answer(g_api.dhcpInfo());
         break;
     case Act_InfoUpnp: {
         qDebug("=================== sl_fromStup : request upnp state ==================");
@@ -120,7 +113,7 @@ void TMain::setupRequest(int type, int val1, int val2, const QString& text)
     }
     case Act_InfoNet:
         g_api.getClientInfo();
-        setup->reply(type, 0, &g_api.m_net.netStatus);
+        answer(g_api.netStatus());
         break;
     case Act_InfoStrg: {
         qDebug("TSetupWnd::Act_InfoStrg\n");
@@ -145,11 +138,11 @@ void TMain::setupRequest(int type, int val1, int val2, const QString& text)
     case Act_LogInit:
     case Act_LogRefresh:
         g_api.setLogPaging(val1);
-        setup->reply(type, 0, &g_api.m_jobs.pageCounts);
+        answer(g_api.pageCounts());
         break;
     case Act_LogPage:
         g_api.logPageText(val1);
-        setup->reply(type, 0, &g_api.m_jobs.pageInfo);
+        answer(g_api.pageInfo());
         break;
     case Act_LogExport:
         g_api.saveLog(text.toUtf8().constData());
@@ -270,8 +263,8 @@ void TMain::sl_setupThEnd()
     m_setupth->endSync();
     const int flag = m_setupth->m_flag;
     const auto* addr = dvrprops::section<NetAddrProp>(IDX_PROP_NETADDR, 1);
-    const bool waitDhcp = flag == 24 && addr && addr->dhcp && m_setupth->m_addrChanged;
-    if (flag == 31) {
+    const bool waitDhcp = flag == Btn_Network_Addr && addr && addr->dhcp && m_setupth->m_addrChanged;
+    if (flag == Btn_System_Dt) {
         qDebug("TMain::sl_setupThEnd.. Btn_System_Dt\n");
         auto* setup = wnd<TSetupWnd>(Wnd_Setup);
         if (setup && setup->isVisible()) setup->setDtTime(0, QString());
@@ -289,7 +282,7 @@ void TMain::sl_setupThEnd()
 int TMain::runSetupLive(int type, int val1, int val2)
 {
     switch (type) {
-    case 37: {
+    case Act_OsdAlpha: {
         QRegion all;
         for (const QRegion& r : m_rgn) all += r;
         int i = 0;
@@ -299,35 +292,35 @@ int TMain::runSetupLive(int type, int val1, int val2)
         }
         return 1;
     }
-    case 38:
+    case Act_ColorAll:
         g_api.colorSetdevice(val1, 0);
         return 1;
-    case 39:
-    case 40:
-    case 41:
-    case 42:
+    case Act_ColorBright:
+    case Act_ColorContrast:
+    case Act_ColorSat:
+    case Act_ColorHue:
         g_api.colorcontrol(val1, type, val2);
         return 1;
-    case 43:
+    case Act_VgaReso:
         g_api.setVgaRes(val1);
         changeDisplay(0);
         update();
         return 1;
-    case 45:
+    case Act_AudioSet:
         if (val1 == 0)
             muteAudio();
         else
             applyAudio(0, 1);
         return 1;
-    case 51:
+    case Act_PtzSet:
         g_api.ptzSetdevice(val1, 0);
         return 1;
-    case 52:
-    case 53:
-    case 54:
-    case 55: {
+    case Act_PtzMove:
+    case Act_PtzMove + 1:
+    case Act_PtzMove + 2:
+    case Act_PtzMoveLast: {
         static const int command[] = {2, 3, 0, 1};
-        g_api.ptzControl(val1, command[type - 52], val2, 0);
+        g_api.ptzControl(val1, command[type - Act_PtzMove], val2, 0);
         return 1;
     }
     default:
@@ -339,16 +332,16 @@ int TMain::runSetupTest(int type, int, int)
 {
     int started = 0;
     switch (type) {
-    case 59:
+    case Act_TestUpnp:
         started = g_api.testUpnp();
         break;
-    case 61:
+    case Act_TestDdns:
         started = g_api.testDdns();
         break;
-    case 63:
+    case Act_TestEmail:
         started = g_api.testEmail();
         break;
-    case 65:
+    case Act_SyncNtp:
         started = g_api.syncNtp();
         break;
     default:
@@ -357,4 +350,29 @@ int TMain::runSetupTest(int type, int, int)
     // "DVR Busy!!" stays up for a while
     if (started == 0) reqStatusHideIn(3000);
     return 1;
+}
+
+void TMain::osdChanged(int on)
+{
+    m_osdOn = on;
+}
+
+void TMain::audioChanged(int ch)
+{
+    m_audioCh = ch;
+    setAudio(ch);
+}
+
+void TMain::logoutRemovedUser(const UserProp& now, const UserProp& before)
+{
+    const int u = m_loginUser;
+    if (u < 0 || u >= 8 || now.users[u].name[0] != '\0') return;
+    m_autoOut = -1;
+    m_loggedIn = 0;
+    if (info()) info()->setLockState(true);
+    const QByteArray id(before.users[u].name, int(qstrnlen(before.users[u].name, sizeof before.users[u].name)));
+    g_api.writeLog(LOG_AUTO_OUT, id.constData(), nullptr);
+    m_loginUser = 0;
+    m_loginSel = 0;
+    g_api.login("");
 }

@@ -3,13 +3,16 @@
 
 #include "app/caps.h"
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_camera.h"
 #include "app/props_display.h"
 #include "app/props_network.h"
 #include "app/props_system.h"
 #include "app/tconfig.h"
+#include "app/tlog.h"
 #include "app/tstring.h"
 #include "app/wholefile.h"
+#include "dvr/setupacts.h"
 #include "dvr/tdvrapi.h"
 #include "dvr/tdvrth.h"
 #include "main/tinfo.h"
@@ -29,19 +32,64 @@ bool hasScratch(int idx)
     return (idx >= 1 && idx <= 16) || (idx >= 18 && idx <= 29);
 }
 
-template <typename T> T* section(int idx, int live)
-{
-    return g_obj.config ? static_cast<T*>(g_obj.config->getproperty(idx, live)) : nullptr;
-}
+using props::section;
 
-int autolockSeconds()
-{
-    const auto* user = section<UserProp>(IDX_PROP_USER, 1);
-    return user && g_obj.config ? g_obj.config->getvaluefromindex(19, user->autolock) : 0;
-}
+// How a section's change reaches the device: pushed when a page's Apply changed it, pushed when OK or CANCEL
+// changed it, and, for a page's Apply, with the encoder stopped around the push.
+enum Push : unsigned { OnPage = 1, OnAll = 2, StopsEncoder = 4 };
 
-// A configuration file to import is a plain name inside the backup folder.
 } // namespace
+
+// The sections of each page, in the order they are applied, and how each one's change reaches the device
+// (TDVRAPI::pushSection, and the thread's own step where the windows follow). OK and CANCEL go through every
+// section in id order instead; a page id without a row applies nothing.
+struct TSetupth::SectionRow {
+    int page;
+    int idx;
+    unsigned push;
+    void (TSetupth::*step)();
+};
+const TSetupth::SectionRow TSetupth::kSections[] = {
+    {Btn_Display_Osd, IDX_PROP_OSD, OnPage, &TSetupth::osdStep},
+    {Btn_Display_Osd, IDX_PROP_DTFORM, 0, nullptr},
+    {Btn_Display_Osd, IDX_PROP_INFO, 0, nullptr},
+    // the device has no push of its own for the output: the thread's step sets it and lays the windows out
+    {Btn_Display_Disp, IDX_PROP_DISPLAY, OnPage | OnAll, &TSetupth::pushDisplay},
+    {Btn_Display_Spot, IDX_PROP_SPOT, OnPage | OnAll, nullptr},
+    // the colour page's previews pushed the colours already
+    {Btn_Display_Color, IDX_PROP_COLOR, OnAll, nullptr},
+    // OK and CANCEL restart the encoder for these instead
+    {Btn_Record_Record, IDX_PROP_RECORD, OnPage, nullptr},
+    {Btn_Record_Group, IDX_PROP_GROUP, OnPage, nullptr},
+    {Btn_Record_Schedule, IDX_PROP_SCHEDULE, OnPage, nullptr},
+    {Btn_Record_Holiday, IDX_PROP_HOLIDAY, OnPage, nullptr},
+    {Btn_Record_Eventin, IDX_PROP_EVENT, OnPage, nullptr},
+    {Btn_Device_Camera, IDX_PROP_CAM, OnPage | OnAll, nullptr},
+    {Btn_Device_Private, IDX_PROP_PRIVATE, OnPage | OnAll, nullptr},
+    {Btn_Device_Audio, IDX_PROP_AUDIO, OnPage | OnAll, nullptr},
+    {Btn_Device_Motion, IDX_PROP_MOTION, OnPage | OnAll, nullptr},
+    {Btn_Device_Alarm, IDX_PROP_ALARM, OnPage | OnAll, nullptr},
+    {Btn_Device_Ptz, IDX_PROP_PTZ, OnPage | OnAll, nullptr},
+    {Btn_Device_Ctrl, IDX_PROP_CONTROL, OnPage | OnAll, nullptr},
+    {Btn_Device_Pos, IDX_PROP_POS, OnPage | OnAll, nullptr},
+    // the address, port, clock and user pages push in their own steps after the apply (applyPage's hooks)
+    {Btn_Network_Addr, IDX_PROP_NETADDR, OnAll, nullptr},
+    {Btn_Network_Port, IDX_PROP_NETPORT, OnAll, nullptr},
+    {Btn_Network_Ddns, IDX_PROP_DDNS, OnPage | OnAll, nullptr},
+    {Btn_Network_Email, IDX_PROP_EMAIL, OnPage | OnAll, nullptr},
+    {Btn_Network_NetCtrl, IDX_PROP_NETCTRL, OnPage | OnAll, nullptr},
+    {Btn_System_Dt, IDX_PROP_DT, OnAll, &TSetupth::timeStep},
+    {Btn_System_User, IDX_PROP_USER, OnAll, &TSetupth::userStep},
+    {Btn_System_Strg, IDX_PROP_STORAGE, OnPage | OnAll | StopsEncoder, nullptr},
+    {Btn_System_Smart, IDX_PROP_SMART, OnPage | OnAll, nullptr},
+};
+
+const TSetupth::SectionRow* TSetupth::rowOf(int idx)
+{
+    for (const SectionRow& r : kSections)
+        if (r.idx == idx) return &r;
+    return nullptr;
+}
 
 TSetupth::TSetupth(TMain* parent) : QThread(parent), m_main(parent), m_gui(new QObject(this))
 {
@@ -128,7 +176,7 @@ void TSetupth::run()
     qDebug("TSetupth::run.. Enter.. m_flag:%d\n", m_flag);
     m_addrChanged = 0;
     if (g_obj.config && m_flag >= 0 && m_flag <= 79) {
-        std::lock_guard<std::mutex> settings(g_api.m_settingsLock);
+        const std::unique_lock<std::mutex> settings = g_api.lockSettings();
         if (m_flag == 1 || m_flag == 2)
             applyAll(m_flag == 1);
         else if (m_flag == 78)
@@ -165,19 +213,7 @@ void TSetupth::removedUserCheck()
 {
     const auto& n = newer<UserProp>(IDX_PROP_USER);
     const auto& o = older<UserProp>(IDX_PROP_USER);
-    onGui([&] {
-        TMain* w = m_main;
-        const int u = w->m_loginUser;
-        if (u < 0 || u >= 8 || n.users[u].name[0] != '\0') return;
-        w->m_autoOut = -1;
-        w->m_loggedIn = 0;
-        if (w->info()) w->info()->setLockState(true);
-        const QByteArray id(o.users[u].name, int(qstrnlen(o.users[u].name, sizeof o.users[u].name)));
-        g_api.writeLog(0x2002, id.constData(), nullptr);
-        w->m_loginUser = 0;
-        w->m_loginSel = 0;
-        g_api.login("");
-    });
+    onGui([&] { m_main->logoutRemovedUser(n, o); });
 }
 
 void TSetupth::resetTimeDiff()
@@ -188,69 +224,56 @@ void TSetupth::resetTimeDiff()
     });
 }
 
+void TSetupth::osdStep()
+{
+    const int on = section<OsdProp>(IDX_PROP_OSD, 1)->osdOn;
+    onGui([this, on] { m_main->osdChanged(on); });
+}
+
+void TSetupth::timeStep()
+{
+    const int diff = newer<DateTimeProp>(IDX_PROP_DT).diff;
+    if (m_ok && diff != older<DateTimeProp>(IDX_PROP_DT).diff) {
+        g_api.setTime(diff);
+        m_timeSet = true;
+    }
+}
+
+void TSetupth::userStep()
+{
+    int loginUser = -1;
+    onGui([this, &loginUser] {
+        m_main->reloadAutoOut();
+        loginUser = m_main->loginUser();
+    });
+    if (m_ok && loginUser >= 0) {
+        removedUserCheck();
+        g_api.userSetdevice();
+    }
+}
+
 void TSetupth::applyPage(int flag)
 {
+    if (flag == Btn_Network_Port) qDebug("TSetupWnd::Btn_Network_Port\n");
+    int changed[Sections] = {};
+    for (const SectionRow& r : kSections) {
+        if (r.page != flag) continue;
+        changed[r.idx] = applySection(r.idx);
+        if (!changed[r.idx] || !(r.push & OnPage)) continue;
+        if (r.push & StopsEncoder) g_api.encStop();
+        g_api.pushSection(r.idx);
+        if (r.push & StopsEncoder) g_api.startEncoder();
+        if (r.step) (this->*r.step)();
+    }
+    // the pages whose apply takes further steps
     switch (flag) {
-    case 4:
-        if (applySection(IDX_PROP_OSD)) {
-            g_api.setOsdOn(-1);
-            const int on = section<OsdProp>(IDX_PROP_OSD, 1)->osdOn;
-            onGui([this, on] { m_main->m_osdOn = on; });
-        }
-        applySection(IDX_PROP_DTFORM);
-        applySection(IDX_PROP_INFO);
-        break;
-    case 5:
-        if (applySection(IDX_PROP_DISPLAY)) pushDisplay();
-        break;
-    case 6:
-        if (applySection(IDX_PROP_SPOT)) g_api.spotSetdevice();
-        break;
-    case 7:
-        applySection(IDX_PROP_COLOR);
-        break;
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-        if (applySection(IDX_PROP_RECORD + flag - 9)) g_api.encRefresh();
-        break;
-    case 15:
-        if (applySection(IDX_PROP_CAM)) {
-            g_api.camSetdevice(1);
-            g_api.writeWebAccount();
-        }
-        break;
-    case 16:
-        if (applySection(IDX_PROP_PRIVATE)) g_api.setPrivacy(-1, 1);
-        break;
-    case 17: {
-        if (applySection(IDX_PROP_AUDIO)) g_api.audioSetdevice();
+    case Btn_Device_Audio: {
         const int ch = newer<AudioProp>(IDX_PROP_AUDIO).out - 1;
-        onGui([this, ch] {
-            m_main->m_audioCh = ch;
-            m_main->setAudio(ch);
-        });
+        onGui([this, ch] { m_main->audioChanged(ch); });
         break;
     }
-    case 18:
-        if (applySection(IDX_PROP_MOTION)) g_api.motionSetdevice(1);
-        break;
-    case 19:
-        if (applySection(IDX_PROP_ALARM)) g_api.sensorSetdevice();
-        break;
-    case 20:
-        if (applySection(IDX_PROP_PTZ)) g_api.ptzSetdevice(-1, 1);
-        break;
-    case 21:
-        if (applySection(IDX_PROP_CONTROL)) g_api.ctrlSetdevice();
-        break;
-    case 22:
-        if (applySection(IDX_PROP_POS)) g_api.posSetdevice();
-        break;
-    case 24:
-        m_addrChanged = applySection(IDX_PROP_NETADDR);
+    case Btn_Network_Addr:
+        m_addrChanged = changed[IDX_PROP_NETADDR];
         if (m_addrChanged) {
             g_api.addrSetdevice();
             g_api.portSetdevice(1, 0);
@@ -258,11 +281,9 @@ void TSetupth::applyPage(int flag)
             if (upnp) g_api.upnpSet(upnp, 0);
         }
         break;
-    case 25: {
-        qDebug("TSetupWnd::Btn_Network_Port\n");
-        const int changed = applySection(IDX_PROP_NETPORT);
+    case Btn_Network_Port: {
         const auto& n = newer<NetPortProp>(IDX_PROP_NETPORT);
-        if (changed) {
+        if (changed[IDX_PROP_NETPORT]) {
             g_api.netuserSetdevice();
             g_api.ddnsSetdevice();
             g_api.portSetdevice(1, 1);
@@ -274,17 +295,8 @@ void TSetupth::applyPage(int flag)
         }
         break;
     }
-    case 26:
-        if (applySection(IDX_PROP_DDNS)) g_api.ddnsSetdevice();
-        break;
-    case 27:
-        if (applySection(IDX_PROP_EMAIL)) g_api.emailSetdevice(1);
-        break;
-    case 28:
-        if (applySection(IDX_PROP_NETCTRL)) g_api.encnSetdevice();
-        break;
-    case 31:
-        if (applySection(IDX_PROP_DT)) {
+    case Btn_System_Dt:
+        if (changed[IDX_PROP_DT]) {
             g_api.encStop();
             g_api.dtSetdevice();
             const int diff = newer<DateTimeProp>(IDX_PROP_DT).diff;
@@ -295,30 +307,18 @@ void TSetupth::applyPage(int flag)
             if (timeSet) resetTimeDiff();
         }
         break;
-    case 32:
-        if (applySection(IDX_PROP_USER)) {
+    case Btn_System_User:
+        if (changed[IDX_PROP_USER]) {
             g_api.userSetdevice();
             g_api.camSetdevice(0);
-            const int out = autolockSeconds();
-            onGui([this, out] { m_main->m_autoOut = out; });
+            onGui([this] { m_main->reloadAutoOut(); });
             g_api.writeWebAccount();
             g_api.ddnsSetdevice();
             g_api.portSetdevice(0, 0);
             removedUserCheck();
         }
         break;
-    case 33:
-        if (applySection(IDX_PROP_STORAGE)) {
-            g_api.encStop();
-            g_api.strgSetdevice();
-            g_api.startEncoder();
-        }
-        break;
-    case 34:
-        if (applySection(IDX_PROP_SMART)) g_api.smartSetdevice();
-        break;
     default:
-        // category ids, the status pages and the action codes apply nothing
         break;
     }
 }
@@ -350,111 +350,29 @@ void TSetupth::applyAll(bool ok)
     qDebug("TSetupth::run.. encChanged:%d net.. %d,%d\n", enc, net, port);
     if (enc) g_api.encStop();
 
-    bool timeSet = false;
+    m_ok = ok;
+    m_timeSet = false;
     for (int idx = 1; idx < Sections; ++idx) {
         QThread::msleep(1);
         if (!changed[idx]) continue;
         qDebug("TSetupth::run.. changed idx:%d\n", idx);
-        switch (idx) {
-        case IDX_PROP_DISPLAY:
-            pushDisplay();
-            break;
-        case IDX_PROP_SPOT:
-            g_api.spotSetdevice();
-            break;
-        case IDX_PROP_COLOR:
-            g_api.colorSetdevice(-1, 1);
-            break;
-        case IDX_PROP_CAM:
-            g_api.camSetdevice(1);
-            g_api.writeWebAccount();
-            break;
-        case IDX_PROP_PRIVATE:
-            g_api.setPrivacy(-1, 1);
-            break;
-        case IDX_PROP_AUDIO:
-            g_api.audioSetdevice();
-            break;
-        case IDX_PROP_MOTION:
-            g_api.motionSetdevice(1);
-            break;
-        case IDX_PROP_ALARM:
-            g_api.sensorSetdevice();
-            break;
-        case IDX_PROP_PTZ:
-            g_api.ptzSetdevice(-1, 1);
-            break;
-        case IDX_PROP_POS:
-            g_api.posSetdevice();
-            break;
-        case IDX_PROP_CONTROL:
-            g_api.ctrlSetdevice();
-            break;
-        case IDX_PROP_NETADDR:
-            g_api.addrSetdevice();
-            break;
-        case IDX_PROP_NETPORT:
-            g_api.netuserSetdevice();
-            g_api.upnpSet(section<NetPortProp>(IDX_PROP_NETPORT, 1)->upnp, 0);
-            break;
-        case IDX_PROP_EMAIL:
-            g_api.emailSetdevice(1);
-            break;
-        case IDX_PROP_NETCTRL:
-            g_api.encnSetdevice();
-            break;
-        case IDX_PROP_DDNS:
-            g_api.ddnsSetdevice();
-            break;
-        case IDX_PROP_DT: {
-            g_api.dtSetdevice();
-            const int diff = newer<DateTimeProp>(IDX_PROP_DT).diff;
-            if (ok && diff != older<DateTimeProp>(IDX_PROP_DT).diff) {
-                g_api.setTime(diff);
-                timeSet = true;
-            }
-            break;
-        }
-        case IDX_PROP_USER: {
-            const int out = autolockSeconds();
-            int loginUser = -1;
-            onGui([this, out, &loginUser] {
-                m_main->m_autoOut = out;
-                loginUser = m_main->m_loginUser;
-            });
-            g_api.camSetdevice(0);
-            g_api.writeWebAccount();
-            if (ok && loginUser >= 0) {
-                removedUserCheck();
-                g_api.userSetdevice();
-            }
-            break;
-        }
-        case IDX_PROP_STORAGE:
-            g_api.strgSetdevice();
-            break;
-        case IDX_PROP_SMART:
-            g_api.smartSetdevice();
-            break;
-        default:
-            // OSD, date format, information bar, recording and schedule sections: the encoder restart does it
-            break;
-        }
+        const SectionRow* r = rowOf(idx);
+        if (!r || !(r->push & OnAll)) continue;
+        g_api.pushSection(idx);
+        if (r->step) (this->*r->step)();
     }
     if (enc) g_api.startEncoder();
     if (net) g_api.portSetdevice(1, port);
 
     const int osdOn = section<OsdProp>(IDX_PROP_OSD, 1)->osdOn;
     const int audioCh = section<AudioProp>(IDX_PROP_AUDIO, 1)->out - 1;
-    const int out = autolockSeconds();
-    onGui([this, osdOn, audioCh, out] {
-        m_main->m_osdOn = osdOn;
+    onGui([this, osdOn, audioCh] {
+        m_main->osdChanged(osdOn);
         g_api.setOsdOn(osdOn);
-        m_main->m_audioCh = audioCh;
-        m_main->setAudio(audioCh);
-        m_main->m_autoOut = out;
+        m_main->audioChanged(audioCh);
+        m_main->reloadAutoOut();
     });
-    if (timeSet) resetTimeDiff();
+    if (m_timeSet) resetTimeDiff();
 }
 
 void TSetupth::importConf()
@@ -502,9 +420,9 @@ void TSetupth::reapplyLive()
     onGui([this] {
         const auto* osd = section<OsdProp>(IDX_PROP_OSD, 0);
         const int alpha = osd ? osd->alpha : 7;
-        m_main->runSetupLive(37, alpha, 0);
-        m_main->runSetupLive(38, -1, 0);
-        m_main->runSetupLive(45, 0, 0);
-        m_main->runSetupLive(51, 0, 0);
+        m_main->runSetupLive(Act_OsdAlpha, alpha, 0);
+        m_main->runSetupLive(Act_ColorAll, -1, 0);
+        m_main->runSetupLive(Act_AudioSet, 0, 0);
+        m_main->runSetupLive(Act_PtzSet, 0, 0);
     });
 }

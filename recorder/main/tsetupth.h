@@ -56,7 +56,12 @@ private:
     int applySection(int idx, int save = 1);
     void applyPage(int flag);
     void applyAll(bool ok);
+    // The thread's own steps after a section's push: the output and the windows' layout, the main window's OSD
+    // flag, the clock of an OK, the log-in of a changed user list.
     void pushDisplay();
+    void osdStep();
+    void timeStep();
+    void userStep();
     void removedUserCheck();
     void resetTimeDiff();
     void importConf();
@@ -66,6 +71,11 @@ private:
     template <typename T> T& newer(int idx) { return *reinterpret_cast<T*>(m_new[idx].data()); }
     template <typename T> T& older(int idx) { return *reinterpret_cast<T*>(m_old[idx].data()); }
 
+    // The table of the pages' sections and how each reaches the device (tsetupth.cpp).
+    struct SectionRow;
+    static const SectionRow kSections[];
+    static const SectionRow* rowOf(int idx);
+
     TMain* m_main;
     QObject* m_gui; // lives in the GUI thread: the target of the GUI steps
     QByteArray m_new[Sections];
@@ -73,4 +83,7 @@ private:
     std::mutex m_guiLock;
     std::condition_variable m_guiDone;
     std::atomic<bool> m_abandon{false};
+    // the run's OK (not CANCEL) and whether it set the clock, for the steps of applyAll
+    bool m_ok = false;
+    bool m_timeSet = false;
 };

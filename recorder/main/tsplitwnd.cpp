@@ -38,7 +38,7 @@ TSplitWnd::~TSplitWnd() = default;
 
 int TSplitWnd::layoutCount()
 {
-    return std::clamp(int(g_api.m_caps.vout.layout_count), 0, int(Buttons));
+    return std::clamp(int(g_api.voutCaps().layout_count), 0, int(Buttons));
 }
 
 int TSplitWnd::buttonOf(int code)

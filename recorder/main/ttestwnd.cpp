@@ -250,8 +250,7 @@ int TTestWnd::takeVctl()
 
 void TTestWnd::showNetwork()
 {
-    QMutexLocker lock(&g_api.m_net.lock.mutex);
-    const DhcpInfo& d = g_api.m_net.dhcpInfo;
+    const DhcpInfo d = g_api.dhcpInfo();
     setRow(Row_Ip, QString::fromLatin1(d.addr, int(qstrnlen(d.addr, sizeof d.addr))));
     setRow(Row_Gateway, QString::fromLatin1(d.gateway, int(qstrnlen(d.gateway, sizeof d.gateway))));
 }

@@ -107,7 +107,7 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
     g_api.stopThreads();
 
     // a firmware accepted by the bridge (from the medium or the network) is installed whatever the window noted
-    const Ending ending = decideEnding(main->m_exitUpgrade || g_api.m_jobs.fUpgrade, main->m_exitPowerOff);
+    const Ending ending = decideEnding(main->m_exitUpgrade || g_api.upgradeStarted(), main->m_exitPowerOff);
     if (ending == Ending::PowerOff) {
         seams.waitForPowerOff();
         return result;

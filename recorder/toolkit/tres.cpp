@@ -53,6 +53,14 @@ const SizeEntry* findSize(int id)
     return nullptr;
 }
 
+// The bridge draws the OSD icons from the program's image resources (g_obj slot 9); installed when the program
+// loads, before main runs.
+QImage bridgeSkinImage(int id)
+{
+    return g_obj.res ? g_obj.res->pixmap(id)->toImage() : QImage();
+}
+[[maybe_unused]] const bool g_skinImagesInstalled = (TDVRAPI::installSkinImages(&bridgeSkinImage), true);
+
 } // namespace
 
 TRes::TRes()

@@ -31,8 +31,6 @@ public:
     QSize screenSize() const { return m_screenSize; }
     // The picture of image id 19..184; any other id gives a blank 1 x 1 pixmap. Never null; owned here.
     QPixmap* pixmap(int id);
-    // A copy of pixmap(id), for the device bridge, which sits below this library and calls it by name.
-    Q_INVOKABLE QPixmap pixmapCopy(int id) { return *pixmap(id); }
     // Theme colour 0..38; any other id gives opaque black.
     QColor color(int id) const;
     // Theme colour of the program's image resources (g_obj slot 9); `missing` while there are none.

@@ -34,7 +34,6 @@ QImage overVideo(TTestWnd& dlg)
 void boardtestScreens(Gallery& g)
 {
     devicescreen::Board board(16);
-    TConfig* config = board.config();
     const QFont appFont = QApplication::font();
     {
         TTestWnd dlg(nullptr, 0, QSize(496, 456));

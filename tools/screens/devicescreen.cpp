@@ -1,4 +1,5 @@
 #include "devicescreen.h"
+#include "dvrpeer.h"
 
 #include "app/gobj.h"
 #include "app/props_display.h"
@@ -120,7 +121,7 @@ Board::~Board()
 
 void showMain(TMain& main, bool cameras)
 {
-    TDVRAPI::getCaps(nullptr, nullptr, &g_api.m_caps.vout);
+    TDVRAPI::getCaps(nullptr, nullptr, &bridgeState(g_api).caps().vout);
     DalVoutSetVgaRes(0, 2);
     g_api.initOsd();
     if (cameras) g_api.camSetdevice(1);

@@ -1,6 +1,7 @@
 // The live screen's context menu (live and playback), the log-in window and the split and audio selectors, each
 // over the simulated video plane of a 16-camera, 4-audio recorder.
 #include "devicescreen.h"
+#include "dvrpeer.h"
 #include "gallery.h"
 
 #include "app/gobj.h"
@@ -52,7 +53,7 @@ void loginScreens(Gallery& g)
 
     {
         TMain main(nullptr, Wnd_Main, TDVRAPI::outputSize(1));
-        TDVRAPI::getCaps(nullptr, nullptr, &g_api.m_caps.vout);
+        TDVRAPI::getCaps(nullptr, nullptr, &bridgeState(g_api).caps().vout);
         DalVoutSetVgaRes(0, 2);
         main.m_ready = 1;
         main.m_osdOn = 1;
@@ -79,11 +80,11 @@ void loginScreens(Gallery& g)
         menuShot(QStringLiteral("menu_live_logged_out"), true);
         main.m_loggedIn = 1;
         menuShot(QStringLiteral("menu_live_logged_in"), false);
-        g_api.m_play.mode = 1;
-        g_api.m_play.deint = 1;
+        bridgeState(g_api).play().mode = 1;
+        bridgeState(g_api).play().deint = 1;
         menuShot(QStringLiteral("menu_playback"), false);
-        g_api.m_play.mode = 0;
-        g_api.m_play.deint = 0;
+        bridgeState(g_api).play().mode = 0;
+        bridgeState(g_api).play().deint = 0;
 
         TLogin login(nullptr, Wnd_Login, TRes::size(8));
         login.init(nullptr);
@@ -111,9 +112,9 @@ void loginScreens(Gallery& g)
             split.m_current = TSplitWnd::layoutCount() + 4;
             split.update();
         });
-        g_api.m_play.playing = 1;
+        bridgeState(g_api).play().playing = 1;
         strip(QStringLiteral("split_selector_playback"), &split, [&] { split.setSplit(1); });
-        g_api.m_play.playing = 0;
+        bridgeState(g_api).play().playing = 0;
 
         TAudioWnd audio(nullptr, Wnd_Audio, TRes::size(147));
         strip(QStringLiteral("audio_selector_off"), &audio, [&] { audio.setCurrent(0); });

@@ -1,6 +1,7 @@
 // Alarm outputs and the buzzer driven by events, sensor set-up, front-panel control, audio routing and the
 // text-input ports.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"

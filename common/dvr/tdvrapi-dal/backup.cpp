@@ -1,5 +1,6 @@
 // Backup media and the backup engine: device requests of the windows, the backup jobs and the backup callback.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"

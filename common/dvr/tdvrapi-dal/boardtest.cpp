@@ -1,6 +1,7 @@
 // The factory board test: the reduced device start with its own callbacks, the test network, the small test
 // operations of the board-test dialog and the marker file that ends the test.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"

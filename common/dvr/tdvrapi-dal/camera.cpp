@@ -1,6 +1,7 @@
 // Per-camera picture settings to the device: names, off and covert flags, the spot output's name pictures,
 // colour, motion detection and privacy zones.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/setupacts.h"

@@ -1,5 +1,6 @@
 // The event log writer and the e-mail lines of events.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"

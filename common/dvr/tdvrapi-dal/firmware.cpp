@@ -1,6 +1,7 @@
 // Firmware upgrade: the version of a firmware file name, the upgrade from the backup medium on the worker thread,
 // and the start and end of an upgrade sent over the network.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrtrace.h"
 #include "dvr/tdvrapi-dal/netpack.h"

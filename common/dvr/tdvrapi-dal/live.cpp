@@ -1,6 +1,7 @@
 // Channel visibility and user rights, split layouts and their pages, the OSD pictures of the live cells, the alpha
 // plane and the spot output.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"

@@ -1,6 +1,7 @@
 // Remote-setup packets of a PC: capability, information and result answers, uploaded settings into the edit copy,
 // and the notifications through which the main window applies, previews and tests them. Network thread.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/setupacts.h"

@@ -1,6 +1,7 @@
 // Network services, accounts and the clock: the pushes of the network settings, the service tests and their
 // callback, the status queries, the web server's account file.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
@@ -419,11 +420,8 @@ void TDVRAPI::queueTestResult(const QString& text)
     m_jobs.testResults.append(text);
 }
 
-namespace
-{
-
 // Ends a test at once or with its result: status text, the peer's copy, the flags, the hide.
-void endTest(TDVRAPI* api, const QString& title, const QString& text, bool keepForPeer)
+void TDVRAPI::endTest(TDVRAPI* api, const QString& title, const QString& text, bool keepForPeer)
 {
     emit api->sg_dvrNotify(SIG_STATUS_TEXT, 0, 0, 0, title, text);
     if (keepForPeer && api->m_jobs.nTestNet) api->queueTestResult(text);
@@ -433,7 +431,7 @@ void endTest(TDVRAPI* api, const QString& title, const QString& text, bool keepF
 }
 
 // The common start of a test: false (after "DVR Busy!!") when another one runs.
-bool beginTest(TDVRAPI* api, const QString& title)
+bool TDVRAPI::beginTest(TDVRAPI* api, const QString& title)
 {
     if (api->m_jobs.nTest) {
         emit api->sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, title, TString::uiText(TXT_BUSY));
@@ -443,8 +441,6 @@ bool beginTest(TDVRAPI* api, const QString& title)
     emit api->sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, title, TString::uiText(TXT_PLEASE_WAIT));
     return true;
 }
-
-} // namespace
 
 int TDVRAPI::testEmail()
 {

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QThread>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -36,17 +37,21 @@ QString dateTimeText(const DecChannelInfo& e)
                              secs % 60);
 }
 
-// The skin picture of image id from the image resources, which live above this library.
-QImage skinImage(int id)
-{
-    QPixmap pix;
-    if (g_obj.res)
-        QMetaObject::invokeMethod(reinterpret_cast<QObject*>(g_obj.res), "pixmapCopy", Qt::DirectConnection,
-                                  Q_RETURN_ARG(QPixmap, pix), Q_ARG(int, id));
-    return pix.toImage();
-}
+// set once when the program loads, read by whichever thread draws the OSD
+std::atomic<TDVRAPI::SkinImageSource> g_skinImages{nullptr};
 
 } // namespace
+
+void TDVRAPI::installSkinImages(SkinImageSource source)
+{
+    g_skinImages.store(source);
+}
+
+QImage TDVRAPI::skinImage(int id)
+{
+    const SkinImageSource source = g_skinImages.load();
+    return source ? source(id) : QImage();
+}
 
 int TDVRAPI::CbEncCfg(void* ctx, const struct tm* now, EncCamCfg* answer)
 {

@@ -1,6 +1,7 @@
 // Playback control: the decoder's start, stop, rate, step and position, its modes, the view windows, and the
 // switch of the output between live video and playback.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"

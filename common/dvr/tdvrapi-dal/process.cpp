@@ -1,5 +1,6 @@
 // Process set-up, commands, watchdog, device stop and the service actions.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrtrace.h"
 #include "dvr/tptztourth.h"

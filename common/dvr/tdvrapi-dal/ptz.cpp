@@ -1,5 +1,6 @@
 // Pan-tilt-zoom control, presets and the preset tours to the device.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"

@@ -1,5 +1,6 @@
 // Capabilities, output resolution, video standard and recording control.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "caps/devcaps.h"
 #include "dvr/dvrprops.h"

@@ -1,5 +1,6 @@
 // The search database reader: months, days, the day index and the pages of list items, and opening the database.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"

@@ -1,11 +1,13 @@
 // Device start-up: the command-line options, the layer's start, the FPGA image, and every settings section pushed
 // in a fixed order with the watchdog kept alive between.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
 #include "root/dvrpath.h"
@@ -27,7 +29,7 @@ const char kRemoteSetupLib[] = "/dvr/kolvi.dll.tgz";
 // A settings section the start-up writes (live != 0: the live copy, else the edit copy).
 template <typename Section> Section* writableSection(int idx, int live = 1)
 {
-    return g_obj.config ? static_cast<Section*>(g_obj.config->getproperty(idx, live)) : nullptr;
+    return props::section<Section>(idx, live);
 }
 
 void saveSection(int idx)

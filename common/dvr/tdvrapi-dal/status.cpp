@@ -1,5 +1,6 @@
 // One-line status texts of the network services, the disks and the backup-device scan.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrtrace.h"
 

@@ -1,5 +1,6 @@
 // Disks and S.M.A.R.T.: the storage summary, disk check and format, and the storage pushes to the device.
 #include "dvr/tdvrapi.h"
+#include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
@@ -173,4 +174,13 @@ QDateTime TDVRAPI::oldestRecording() const
 {
     std::unique_lock<std::mutex> lock(m_storage.lock.mutex);
     return m_storage.oldest;
+}
+
+void TDVRAPI::diskMounted(int type)
+{
+    Db6CheckSd(&m_storage.diskCheck);
+    m_storage.strgInfo.mirror = m_storage.diskCheck.mirror;
+    dvrTrace("disk mount %d: mirror %d", type, m_storage.diskCheck.mirror);
+    // disks ready again after a restart: the recording starts again
+    if (type != SIG_SD_MOUNT) DalEncrStart();
 }

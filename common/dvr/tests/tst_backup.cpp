@@ -158,7 +158,7 @@ TEST_F(BackupTest, SilentCodesOnlyRefreshTheReport)
 
 TEST_F(BackupTest, TimeChangedShowsTheNewSizeAndKeepsTheJobBusy)
 {
-    api->m_backup.busy = 1;
+    bridgeState(*api).backup().busy = 1;
     BackupRange r{};
     r.size = 2500000000ull;
     fire(CBT_BACKUP_COPY_CHANGED, 0, &r, "changed");
@@ -193,7 +193,7 @@ TEST_F(BackupTest, DiscStepsShowTheCopySizeTwice)
 
 TEST_F(BackupTest, NoSpaceHidesAndEndsLaterOnTheGuiThread)
 {
-    api->m_backup.busy = 1;
+    bridgeState(*api).backup().busy = 1;
     ASSERT_TRUE(dalsim::fireBackup(CBT_BACKUP_NO_SPACE, 0, nullptr, ""));
     // the callback returned at once: the hide and the end are still to come
     const Note end = waitFor(SIG_BACKUP_END);
@@ -254,7 +254,7 @@ TEST_F(BackupTest, SelectClampsTheDeviceAndAnswersWithIt)
     for (const auto& c : dalsim::journal())
         if (c.fn == "DalBackupSetBd") sent.push_back(c.args);
     EXPECT_EQ(sent, std::vector<std::string>{"1"});
-    EXPECT_EQ(api->m_backup.bdId, 1);
+    EXPECT_EQ(bridgeState(*api).backup().bdId, 1);
     EXPECT_EQ(n.v1, 5);
     EXPECT_EQ(n.v2, 29);
     EXPECT_EQ(n.rs, 1);

@@ -162,8 +162,8 @@ TEST_F(BoardTest, TestStartRegistersOnlyTheTestCallbacksAndStartsTheLayer)
     EXPECT_EQ(dalsim::sensorOn(3), 1);
     EXPECT_EQ(dalsim::sensorOn(4), -1);
     EXPECT_EQ(dalsim::ioOutputs().rmcId, -1);
-    EXPECT_STREQ(api.m_net.netStatus.mac, "00:1c:a0:51:00:01");
-    EXPECT_EQ(api.m_live.numLayout, api.m_caps.vout.layout_count);
+    EXPECT_STREQ(bridgeState(api).net().netStatus.mac, "00:1c:a0:51:00:01");
+    EXPECT_EQ(bridgeState(api).live().numLayout, bridgeState(api).caps().vout.layout_count);
 }
 
 TEST_F(BoardTest, TestCallbacksReportMountsFormatTextsAndAddressChanges)

@@ -64,7 +64,7 @@ TEST_F(DeviceTest, DeviceStopCallsTheLayerInOrder)
 
 TEST_F(DeviceTest, DisabledWatchdogGetsNoCallAtStop)
 {
-    api->m_wdtOn = 0; // "-disablewdt"
+    bridgeState(*api).wdtOn() = 0; // "-disablewdt"
     api->clearWdt();
     api->setWdttime(30);
     api->dvrfinish();
@@ -76,7 +76,7 @@ TEST_F(DeviceTest, DisabledWatchdogGetsNoCallAtStop)
 TEST_F(DeviceTest, PendingUpgradeLeavesTheWatchdogArmed)
 {
     api->setWdttime(120);
-    api->m_jobs.fUpgrade = 1;
+    bridgeState(*api).jobs().fUpgrade = 1;
     api->dvrfinish();
     EXPECT_EQ(callsOf("DalIoSetWdt").size(), 1u);
     EXPECT_TRUE(dalsim::watchdog().on);
@@ -85,7 +85,7 @@ TEST_F(DeviceTest, PendingUpgradeLeavesTheWatchdogArmed)
 
 TEST_F(DeviceTest, AcceptedUpgradeArmsTheWatchdogBeforeShutdown)
 {
-    api->m_jobs.fUpgrade = 1;
+    bridgeState(*api).jobs().fUpgrade = 1;
     QSignalSpy spy(api, &TDVRAPI::sg_dvrNotify);
     ASSERT_TRUE(api->worker()->readyForrun(TDvrTh::ModeUpgrade, QStringLiteral("/backup/fw.bin")));
     api->sl_thFinished();
@@ -171,7 +171,7 @@ class AlphaFillTest : public DeviceTest, public testing::WithParamInterface<Alph
 TEST_P(AlphaFillTest, SendsTheInvertedLevel)
 {
     const AlphaCase& c = GetParam();
-    api->m_caps.vout.alpha = c.support;
+    bridgeState(*api).caps().vout.alpha = c.support;
     EXPECT_EQ(api->alphaFill(1, 2, 30, 40, c.alpha), 0);
     const auto calls = callsOf("DalVoutSetAlpha");
     if (c.sent.empty()) {
@@ -187,12 +187,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, AlphaFillTest, testing::ValuesIn(kAlpha),
 
 TEST_F(DeviceTest, EncoderStartsOnlyWithADisk)
 {
-    api->m_storage.diskCheck.disk = -1;
+    bridgeState(*api).storage().diskCheck.disk = -1;
     api->startEncoder();
     EXPECT_EQ(names(dalsim::journal()), (Names{"Db6CheckSd"}));
     EXPECT_FALSE(dalsim::recording());
     dalsim::clearJournal();
-    api->m_storage.diskCheck.disk = 0;
+    bridgeState(*api).storage().diskCheck.disk = 0;
     api->startEncoder();
     EXPECT_EQ(names(dalsim::journal()), (Names{"DalEncrStart", "Db6CheckSd"}));
     EXPECT_TRUE(dalsim::recording());

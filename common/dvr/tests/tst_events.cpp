@@ -32,7 +32,7 @@ protected:
         email().on = 1;
         live<OsdProp>(IDX_PROP_OSD).osdOn = 1;
         // four cells on the output showing cameras 0 to 3
-        VidWnd& w = bridge().m_live.vidwnd;
+        VidWnd& w = bridgeState(bridge()).live().vidwnd;
         w.count = 4;
         for (int i = 0; i < 4; ++i) w.cell[i] = {1, i, (i % 2) * 640, (i / 2) * 360, 640, 360};
     }
@@ -224,7 +224,7 @@ TEST_F(EventTest, NotificationsSetFlagsIconsMailAndPassOn)
         if (c.group) reinterpret_cast<uint8_t*>(&email())[c.group + (c.type == SIG_ENC_SMART_ERR ? 0 : c.val1)] = 1;
         QSignalSpy spy(&bridge(), &TDVRAPI::sg_dvrNotify);
         bridge().sl_fromDvr(c.type, c.val1, c.val2, 0, c.text ? QByteArray(c.text) : QByteArray());
-        const CamStatus& st = bridge().m_live.camStatus[c.val1 & 0xf];
+        const CamStatus& st = bridgeState(bridge()).live().camStatus[c.val1 & 0xf];
         // camera 1 is on the screen: its icon follows its flag
         const int on = c.val2 != 0;
         if (c.flag) {
@@ -261,7 +261,7 @@ TEST_F(EventTest, OverheatingOnlyAboveTheLimit)
 {
     email().smartOn = 1;
     const int limit = config().getvaluefromindex(IDX_DATA_SMART_HEAT, live<SmartProp>(IDX_PROP_SMART).heat);
-    SmartInfo& s = bridge().m_storage.smartInfo;
+    SmartInfo& s = bridgeState(bridge()).storage().smartInfo;
     s.valid[0] = s.valid[1] = 1;
     s.temperature[0] = limit; // equal: no line
     s.temperature[1] = limit + 1;
@@ -274,14 +274,14 @@ TEST_F(EventTest, OverheatingOnlyAboveTheLimit)
 TEST_F(EventTest, OsdOffAndLockHoldBackOnlyWhatTheySay)
 {
     live<OsdProp>(IDX_PROP_OSD).osdOn = 0;
-    bridge().m_live.sowOsdOn = 0;
+    bridgeState(bridge()).live().sowOsdOn = 0;
     QSignalSpy spy(&bridge(), &TDVRAPI::sg_dvrNotify);
     bridge().sl_fromDvr(SIG_IO_SENSOR, 1, 1, 0);
-    EXPECT_EQ(bridge().m_live.camStatus[1].sensor, 1); // the flag changes, its icon does not
-    EXPECT_EQ(bridge().m_live.camStatus[1].item[3].visible, 0);
+    EXPECT_EQ(bridgeState(bridge()).live().camStatus[1].sensor, 1); // the flag changes, its icon does not
+    EXPECT_EQ(bridgeState(bridge()).live().camStatus[1].item[3].visible, 0);
     EXPECT_TRUE(spy.isEmpty());
 
-    bridge().m_live.sowOsdOn = 1;
+    bridgeState(bridge()).live().sowOsdOn = 1;
     bridge().setOsdLock(1);
     bridge().sl_fromDvr(SIG_VIN_MOTION, 1, 1, 0);
     bridge().sl_fromDvr(SIG_VIN_VL, 1, 1, 0);

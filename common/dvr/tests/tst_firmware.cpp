@@ -153,7 +153,7 @@ TEST_F(FirmwareTest, GoodFirmwareIsInstalledAndEndsTheRun)
     DalEncrStart();
     runUpgrade("dvr#1.2.3.4.fwr");
     EXPECT_EQ(statusTexts(), QStringList({"Copy Files", "Checking Checksum", "Checksum Ok"}));
-    EXPECT_EQ(api->m_jobs.fUpgrade, 1);
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 1);
     EXPECT_EQ(readFile("/dvr/fwr"), fw);
     EXPECT_FALSE(QFile::exists(rootPath("/dvr/fwr.tmp")));
     EXPECT_EQ(readFile("/dvr/fwr_ver"), "1.2.3.4\n");
@@ -197,10 +197,10 @@ TEST_P(RejectTest, RestartsRecordingAndLeavesNoUpgrade)
     QByteArray fw = makeFirmware(QString::fromLatin1(c.member));
     if (c.corrupt) fw = corrupt(fw);
     writeFile("/backup/dvr#2.0.fwr", fw);
-    api->m_jobs.fUpgrade = 1; // an earlier pending upgrade does not survive a failed one
+    bridgeState(*api).jobs().fUpgrade = 1; // an earlier pending upgrade does not survive a failed one
     runUpgrade("dvr#2.0.fwr");
     EXPECT_EQ(statusTexts().last(), c.last);
-    EXPECT_EQ(api->m_jobs.fUpgrade, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 0);
     EXPECT_FALSE(QFile::exists(rootPath("/dvr/upgrade")));
     EXPECT_FALSE(QFile::exists(rootPath("/dvr/fwr_ver")));
     EXPECT_TRUE(dalsim::recording());
@@ -222,7 +222,7 @@ TEST_F(FirmwareTest, MissingFileAndNamesOutsideTheMediumFail)
 {
     runUpgrade("gone#1.0.fwr");
     EXPECT_EQ(statusTexts(), QStringList({"Copy Files", "Failed"}));
-    EXPECT_EQ(api->m_jobs.fUpgrade, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 0);
     EXPECT_TRUE(dalsim::recording());
     spy->clear();
     writeFile("/dvr/x#1.0.fwr", makeFirmware());
@@ -296,7 +296,7 @@ TEST_F(FirmwareTest, NetworkFirmwareValidSetsTheUpgrade)
     EXPECT_EQ(n.back().val1, 1);
     EXPECT_EQ(n.back().str.toStdString(), d.path);
     EXPECT_EQ(n.back().strm, "1.0.2.1");
-    EXPECT_EQ(api->m_jobs.fUpgrade, 1);
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 1);
     EXPECT_TRUE(QFile::exists(rootPath(QString::fromStdString(d.path))));
 }
 
@@ -313,7 +313,7 @@ TEST_F(FirmwareTest, NetworkFirmwareInvalidIsRemoved)
     EXPECT_EQ(n[n.size() - 2].type, SIG_STATUS_HIDE);
     EXPECT_EQ(n.back().type, SIG_FU_END);
     EXPECT_EQ(n.back().val1, 0);
-    EXPECT_EQ(api->m_jobs.fUpgrade, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 0);
     EXPECT_FALSE(QFile::exists(rootPath(QString::fromStdString(d.path))));
 }
 
@@ -330,7 +330,7 @@ TEST_F(FirmwareTest, NetworkNamedFileOutsideTheUploadFolderStays)
     ASSERT_TRUE(dalsim::fireNet(CBT_NET_FU_END, "garbage", nullptr, 1));
     QCoreApplication::processEvents();
     EXPECT_EQ(codes(), QList<int>({SIG_STATUS_HIDE, SIG_FU_END}));
-    EXPECT_EQ(api->m_jobs.fUpgrade, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 0);
 }
 
 TEST_F(FirmwareTest, StopByThePc)

@@ -1,6 +1,7 @@
 // Keys, shuttle, sensors, text input, encoder and decoder callbacks and the alarm outputs, each fired from the
 // simulated device layer's own threads.
 #include "dvr/tdvrapi.h"
+#include "dvrpeer.h"
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
@@ -54,7 +55,8 @@ protected:
         std::memset(alarm(), 0, sizeof(AlarmProp));
         api = std::make_unique<TDVRAPI>(nullptr);
         api->init();
-        TDVRAPI::getCaps(&api->m_caps.board, &api->m_caps.enc, &api->m_caps.vout);
+        TDVRAPI::getCaps(&bridgeState(*api).caps().board, &bridgeState(*api).caps().enc,
+                         &bridgeState(*api).caps().vout);
         DalInit();
         DalIoSetCb(TDVRAPI::CbIo, api.get());
         DalVinSetCb(TDVRAPI::CbVin, api.get());
@@ -139,7 +141,7 @@ TEST_P(KeyTest, ReachesTheWindowsAsAQtKey)
     ASSERT_TRUE(c.remote ? dalsim::pressRemoteKey(c.state, c.code) : dalsim::pressKey(c.state, c.code));
     const int sig = c.remote ? SIG_KEY_RMC : SIG_KEY;
     EXPECT_EQ(notes(sig), (std::vector<Note>{{sig, c.state, c.key}}));
-    EXPECT_EQ(api->m_input.fromRmc, c.remote ? 1 : 0);
+    EXPECT_EQ(bridgeState(*api).input().fromRmc, c.remote ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, KeyTest, testing::ValuesIn(kKeyCases),
@@ -159,10 +161,10 @@ TEST_F(InputTest, PanicKeyTogglesAndLogsEachChange)
 {
     ASSERT_TRUE(dalsim::pressKey(1, kKeyPanic));
     ASSERT_TRUE(dalsim::pressKey(2, kKeyPanic)); // a release changes nothing
-    EXPECT_EQ(api->m_panicOn, 1);
+    EXPECT_EQ(bridgeState(*api).panicOn(), 1);
     EXPECT_EQ(api->log()->lastrecord().type, LOG_PANIC_START);
     ASSERT_TRUE(dalsim::pressKey(1, kKeyPanic));
-    EXPECT_EQ(api->m_panicOn, 0);
+    EXPECT_EQ(bridgeState(*api).panicOn(), 0);
     EXPECT_EQ(api->log()->lastrecord().type, LOG_PANIC_STOP);
     EXPECT_EQ(notes(SIG_IO_PANIC), (std::vector<Note>{{SIG_IO_PANIC, 1, 0}, {SIG_IO_PANIC, 0, 0}}));
     EXPECT_EQ(notes(SIG_KEY).size(), 3u);
@@ -196,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, ShuttleTest, testing::ValuesIn(kShuttle),
 
 TEST_F(InputTest, ShuttleDuringPlaybackSetsRatesAndSteps)
 {
-    api->m_play.playing = 1;
+    bridgeState(*api).play().playing = 1;
     dalsim::clearJournal();
     ASSERT_TRUE(dalsim::shuttle(-3));
     ASSERT_TRUE(dalsim::shuttle(4));
@@ -216,7 +218,7 @@ TEST_F(InputTest, ShuttleDuringPlaybackSetsRatesAndSteps)
 
 TEST_F(InputTest, RightKeyDuringFastPlaybackIsSwallowedAndHoldsTheRing)
 {
-    api->m_play.playing = 1;
+    bridgeState(*api).play().playing = 1;
     ASSERT_TRUE(dalsim::shuttle(5));
     dalsim::clearJournal();
     ASSERT_TRUE(dalsim::pressKey(1, kKeyRight));
@@ -343,7 +345,7 @@ TEST_F(AlarmTest, ApplyingTheSettingsKeepsACountingOutputOnAndRaisesActiveEvents
 {
     ASSERT_TRUE(dalsim::sensor(1, 0)); // output 0 and the buzzer count down
     alarm()->out[1].motionOn[2] = 1;
-    api->m_live.camStatus[2].motion = 1; // motion still active on camera 2
+    bridgeState(*api).live().camStatus[2].motion = 1; // motion still active on camera 2
     api->sensorSetdevice();
     const dalsim::IoOutputs out = dalsim::ioOutputs();
     EXPECT_EQ(out.alarms, 3u);
@@ -400,7 +402,7 @@ TEST_F(AlarmTest, SensorTypeControlAudioAndTextInputReachTheDevice)
     ports.usb[1] = 1;
     dalsim::setPosPorts(ports);
     api->posScan();
-    EXPECT_EQ(api->m_input.posInfo.usb[1], 1);
+    EXPECT_EQ(bridgeState(*api).input().posInfo.usb[1], 1);
 }
 
 // Text-input lines over live cells: the OSD is set up on a quad of the four cameras.
@@ -428,27 +430,27 @@ protected:
 TEST_F(TextInputTest, ALineDisappearsAfterItsDisplayTime)
 {
     ASSERT_TRUE(dalsim::textLine(CBT_POS_TEXTIN, 1, 1, "COLA 1.99"));
-    EXPECT_EQ(api->m_live.textLine[1], QByteArray("COLA 1.99"));
-    EXPECT_EQ(api->m_live.textOverlay.area[1].shown, 1);
-    EXPECT_EQ(api->m_live.textOverlay.area[1].valid, 1);
+    EXPECT_EQ(bridgeState(*api).live().textLine[1], QByteArray("COLA 1.99"));
+    EXPECT_EQ(bridgeState(*api).live().textOverlay.area[1].shown, 1);
+    EXPECT_EQ(bridgeState(*api).live().textOverlay.area[1].valid, 1);
     EXPECT_FALSE(notes(SIG_OSD_POS_UPDATE).empty());
     seen.clear();
     ticks(9);
     EXPECT_TRUE(ends().empty());
     ticks(1);
     EXPECT_EQ(ends(), (std::vector<Note>{{SIG_POS_TEXTIN, 1, 0}}));
-    EXPECT_EQ(api->m_live.textOverlay.area[1].shown, 0);
-    EXPECT_TRUE(api->m_live.textLine[1].isEmpty());
+    EXPECT_EQ(bridgeState(*api).live().textOverlay.area[1].shown, 0);
+    EXPECT_TRUE(bridgeState(*api).live().textLine[1].isEmpty());
     EXPECT_EQ(notes(SIG_IO_MOVE).size(), 10u);
 }
 
 TEST_F(TextInputTest, APausedPlaybackHoldsTheLine)
 {
     ASSERT_TRUE(dalsim::textLine(CBT_POS_TEXTIN, 2, 1, "TOTAL"));
-    api->m_play.mode = 1; // playback, decoder rate 0.0
+    bridgeState(*api).play().mode = 1; // playback, decoder rate 0.0
     ticks(20);
     EXPECT_TRUE(ends().empty());
-    EXPECT_EQ(api->m_live.textOverlay.countdown[2], 10);
+    EXPECT_EQ(bridgeState(*api).live().textOverlay.countdown[2], 10);
     DecInfo* rate = new DecInfo();
     rate->rate = 1.0;
     ASSERT_TRUE(dalsim::fireDecInfo(CBT_DEC_RATE, rate));
@@ -459,11 +461,11 @@ TEST_F(TextInputTest, APausedPlaybackHoldsTheLine)
 
 TEST_F(TextInputTest, LinesForChannelsOutsideTheBoardChangeNothing)
 {
-    const TextOverlay before = api->m_live.textOverlay;
+    const TextOverlay before = bridgeState(*api).live().textOverlay;
     ASSERT_TRUE(dalsim::textLine(CBT_POS_TEXTIN, 20, 1, "X"));
     ASSERT_TRUE(dalsim::textLine(CBT_POS_TEXTIN, 4, 1, "X"));
     ASSERT_TRUE(dalsim::textLine(CBT_POS_TEXTIN, -1, 1, "X"));
-    EXPECT_EQ(std::memcmp(&before, &api->m_live.textOverlay, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&before, &bridgeState(*api).live().textOverlay, sizeof before), 0);
     // still passed on to the windows
     EXPECT_EQ(notes(SIG_POS_TEXTIN).size(), 3u);
     // a decoder line past the block's 32 channels is dropped
@@ -489,13 +491,13 @@ TEST_F(TextInputTest, OsdIconsFollowTheCameraState)
     ASSERT_TRUE(dalsim::sensor(1, 1));
     settle();
     api->updateOsdIcons(1);
-    EXPECT_EQ(api->m_live.camStatus[1].item[0].visible, 1);
-    EXPECT_EQ(api->m_live.camStatus[1].item[1].visible, 0);
-    EXPECT_EQ(api->m_live.camStatus[1].item[2].visible, 1);
-    EXPECT_EQ(api->m_live.camStatus[1].item[3].visible, 1);
-    EXPECT_EQ(api->m_live.camStatus[1].item[7].visible, 0);
+    EXPECT_EQ(bridgeState(*api).live().camStatus[1].item[0].visible, 1);
+    EXPECT_EQ(bridgeState(*api).live().camStatus[1].item[1].visible, 0);
+    EXPECT_EQ(bridgeState(*api).live().camStatus[1].item[2].visible, 1);
+    EXPECT_EQ(bridgeState(*api).live().camStatus[1].item[3].visible, 1);
+    EXPECT_EQ(bridgeState(*api).live().camStatus[1].item[7].visible, 0);
     api->setOsdOn(0);
-    EXPECT_EQ(api->m_live.camStatus[1].item[2].visible, 0);
+    EXPECT_EQ(bridgeState(*api).live().camStatus[1].item[2].visible, 0);
     EXPECT_EQ(notes(SIG_OSD_UPDATE).back(), (Note{SIG_OSD_UPDATE, -1, 0}));
 }
 
@@ -521,7 +523,7 @@ TEST_F(EncCfgTest, PanicRecordsEveryCameraWhateverTheSchedule)
 {
     live<ScheduleProp>(IDX_PROP_SCHEDULE)->on = 1;
     std::memset(live<ScheduleProp>(IDX_PROP_SCHEDULE)->cells, 4, sizeof ScheduleProp::cells);
-    api->m_panicOn = 1;
+    bridgeState(*api).panicOn() = 1;
     const std::vector<EncCamCfg> a = answer(3);
     for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(a[c].audio, 1);
@@ -567,7 +569,7 @@ TEST_F(EncCfgTest, EventMasksAndFrameRateIndexes)
     ev->cell[2][8] = 2;
     auto* rec = live<RecordProp>(IDX_PROP_RECORD);
     rec->entry[2].recType = 3;
-    rec->entry[2].contFps = uint8_t(api->m_caps.enc.num_fidx); // one past the list
+    rec->entry[2].contFps = uint8_t(bridgeState(*api).caps().enc.num_fidx); // one past the list
     rec->entry[2].evtFps = 2;
     rec->entry[2].contQuality = 0;
     const std::vector<EncCamCfg> a = answer(2);

@@ -236,10 +236,10 @@ TEST_F(JobTest, LogPagesOfAFullLog)
 {
     writeLog(4750);
     api->setLogPaging(20);
-    EXPECT_EQ(api->m_jobs.pageCounts.total, 4750);
-    EXPECT_EQ(api->m_jobs.pageCounts.pages, 238);
+    EXPECT_EQ(bridgeState(*api).jobs().pageCounts.total, 4750);
+    EXPECT_EQ(bridgeState(*api).jobs().pageCounts.pages, 238);
     api->logPageText(237);
-    const LogPageInfo& p = api->m_jobs.pageInfo;
+    const LogPageInfo& p = bridgeState(*api).jobs().pageInfo;
     EXPECT_EQ(p.page, 237);
     ASSERT_EQ(p.count, 10);
     EXPECT_STREQ(p.text[9], api->log()->text(api->log()->lastrecord()).toUtf8().constData());
@@ -255,8 +255,8 @@ TEST_F(JobTest, LogPagesOfAFullLog)
     }
     for (int lines : {0, 100}) {
         api->setLogPaging(lines);
-        EXPECT_EQ(api->m_jobs.pageCounts.pages, 0);
-        EXPECT_EQ(api->m_jobs.pageCounts.total, 0);
+        EXPECT_EQ(bridgeState(*api).jobs().pageCounts.pages, 0);
+        EXPECT_EQ(bridgeState(*api).jobs().pageCounts.total, 0);
     }
 }
 
@@ -283,30 +283,30 @@ TEST_F(JobTest, FirmwareListingInPages)
     writeFile("/backup/notes.txt", "x");
     writeFile("/backup/a.zip", "x");
     api->fill_file(QStringLiteral("/backup"), QStringLiteral("*.fwr"), 10);
-    EXPECT_EQ(api->m_jobs.pageCounts.total, 23);
-    EXPECT_EQ(api->m_jobs.pageCounts.pages, 3);
+    EXPECT_EQ(bridgeState(*api).jobs().pageCounts.total, 23);
+    EXPECT_EQ(bridgeState(*api).jobs().pageCounts.pages, 3);
     api->readDirFile(0);
-    EXPECT_EQ(api->m_jobs.pageInfo.count, 10);
-    EXPECT_STREQ(api->m_jobs.pageInfo.text[0], "fw00#1.0.fwr");
+    EXPECT_EQ(bridgeState(*api).jobs().pageInfo.count, 10);
+    EXPECT_STREQ(bridgeState(*api).jobs().pageInfo.text[0], "fw00#1.0.fwr");
     api->readDirFile(2);
-    EXPECT_EQ(api->m_jobs.pageInfo.count, 3);
-    EXPECT_EQ(api->m_jobs.pageInfo.page, 2);
-    EXPECT_STREQ(api->m_jobs.pageInfo.text[2], "fw22#1.0.fwr");
+    EXPECT_EQ(bridgeState(*api).jobs().pageInfo.count, 3);
+    EXPECT_EQ(bridgeState(*api).jobs().pageInfo.page, 2);
+    EXPECT_STREQ(bridgeState(*api).jobs().pageInfo.text[2], "fw22#1.0.fwr");
     api->readDirFile(3);
-    EXPECT_EQ(api->m_jobs.pageInfo.page, -1);
+    EXPECT_EQ(bridgeState(*api).jobs().pageInfo.page, -1);
 
     // every name, by extension first
     api->fill_file(QStringLiteral("/backup"), QStringLiteral("*"), 30);
-    ASSERT_EQ(api->m_jobs.fileList.size(), 25);
-    EXPECT_EQ(api->m_jobs.fileList.first(), "fw00#1.0.fwr");
-    EXPECT_EQ(api->m_jobs.fileList.at(23), "notes.txt");
-    EXPECT_EQ(api->m_jobs.fileList.last(), "a.zip");
+    ASSERT_EQ(bridgeState(*api).jobs().fileList.size(), 25);
+    EXPECT_EQ(bridgeState(*api).jobs().fileList.first(), "fw00#1.0.fwr");
+    EXPECT_EQ(bridgeState(*api).jobs().fileList.at(23), "notes.txt");
+    EXPECT_EQ(bridgeState(*api).jobs().fileList.last(), "a.zip");
 
     api->fill_file(QStringLiteral("/backup"), QStringLiteral("*.fwr"), 100);
-    EXPECT_EQ(api->m_jobs.pageCounts.pages, 0);
-    EXPECT_EQ(api->m_jobs.pageCounts.total, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().pageCounts.pages, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().pageCounts.total, 0);
     api->fill_file(QStringLiteral("/nowhere"), QStringLiteral("*.fwr"), 10);
-    EXPECT_EQ(api->m_jobs.pageCounts.pages, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().pageCounts.pages, 0);
 }
 
 } // namespace

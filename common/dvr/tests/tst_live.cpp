@@ -1,5 +1,6 @@
 // Layouts, visibility, the OSD pictures, the spot output and the camera pushes, read back from the simulated layer.
 #include "dvr/tdvrapi.h"
+#include "dvrpeer.h"
 
 #include "app/gobj.h"
 #include "app/props_camera.h"
@@ -46,9 +47,9 @@ protected:
         g_obj.config = cfg.get();
         api = std::make_unique<TDVRAPI>(nullptr);
         api->init();
-        TDVRAPI::getCaps(nullptr, nullptr, &api->m_caps.vout);
-        api->m_live.fontOsd.setPixelSize(14);
-        api->m_live.fontText.setPixelSize(12);
+        TDVRAPI::getCaps(nullptr, nullptr, &bridgeState(*api).caps().vout);
+        bridgeState(*api).live().fontOsd.setPixelSize(14);
+        bridgeState(*api).live().fontText.setPixelSize(12);
         dalsim::clearJournal();
     }
     void TearDown() override
@@ -106,12 +107,12 @@ TEST_P(PageTest, ShowsThePageOnTheMainOutput)
     const dalsim::Output out = dalsim::output(0);
     EXPECT_EQ(out.layout, c.lay);
     EXPECT_EQ(head(out.chain, c.shown.size()), c.shown);
-    EXPECT_EQ(api->m_live.layout, c.lay);
-    EXPECT_EQ(api->m_live.sw, c.page < c.pages ? c.page : 0);
+    EXPECT_EQ(bridgeState(*api).live().layout, c.lay);
+    EXPECT_EQ(bridgeState(*api).live().sw, c.page < c.pages ? c.page : 0);
     // the bridge's cells describe what the output shows
     const auto cells = dalsim::cells(0);
-    ASSERT_EQ(api->m_live.vidwnd.count, int(cells.size()));
-    for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(api->m_live.vidwnd.cell[i].ch, cells[i].channel);
+    ASSERT_EQ(bridgeState(*api).live().vidwnd.count, int(cells.size()));
+    for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(bridgeState(*api).live().vidwnd.cell[i].ch, cells[i].channel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PageTest, testing::ValuesIn(kPages),
@@ -158,11 +159,11 @@ class PlaybackPageTest : public LiveTest, public testing::WithParamInterface<Pla
 TEST_P(PlaybackPageTest, PlaybackModesLimitThePage)
 {
     const PlaybackPageCase& c = GetParam();
-    api->m_play.mode = 1;
-    api->m_search.searchMode = c.searchMode;
+    bridgeState(*api).play().mode = 1;
+    bridgeState(*api).search().searchMode = c.searchMode;
     api->dispLayout(8, 0);
     api->dispLayout(c.lay, c.page);
-    EXPECT_EQ(api->m_live.sw, c.wantPage);
+    EXPECT_EQ(bridgeState(*api).live().sw, c.wantPage);
     EXPECT_EQ(dalsim::output(0).layout, c.lay);
 }
 
@@ -185,11 +186,11 @@ TEST_F(LiveTest, FindCellAndLayoutAt)
     EXPECT_EQ(api->findCell(640, 359), 5);
     EXPECT_EQ(api->findCell(1279, 719), 7);
 
-    const int count = api->m_caps.vout.layout_count;
+    const int count = bridgeState(*api).caps().vout.layout_count;
     ASSERT_GT(count, 1);
     EXPECT_EQ(api->layoutAt(-1), 1);
     EXPECT_EQ(api->layoutAt(count), 1);
-    EXPECT_EQ(api->layoutAt(1), api->m_caps.vout.layout_codes[1]);
+    EXPECT_EQ(api->layoutAt(1), bridgeState(*api).caps().vout.layout_codes[1]);
 }
 
 TEST_F(LiveTest, SingleCellAndPictureInPictureReturnToTheLayout)
@@ -198,9 +199,9 @@ TEST_F(LiveTest, SingleCellAndPictureInPictureReturnToTheLayout)
     api->showFullCell(6);
     EXPECT_EQ(dalsim::output(0).layout, 1);
     EXPECT_EQ(head(dalsim::output(0).chain, 1), Chain{6});
-    EXPECT_EQ(api->m_live.layout, 2);
-    EXPECT_EQ(api->m_live.singleCh, 6);
-    EXPECT_EQ(api->m_live.vidwnd.count, 1);
+    EXPECT_EQ(bridgeState(*api).live().layout, 2);
+    EXPECT_EQ(bridgeState(*api).live().singleCh, 6);
+    EXPECT_EQ(bridgeState(*api).live().vidwnd.count, 1);
 
     api->startPip(100, 50, 3, 0);
     dalsim::Output out = dalsim::output(0);
@@ -208,14 +209,14 @@ TEST_F(LiveTest, SingleCellAndPictureInPictureReturnToTheLayout)
     EXPECT_EQ(out.viewX, 100);
     EXPECT_EQ(out.viewY, 50);
     EXPECT_EQ(head(out.chain, 1), Chain{3});
-    EXPECT_EQ(api->m_live.singleCh, 6); // kept from the first single-cell view
+    EXPECT_EQ(bridgeState(*api).live().singleCh, 6); // kept from the first single-cell view
 
     api->endFullCell();
     out = dalsim::output(0);
     EXPECT_EQ(out.viewKind, DAL_VIEW_FULL);
     EXPECT_EQ(out.layout, 2);
     EXPECT_EQ(head(out.chain, 4), (Chain{4, 5, 6, 7}));
-    EXPECT_EQ(api->m_live.singleCh, -1);
+    EXPECT_EQ(bridgeState(*api).live().singleCh, -1);
 
     // a camera from outside that does not exist changes nothing
     dalsim::clearJournal();
@@ -227,13 +228,13 @@ TEST_F(LiveTest, SingleCellAndPictureInPictureReturnToTheLayout)
 
 TEST_F(LiveTest, ShowAllCellsDrawsTheNamesAndSendsThemToTheSpotOutput)
 {
-    api->m_live.layout = 8;
+    bridgeState(*api).live().layout = 8;
     std::strcpy(prop<CameraProp>(IDX_PROP_CAM, 1).cam[2].name, "Door");
     api->showAllCells();
     Chain all(16);
     for (int i = 0; i < 16; ++i) all[size_t(i)] = i;
     EXPECT_EQ(head(dalsim::output(0).chain, 16), all);
-    EXPECT_EQ(api->m_live.vidwnd.count, 16);
+    EXPECT_EQ(bridgeState(*api).live().vidwnd.count, 16);
     const QImage* name = api->namePicture(2);
     ASSERT_TRUE(name);
     EXPECT_EQ(name->size(), QSize(200, 20));
@@ -250,12 +251,12 @@ TEST_F(LiveTest, OsdItemsFollowTheirCells)
 {
     QImage pic(10, 10, QImage::Format_ARGB32);
     for (int i = 0; i < 16; ++i) {
-        CamStatus& cs = api->m_live.camStatus[i];
+        CamStatus& cs = bridgeState(*api).live().camStatus[i];
         for (OsdItem& it : cs.item) it = {&pic, 20, 20, 0, 0, 1, i};
         cs.nameWidth = 50;
     }
     api->dispLayout(2, 1); // quad cells of 640 x 360, cameras 4-7
-    const CamStatus& c5 = api->m_live.camStatus[5];
+    const CamStatus& c5 = bridgeState(*api).live().camStatus[5];
     EXPECT_EQ(c5.cellCh, 5);
     EXPECT_EQ(QPoint(c5.item[0].x, c5.item[0].y), QPoint(648, 4));
     EXPECT_EQ(c5.item[0].w, 50);
@@ -266,7 +267,7 @@ TEST_F(LiveTest, OsdItemsFollowTheirCells)
     EXPECT_EQ(QPoint(c5.item[6].x, c5.item[6].y), QPoint(708, 24));
     EXPECT_EQ(QPoint(c5.item[5].x, c5.item[5].y), QPoint(728, 24));
     EXPECT_EQ(c5.item[0].visible, 0);
-    EXPECT_EQ(api->m_live.camStatus[0].cellCh, -1); // not on this page
+    EXPECT_EQ(bridgeState(*api).live().camStatus[0].cellCh, -1); // not on this page
 }
 
 TEST_F(LiveTest, ZoomReachesTheMainOutput)
@@ -321,7 +322,7 @@ protected:
         cams.cam[5].covertOn = 1;
         cams.cam[6].disableOn = 1;
         cams.cam[17].covertOn = 1; // beyond the cameras of the board
-        api->m_live.camStatus[7].vloss = 1;
+        bridgeState(*api).live().camStatus[7].vloss = 1;
     }
 };
 
@@ -349,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Users, RightsTest, testing::ValuesIn(kRights),
 TEST_F(LiveTest, LoginIdIsCutToItsField)
 {
     api->setLoginUser("a-very-long-user-name");
-    EXPECT_EQ(std::strlen(api->m_loginUser), 15u);
+    EXPECT_EQ(std::strlen(bridgeState(*api).loginUser()), 15u);
 }
 
 // ---- Alpha plane ----
@@ -375,7 +376,7 @@ class AlphaOsdTest : public LiveTest, public testing::WithParamInterface<AlphaOs
 TEST_P(AlphaOsdTest, LevelsReachTheAlphaPlane)
 {
     const AlphaOsdCase& c = GetParam();
-    api->m_caps.vout.alpha = c.support;
+    bridgeState(*api).caps().vout.alpha = c.support;
     prop<OsdProp>(IDX_PROP_OSD, 0).alpha = c.osdAlpha;
     EXPECT_EQ(api->alphaFillOsd(10, 20, 30, 40, c.alpha), 0);
     const dalsim::AlphaMap map = dalsim::alphaMap();
@@ -502,7 +503,7 @@ protected:
 TEST_F(SpotTest, QuadGroupsAlternateEveryDwell)
 {
     setSpot(1, 1, {0, 1, 2, 3, 4, -1});
-    EXPECT_EQ(api->m_live.spotNum, 5);
+    EXPECT_EQ(bridgeState(*api).live().spotNum, 5);
     const Chain first{4, -1, -1, -1}, second{0, 1, 2, 3};
     for (int round = 0; round < 4; ++round) {
         api->nextSpot();
@@ -540,7 +541,7 @@ TEST_F(SpotTest, SequenceStopsAtTheCameraCount)
 {
     setVideos(4);
     setSpot(0, 0, {0, 1, 2, 3, 0, 1});
-    EXPECT_EQ(api->m_live.spotNum, 4);
+    EXPECT_EQ(bridgeState(*api).live().spotNum, 4);
 }
 
 TEST_F(SpotTest, PopupShowsOneCamera)
@@ -578,7 +579,7 @@ TEST_F(LiveTest, CameraNamesAndFlagsReachTheDevice)
 
 TEST_F(LiveTest, SpotNamePictureIsYuyv)
 {
-    QImage& pic = api->m_live.namePic[0];
+    QImage& pic = bridgeState(*api).live().namePic[0];
     pic = QImage(100, 20, QImage::Format_ARGB32); // narrower than the spot picture
     pic.fill(0xFF000000u);
     pic.setPixel(0, 0, 0xFFFF0000u);   // red, even column: Cb
@@ -674,10 +675,10 @@ TEST_F(LiveTest, MotionGridAndSensitivityReachTheDevice)
 
 TEST_F(LiveTest, MotionTraceFollowsOneCamera)
 {
-    std::memset(&api->m_live.motionTrace, 0x5a, sizeof api->m_live.motionTrace);
+    std::memset(&bridgeState(*api).live().motionTrace, 0x5a, sizeof bridgeState(*api).live().motionTrace);
     api->motionTrace(3);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(dalsim::camera(i).mdTrace, i == 3 ? 1 : 0) << i;
-    EXPECT_EQ(api->m_live.motionTrace.raw[0], 0);
+    EXPECT_EQ(bridgeState(*api).live().motionTrace.raw[0], 0);
     api->motionTrace(-1);
     EXPECT_EQ(dalsim::camera(3).mdTrace, 0);
     dalsim::clearJournal();

@@ -1,4 +1,5 @@
 #include "dvr/tdvrapi.h"
+#include "dvrpeer.h"
 
 #include "dvr/tdvrapi-dal/netpack.h"
 
@@ -155,7 +156,7 @@ TEST_F(NetTest, NtpTestEndsWithItsAnswer)
     EXPECT_EQ(text[0].str, "NTP Sync");
     EXPECT_EQ(text[0].strm, "Success");
     EXPECT_EQ(noticesOf(SIG_STATUS_HIDE).at(0).val1, 2000);
-    EXPECT_EQ(api->m_jobs.nTest, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().nTest, 0);
 }
 
 TEST_F(NetTest, RtcLineParse)
@@ -180,14 +181,14 @@ TEST_F(NetTest, SecondTestWhileOneRunsIsBusy)
     EXPECT_EQ(n[0].type, SIG_STATUS_SHOW);
     EXPECT_EQ(n[0].str, "DDNS Test");
     EXPECT_EQ(n[0].strm, "DVR Busy!!");
-    EXPECT_EQ(api->m_jobs.nTest, 1);
+    EXPECT_EQ(bridgeState(*api).jobs().nTest, 1);
     EXPECT_TRUE(dalsim::journalNames("DalNeseTestDdns").empty());
 }
 
 TEST_F(NetTest, EmailTestWithMailOffFailsAtOnce)
 {
     edit<EmailProp>(IDX_PROP_EMAIL).on = 0;
-    api->m_jobs.nTestNet = 1;
+    bridgeState(*api).jobs().nTestNet = 1;
     EXPECT_EQ(api->testEmail(), 1);
     const auto n = notices();
     ASSERT_EQ(n.size(), 3u);
@@ -197,8 +198,8 @@ TEST_F(NetTest, EmailTestWithMailOffFailsAtOnce)
     EXPECT_EQ(n[1].str, "E-mail Test");
     EXPECT_EQ(n[1].strm, "Failed!! Invalid Setting!!");
     EXPECT_EQ(n[2].type, SIG_STATUS_HIDE);
-    EXPECT_EQ(api->m_jobs.nTest, 0);
-    EXPECT_EQ(api->m_jobs.testResults, QStringList{"Failed!! Invalid Setting!!"});
+    EXPECT_EQ(bridgeState(*api).jobs().nTest, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().testResults, QStringList{"Failed!! Invalid Setting!!"});
     EXPECT_TRUE(dalsim::journalNames("DalNeseSetEmail").empty());
 }
 
@@ -313,7 +314,7 @@ TEST_F(NetTest, ClientListKindsAndMoreThanFiftyClients)
     for (int k = 0; k < 60; ++k) clients[k] = {k % 4 + 1, 0, {10, 0, 0, uint8_t(k)}};
     dalsim::setClients(60, clients);
     ASSERT_EQ(api->getClientInfo(), 0);
-    const NetStatusInfo& s = api->m_net.netStatus;
+    const NetStatusInfo& s = bridgeState(*api).net().netStatus;
     EXPECT_STREQ(s.mac, "00:1c:a0:51:00:01");
     EXPECT_EQ(s.clients, 50);
     EXPECT_STREQ(s.client[0], "10.0.0.0(Watch)");
@@ -349,7 +350,7 @@ TEST_F(NetTest, CableAndAddressChangesReachTheWindows)
     EXPECT_EQ(n[0].type, SIG_NET_CABLE);
     EXPECT_EQ(n[0].val1, 0);
     EXPECT_EQ(n[1].type, SIG_NET_ADDR);
-    EXPECT_STREQ(api->m_net.dhcpInfo.addr, "192.168.0.77");
+    EXPECT_STREQ(bridgeState(*api).net().dhcpInfo.addr, "192.168.0.77");
 }
 
 TEST_F(NetTest, MasterPasswordCheck)

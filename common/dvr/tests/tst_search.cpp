@@ -1,5 +1,6 @@
 // The search database reader and playback control, on the simulated layer's recording store.
 #include "dvr/tdvrapi.h"
+#include "dvrpeer.h"
 
 #include "app/caps.h"
 #include "app/gobj.h"
@@ -142,12 +143,13 @@ TEST_P(FilterTest, BlocksOfTheRequest)
                 std::memset(want.blocks[b], 1, 20);
         }
     }
-    EXPECT_EQ(std::memcmp(&api->m_search.filter, &want, sizeof want), 0);
+    EXPECT_EQ(std::memcmp(&bridgeState(*api).search().filter, &want, sizeof want), 0);
     std::string calls;
     for (const std::string& n : dalsim::journalNames("Db6fFilter")) calls += (calls.empty() ? "" : " ") + n;
     EXPECT_EQ(calls, c.filterCalls);
     if (c.mode == 2) {
-        EXPECT_EQ(callsOf("Db6fFilterTextin").at(0).args, std::to_string(api->m_search.dbf) + ", \"PRICE\", -1");
+        EXPECT_EQ(callsOf("Db6fFilterTextin").at(0).args,
+                  std::to_string(bridgeState(*api).search().dbf) + ", \"PRICE\", -1");
     }
 }
 
@@ -159,40 +161,40 @@ TEST_F(SearchTest, MissingMonthShowsTheNewestAndTheCursorStopsAtBothEnds)
     fillStore();
     const SearchReq req = request(0, 0, 2013, 7);
     ASSERT_EQ(api->loadDb(&req), 1);
-    EXPECT_EQ(api->m_search.numMonths, 5);
-    EXPECT_EQ(api->m_search.monthCursor, 4);
+    EXPECT_EQ(bridgeState(*api).search().numMonths, 5);
+    EXPECT_EQ(bridgeState(*api).search().monthCursor, 4);
     ASSERT_EQ(api->loadMonth(), 1);
-    EXPECT_EQ(api->m_search.monthIdx.year, 2013);
-    EXPECT_EQ(api->m_search.monthIdx.month, 5);
-    EXPECT_EQ(api->m_search.monthIdx.count[10], 3);
-    EXPECT_EQ(api->m_search.monthIdx.count[20], 1);
+    EXPECT_EQ(bridgeState(*api).search().monthIdx.year, 2013);
+    EXPECT_EQ(bridgeState(*api).search().monthIdx.month, 5);
+    EXPECT_EQ(bridgeState(*api).search().monthIdx.count[10], 3);
+    EXPECT_EQ(bridgeState(*api).search().monthIdx.count[20], 1);
 
     EXPECT_EQ(api->moveMonth(1), 0);
-    EXPECT_EQ(api->m_search.monthCursor, 4);
+    EXPECT_EQ(bridgeState(*api).search().monthCursor, 4);
     for (int i = 3; i >= 0; --i) {
         EXPECT_EQ(api->moveMonth(-1), 1);
-        EXPECT_EQ(api->m_search.monthIdx.month, i + 1);
+        EXPECT_EQ(bridgeState(*api).search().monthIdx.month, i + 1);
     }
     EXPECT_EQ(api->moveMonth(-1), 0);
-    EXPECT_EQ(api->m_search.monthCursor, 0);
+    EXPECT_EQ(bridgeState(*api).search().monthCursor, 0);
 
     // an existing month is found as it is
     const SearchReq feb = request(0, 0, 2013, 2);
     ASSERT_EQ(api->loadDb(&feb), 1);
-    EXPECT_EQ(api->m_search.monthCursor, 1);
+    EXPECT_EQ(bridgeState(*api).search().monthCursor, 1);
 }
 
 TEST_F(SearchTest, EmptyOrMissingDatabaseLoadsNothing)
 {
     SearchReq req = request(0, 0, 2013, 5);
     EXPECT_EQ(api->loadDb(&req), 0); // the disk's database holds no month yet
-    EXPECT_EQ(api->m_search.monthCursor, -1);
+    EXPECT_EQ(bridgeState(*api).search().monthCursor, -1);
     qstrncpy(req.dbPath, "/backup/none/data.db6", sizeof req.dbPath);
     EXPECT_EQ(api->loadDb(&req), 0);
-    EXPECT_EQ(api->m_search.importedDb, 1); // set whatever the handle
-    EXPECT_EQ(api->m_search.dbf, 0);
+    EXPECT_EQ(bridgeState(*api).search().importedDb, 1); // set whatever the handle
+    EXPECT_EQ(bridgeState(*api).search().dbf, 0);
     api->closeDb();
-    EXPECT_EQ(api->m_search.importedDb, 0);
+    EXPECT_EQ(bridgeState(*api).search().importedDb, 0);
     // without a database nothing reaches the device layer
     dalsim::clearJournal();
     EXPECT_EQ(api->loadMonth(), 0);
@@ -246,9 +248,9 @@ TEST_P(ChoiceTest, DateRecordOfTheDay)
         return;
     }
     ASSERT_EQ(r, 1);
-    EXPECT_EQ(api->m_search.dayId, records[size_t(c.record)]);
+    EXPECT_EQ(bridgeState(*api).search().dayId, records[size_t(c.record)]);
     // the day index of that record: its one minute, 10:00 + record
-    const DayIndex& d = api->m_search.dayIndex;
+    const DayIndex& d = bridgeState(*api).search().dayIndex;
     EXPECT_EQ(d.normalHour[0], uint64_t(1) << 10);
     EXPECT_EQ(d.normalMin[10][15], uint64_t(1) << c.record);
     EXPECT_EQ(d.normalMin[10][16], 0u); // outside the board's 16 cameras
@@ -266,14 +268,14 @@ TEST_F(SearchTest, FortyFiveItemsMakeTwoPagesAndTheLastShowsFirst)
     ASSERT_EQ(api->loadDb(&req), 1);
     ASSERT_EQ(api->loadMonth(), 1);
     EXPECT_EQ(api->loadDay(20, 0, 0, 1), 5);
-    EXPECT_EQ(api->m_search.pages, 2);
-    EXPECT_EQ(api->m_search.items.page, 1);
-    EXPECT_EQ(api->m_search.items.count, 5);
-    EXPECT_EQ(api->m_search.items.items[0].type, 64 + 40 % 16);
+    EXPECT_EQ(bridgeState(*api).search().pages, 2);
+    EXPECT_EQ(bridgeState(*api).search().items.page, 1);
+    EXPECT_EQ(bridgeState(*api).search().items.count, 5);
+    EXPECT_EQ(bridgeState(*api).search().items.items[0].type, 64 + 40 % 16);
     EXPECT_EQ(api->loadDay(20, 0, 7, 0), 5); // clamped to the last page
-    EXPECT_EQ(api->m_search.page, 1);
+    EXPECT_EQ(bridgeState(*api).search().page, 1);
     EXPECT_EQ(api->loadDay(20, 0, 0, 0), 40);
-    const SearchItem& first = api->m_search.items.items[0];
+    const SearchItem& first = bridgeState(*api).search().items.items[0];
     EXPECT_EQ(first.hour, 1);
     EXPECT_EQ(first.minute, 0);
     EXPECT_EQ(first.second2 >> 1, 0);
@@ -283,7 +285,7 @@ TEST_F(SearchTest, FortyFiveItemsMakeTwoPagesAndTheLastShowsFirst)
     ASSERT_EQ(api->loadDb(&req), 1);
     ASSERT_EQ(api->loadMonth(), 1);
     EXPECT_EQ(api->loadDay(20, 0, 0, 1), 5);
-    EXPECT_EQ(api->m_search.pages, 2);
+    EXPECT_EQ(bridgeState(*api).search().pages, 2);
     for (const dalsim::Call& c : callsOf("Db6fReadItem"))
         EXPECT_NE(c.args.find(", 40, {...}"), std::string::npos) << c.args;
 
@@ -295,7 +297,7 @@ TEST_F(SearchTest, FortyFiveItemsMakeTwoPagesAndTheLastShowsFirst)
     ASSERT_EQ(api->loadDb(&req), 1);
     ASSERT_EQ(api->loadMonth(), 1);
     EXPECT_EQ(api->loadDay(20, 0, 0, 1), 3); // items 3, 19, 35
-    EXPECT_EQ(api->m_search.pages, 1);
+    EXPECT_EQ(bridgeState(*api).search().pages, 1);
 }
 
 TEST_F(SearchTest, ItemTextsAreCutOnACharacterBoundary)
@@ -311,7 +313,7 @@ TEST_F(SearchTest, ItemTextsAreCutOnACharacterBoundary)
     ASSERT_EQ(api->loadDb(&req), 1);
     ASSERT_EQ(api->loadMonth(), 1);
     ASSERT_EQ(api->loadDay(20, 0, 0, 1), 3);
-    const SearchItemPage& p = api->m_search.items;
+    const SearchItemPage& p = bridgeState(*api).search().items;
     EXPECT_EQ(std::strlen(p.texts[0]), 1999u);
     EXPECT_EQ(std::strlen(p.texts[1]), 1997u); // 2 + 665 whole characters
     EXPECT_EQ(std::string(p.texts[1], 5), "ab\xed\x95\x9c");
@@ -324,7 +326,7 @@ TEST_F(SearchTest, ItemTextsAreCutOnACharacterBoundary)
     ASSERT_EQ(api->loadDb(&req), 1);
     ASSERT_EQ(api->loadMonth(), 1);
     ASSERT_EQ(api->loadDay(20, 0, 0, 1), 1);
-    EXPECT_STREQ(api->m_search.items.texts[0], "short");
+    EXPECT_STREQ(bridgeState(*api).search().items.texts[0], "short");
 }
 
 struct TextCase {
@@ -374,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(Search, ItemTextTest, testing::ValuesIn(kTexts),
 
 TEST_F(SearchTest, OpenArgumentsByMode)
 {
-    api->m_storage.diskCheck.disk = 0;
+    bridgeState(*api).storage().diskCheck.disk = 0;
     api->setThumbnail(2, -1);
     struct {
         int mode;
@@ -397,13 +399,13 @@ TEST_F(SearchTest, OpenArgumentsByMode)
         api->openDb(c.mode, c.path);
         ASSERT_EQ(callsOf("Db6fOpen").size(), 1u);
         EXPECT_EQ(callsOf("Db6fOpen")[0].args, c.args) << c.mode << " " << c.path;
-        EXPECT_EQ(api->m_search.searchMode, c.mode);
+        EXPECT_EQ(bridgeState(*api).search().searchMode, c.mode);
     }
     // no disk in use: the negative number goes into the path and the open fails
     api->closeDb();
-    api->m_storage.diskCheck.disk = -1;
+    bridgeState(*api).storage().diskCheck.disk = -1;
     EXPECT_FALSE(api->openDb(0, nullptr));
-    EXPECT_STREQ(api->m_search.dbPath, "/data-1/data.db6");
+    EXPECT_STREQ(bridgeState(*api).search().dbPath, "/data-1/data.db6");
 }
 
 // ---- Playback ----
@@ -421,8 +423,8 @@ TEST_F(SearchTest, CameraMaskOfAStart)
 {
     const int day = dalsim::storeDayId(2013, 5, 20);
     for (int m = 780; m < 790; ++m) dalsim::storeAddMinutes(day, m, 0xffff, false);
-    api->m_search.dayId = day;
-    qstrncpy(api->m_search.dbPath, "/data0/data.db6", sizeof api->m_search.dbPath);
+    bridgeState(*api).search().dayId = day;
+    qstrncpy(bridgeState(*api).search().dbPath, "/data0/data.db6", sizeof bridgeState(*api).search().dbPath);
     cameras()->cam[2].covertOn = 1;
     auto* users = static_cast<UserProp*>(cfg->getproperty(IDX_PROP_USER, 1));
     users->users[1] = users->users[0];
@@ -446,9 +448,9 @@ TEST_F(SearchTest, CameraMaskOfAStart)
 
 TEST_F(SearchTest, InstantReplayTriesThreeSecondsBack)
 {
-    api->m_play.secondsOfDay = tenOClock;
-    api->m_search.searchMode = 1;
-    api->m_play.rate = 2.0;
+    bridgeState(*api).play().secondsOfDay = tenOClock;
+    bridgeState(*api).search().searchMode = 1;
+    bridgeState(*api).play().rate = 2.0;
     dalsim::refuseDecStarts(3);
     dalsim::clearJournal();
     EXPECT_EQ(api->decStart(-1, -1, -1, 1.0), -1);
@@ -457,10 +459,10 @@ TEST_F(SearchTest, InstantReplayTriesThreeSecondsBack)
     EXPECT_NE(starts[0].args.find(", -1, 0, 35995, 1"), std::string::npos) << starts[0].args;
     EXPECT_NE(starts[1].args.find(", -1, 0, 35994, 1"), std::string::npos);
     EXPECT_NE(starts[2].args.find(", -1, 0, 35993, 1"), std::string::npos);
-    EXPECT_EQ(api->m_search.searchMode, 0);
+    EXPECT_EQ(bridgeState(*api).search().searchMode, 0);
     EXPECT_EQ(callsOf("DalDecSetMode").at(0).args, "0");
     EXPECT_EQ(api->isPlayback(), 0);
-    EXPECT_EQ(api->m_play.rate, 2.0); // a failed start keeps the old rate
+    EXPECT_EQ(bridgeState(*api).play().rate, 2.0); // a failed start keeps the old rate
 
     // the second attempt plays
     dalsim::refuseDecStarts(1);
@@ -470,11 +472,11 @@ TEST_F(SearchTest, InstantReplayTriesThreeSecondsBack)
     EXPECT_EQ(api->decStart(-1, -1, -1, 1.0), 0);
     EXPECT_EQ(callsOf("DalDecStart").size(), 2u);
     EXPECT_EQ(api->isPlayback(), 1);
-    EXPECT_EQ(api->m_play.rate, 1.0);
+    EXPECT_EQ(bridgeState(*api).play().rate, 1.0);
     api->decStop();
 
     // in the first seconds of the day the replay starts at 00:00:00
-    api->m_play.secondsOfDay = justAfterMidnight;
+    bridgeState(*api).play().secondsOfDay = justAfterMidnight;
     dalsim::refuseDecStarts(3);
     dalsim::clearJournal();
     api->decStart(-1, -1, -1, 1.0);
@@ -495,7 +497,7 @@ TEST_F(SearchTest, ThumbnailAndPanoramaModesGoFirst)
     api->setThumbnail(5, 1800);
     api->setThumbnail(-1, 0); // changes nothing
     for (const auto& c : cases) {
-        api->m_search.searchMode = c.mode;
+        bridgeState(*api).search().searchMode = c.mode;
         dalsim::clearJournal();
         api->decStart(1, 0, 0, 1.0);
         std::vector<std::string> seen;
@@ -515,7 +517,7 @@ TEST_F(SearchTest, WithoutPlaybackNothingReachesTheDecoder)
     api->decRate(4.0);
     api->decStep(1);
     api->decStop();
-    EXPECT_EQ(api->m_play.rate, 0.0);
+    EXPECT_EQ(bridgeState(*api).play().rate, 0.0);
     EXPECT_TRUE(dalsim::journalNames("DalDec").empty());
     api->decSetDeint(1); // always sent
     EXPECT_EQ(dalsim::journalNames("DalDec"), std::vector<std::string>{"DalDecSetDeint"});
@@ -528,16 +530,16 @@ TEST_F(SearchTest, StepDirectionFollowsTheRate)
         int dir;
         const char* step;
     } const cases[] = {{-2.0, -1, "0"}, {0.0, -1, "1"}, {1.0, -1, "1"}, {-2.0, 5, "1"}, {4.0, 0, "0"}};
-    api->m_play.playing = 1; // the decoder's own answer is not what is checked here
+    bridgeState(*api).play().playing = 1; // the decoder's own answer is not what is checked here
     for (const auto& c : cases) {
-        api->m_play.rate = c.rate;
+        bridgeState(*api).play().rate = c.rate;
         dalsim::clearJournal();
         api->decStep(c.dir);
         ASSERT_EQ(callsOf("DalDecStep").size(), 1u);
         EXPECT_EQ(callsOf("DalDecStep")[0].args, c.step) << c.rate << " " << c.dir;
-        EXPECT_EQ(api->m_play.rate, c.rate);
+        EXPECT_EQ(bridgeState(*api).play().rate, c.rate);
     }
-    api->m_play.playing = 0;
+    bridgeState(*api).play().playing = 0;
 }
 
 TEST_F(SearchTest, PlaybackPictureInPictureByOutputWidth)
@@ -557,35 +559,35 @@ TEST_F(SearchTest, OutputModeSwitch)
     api->dispLayout(7, 0);
     dalsim::clearJournal();
     api->setMode(1);
-    EXPECT_EQ(api->m_live.layout, 6);
+    EXPECT_EQ(bridgeState(*api).live().layout, 6);
     EXPECT_EQ(callsOf("DalVoutSetLive").at(0).args, "0");
     EXPECT_EQ(api->isLiveMode(), 0);
-    api->m_search.searchMode = 3;
+    bridgeState(*api).search().searchMode = 3;
     api->setMode(0);
-    EXPECT_EQ(api->m_search.searchMode, 0);
+    EXPECT_EQ(bridgeState(*api).search().searchMode, 0);
     EXPECT_EQ(api->isLiveMode(), 1);
     EXPECT_EQ(callsOf("DalVoutSetLive").at(1).args, "1");
 
     devices->videos = 20;
     api->dispLayout(8, 0);
     api->setMode(1);
-    EXPECT_EQ(api->m_live.layout, 8); // a 20-camera board keeps its layout
+    EXPECT_EQ(bridgeState(*api).live().layout, 8); // a 20-camera board keeps its layout
 }
 
 TEST_F(SearchTest, OutputModeSwitchEmptiesShownTextOverlays)
 {
     api->setMode(0);
-    TextArea& a = api->m_live.textOverlay.area[2];
+    TextArea& a = bridgeState(*api).live().textOverlay.area[2];
     a.shown = 1;
     a.valid = 1;
     a.areaX = 10, a.areaY = 20, a.areaW = 100, a.areaH = 50;
-    api->m_live.textLine[2] = "TOTAL 9.99";
-    api->m_live.textOverlay.area[3].shown = 1; // shown but its area never set: no repaint
+    bridgeState(*api).live().textLine[2] = "TOTAL 9.99";
+    bridgeState(*api).live().textOverlay.area[3].shown = 1; // shown but its area never set: no repaint
     QSignalSpy spy(api.get(), &TDVRAPI::sg_dvrNotify);
     api->setMode(1);
     EXPECT_EQ(a.shown, 0);
-    EXPECT_TRUE(api->m_live.textLine[2].isEmpty());
-    EXPECT_EQ(api->m_live.textOverlay.area[3].shown, 0);
+    EXPECT_TRUE(bridgeState(*api).live().textLine[2].isEmpty());
+    EXPECT_EQ(bridgeState(*api).live().textOverlay.area[3].shown, 0);
     int repaints = 0;
     for (const auto& args : spy) {
         if (args.at(0).toInt() != SIG_OSD_POS_UPDATE) continue;
@@ -639,7 +641,7 @@ TEST_F(SearchTest, RecordedMinuteAndMotionAreFoundAndPlayed)
     DalIoSetCb(onIo, &ticks);
     DalStart();
     DalEncrStart();
-    api->m_storage.diskCheck.disk = 0;
+    bridgeState(*api).storage().diskCheck.disk = 0;
     auto waitTicks = [&](int n) {
         std::unique_lock<std::mutex> lock(ticks.mutex);
         return ticks.cv.wait_for(lock, 10s, [&] { return ticks.count >= n; });
@@ -654,21 +656,21 @@ TEST_F(SearchTest, RecordedMinuteAndMotionAreFoundAndPlayed)
     SearchReq req = request(0, 0, 2013, 7);
     ASSERT_EQ(api->loadDb(&req), 1);
     ASSERT_EQ(api->loadMonth(), 1);
-    EXPECT_EQ(api->m_search.monthIdx.count[15], 1);
+    EXPECT_EQ(bridgeState(*api).search().monthIdx.count[15], 1);
     ASSERT_EQ(api->loadDay(15, 0, 0, 1), 1);
-    const DayIndex& d = api->m_search.dayIndex;
+    const DayIndex& d = bridgeState(*api).search().dayIndex;
     for (int cam = 0; cam < 16; ++cam) EXPECT_EQ(d.normalMin[10][cam] & 1u, 1u) << cam;
     EXPECT_EQ(d.eventHour[3], uint64_t(1) << 10);
     EXPECT_EQ(d.eventMin[10][3], 1u);
     EXPECT_EQ(d.eventMin[10][4], 0u);
-    const int day = api->m_search.dayId;
+    const int day = bridgeState(*api).search().dayId;
 
     req = request(1, 3, 2013, 7);
     std::memset(req.channels, 1, sizeof req.channels);
     ASSERT_EQ(api->loadDb(&req), 1);
     ASSERT_EQ(api->loadMonth(), 1);
     ASSERT_EQ(api->loadDay(15, 0, 0, 1), 1);
-    const SearchItem& motion = api->m_search.items.items[0];
+    const SearchItem& motion = bridgeState(*api).search().items.items[0];
     EXPECT_EQ(motion.type, 64 + 3);
     EXPECT_EQ(motion.hour, 10);
     EXPECT_EQ(motion.minute, 0);

@@ -151,7 +151,7 @@ TEST_F(StartupTest, OptionsAndTheWatchdogSwitch)
 {
     start({QStringLiteral("recorder"), QStringLiteral("--dsp"), QStringLiteral("dsp-image"),
            QStringLiteral("-disablewdt")});
-    EXPECT_STREQ(api().m_start.dsp, "dsp-image");
+    EXPECT_STREQ(bridgeState(api()).start().dsp, "dsp-image");
     EXPECT_EQ(calls("DalIoSetWdt"), 0);
     EXPECT_EQ(calls("DalIoClearWdt"), 0);
     EXPECT_FALSE(dalsim::watchdog().on);
@@ -160,7 +160,7 @@ TEST_F(StartupTest, OptionsAndTheWatchdogSwitch)
 TEST_F(StartupTest, NoOptionsKeepTheWatchdog)
 {
     start();
-    EXPECT_STREQ(api().m_start.fpga, "");
+    EXPECT_STREQ(bridgeState(api()).start().fpga, "");
     EXPECT_EQ(calls("DalIoClearWdt"), 6);
     EXPECT_TRUE(dalsim::watchdog().on);
 }
@@ -198,7 +198,7 @@ TEST_F(StartupTest, FpgaImageOnlyOnTheTwentyInputZorbBoard)
                     return false;
                 }(),
             c.loads);
-        EXPECT_STREQ(bridge.m_start.fpga, c.file);
+        EXPECT_STREQ(bridgeState(bridge).start().fpga, c.file);
         DalExit();
     }
 }
@@ -259,7 +259,7 @@ TEST_F(StartupTest, TimeZonesMacAndMotionGridRecorded)
     EXPECT_STREQ(tz.zone[0].local, "GMT-08:00 Pacific Time");
     EXPECT_EQ(tz.zone[0].dst, 1);
     EXPECT_EQ(tz.zone[5].dst, 0);
-    EXPECT_STREQ(api().m_net.netStatus.mac, "00:1c:a0:51:00:01");
+    EXPECT_STREQ(bridgeState(api()).net().netStatus.mac, "00:1c:a0:51:00:01");
     EXPECT_EQ(fileValue(QStringLiteral("NETDDNS/mac")).toString(), QStringLiteral("00:1c:a0:51:00:01"));
     // the grid reaches the file and survives the live copy taken over by the edit copy after the start
     EXPECT_EQ(fileValue(QStringLiteral("MOTION/md_row")).toInt(), 15);

@@ -59,7 +59,7 @@ protected:
     // The disk-check record as the mount handling refreshes it, then the summary.
     StrgInfo summary()
     {
-        Db6CheckSd(&api->m_storage.diskCheck);
+        Db6CheckSd(&bridgeState(*api).storage().diskCheck);
         api->checkStorage();
         return api->strgInfo();
     }
@@ -159,7 +159,7 @@ TEST_F(StorageTest, SmartLeavesOutDisksInBadHealth)
     EXPECT_EQ(s.tests[1], 5);
     EXPECT_EQ(s.errors[1], 2);
     EXPECT_EQ(s.temperature[1], 51);
-    EXPECT_EQ(std::memcmp(&s, &api->m_storage.smartInfo, sizeof s), 0);
+    EXPECT_EQ(std::memcmp(&s, &bridgeState(*api).storage().smartInfo, sizeof s), 0);
 }
 
 struct OverwriteCase {
@@ -236,15 +236,15 @@ TEST_F(StorageTest, CheckMakesADirtyDiskGoodAgain)
     dalsim::Disk d = hdd(500 * kGB, kGB);
     d.dirty = true;
     dalsim::setDisk(0, d);
-    Db6CheckSd(&api->m_storage.diskCheck);
-    EXPECT_EQ(TDVRAPI::diskText(api->m_storage.diskCheck), "OK! (1:Bad )");
+    Db6CheckSd(&bridgeState(*api).storage().diskCheck);
+    EXPECT_EQ(TDVRAPI::diskText(bridgeState(*api).storage().diskCheck), "OK! (1:Bad )");
     QSignalSpy spy(api, &TDVRAPI::sg_dvrNotify);
     api->fsckStorage();
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy[0][4].toString(), "HDD Check");
     dalsim::waitDiskJobs();
-    Db6CheckSd(&api->m_storage.diskCheck);
-    EXPECT_EQ(TDVRAPI::diskText(api->m_storage.diskCheck), "OK! (1:Good )");
+    Db6CheckSd(&bridgeState(*api).storage().diskCheck);
+    EXPECT_EQ(TDVRAPI::diskText(bridgeState(*api).storage().diskCheck), "OK! (1:Good )");
 }
 
 } // namespace

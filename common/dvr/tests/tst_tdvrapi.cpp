@@ -162,7 +162,7 @@ TEST_F(BridgeTest, TextInputLineTravelsAsACopy)
     QCoreApplication::processEvents(); // sl_fromDvr updates the camera state on this thread
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy[0][4].toByteArray(), QByteArray("TOTAL 12.50"));
-    EXPECT_EQ(api->m_live.camStatus[2].txtin, 1);
+    EXPECT_EQ(bridgeState(*api).live().camStatus[2].txtin, 1);
 }
 
 TEST_F(BridgeTest, SensorAndRecordingStateAreHeldBackWhileTheOsdIsLocked)
@@ -174,10 +174,10 @@ TEST_F(BridgeTest, SensorAndRecordingStateAreHeldBackWhileTheOsdIsLocked)
     api->notify(SIG_VIN_VL, 1, 1); // video loss is never held back
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy[0][0].toInt(), SIG_VIN_VL);
-    EXPECT_EQ(api->m_live.camStatus[1].sensor, 1);
-    EXPECT_EQ(api->m_live.camStatus[1].evt, 1);
-    EXPECT_EQ(api->m_live.camStatus[1].rec, 0);
-    EXPECT_EQ(api->m_live.camStatus[1].vloss, 1);
+    EXPECT_EQ(bridgeState(*api).live().camStatus[1].sensor, 1);
+    EXPECT_EQ(bridgeState(*api).live().camStatus[1].evt, 1);
+    EXPECT_EQ(bridgeState(*api).live().camStatus[1].rec, 0);
+    EXPECT_EQ(bridgeState(*api).live().camStatus[1].vloss, 1);
 }
 
 TEST_F(BridgeTest, DiskMountIsAnsweredWithSdInfo)
@@ -192,24 +192,24 @@ TEST_F(BridgeTest, DiskMountIsAnsweredWithSdInfo)
 TEST_F(BridgeTest, CellOfChannel)
 {
     EXPECT_EQ(api->cellOfChannel(0), -1);
-    api->m_live.vidwnd.count = 3;
-    api->m_live.vidwnd.cell[0].ch = 5;
-    api->m_live.vidwnd.cell[1].ch = 2;
-    api->m_live.vidwnd.cell[2].ch = 2;
+    bridgeState(*api).live().vidwnd.count = 3;
+    bridgeState(*api).live().vidwnd.cell[0].ch = 5;
+    bridgeState(*api).live().vidwnd.cell[1].ch = 2;
+    bridgeState(*api).live().vidwnd.cell[2].ch = 2;
     EXPECT_EQ(api->cellOfChannel(2), 1);
     EXPECT_EQ(api->cellOfChannel(5), 0);
     EXPECT_EQ(api->cellOfChannel(7), -1);
-    api->m_live.vidwnd.count = 0;
+    bridgeState(*api).live().vidwnd.count = 0;
     EXPECT_EQ(api->cellOfChannel(5), -1);
 }
 
 TEST_F(BridgeTest, InitState)
 {
-    EXPECT_STREQ(api->m_loginUser, "admin");
-    EXPECT_EQ(api->m_wdtOn, 1);
-    EXPECT_EQ(api->m_live.sowOsdOn, 1);
-    EXPECT_EQ(api->m_play.thumbCount, 12);
-    EXPECT_EQ(api->m_play.thumbDur, 3600);
+    EXPECT_STREQ(bridgeState(*api).loginUser(), "admin");
+    EXPECT_EQ(bridgeState(*api).wdtOn(), 1);
+    EXPECT_EQ(bridgeState(*api).live().sowOsdOn, 1);
+    EXPECT_EQ(bridgeState(*api).play().thumbCount, 12);
+    EXPECT_EQ(bridgeState(*api).play().thumbDur, 3600);
     ASSERT_NE(api->worker(), nullptr);
     EXPECT_EQ(api->worker()->mode(), TDvrTh::ModeNone);
     EXPECT_EQ(api->worker()->parent(), api);
@@ -240,8 +240,8 @@ class ThFinishedTest : public BridgeTest, public testing::WithParamInterface<Fin
 TEST_P(ThFinishedTest, EmitsByWorkerMode)
 {
     const FinishCase& c = GetParam();
-    api->m_jobs.fUpgrade = c.upgrade;
-    api->m_jobs.nTest = api->m_jobs.nTestNet = 1;
+    bridgeState(*api).jobs().fUpgrade = c.upgrade;
+    bridgeState(*api).jobs().nTest = bridgeState(*api).jobs().nTestNet = 1;
     QSignalSpy spy(api, &TDVRAPI::sg_dvrNotify);
     // the job's own ending is the jobs' tests'; here only what the finished worker's mode asks for
     ASSERT_TRUE(api->worker()->readyForrun(c.mode, QStringLiteral("fw.bin")));
@@ -249,8 +249,8 @@ TEST_P(ThFinishedTest, EmitsByWorkerMode)
     QList<int> codes;
     for (const QList<QVariant>& args : spy) codes << args[0].toInt();
     EXPECT_EQ(codes, c.codes);
-    EXPECT_EQ(api->m_jobs.nTest, 0);
-    EXPECT_EQ(api->m_jobs.nTestNet, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().nTest, 0);
+    EXPECT_EQ(bridgeState(*api).jobs().nTestNet, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ThFinishedTest, testing::ValuesIn(kFinish),

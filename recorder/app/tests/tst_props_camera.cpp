@@ -1,5 +1,6 @@
 #include "app/tproperty.h"
 
+#include "libdal/dal.h"
 #include "root/dvrpath.h"
 #include "dvrfixture.h"
 

@@ -30,12 +30,12 @@ protected:
         config(dev);
         texts();
         startLayer();
-        g_api.m_live = LiveState{};
-        g_api.m_play = PlaybackState{};
-        g_api.m_storage = StorageState{};
+        bridgeState(g_api).live() = LiveState{};
+        bridgeState(g_api).play() = PlaybackState{};
+        bridgeState(g_api).storage() = StorageState{};
         m_main = std::make_unique<TMain>(nullptr, Wnd_Main, TDVRAPI::outputSize(1));
         // the device start-up reads the capabilities
-        TDVRAPI::getCaps(nullptr, nullptr, &g_api.m_caps.vout);
+        TDVRAPI::getCaps(nullptr, nullptr, &bridgeState(g_api).caps().vout);
         g_api.initOsd();
         dalsim::clearJournal();
     }

@@ -136,7 +136,7 @@ TEST_F(DispatchTest, MenusOfLiveAndPlayback)
     m_main->buildMenu();
     EXPECT_EQ(entries(m_main->m_menu).last(), tr_(17) + ":0");
 
-    g_api.m_play.mode = 1;
+    bridgeState(g_api).play().mode = 1;
     m_main->buildMenu();
     EXPECT_EQ(m_main->m_setupMenu, nullptr);
     EXPECT_EQ(m_main->m_wnd[Wnd_SetupMenu], nullptr);
@@ -144,7 +144,7 @@ TEST_F(DispatchTest, MenusOfLiveAndPlayback)
     ASSERT_EQ(pb.size(), 9);
     EXPECT_EQ(pb.first(), tr_(9) + ":0");
     EXPECT_EQ(pb.last(), tr_(32) + ":0");
-    g_api.m_play.mode = 0;
+    bridgeState(g_api).play().mode = 0;
 }
 
 TEST_F(DispatchTest, RefusedRightWarnsAndOpensNothing)
@@ -457,13 +457,13 @@ const NoteCase kNotes[] = {
      59,
      "",
      {Wnd_Search, Wnd_Backup, Wnd_Login, Wnd_Split},
-     [](DispatchTest&) { g_api.m_backup.busy = 1; },
+     [](DispatchTest&) { bridgeState(g_api).backup().busy = 1; },
      [](DispatchTest& t, TMain&) {
          EXPECT_TRUE(t.w(Wnd_Search)->isVisible());
          EXPECT_TRUE(t.w(Wnd_Backup)->isVisible());
          EXPECT_FALSE(t.w(Wnd_Login)->isVisible());
          EXPECT_TRUE(t.w(Wnd_Split)->isVisible()); // ids 1 to 11 only
-         g_api.m_backup.busy = 0;
+         bridgeState(g_api).backup().busy = 0;
      }},
     {"RemoteTestClosesIdleWindows",
      SIG_NET_RS_TEST,
@@ -620,7 +620,7 @@ TEST_P(KeyRouteTest, Route)
         if (c.wantKey == Qt::Key_F23) {
             EXPECT_EQ(m_main->m_loggedIn, 0); // Lock ran
         } else {
-            EXPECT_EQ(g_api.m_live.layout, 1); // channel 3
+            EXPECT_EQ(bridgeState(g_api).live().layout, 1); // channel 3
         }
         EXPECT_EQ(m_main->m_autoOut, c.wantKey == Qt::Key_F23 ? -1 : 3); // not reloaded
     } else if (c.wantTo < 0) {
@@ -671,13 +671,13 @@ TEST_F(DispatchTest, StorageIsCheckedAtTheFirstTickThenEverySixty)
     // during playback neither the storage nor the id countdown advance
     m_main->sl_fromDvr(SIG_IO_EVENT6, 7, 1);
     EXPECT_EQ(m_main->m_idCount, 5);
-    g_api.m_play.playing = 1;
+    bridgeState(g_api).play().playing = 1;
     m_main->m_strgTick = 0;
     dalsim::clearJournal();
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
     EXPECT_TRUE(dalsim::journalNames("DalEncrGetSdInfo").empty());
     EXPECT_EQ(m_main->m_idCount, 5);
-    g_api.m_play.playing = 0;
+    bridgeState(g_api).play().playing = 0;
     for (int t = 0; t < 5; ++t) m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
     EXPECT_EQ(m_main->m_idCount, 0);
     EXPECT_EQ(m_main->info()->m_en, 0);
@@ -714,12 +714,12 @@ TEST_F(DispatchTest, AutoLogoutClosesTheWindowsButNotDuringABackup)
     m_main->m_loginUser = 3;
     m_main->m_autoOut = 10;
     for (int id : {Wnd_Backup, Wnd_Split, Wnd_VKeyboard}) m_main->m_wnd[id]->setVisible(true);
-    g_api.m_backup.busy = 1;
+    bridgeState(g_api).backup().busy = 1;
     for (int t = 0; t < 40; ++t) m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
     EXPECT_EQ(m_main->m_loggedIn, 1);
     EXPECT_GT(m_main->m_autoOut, 0);
 
-    g_api.m_backup.busy = 0;
+    bridgeState(g_api).backup().busy = 0;
     m_main->m_autoOut = 2;
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
     EXPECT_EQ(m_main->m_loggedIn, 1);
@@ -744,19 +744,19 @@ TEST_F(DispatchTest, SequenceStepsAndStopsWhenEveryCameraIsHidden)
     m_main->m_seqOn = 1;
     m_main->m_nMainSeqDur = 0; // a dwell of 0 steps on every tick
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
-    EXPECT_EQ(g_api.m_live.sw, 1);
+    EXPECT_EQ(bridgeState(g_api).live().sw, 1);
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
-    EXPECT_EQ(g_api.m_live.sw, 2);
+    EXPECT_EQ(bridgeState(g_api).live().sw, 2);
 
     // single cell: a hidden camera is stepped over; none left stops the sequence
     g_api.dispLayout(1, 0);
     hideCamera(1);
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
-    EXPECT_EQ(g_api.m_live.sw, 2);
+    EXPECT_EQ(bridgeState(g_api).live().sw, 2);
     for (int ch = 0; ch < 16; ++ch) prop<UserProp>(IDX_PROP_USER, 1).users[0].camlocal[ch] = 0;
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
     EXPECT_EQ(m_main->m_seqOn, 0);
-    EXPECT_EQ(g_api.m_live.sw, 2);
+    EXPECT_EQ(bridgeState(g_api).live().sw, 2);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
     void show(int lay, int page)
     {
         g_api.dispLayout(lay, page);
-        ASSERT_EQ(g_api.m_live.layout, lay);
+        ASSERT_EQ(bridgeState(g_api).live().layout, lay);
     }
 };
 
@@ -53,8 +53,8 @@ TEST_F(LiveScreenTest, SplitSelectorPageTransitions)
         m_main->m_seqOn = 1;
         m_main->setSplit(c.split, c.num);
         EXPECT_EQ(m_main->m_seqOn, 0);
-        EXPECT_EQ(g_api.m_live.layout, c.wantLay);
-        EXPECT_EQ(g_api.m_live.sw, c.wantPage);
+        EXPECT_EQ(bridgeState(g_api).live().layout, c.wantLay);
+        EXPECT_EQ(bridgeState(g_api).live().sw, c.wantPage);
         EXPECT_EQ(shownLayout(), c.wantLay);
     }
 }
@@ -69,7 +69,7 @@ TEST_F(LiveScreenTest, SequenceTogglesOnlyWithSeveralPagesAndStepsOnTheTick)
     ASSERT_EQ(m_main->m_seqOn, 1);
     EXPECT_EQ(m_main->info()->button(Info_Seq)->state(), 1);
     for (int i = 0; i < m_main->m_nMainSeqDur; ++i) m_main->seqTick();
-    EXPECT_EQ(g_api.m_live.sw, 1);
+    EXPECT_EQ(bridgeState(g_api).live().sw, 1);
     m_main->seqLayout(1);
     EXPECT_EQ(m_main->m_seqOn, 0);
     EXPECT_EQ(m_main->info()->button(Info_Seq)->state(), 2);
@@ -86,24 +86,24 @@ TEST_F(LiveScreenTest, DoubleClickShowsTheCellAndReturns)
     }();
     ASSERT_TRUE(cell.isValid());
     QTest::mouseDClick(m_main.get(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    EXPECT_EQ(g_api.m_live.layout, 1);
-    EXPECT_EQ(g_api.m_live.sw, 5);
+    EXPECT_EQ(bridgeState(g_api).live().layout, 1);
+    EXPECT_EQ(bridgeState(g_api).live().sw, 5);
     QTest::mouseDClick(m_main.get(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    EXPECT_EQ(g_api.m_live.layout, 2);
-    EXPECT_EQ(g_api.m_live.sw, 1);
+    EXPECT_EQ(bridgeState(g_api).live().layout, 2);
+    EXPECT_EQ(bridgeState(g_api).live().sw, 1);
 
     // from a start in layout 1: the last layout of the list, page 0
     show(1, 3);
-    g_api.m_live.savedLayout = 1;
+    bridgeState(g_api).live().savedLayout = 1;
     QTest::mouseDClick(m_main.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(g_api.m_live.layout, g_api.layoutAt(g_api.m_caps.vout.layout_count - 1));
-    EXPECT_EQ(g_api.m_live.sw, 0);
+    EXPECT_EQ(bridgeState(g_api).live().layout, g_api.layoutAt(bridgeState(g_api).caps().vout.layout_count - 1));
+    EXPECT_EQ(bridgeState(g_api).live().sw, 0);
 
     // a hidden camera stays off the screen
     show(2, 1);
     hideCamera(5);
     QTest::mouseDClick(m_main.get(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    EXPECT_EQ(g_api.m_live.layout, 2);
+    EXPECT_EQ(bridgeState(g_api).live().layout, 2);
 }
 
 TEST_F(LiveScreenTest, PopUpStartsEndsAndIsBlocked)
@@ -119,9 +119,9 @@ TEST_F(LiveScreenTest, PopUpStartsEndsAndIsBlocked)
     m_main->firePopup(SIG_VIN_MOTION, 3, 0);
     EXPECT_EQ(m_main->m_popupCount, 5);
     for (int i = 0; i < 4; ++i) m_main->popupTick();
-    EXPECT_EQ(g_api.m_live.layout, 1);
+    EXPECT_EQ(bridgeState(g_api).live().layout, 1);
     m_main->popupTick();
-    EXPECT_EQ(g_api.m_live.layout, 8);
+    EXPECT_EQ(bridgeState(g_api).live().layout, 8);
     EXPECT_EQ(m_main->m_popupCh, -1);
 
     // an end without a pop-up, a disabled flag and a hidden camera do nothing
@@ -129,7 +129,7 @@ TEST_F(LiveScreenTest, PopUpStartsEndsAndIsBlocked)
     m_main->firePopup(SIG_VIN_MOTION, 4, 1);
     hideCamera(3);
     m_main->firePopup(SIG_VIN_MOTION, 3, 1);
-    EXPECT_EQ(g_api.m_live.layout, 8);
+    EXPECT_EQ(bridgeState(g_api).live().layout, 8);
     EXPECT_EQ(m_main->m_popupCh, -1);
 }
 
@@ -139,12 +139,12 @@ TEST_F(LiveScreenTest, PopUpEndsUnrestoredWhenTheSetupOpens)
     show(2, 2);
     popupRow(false).sensorOn[6] = 1;
     m_main->firePopup(SIG_IO_SENSOR, 6, 1);
-    ASSERT_EQ(g_api.m_live.layout, 1);
+    ASSERT_EQ(bridgeState(g_api).live().layout, 1);
     m_main->m_wnd[Wnd_Setup]->setVisible(true);
     m_main->firePopup(SIG_IO_SENSOR, 6, 1); // refused while the setup is open
     m_main->popupTick();
     EXPECT_EQ(m_main->m_popupCh, -1);
-    EXPECT_EQ(g_api.m_live.layout, 1);
+    EXPECT_EQ(bridgeState(g_api).live().layout, 1);
     m_main->m_wnd[Wnd_Setup]->setVisible(false);
 }
 
@@ -223,10 +223,10 @@ TEST_F(LiveScreenTest, ChannelEntryTiming)
                 m_main->evtKeydown(k);
         }
         if (c.wantPage < 0) {
-            EXPECT_EQ(g_api.m_live.layout, 8);
+            EXPECT_EQ(bridgeState(g_api).live().layout, 8);
         } else {
-            EXPECT_EQ(g_api.m_live.layout, 1);
-            EXPECT_EQ(g_api.m_live.sw, c.wantPage);
+            EXPECT_EQ(bridgeState(g_api).live().layout, 1);
+            EXPECT_EQ(bridgeState(g_api).live().sw, c.wantPage);
         }
     }
 }
@@ -258,19 +258,19 @@ TEST_F(LiveScreenTest, PlaybackRates)
 {
     for (const RateCase& c : kRates) {
         SCOPED_TRACE(c.name);
-        g_api.m_play.playing = 1;
-        g_api.m_play.rate = c.rate;
+        bridgeState(g_api).play().playing = 1;
+        bridgeState(g_api).play().rate = c.rate;
         dalsim::clearJournal();
         m_main->runDecKey(-1, c.type);
-        EXPECT_DOUBLE_EQ(g_api.m_play.rate, c.want);
+        EXPECT_DOUBLE_EQ(bridgeState(g_api).play().rate, c.want);
         const auto names = dalsim::journalNames("DalDec");
         EXPECT_EQ(names, std::vector<std::string>{c.type == Info_Pause ? "DalDecStep" : "DalDecRate"});
     }
     // a key overrides the type
-    g_api.m_play.rate = 1;
+    bridgeState(g_api).play().rate = 1;
     m_main->runDecKey(Qt::Key_F26, -1);
-    EXPECT_DOUBLE_EQ(g_api.m_play.rate, 2);
-    g_api.m_play.playing = 0;
+    EXPECT_DOUBLE_EQ(bridgeState(g_api).play().rate, 2);
+    bridgeState(g_api).play().playing = 0;
 }
 
 TEST_F(LiveScreenTest, PlaybackKeyWithoutLogInAsksForIt)

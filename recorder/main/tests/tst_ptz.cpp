@@ -450,7 +450,7 @@ TEST_F(PtzTest, WithoutTheWindowOnlyLeavingIsHandled)
     EXPECT_EQ(firstCell(), 4);
     g_api.setOsdLock(1);
     m_main->sl_fromPtz(Ptz_Exit, 4, 0);
-    EXPECT_EQ(g_api.m_live.osdLock, 0);
+    EXPECT_EQ(bridgeState(g_api).live().osdLock, 0);
     m_main->m_wnd[Wnd_Ptz] = w;
 }
 

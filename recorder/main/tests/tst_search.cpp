@@ -58,16 +58,16 @@ TEST_F(SearchRequestTest, FastAndSlowRatesStepAndWrap)
 
 TEST_F(SearchRequestTest, PauseStepsAgainstTheRewind)
 {
-    g_api.m_play.playing = 1;
+    bridgeState(g_api).play().playing = 1;
     for (double rate : {-2.0, 1.0}) {
-        g_api.m_play.rate = rate;
+        bridgeState(g_api).play().rate = rate;
         dalsim::clearJournal();
         emit search()->sg_request(TSearchWnd::Act_CtrlPause, nullptr);
         const auto calls = dalsim::journal();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0], (dalsim::Call{"DalDecStep", rate < 0 ? "0" : "1"}));
     }
-    g_api.m_play.playing = 0;
+    bridgeState(g_api).play().playing = 0;
 }
 
 TEST_F(SearchRequestTest, ImplausibleYearsAreDropped)
@@ -103,18 +103,24 @@ TEST_F(SearchRequestTest, NextMonthAtTheEndAnswersNothingThenTheMonthAgain)
     ASSERT_NE(replies[0][1].value<void*>(), nullptr);
 
     replies.clear();
+    // an answer's record is valid while the window takes it: read it then
+    std::vector<MonthIndex> months;
+    const QMetaObject::Connection taken = QObject::connect(search(), &TSearchWnd::sg_reply, [&](int, void* param) {
+        if (param) months.push_back(*static_cast<const MonthIndex*>(param));
+    });
     emit search()->sg_request(TSearchWnd::Act_NextMonth, nullptr);
+    QObject::disconnect(taken);
     ASSERT_EQ(replies.count(), 2);
     EXPECT_EQ(replies[0][1].value<void*>(), nullptr);
-    const auto* month = static_cast<const MonthIndex*>(replies[1][1].value<void*>());
-    ASSERT_NE(month, nullptr);
-    EXPECT_EQ(month->year, 2013);
-    EXPECT_EQ(month->month, 5);
+    EXPECT_NE(replies[1][1].value<void*>(), nullptr);
+    ASSERT_EQ(months.size(), 1u);
+    EXPECT_EQ(months[0].year, 2013);
+    EXPECT_EQ(months[0].month, 5);
 }
 
 TEST_F(SearchRequestTest, BackupWhileAnOuterDatabaseIsOpenWarns)
 {
-    g_api.m_search.importedDb = 1;
+    bridgeState(g_api).search().importedDb = 1;
     emit search()->sg_request(TSearchWnd::Act_Backup, nullptr);
     auto* msg = m_main->wnd<TMsgWnd>(Wnd_Msg);
     EXPECT_TRUE(msg->isVisible());
@@ -122,7 +128,7 @@ TEST_F(SearchRequestTest, BackupWhileAnOuterDatabaseIsOpenWarns)
     EXPECT_TRUE(backup()->isHidden());
 
     msg->hide();
-    g_api.m_search.importedDb = 0;
+    bridgeState(g_api).search().importedDb = 0;
     emit search()->sg_request(TSearchWnd::Act_Backup, nullptr);
     EXPECT_FALSE(backup()->isHidden());
     EXPECT_FALSE(msg->isVisible());
@@ -131,15 +137,15 @@ TEST_F(SearchRequestTest, BackupWhileAnOuterDatabaseIsOpenWarns)
 
 TEST_F(SearchRequestTest, MountOfAnEmptyOpticalDeviceShowsNoData)
 {
-    g_api.m_play.playing = 1;
-    g_api.m_play.rate = 2.0;
+    bridgeState(g_api).play().playing = 1;
+    bridgeState(g_api).play().rate = 2.0;
     status()->show();
     dalsim::clearJournal();
     emit backup()->sg_request(TBackupWnd::Act_MountExtSd, arg(1), arg(0));
     EXPECT_EQ(status()->m_text, g_obj.string->text(236));
     // a running playback is not paused
     EXPECT_TRUE(dalsim::journalNames("DalDecRate").empty());
-    g_api.m_play.playing = 0;
+    bridgeState(g_api).play().playing = 0;
 }
 
 TEST_F(SearchRequestTest, CameraMaskIsTheUsersHiddenCameras)

@@ -103,15 +103,15 @@ TEST_F(SelectorTest, LogInOkReportsAfterHidingCancelAndEscapeDoNot)
 
 TEST_F(SelectorTest, SplitButtonsFollowTheOutputAndPlayback)
 {
-    g_api.m_caps.vout.layout_count = 8;
+    bridgeState(g_api).caps().vout.layout_count = 8;
     split()->show();
     for (int k = 0; k < TSplitWnd::Buttons; ++k) EXPECT_EQ(split()->m_layoutBtn[k]->isVisible(), k < 8) << k;
     split()->hide();
-    g_api.m_play.playing = 1;
+    bridgeState(g_api).play().playing = 1;
     split()->show();
     for (int k = 0; k < 8; ++k) EXPECT_EQ(split()->m_layoutBtn[k]->isEnabled(), k != 4 && k != 5) << k;
     split()->hide();
-    g_api.m_play.playing = 0;
+    bridgeState(g_api).play().playing = 0;
     split()->show();
     EXPECT_TRUE(split()->m_layoutBtn[4]->isEnabled());
     split()->hide();
@@ -126,7 +126,7 @@ TEST_F(SelectorTest, SplitButtonsFollowTheOutputAndPlayback)
 
 TEST_F(SelectorTest, SplitCursorWrapsAndEnterReports)
 {
-    g_api.m_caps.vout.layout_count = 8;
+    bridgeState(g_api).caps().vout.layout_count = 8;
     const int L = 8, N = L + split()->m_videos;
     ASSERT_EQ(split()->m_videos, 16);
     QSignalSpy req(split(), &TSplitWnd::sg_request);

@@ -153,7 +153,7 @@ TEST_F(SetupRequestTest, OkAndCancelEndTheSetupBeforeTheRun)
         emit setup()->sg_request(type, 0, 0);
         // before the thread runs: the log record, the backup device and the OSD lock
         EXPECT_EQ(g_api.log()->lastrecord().type, 0x3001);
-        EXPECT_EQ(int(g_api.m_live.osdLock), 0);
+        EXPECT_EQ(int(bridgeState(g_api).live().osdLock), 0);
         ASSERT_TRUE(ended.wait(10000));
         m_main->m_setupth->wait();
     }

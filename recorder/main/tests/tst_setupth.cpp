@@ -134,7 +134,7 @@ TEST_F(SetupThread, CancelRestoresTheSettingsInForceAndNeverTheClock)
     EXPECT_EQ(count(names, "DalVoutSetVgaRes"), 1);
     EXPECT_EQ(count(names, "DalSysSetTime"), 0);
     // CANCEL is a setup stop as well: the OSD lock is released
-    EXPECT_EQ(int(g_api.m_live.osdLock), 0);
+    EXPECT_EQ(int(bridgeState(g_api).live().osdLock), 0);
 }
 
 TEST_F(SetupThread, OkWithStorageChangedStopsTheEncoderAroundThePushes)

@@ -210,7 +210,7 @@ TEST_F(ZoomTest, MainWindowDrivesTheDeviceZoom)
     m_main->sl_fromZoom(1, 0, -1, -1);
     m_main->m_wnd[Wnd_Zoom] = kept;
     EXPECT_FALSE(dalsim::output(0).zoom.on);
-    EXPECT_EQ(int(g_api.m_live.osdLock), 0);
+    EXPECT_EQ(int(bridgeState(g_api).live().osdLock), 0);
 }
 
 } // namespace

@@ -433,10 +433,10 @@ TEST_F(StartupTest, AcceptedFirmwareEndsWithTheInstaller)
         ASSERT_TRUE(done.wait(30000));
     };
     EXPECT_EQ(run(), 5);
-    EXPECT_EQ(g_api.m_jobs.fUpgrade, 1);
+    EXPECT_EQ(bridgeState(g_api).jobs().fUpgrade, 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !readFile("/dvr/installer.args").isEmpty(); }, 5000));
     EXPECT_EQ(readFile("/dvr/installer.args"), rootPath("/dvr/fwr").toUtf8() + " skip_crc_check reboot\n");
-    g_api.m_jobs.fUpgrade = 0;
+    bridgeState(g_api).jobs().fUpgrade = 0;
 }
 
 // With the program's own loops, SIGTERM ends either screen through its own shutdown.

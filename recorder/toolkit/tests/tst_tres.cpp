@@ -3,6 +3,7 @@
 #include "toolkit/tstyle.h"
 
 #include "app/gobj.h"
+#include "dvr/tdvrapi.h"
 #include "app/tconfig.h"
 #include "sandbox.h"
 
@@ -107,15 +108,17 @@ TEST(TResSkin, RealSkinHoldsEveryImageAndTheThemeColours)
     for (int c = 0; c < 38; ++c) EXPECT_EQ(res.color(c).rgb(), 0xFF000000u | skin::kColor[c]) << c;
 }
 
-// The device bridge sits below this library and fetches the OSD icons by name.
-TEST(TResSkin, BridgeFetchesPicturesByName)
+// The device bridge sits below this library and draws the OSD icons through the source the toolkit installs.
+TEST(TResSkin, BridgeTakesPicturesFromInstalledSource)
 {
     TRes res;
     ASSERT_EQ(res.load(QStringLiteral(DVR_SKIN_PNG)), 1);
-    QPixmap pix;
-    ASSERT_TRUE(QMetaObject::invokeMethod(reinterpret_cast<QObject*>(&res), "pixmapCopy", Qt::DirectConnection,
-                                          Q_RETURN_ARG(QPixmap, pix), Q_ARG(int, 129)));
-    EXPECT_EQ(pix.toImage(), res.pixmap(129)->toImage());
+    g_obj.res = &res;
+    const QImage pic = TDVRAPI::skinImage(129);
+    g_obj.res = nullptr;
+    EXPECT_FALSE(pic.isNull());
+    EXPECT_EQ(pic, res.pixmap(129)->toImage());
+    EXPECT_TRUE(TDVRAPI::skinImage(129).isNull()); // no image resources: no picture
 }
 
 TEST(TResAtlas, FixedRowsSizesAndFramesAgree)

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "win/clock.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+// Gives every PC test case a module folder of its own (the folder of the control, where the PC files, their ini
+// files and the maker's stand-ins live), a HOME with its data and runtime folders in a temporary folder, and makes
+// the test program count as living in that module folder, so the loader and the launcher take files from there.
+class PcSandbox : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString moduleFolder() const;
+    // the full path of a file of the module folder, as the PC code names it
+    std::u16string modulePath(const QString& name) const;
+    // copies a file of the PC output folder ("Pendrel.so") into the module folder, under another name if given
+    bool installFromPc(const QString& name, const QString& as = QString()) const;
+    // copies any file into the module folder under the given name, keeping its permissions
+    bool installFile(const QString& source, const QString& as) const;
+    void writeModuleFile(const QString& name, const QByteArray& data) const;
+    QByteArray readModuleFile(const QString& name) const;
+    QString homePath() const;
+
+    QTemporaryDir m_root;
+
+private:
+    QByteArray m_savedEnv[4];
+    bool m_hadEnv[4] = {};
+};
+
+// A clock that moves only when told: install it with win::setClock for deterministic meters and play clocks.
+class ManualClock : public win::Clock
+{
+public:
+    uint64_t monotonicNs() const override { return m_ns.load(); }
+    int64_t utcMs() const override { return m_utcMs.load(); }
+    void advanceMs(int64_t ms)
+    {
+        m_ns += static_cast<uint64_t>(ms) * 1000000u;
+        m_utcMs += ms;
+    }
+    void setUtcMs(int64_t ms) { m_utcMs = ms; }
+
+private:
+    std::atomic<uint64_t> m_ns{1000000000u};
+    std::atomic<int64_t> m_utcMs{1700000000000};
+};
