@@ -60,4 +60,15 @@ inline int cameras(int live)
     return qBound(0, videos(live), int(kDvrCameras));
 }
 
+// The S.M.A.R.T. error limit: "errorcnt" is an index into list 33 (2, 4 ... 20 errors), not a count.
+inline int smartErrorLimit(const SmartProp& s)
+{
+    return g_obj.config ? g_obj.config->getvaluefromindex(IDX_DATA_SMART_ERRCNT, s.errorcnt) : 2;
+}
+// A disk warns when its error count reaches the limit.
+inline bool smartErrorsOver(const SmartProp& s, int errors)
+{
+    return errors >= smartErrorLimit(s);
+}
+
 } // namespace dvrprops

@@ -281,6 +281,9 @@ public:
     // Firmware upgrade from the backup medium and over the network.
     static void fwrVersion(const char* name, char* out, int size);
     int upgradeExtSd(const char* fname);
+    // Start-up: a firmware install cut short is finished when its new set was complete, else its temporary files
+    // go and the installed set stays. False when a step failed.
+    static bool settleFirmware();
     int netFustart();
     // Network thread: the end of a network upgrade, text "fname:%s size:%d ver:%s".
     int netFuend(const char* text, int valid);

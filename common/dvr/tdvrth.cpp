@@ -42,6 +42,7 @@ TDvrTh::~TDvrTh()
 
 void TDvrTh::stop()
 {
+    requestInterruption();
     {
         std::lock_guard<std::mutex> lock(m_holdLock);
         m_stop = true;

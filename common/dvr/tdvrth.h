@@ -50,8 +50,13 @@ private:
     // Writes the lines of the log file at productPath into out; false on a failed read or write.
     bool writeLogLines(const QString& productPath, QIODevice* out);
     void upgrade();
-    // Copies, checks, records the version, installs and unpacks; the failure text id or 0.
+    // Copies, checks and unpacks under temporary names, then puts the new set in place with the version last; the
+    // failure text id or 0. A stop asked before the new set is complete leaves the installed set as it was.
     int installFirmware();
+    // Copies a regular file of the medium and flushes the copy; false (stopped, refused or short) otherwise.
+    bool copyFromMedium(const QString& from, const QString& to);
+    // Unpacks "./upgrade" of the firmware into folder and flushes it; false without a plain installer there.
+    bool unpackInstaller(const QString& firmware, const QString& folder);
     // Sets the bridge's upgrade flag; restarts the encoder when nothing was installed.
     void finishUpgrade(bool installed);
 

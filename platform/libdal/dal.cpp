@@ -217,6 +217,7 @@ int DalCmd(const char* name, char* buf, int size)
         copyAnswer(buf, size, g_videoType.c_str());
         return 0;
     }
+    if (!std::strcmp(name, "sync")) return dal::syncFile(buf, size);
     const char* const known[] = {"fpgaconf", "set-ethaddr", "video-type", "full-screen-4:3", "spot_osd"};
     for (const char* k : known)
         if (!std::strcmp(name, k)) {

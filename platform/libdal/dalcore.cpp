@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <vector>
 
 namespace dal
 {
@@ -271,6 +273,9 @@ void Core::finish(const std::shared_ptr<Job>& job, bool ran)
 
 void Core::loop()
 {
+    // the encoder asks the recorder how to record when recording starts and at every new minute
+    std::vector<EncCamCfg> plan;
+    int64_t planMinute = -1;
     auto next = std::chrono::steady_clock::now();
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -300,8 +305,24 @@ void Core::loop()
             job->fn();
             finish(job, true);
         } else if (tick) {
-            Store::instance().tick(recording(), cameras());
             const Callbacks cb = callbacks();
+            const bool rec = recording();
+            const time_t now = Store::now();
+            if (!rec || !cb.encCfg.fn) {
+                plan.clear();
+                planMinute = -1;
+            } else if (plan.empty() || int64_t(now / 60) != planMinute) {
+                plan.assign(DAL_MAX_CAMERAS, EncCamCfg{});
+                struct tm local {
+                };
+                localtime_r(&now, &local);
+                cb.encCfg.fn(cb.encCfg.ctx, &local, plan.data());
+                planMinute = int64_t(now / 60);
+            }
+            const std::vector<Store::Notice> notices =
+                Store::instance().tick(rec, cameras(), plan.empty() ? nullptr : plan.data());
+            for (const Store::Notice& n : notices)
+                if (cb.encNotify.fn) cb.encNotify.fn(cb.encNotify.ctx, n.type, 0, 0, n.msg.c_str());
             if (cb.io.fn) cb.io.fn(cb.io.ctx, CBT_IO_TICK, tickNo, 0);
         }
     }

@@ -31,28 +31,15 @@ namespace
 
 using dal::core;
 
-// Head of a backup file: what was backed up and the names of the recorder and its cameras.
-struct BackupHead {
-    char magic[8]; // "DALSIMBK"
-    int32_t version;
-    int32_t type; // 0 exe, 1 avi
-    uint32_t camOff;
-    uint32_t audOff;
-    int32_t from[6]; // year, month, day, hour, minute, second
-    int32_t to[6];
-    int32_t blocks; // camera-minutes that follow
-    char dvrName[64];
-    char camNames[DAL_MAX_CAMERAS][64];
-    uint8_t reserved[1908];
-};
-static_assert(sizeof(BackupHead) == 4096, "BackupHead");
+// A backup file is a recording store of its own (the tables of the disk's store, so search opens it as it opens a
+// disk) with what was backed up, the names of the recorder and its cameras, and the video of every camera-minute.
+const char kBackupSchema[] = "CREATE TABLE backup(version INT, type INT, cam_off INT, aud_off INT, from_time TEXT,"
+                             " to_time TEXT, dvr_name BLOB);"
+                             "CREATE TABLE cameras(ch INTEGER PRIMARY KEY, name BLOB);"
+                             "CREATE TABLE video(day_id INT, secs INT, ch INT, data BLOB);";
 
-// Head of one camera-minute block; the rest of the block is filler.
-struct BlockHead {
-    char magic[4]; // "DALB"
-    int32_t camera;
-    int32_t year, month, day, hour, minute;
-};
+// Bytes a backup file holds beyond its camera-minutes, as the estimate counts them.
+const int64_t kHeadBytes = 4096;
 
 // Room a medium keeps free beyond a backup.
 const int64_t kSpareBytes = 50000000;
@@ -116,8 +103,8 @@ void loadLocked()
     }
     const int64_t minute =
         dal::parseBytes(ini.value(QStringLiteral("backup"), QStringLiteral("minute"), QStringLiteral("64K")));
-    // a block is written from one buffer: at most 64 MB a camera-minute
-    if (minute > int64_t(sizeof(BlockHead)) && minute <= 64000000) g_bk.minuteBytes = minute;
+    // a camera-minute is read from the store as one value: at most 64 MB
+    if (minute > 0 && minute <= 64000000) g_bk.minuteBytes = minute;
     for (const dalsim::Medium& m : g_bk.media)
         if (m.present) QDir().mkpath(folderOf(m.name));
 }
@@ -156,7 +143,7 @@ void backupCall(int type, int info, const BackupRange* range = nullptr, const st
 
 int64_t sizeOf(int64_t blocks, int64_t minuteBytes)
 {
-    return blocks > 0 ? int64_t(sizeof(BackupHead)) + blocks * minuteBytes : 0;
+    return blocks > 0 ? kHeadBytes + blocks * minuteBytes : 0;
 }
 
 int mbOf(int64_t bytes)
@@ -180,27 +167,44 @@ struct Block {
     }
 };
 
+// The part of the day that date `idx` of the list has in the range, in seconds [start, end); false outside it.
+bool spanOfDate(const std::vector<BackupDate>& dates, const BackupRange& r, int idx, double* start, double* end)
+{
+    const int n = int(dates.size());
+    const int from = r.from_idx, to = r.to_idx;
+    if (idx < 0 || idx >= n || from < 0 || to >= n || from > to || idx < from || idx > to) return false;
+    *start = idx == from ? r.from_time : 0.0;
+    *end = idx == to ? r.to_time : 86400.0;
+    return true;
+}
+
+// The minutes of an hour that the span touches, a bit each: a minute partly inside counts.
+uint64_t minutesOfHour(int hour, double start, double end)
+{
+    uint64_t bits = 0;
+    for (int m = 0; m < 60; ++m) {
+        const int sec = hour * 3600 + m * 60;
+        if (sec + 60 > start && sec < end) bits |= uint64_t(1) << m;
+    }
+    return bits;
+}
+
 // The blocks of date `idx` of the list that lie in the range, for the cameras not excluded.
 void blocksOfDate(dal::Db& db, const std::vector<BackupDate>& dates, const BackupRange& r, uint32_t camOff, int idx,
                   std::vector<Block>* out)
 {
-    const int n = int(dates.size());
-    const int from = r.from_idx, to = r.to_idx;
-    if (idx < 0 || idx >= n || from < 0 || to >= n || from > to || idx < from || idx > to) return;
-    const double start = idx == from ? r.from_time : 0.0;
-    const double end = idx == to ? r.to_time : 86400.0;
+    double start = 0, end = 0;
+    if (!spanOfDate(dates, r, idx, &start, &end)) return;
     dal::Stmt q(db.get(), "SELECT hour, ch, normal | event FROM rei WHERE day_id = ?1");
     q.bind(1, dates[size_t(idx)].date_id);
     while (q.step() == SQLITE_ROW) {
         // a damaged store may hold any number: rows out of range are skipped
         if (q.col(0) < 0 || q.col(0) > 23 || q.col(1) < 0 || q.col(1) > 31) continue;
         const int hour = int(q.col(0)), ch = int(q.col(1));
-        const uint64_t bits = uint64_t(q.col(2));
         if (camOff & (1u << ch)) continue;
-        for (int m = 0; m < 60; ++m) {
-            const int sec = hour * 3600 + m * 60;
-            if ((bits >> m) & 1 && sec >= start && sec < end) out->push_back({idx, sec, ch});
-        }
+        const uint64_t bits = uint64_t(q.col(2)) & minutesOfHour(hour, start, end);
+        for (int m = 0; m < 60; ++m)
+            if ((bits >> m) & 1) out->push_back({idx, hour * 3600 + m * 60, ch});
     }
 }
 
@@ -224,7 +228,8 @@ struct JobId {
 int acceptJob(bool needMount)
 {
     return withBackup([&](BackupSim& s) {
-        if (s.job || !s.dbOpen || (needMount && !s.mounted)) return 0;
+        // a disc is burnt from an image, not mounted: only a stick has to be
+        if (s.job || !s.dbOpen || (needMount && s.selected != 0 && !s.mounted)) return 0;
         static int next = 0;
         s.job = ++next;
         s.stop = false;
@@ -282,7 +287,11 @@ struct Copy {
     JobId id;
     BackupRange range{};
     std::vector<BackupDate> dates;
-    BackupHead head{};
+    int type = 0; // 0 exe, 1 avi
+    uint32_t camOff = 0;
+    uint32_t audOff = 0;
+    std::string dvrName;
+    std::string camNames[DAL_MAX_CAMERAS];
     int64_t minuteBytes = 0;
     dalsim::Medium medium;
     bool optical = false;
@@ -294,7 +303,7 @@ struct Copy {
     int percent = 0;
     QString part;
     QString final;
-    std::unique_ptr<QFile> file;
+    dal::Db out; // the backup file while it is written
     Phase phase = Start;
     explicit Copy(int i) : id(i) {}
 };
@@ -314,7 +323,7 @@ QString fileName(const Copy& c)
     const int sec = int(c.range.from_time);
     const QString base =
         QString::asprintf("%04d%02d%02d_%02d%02d%02d", d.year, d.month, d.day, sec / 3600, sec / 60 % 60, sec % 60);
-    const QString ext = c.head.type == 1 ? QStringLiteral(".avi") : QStringLiteral(".exe");
+    const QString ext = c.type == 1 ? QStringLiteral(".avi") : QStringLiteral(".exe");
     const QDir dir(folderOf(c.medium.name));
     QString name = base + ext;
     for (int n = 1; QFileInfo::exists(dir.filePath(name)); ++n) name = base + QStringLiteral("_%1").arg(n) + ext;
@@ -334,29 +343,93 @@ void removeLeftovers(const QString& folder)
 // Ends a copy that failed: a stopped copy leaves nothing behind; a medium that went away keeps what it had.
 bool fail(Copy& c, int code, bool removePart)
 {
-    if (c.file) c.file->close();
+    c.out.close();
     if (removePart && !c.part.isEmpty()) QFile::remove(c.part);
     c.id.end();
     backupCall(code, 0);
     return false;
 }
 
-bool writeBlock(Copy& c, const Block& b)
+// The recording of the range from the store into the backup file: dates, minutes, items and what was backed up.
+bool writeIndex(Copy& c)
 {
-    std::vector<char> buf(size_t(c.minuteBytes), 0);
-    for (size_t i = sizeof(BlockHead); i < buf.size(); ++i)
-        buf[i] = char((i * 31 + size_t(b.ch) * 7 + size_t(b.sec)) & 0xff);
-    BlockHead h{};
-    std::memcpy(h.magic, "DALB", 4);
-    const BackupDate& d = c.dates[size_t(b.date)];
-    h.camera = b.ch;
-    h.year = d.year;
-    h.month = d.month;
-    h.day = d.day;
-    h.hour = b.sec / 3600;
-    h.minute = b.sec / 60 % 60;
-    std::memcpy(buf.data(), &h, sizeof h);
-    return c.file->write(buf.data(), qint64(buf.size())) == qint64(buf.size());
+    dal::Db db;
+    if (!dal::Store::openFile(db)) return false;
+    dal::Db& out = c.out;
+    if (!out.exec("BEGIN")) return false;
+    dal::Stmt head(out.get(), "INSERT INTO backup VALUES(1, ?1, ?2, ?3, ?4, ?5, ?6)");
+    const auto stamp = [&](int idx, double t) {
+        const BackupDate& d = c.dates[size_t(idx)];
+        const int sec = int(t);
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, sec / 3600,
+                      sec / 60 % 60, sec % 60);
+        return std::string(text);
+    };
+    head.bind(1, c.type).bind(2, int64_t(c.camOff)).bind(3, int64_t(c.audOff));
+    head.bind(4, stamp(c.range.from_idx, c.range.from_time)).bind(5, stamp(c.range.to_idx, c.range.to_time));
+    head.bind(6, c.dvrName);
+    if (head.step() != SQLITE_DONE) return false;
+    dal::Stmt cam(out.get(), "INSERT INTO cameras VALUES(?1, ?2)");
+    for (int i = 0; i < DAL_MAX_CAMERAS; ++i) {
+        cam.reset();
+        cam.bind(1, i).bind(2, c.camNames[i]);
+        if (cam.step() != SQLITE_DONE) return false;
+    }
+    dal::Stmt day(out.get(), "INSERT INTO days(id, year, month, day) VALUES(?1, ?2, ?3, ?4)");
+    dal::Stmt rei(out.get(), "INSERT INTO rei(day_id, hour, ch, normal, event) VALUES(?1, ?2, ?3, ?4, ?5)");
+    dal::Stmt item(out.get(), "INSERT INTO items(day_id, type, secs, duration, res, fidx, text)"
+                              " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    for (int idx = c.range.from_idx; idx >= 0 && idx <= c.range.to_idx; ++idx) {
+        double start = 0, end = 0;
+        if (!spanOfDate(c.dates, c.range, idx, &start, &end)) continue;
+        const BackupDate& d = c.dates[size_t(idx)];
+        day.reset();
+        day.bind(1, d.date_id).bind(2, d.year).bind(3, d.month).bind(4, d.day);
+        if (day.step() != SQLITE_DONE) return false;
+        dal::Stmt q(db.get(), "SELECT hour, ch, normal, event FROM rei WHERE day_id = ?1");
+        q.bind(1, d.date_id);
+        while (q.step() == SQLITE_ROW) {
+            const int hour = int(q.col(0)), ch = int(q.col(1));
+            if (hour < 0 || hour > 23 || ch < 0 || ch >= 32 || (c.camOff & (1u << ch))) continue;
+            const uint64_t in = minutesOfHour(hour, start, end);
+            const uint64_t normal = uint64_t(q.col(2)) & in, event = uint64_t(q.col(3)) & in;
+            if (!normal && !event) continue;
+            rei.reset();
+            rei.bind(1, d.date_id).bind(2, hour).bind(3, ch).bind(4, int64_t(normal)).bind(5, int64_t(event));
+            if (rei.step() != SQLITE_DONE) return false;
+        }
+        dal::Stmt qi(db.get(), "SELECT type, secs, duration, res, fidx, text FROM items WHERE day_id = ?1");
+        qi.bind(1, d.date_id);
+        while (qi.step() == SQLITE_ROW) {
+            const int64_t type = qi.col(0), secs = qi.col(1), duration = qi.col(2);
+            const int64_t ch = type % 32, kind = type / 32;
+            if (type < 0 || (kind < 9 && (c.camOff & (1u << ch)))) continue;
+            int64_t from = secs, length = duration;
+            if (kind == dal::kItemRecord / 32) {
+                // a recording is cut to the range
+                const int64_t stop = std::min<int64_t>(secs + std::max<int64_t>(duration, 1), int64_t(end));
+                from = std::max<int64_t>(secs, int64_t(start));
+                length = stop - from;
+                if (length <= 0) continue;
+            } else if (secs < start || secs >= end) {
+                continue;
+            }
+            item.reset();
+            item.bind(1, d.date_id).bind(2, type).bind(3, from).bind(4, length).bind(5, qi.col(3)).bind(6, qi.col(4));
+            item.bind(7, qi.blob(5));
+            if (item.step() != SQLITE_DONE) return false;
+        }
+    }
+    return out.exec("COMMIT");
+}
+
+// The video of one camera-minute.
+bool writeBlock(Copy& c, dal::Stmt& video, const Block& b)
+{
+    video.reset();
+    video.bind(1, c.dates[size_t(b.date)].date_id).bind(2, b.sec).bind(3, b.ch).bind(4, c.minuteBytes);
+    return video.step() == SQLITE_DONE;
 }
 
 bool copyStep(Copy& c)
@@ -368,10 +441,9 @@ bool copyStep(Copy& c)
         dal::Db db;
         if (dal::Store::openFile(db))
             for (int i = c.range.from_idx; i >= 0 && i <= c.range.to_idx; ++i)
-                blocksOfDate(db, c.dates, c.range, c.head.camOff, i, &c.blocks);
+                blocksOfDate(db, c.dates, c.range, c.camOff, i, &c.blocks);
         std::sort(c.blocks.begin(), c.blocks.end());
         c.total = sizeOf(int64_t(c.blocks.size()), c.minuteBytes);
-        c.head.blocks = int32_t(c.blocks.size());
         c.phase = Copy::Size;
         backupCall(CBT_BACKUP_COPY_START, 0);
         return true;
@@ -388,11 +460,10 @@ bool copyStep(Copy& c)
         }
         c.final = fileName(c);
         c.part = c.final + QStringLiteral(".part");
-        c.file = std::make_unique<QFile>(c.part);
-        if (!c.file->open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            c.file->write(reinterpret_cast<const char*>(&c.head), sizeof c.head) != qint64(sizeof c.head))
+        QFile::remove(c.part);
+        if (!c.out.createPlain(QFile::encodeName(c.part).toStdString()) || !c.out.exec(kBackupSchema) || !writeIndex(c))
             return fail(c, CBT_BACKUP_COPY_FAILED, true);
-        c.written = sizeof c.head;
+        c.written = kHeadBytes;
         c.phase = Copy::Write;
         return true;
     }
@@ -400,10 +471,16 @@ bool copyStep(Copy& c)
         if (!mediumThere(c)) return fail(c, CBT_BACKUP_COPY_FAILED, false);
         // one minute of the range, every camera of it, a step
         const Block first = c.blocks[c.next];
-        while (c.next < c.blocks.size() && c.blocks[c.next].date == first.date && c.blocks[c.next].sec == first.sec) {
-            if (!writeBlock(c, c.blocks[c.next])) return fail(c, CBT_BACKUP_COPY_FAILED, true);
-            c.written += c.minuteBytes;
-            ++c.next;
+        {
+            dal::Stmt video(c.out.get(), "INSERT INTO video(day_id, secs, ch, data) VALUES(?1, ?2, ?3, zeroblob(?4))");
+            c.out.exec("BEGIN");
+            while (c.next < c.blocks.size() && c.blocks[c.next].date == first.date &&
+                   c.blocks[c.next].sec == first.sec) {
+                if (!writeBlock(c, video, c.blocks[c.next])) return fail(c, CBT_BACKUP_COPY_FAILED, true);
+                c.written += c.minuteBytes;
+                ++c.next;
+            }
+            if (!c.out.exec("COMMIT")) return fail(c, CBT_BACKUP_COPY_FAILED, true);
         }
         if (c.next < c.blocks.size()) {
             const int mb = mbOf(c.written);
@@ -411,8 +488,7 @@ bool copyStep(Copy& c)
             c.lastMb = mb;
             return true;
         }
-        if (!c.file->flush()) return fail(c, CBT_BACKUP_COPY_FAILED, true);
-        c.file->close();
+        c.out.close();
         backupCall(CBT_BACKUP_COPY_SUCCESS, mbUp(c.total));
         if (c.optical) {
             c.phase = Copy::Image;
@@ -668,28 +744,16 @@ int DalBackupStart(const BackupRange* range)
         const dalsim::Medium* m = deviceMedium(s, s.selected);
         if (m) c->medium = *m;
         c->optical = s.selected == 0;
-        BackupHead& h = c->head;
-        std::memcpy(h.magic, "DALSIMBK", 8);
-        h.version = 1;
-        h.type = s.type;
-        h.camOff = s.camOff;
-        h.audOff = s.audOff;
-        std::snprintf(h.dvrName, sizeof h.dvrName, "%s", s.dvrName.c_str());
-        for (int i = 0; i < DAL_MAX_CAMERAS; ++i)
-            std::snprintf(h.camNames[i], sizeof h.camNames[i], "%s", s.camNames[i].c_str());
+        c->type = s.type;
+        c->camOff = s.camOff;
+        c->audOff = s.audOff;
+        c->dvrName = s.dvrName;
+        for (int i = 0; i < DAL_MAX_CAMERAS; ++i) c->camNames[i] = s.camNames[i];
     });
     const int n = int(c->dates.size());
     if (n == 0 || range->from_idx < 0 || range->to_idx >= n || range->from_idx > range->to_idx) {
         c->range.from_idx = 0;
         c->range.to_idx = -1; // nothing to copy: the job ends with no data
-    } else {
-        const BackupDate& f = c->dates[size_t(range->from_idx)];
-        const BackupDate& t = c->dates[size_t(range->to_idx)];
-        const int fs = int(range->from_time), ts = int(range->to_time);
-        const int32_t from[6] = {f.year, f.month, f.day, fs / 3600, fs / 60 % 60, fs % 60};
-        const int32_t to[6] = {t.year, t.month, t.day, ts / 3600, ts / 60 % 60, ts % 60};
-        std::memcpy(c->head.from, from, sizeof from);
-        std::memcpy(c->head.to, to, sizeof to);
     }
     jobs().post([c] { return copyStep(*c); }, true);
     return 0;

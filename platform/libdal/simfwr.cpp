@@ -10,7 +10,13 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <mutex>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <zlib.h>
 
@@ -20,6 +26,9 @@ namespace
 using dal::core;
 
 std::atomic<bool> g_gigabit{false};
+
+std::mutex g_syncLock; // guards g_syncHook
+std::function<void(const std::string&)> g_syncHook;
 
 // True when the file is one complete gzip stream whose trailer (CRC-32 and size) agrees with its contents.
 bool gzipIntact(const QString& hostPath)
@@ -81,6 +90,26 @@ namespace dal
 void resetFwr()
 {
     g_gigabit = false;
+    std::lock_guard<std::mutex> lock(g_syncLock);
+    g_syncHook = nullptr;
+}
+
+int syncFile(const char* buf, int size)
+{
+    if (!buf || size <= 0) return -1;
+    const std::string path(buf, strnlen(buf, size_t(size)));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const int r = ::fsync(fd);
+    ::close(fd);
+    if (r != 0) return -1;
+    std::function<void(const std::string&)> hook;
+    {
+        std::lock_guard<std::mutex> lock(g_syncLock);
+        hook = g_syncHook;
+    }
+    if (hook) hook(path);
+    return 0;
 }
 
 bool gigabitEnabled()
@@ -96,6 +125,12 @@ namespace dalsim
 void setGigabit(bool on)
 {
     g_gigabit = on;
+}
+
+void setSyncHook(std::function<void(const std::string& path)> hook)
+{
+    std::lock_guard<std::mutex> lock(g_syncLock);
+    g_syncHook = std::move(hook);
 }
 
 FirmwareDelivery sendFirmware(const std::string& name, const std::vector<uint8_t>& bytes, int version)

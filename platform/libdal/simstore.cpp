@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace dal
 {
@@ -59,27 +60,52 @@ struct tm localOf(time_t t)
 
 } // namespace
 
-bool Db::open(const std::string& hostPath, bool create)
+bool Db::fail(int rc)
+{
+    m_error = rc;
+    close();
+    return false;
+}
+
+bool Db::open(const std::string& hostPath, bool create, int busyMs)
 {
     close();
+    m_error = SQLITE_OK;
     if (create) QDir().mkpath(QFileInfo(QString::fromStdString(hostPath)).absolutePath());
     int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(hostPath.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+    int rc = sqlite3_open_v2(hostPath.c_str(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
         close();
         // media that cannot be written still read
-        if (create || sqlite3_open_v2(hostPath.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            close();
-            return false;
+        if (create || sqlite3_open_v2(hostPath.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            return fail(rc);
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, busyMs);
+    if (create) {
+        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema}) {
+            rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) return fail(rc);
         }
     }
-    sqlite3_busy_timeout(m_db, 2000);
-    if (create && !(exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") && exec(kSchema))) {
-        close();
-        return false;
+    // a file that is no store, or a store without the columns read, is refused here rather than at a read
+    for (const char* probe : {"SELECT count(*) FROM days", "SELECT id, year, month, day FROM days LIMIT 1",
+                              "SELECT day_id, hour, ch, normal, event FROM rei LIMIT 1",
+                              "SELECT id, day_id, type, secs, duration, res, fidx, text FROM items LIMIT 1"}) {
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(m_db, probe, -1, &st, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
     }
-    // a file that is no store is refused here rather than at the first read
-    Stmt probe(m_db, "SELECT count(*) FROM days");
-    if (!probe.ok() || probe.step() != SQLITE_ROW) {
+    return true;
+}
+
+bool Db::createPlain(const std::string& hostPath)
+{
+    close();
+    if (sqlite3_open_v2(hostPath.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
+        !(exec("PRAGMA journal_mode=OFF") && exec("PRAGMA synchronous=OFF") && exec(kSchema))) {
         close();
         return false;
     }
@@ -165,7 +191,67 @@ time_t Store::now()
 
 bool Store::openLocked()
 {
-    return m_db.get() || m_db.open(hostPath(productPath()), true);
+    if (m_db.get()) return true;
+    if (m_broken) return false;
+    const std::string path = hostPath(productPath());
+    // the tick never waits for another writer
+    if (m_db.open(path, true, 0)) return true;
+    if (damaged(m_db.error(), path)) rebuildLocked();
+    return m_db.get() != nullptr;
+}
+
+bool Store::damaged(int rc, const std::string& path)
+{
+    switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_ERROR: // tables or columns missing or of another shape
+    case SQLITE_FORMAT:
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+        return true;
+    case SQLITE_CANTOPEN: {
+        // a folder or some other thing in its place
+        const QFileInfo info(QString::fromStdString(path));
+        return info.exists() && !info.isFile();
+    }
+    default: // busy, locked, full, an I/O error: tried again at the next tick
+        return false;
+    }
+}
+
+void Store::rebuildLocked()
+{
+    m_db.close();
+    clearSegmentsLocked();
+    const QString path = QString::fromStdString(hostPath(productPath()));
+    QString aside = path + QStringLiteral(".damaged");
+    for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = path + QStringLiteral(".damaged%1").arg(n);
+    m_notices.push_back({CBT_ENC_DB_CHECK, "Damaged database kept as " + QFileInfo(aside).fileName().toStdString()});
+    bool ok = ::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0;
+    // the journal files belong to the damaged file
+    for (const char* side : {"-wal", "-journal"})
+        if (QFileInfo::exists(path + QLatin1String(side)))
+            ::rename(QFile::encodeName(path + QLatin1String(side)).constData(),
+                     QFile::encodeName(aside + QLatin1String(side)).constData());
+    QFile::remove(path + QStringLiteral("-shm"));
+    ok = ok && m_db.open(path.toStdString(), true, 0);
+    m_broken = !ok;
+    m_notices.push_back({CBT_ENC_DB_REBUILD, ok ? "New database" : "Failed"});
+}
+
+void Store::checkLocked(int rc)
+{
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) rebuildLocked();
+}
+
+void Store::clearSegmentsLocked()
+{
+    std::fill(std::begin(m_segItem), std::end(m_segItem), int64_t(0));
+    std::fill(std::begin(m_segStart), std::end(m_segStart), time_t(0));
+    std::fill(std::begin(m_segLast), std::end(m_segLast), time_t(0));
 }
 
 int Store::dayIdLocked(int year, int month, int day, bool fresh)
@@ -226,46 +312,71 @@ Store::Moment Store::momentLocked(time_t t)
 }
 
 // Marks the second of a camera: its minute, and its recording segment (item) when asked.
-void Store::markLocked(const Moment& m, int camera, bool event, bool item)
+int Store::markLocked(const Moment& m, int camera, bool event, bool item)
 {
     const time_t t = m.t;
     const struct tm& tmv = m.local;
     const int day = m.day;
-    if (day < 0) return;
+    if (day < 0) return SQLITE_ERROR;
     const int minute = tmv.tm_hour * 60 + tmv.tm_min;
     const int secs = minute * 60 + tmv.tm_sec;
     const int64_t bit = int64_t(1) << tmv.tm_min;
     Stmt up(m_db.get(), kAddMinute);
     up.bind(1, day).bind(2, tmv.tm_hour).bind(3, camera).bind(4, event ? 0 : bit).bind(5, event ? bit : 0);
-    up.step();
-    if (!item) return;
+    int rc = up.step();
+    if (rc != SQLITE_DONE) return rc;
+    if (!item) return SQLITE_DONE;
     const struct tm startTm = localOf(m_segStart[camera]);
     const bool sameDay = startTm.tm_yday == tmv.tm_yday && startTm.tm_year == tmv.tm_year;
     if (m_segItem[camera] && sameDay && t >= m_segLast[camera] && t - m_segLast[camera] <= kSegmentGap) {
         Stmt ext(m_db.get(), "UPDATE items SET duration = ?1 WHERE id = ?2");
         ext.bind(1, int64_t(t - m_segStart[camera] + 1)).bind(2, m_segItem[camera]);
-        ext.step();
+        rc = ext.step();
+        if (rc != SQLITE_DONE) return rc;
     } else {
         Stmt ins(m_db.get(), kAddItem);
         ins.bind(1, day).bind(2, kItemRecord + camera).bind(3, secs).bind(4, 1).bind(5, camera % 3).bind(6, 0);
-        if (ins.step() != SQLITE_DONE) return;
+        rc = ins.step();
+        if (rc != SQLITE_DONE) return rc;
         m_segItem[camera] = sqlite3_last_insert_rowid(m_db.get());
         m_segStart[camera] = t;
     }
     m_segLast[camera] = t;
+    return SQLITE_DONE;
 }
 
-void Store::tick(bool recording, int cameras)
+std::vector<Store::Notice> Store::tick(bool recording, int cameras, const EncCamCfg* plan)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!recording || !openLocked()) return;
-    const time_t t = now();
-    m_db.exec("BEGIN");
-    // one date lookup for every camera of the tick
-    const Moment m = momentLocked(t);
-    for (int cam = 0; cam < std::min<int>(cameras, kStoreChannels); ++cam)
-        markLocked(m, cam, m_panic || t < m_eventUntil[cam], true);
-    m_db.exec("COMMIT");
+    m_havePlan = plan != nullptr;
+    if (plan) std::copy(plan, plan + kStoreChannels, m_plan);
+    if (recording && openLocked()) {
+        const time_t t = now();
+        if (m_db.exec("BEGIN")) {
+            // one date lookup for every camera of the tick
+            const Moment m = momentLocked(t);
+            int failed = m.day < 0 ? sqlite3_extended_errcode(m_db.get()) : SQLITE_DONE;
+            for (int cam = 0; failed == SQLITE_DONE && cam < std::min<int>(cameras, kStoreChannels); ++cam) {
+                const bool eventTime = m_panic || t < m_eventUntil[cam];
+                const EncCamCfg* c = m_havePlan ? &m_plan[cam] : nullptr;
+                // what the recorder asked for now: event recording while an event lasts, else continuous
+                if (eventTime && (!c || c->event_on || m_panic))
+                    failed = markLocked(m, cam, true, true);
+                else if (!c || c->cont_on)
+                    failed = markLocked(m, cam, false, true);
+            }
+            if (failed == SQLITE_DONE && !m_db.exec("COMMIT")) failed = sqlite3_extended_errcode(m_db.get());
+            if (failed != SQLITE_DONE) {
+                // this second is lost; the segments start again with the next one
+                m_db.exec("ROLLBACK");
+                clearSegmentsLocked();
+                checkLocked(failed);
+            }
+        }
+    }
+    std::vector<Notice> out;
+    out.swap(m_notices);
+    return out;
 }
 
 void Store::event(int type, int camera, const char* text)
@@ -278,9 +389,15 @@ void Store::event(int type, int camera, const char* text)
     Stmt ins(m_db.get(), kAddItem);
     ins.bind(1, m.day).bind(2, type).bind(3, secs).bind(4, kEventSecs).bind(5, 0).bind(6, 0);
     ins.bind(7, text ? std::string(text) : std::string());
-    ins.step();
-    m_eventUntil[camera] = m.t + kEventSecs;
-    markLocked(m, camera, true, false);
+    const int rc = ins.step();
+    if (rc != SQLITE_DONE) {
+        checkLocked(rc);
+        return;
+    }
+    const EncCamCfg* c = m_havePlan ? &m_plan[camera] : nullptr;
+    m_eventUntil[camera] = m.t + (c && c->event_duration > 0 ? c->event_duration : kEventSecs);
+    // the event is listed; its minute is recorded only when the camera records events
+    if (!c || c->event_on || m_panic) checkLocked(markLocked(m, camera, true, false));
 }
 
 void Store::setPanic(bool on, int cameras)
@@ -392,9 +509,10 @@ void Store::reset()
     m_db.close();
     m_panic = false;
     std::fill(std::begin(m_eventUntil), std::end(m_eventUntil), time_t(0));
-    std::fill(std::begin(m_segItem), std::end(m_segItem), int64_t(0));
-    std::fill(std::begin(m_segStart), std::end(m_segStart), time_t(0));
-    std::fill(std::begin(m_segLast), std::end(m_segLast), time_t(0));
+    clearSegmentsLocked();
+    m_havePlan = false;
+    m_broken = false;
+    m_notices.clear();
 }
 
 } // namespace dal

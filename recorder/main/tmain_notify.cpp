@@ -129,7 +129,6 @@ void TMain::startupSmartCheck()
 {
     const auto* smart = dvrprops::section<SmartProp>(IDX_PROP_SMART, 1);
     if (!smart || !smart->on || !g_obj.config) return;
-    const int errLimit = g_obj.config->getvaluefromindex(33, smart->errorcnt);
     const int heatLimit = g_obj.config->getvaluefromindex(35, smart->heat);
     const SmartInfo info = g_api.smartInfo();
     QStringList heat, errors;
@@ -140,7 +139,7 @@ void TMain::startupSmartCheck()
             heat << heatLine(d, info.temperature[i], heatLimit);
             logOverheat(d, info.temperature[i], heatLimit);
         }
-        if (info.errors[i] >= errLimit) errors << errorLine(d, info.errors[i], info.tests[i]);
+        if (dvrprops::smartErrorsOver(*smart, info.errors[i])) errors << errorLine(d, info.errors[i], info.tests[i]);
     }
     const QStringList& lines = heat.isEmpty() ? errors : heat;
     if (!lines.isEmpty()) showWarning(lines);

@@ -61,3 +61,4 @@ void listScreens(Gallery& g);
 void loginScreens(Gallery& g);
 void ptzScreens(Gallery& g);
 void zoomScreens(Gallery& g);
+void pcScreens(Gallery& g);

@@ -15,6 +15,7 @@
 const ScreenModule kModules[] = {
     skinScreens,      toolkitScreens, keyboardScreens, mainScreens, listScreens,
     boardtestScreens, loginScreens,   ptzScreens,      zoomScreens,
+    pcScreens,
 };
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.

@@ -11,6 +11,7 @@
 #include "app/tstring.h"
 #include "root/dvrpath.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,6 +19,11 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -35,7 +41,117 @@ enum {
 // Unpacking the installer may take this long before it counts as failed.
 const int kUnpackMs = 120 * 1000;
 
+// Largest firmware file taken from the medium.
+const qint64 kMaxFirmware = qint64(4) << 30;
+
+// Flushes a file or folder to the disk through the device layer; false when it could not.
+bool syncPath(const QString& path)
+{
+    QByteArray name = QFile::encodeName(path);
+    return DalCmd("sync", name.data(), name.size() + 1) == 0;
+}
+
+// The installed firmware set and the temporary names a new one is prepared under.
+struct FirmwarePaths {
+    QString dir = dvrPath(QStringLiteral("/dvr"));
+    QString fwr = dvrPath(QStringLiteral("/dvr/fwr"));
+    QString installer = dvrPath(QStringLiteral("/dvr/upgrade"));
+    QString ver = dvrPath(QStringLiteral("/dvr/fwr_ver"));
+    QString tmp = dvrPath(QStringLiteral("/dvr/fwr.tmp"));
+    QString unpack = dvrPath(QStringLiteral("/dvr/upgrade.tmp"));
+    QString unpacked = dvrPath(QStringLiteral("/dvr/upgrade.tmp/upgrade"));
+    QString verTmp = dvrPath(QStringLiteral("/dvr/fwr_ver.tmp"));
+};
+
+bool removeAll(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) return QDir(path).removeRecursively();
+    return !info.exists() && !info.isSymLink() ? true : QFile::remove(path);
+}
+
+void dropTemps(const FirmwarePaths& p)
+{
+    removeAll(p.tmp);
+    removeAll(p.unpack);
+    removeAll(p.verTmp);
+}
+
+bool moveInto(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 } // namespace
+
+bool TDVRAPI::settleFirmware()
+{
+    const FirmwarePaths p;
+    const bool committed = QFileInfo(p.verTmp).isFile() && !QFileInfo(p.verTmp).isSymLink();
+    if (!committed) {
+        // cut before the new set was complete: the installed set is untouched
+        const bool had = QFileInfo::exists(p.tmp) || QFileInfo::exists(p.unpack) || QFileInfo(p.verTmp).isSymLink();
+        dropTemps(p);
+        return !had || syncPath(p.dir);
+    }
+    // the new set was complete: what is not yet in place goes in, the version last
+    bool ok = true;
+    if (QFileInfo::exists(p.tmp)) ok = moveInto(p.tmp, p.fwr);
+    if (QFileInfo::exists(p.unpacked)) ok = moveInto(p.unpacked, p.installer) && ok;
+    ok = ok && syncPath(p.dir);
+    ok = ok && moveInto(p.verTmp, p.ver);
+    ok = ok && syncPath(p.dir);
+    if (ok) removeAll(p.unpack);
+    return ok;
+}
+
+bool TDvrTh::copyFromMedium(const QString& from, const QString& to)
+{
+    // only a plain file of the medium: no link, no device, no pipe that would block the read
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat st {
+    };
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFirmware) {
+        ::close(in);
+        return false;
+    }
+    QFile src;
+    QFile dst(to);
+    bool ok = src.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) &&
+              dst.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!src.isOpen()) ::close(in);
+    std::vector<char> buf(1 << 20);
+    while (ok && !isInterruptionRequested()) {
+        const qint64 n = src.read(buf.data(), qint64(buf.size()));
+        if (n == 0) break;
+        ok = n > 0 && dst.write(buf.data(), n) == n;
+    }
+    ok = ok && !isInterruptionRequested() && dst.flush() && dst.size() == st.st_size;
+    dst.close();
+    return ok && syncPath(to);
+}
+
+bool TDvrTh::unpackInstaller(const QString& firmware, const QString& folder)
+{
+    if (!QDir().mkpath(folder)) return false;
+    QProcess tar;
+    tar.setProcessChannelMode(QProcess::MergedChannels);
+    tar.start(QStringLiteral("tar"), {QStringLiteral("-zxf"), firmware, QStringLiteral("-C"), folder,
+                                      QStringLiteral("--no-same-owner"), QStringLiteral("./upgrade")});
+    const bool ran = tar.waitForFinished(kUnpackMs) && tar.exitStatus() == QProcess::NormalExit && tar.exitCode() == 0;
+    if (tar.state() != QProcess::NotRunning) {
+        tar.kill();
+        tar.waitForFinished();
+    }
+    const QFileInfo installer(folder + QStringLiteral("/upgrade"));
+    // a link or a folder named "upgrade" is no installer
+    if (!ran || !installer.isFile() || installer.isSymLink()) {
+        dvrTrace("TDvrTh::upgrade.. unpack failed: %s\n", tar.readAll().constData());
+        return false;
+    }
+    return syncPath(installer.filePath()) && syncPath(folder);
+}
 
 void TDVRAPI::fwrVersion(const char* name, char* out, int size)
 {
@@ -105,8 +221,6 @@ void TDvrTh::upgrade()
         status(failure);
         if (failure == TXT_MISMATCH && a->log())
             a->log()->log_write(LOG_NET_UPGRADE, nullptr, TString::uiText(TXT_MISMATCH).toUtf8().constData());
-        // nothing half-installed is left to the start-up's installer
-        QFile::remove(dvrPath(QStringLiteral("/dvr/fwr_ver")));
     }
     finishUpgrade(failure == 0);
     endJob(false);
@@ -114,49 +228,43 @@ void TDvrTh::upgrade()
 
 int TDvrTh::installFirmware()
 {
-    const QString tmp = dvrPath(QStringLiteral("/dvr/fwr.tmp"));
-    const QString fwr = dvrPath(QStringLiteral("/dvr/fwr"));
-    const QString installer = dvrPath(QStringLiteral("/dvr/upgrade"));
+    const FirmwarePaths p;
+    // what an earlier run left under temporary names goes; the installed set stays as it is
+    TDVRAPI::settleFirmware();
 
     status(TXT_COPY_FILES);
-    QFile::remove(tmp);
-    if (!QFile::copy(dvrPath(m_name), tmp)) {
+    if (!copyFromMedium(dvrPath(m_name), p.tmp)) {
         dvrTrace("TDvrTh::upgrade.. copy failed\n");
+        dropTemps(p);
         return TXT_FAILED;
     }
 
     // the copy is what gets installed, so the copy is what is checked
     status(TXT_CHECKING);
     int valid = 0;
-    DalCheckValidFwr(QFile::encodeName(tmp).constData(), &valid);
-    if (!valid) return TXT_MISMATCH;
+    DalCheckValidFwr(QFile::encodeName(p.tmp).constData(), &valid);
+    if (!valid) {
+        dropTemps(p);
+        return TXT_MISMATCH;
+    }
+
+    // the installer comes out of the copy before anything installed is touched
+    if (isInterruptionRequested() || !unpackInstaller(p.tmp, p.unpack)) {
+        dropTemps(p);
+        return TXT_FAILED;
+    }
 
     char version[256] = "0.0.0.0";
     TDVRAPI::fwrVersion(QFileInfo(m_name).fileName().toUtf8().constData(), version, sizeof version);
     dvrTrace("TDvrTh::upgrade.. fwr_ver:%s\n", version);
-    QSaveFile ver(dvrPath(QStringLiteral("/dvr/fwr_ver")));
-    if (!ver.open(QIODevice::WriteOnly) || ver.write(QByteArray(version) + '\n') < 0 || !ver.commit())
-        return TXT_FAILED;
-
-    QFile::remove(fwr);
-    if (!QFile::rename(tmp, fwr)) return TXT_FAILED;
-
-    QFile::remove(installer);
-    QProcess tar;
-    tar.setProcessChannelMode(QProcess::MergedChannels);
-    tar.start(QStringLiteral("tar"), {QStringLiteral("-zxf"), fwr, QStringLiteral("-C"),
-                                      dvrPath(QStringLiteral("/dvr")), QStringLiteral("./upgrade")});
-    const bool unpacked = tar.waitForFinished(kUnpackMs) && tar.exitStatus() == QProcess::NormalExit &&
-                          tar.exitCode() == 0 && QFileInfo(installer).isFile();
-    if (!unpacked) {
-        if (tar.state() != QProcess::NotRunning) {
-            tar.kill();
-            tar.waitForFinished();
-        }
-        dvrTrace("TDvrTh::upgrade.. unpack failed: %s\n", tar.readAll().constData());
-        QFile::remove(installer);
+    // the version waits under a temporary name: once it is there, the new set is complete and goes in
+    QSaveFile ver(p.verTmp);
+    if (isInterruptionRequested() || !ver.open(QIODevice::WriteOnly) || ver.write(QByteArray(version) + '\n') < 0 ||
+        !ver.commit() || !syncPath(p.dir)) {
+        dropTemps(p);
         return TXT_FAILED;
     }
+    if (!TDVRAPI::settleFirmware()) return TXT_FAILED;
     status(TXT_CHECKSUM_OK);
     return 0;
 }

@@ -188,7 +188,7 @@ int TDVRAPI::runEncNotify(int type, int val1, int val2, const char* msg)
         const SmartInfo info = checkSmart();
         uint32_t mask = 0;
         for (int i = 0; smart && i < kDvrDisks; ++i)
-            if (smart->on && info.valid[i] && info.errors[i] >= smart->errorcnt) mask |= 1u << i;
+            if (smart->on && info.valid[i] && dvrprops::smartErrorsOver(*smart, info.errors[i])) mask |= 1u << i;
         if (!mask) break;
         notify(SIG_ENC_SMART_ERR, int(mask), 0);
         fireAlarmout(SIG_ENC_SMART_ERR, 0, 0);

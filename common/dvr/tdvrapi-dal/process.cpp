@@ -93,6 +93,7 @@ int TDVRAPI::initProcess()
     openlog("DVRD", 0, LOG_DAEMON);
     syslog(LOG_DEBUG, "DVR start!!\n");
     qputenv("QT_QPA_FONTDIR", QFile::encodeName(dvrPath(QStringLiteral("/dvr"))));
+    settleFirmware();
     // only the recorder itself has the mouse device; desktops and test roots never get the link
     if (DVR_LINK_MOUSE && qEnvironmentVariableIsEmpty("DVR_ROOT")) {
         QDir().mkpath(QStringLiteral("/dev/input"));

@@ -36,9 +36,8 @@ int TDVRAPI::ptzControl(int cam, int cmd, int arg, int speed)
     if (!ptz || !preset || cam < 0 || cam >= ptzCameras()) return -1;
     const PtzCameraEntry& p = ptz->cam[cam];
     const PresetCameraEntry& e = preset->cam[cam];
-    // index 0 is no driver, as for the tours and the address push
+    // not tested: a missing driver gets what the device layer answers for it
     const int driver = DalPtzFindDriver(driverName(p).constData());
-    if (driver <= 0) return -1;
     int r = 0;
     if (arg) {
         if (speed > 0) r = DalPtzSetAddr(p.addr, driver, p.baud, speed, speed);
@@ -76,7 +75,7 @@ void TDVRAPI::ptzSetdevice(int ch, int copy)
             dvrTrace("i:%d didx:%d rate:%d driver:%s \n", c, driver, p.baud, name.constData());
         else
             dvrTrace("didx:%d rate:%d driver:%s\n", driver, p.baud, name.constData());
-        if (driver <= 0) continue;
+        if (driver < 0) continue;
         DalPtzSetAddr(p.addr, driver, p.baud, e.speedpan + 1, e.speedtilt + 1);
         DalPtzLinkCamAddr(c, p.addr);
     }

@@ -70,6 +70,7 @@ int TDVRAPI::checkUpnp(QString& text)
 QString TDVRAPI::diskStatusText()
 {
     Db6CheckSd(&m_storage.diskCheck);
+    checkStorage();
     return diskText(m_storage.diskCheck);
 }
 

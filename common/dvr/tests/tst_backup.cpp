@@ -139,8 +139,32 @@ TEST_F(BackupTest, CopyPercentWithNoTotalAndWithAThird)
     EXPECT_EQ(p[1].strm, "[1 MB/3 MB]");
     EXPECT_EQ(p[2].v1, 100);
     EXPECT_EQ(p[2].strm, "[3 MB/3 MB] ");
-    EXPECT_EQ(TDVRAPI::copyPercent(2000000, 2000000), 100); // no overflow on the way
 }
+
+struct PercentCase {
+    const char* name;
+    int done, total, percent;
+};
+
+const PercentCase kPercents[] = {
+    {"NoTotal", 5, 0, 0},
+    {"AThird", 1, 3, 33},
+    {"TwoTerabytesDone", 2000000, 2000000, 100},
+    {"HalfOfSixtyTerabytes", 30000000, 60000000, 50}, // done x 100 is past 32 bits
+    {"LargestCounts", 2147483647, 2147483647, 100},
+};
+
+class CopyPercentTest : public testing::TestWithParam<PercentCase>
+{
+};
+
+TEST_P(CopyPercentTest, DoneOfTotalWithoutOverflow)
+{
+    EXPECT_EQ(TDVRAPI::copyPercent(GetParam().done, GetParam().total), GetParam().percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CopyPercentTest, testing::ValuesIn(kPercents),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackupTest, SilentCodesOnlyRefreshTheReport)
 {
@@ -353,9 +377,66 @@ TEST_F(BackupTest, TwoCamerasForAnHourToAStick)
     EXPECT_EQ(of(SIG_BACKUP_PROGRESS).back().v1, 100);
     EXPECT_EQ(filesOn("STICK"), QStringList{"20130520_100000.exe"});
     const QString file = QString::fromStdString(dalsim::mediumDir("STICK")) + "/20130520_100000.exe";
-    EXPECT_EQ(QFileInfo(file).size(), expected);
     EXPECT_EQ(expected, 4096 + 120 * 100000);
+    // the video of every camera-minute, and the index beside it
+    EXPECT_GE(QFileInfo(file).size(), 120 * 100000);
+    EXPECT_LE(QFileInfo(file).size(), expected + expected / 20);
+
+    // search opens the file as it opens a disk: the two cameras, the hour, nothing else
+    const int dbf = Db6fOpen("/backup/STICK/20130520_100000.exe", nullptr, -1, -1, 1, 0);
+    ASSERT_GT(dbf, 0);
+    EXPECT_EQ(Db6fNumMonth(dbf, 2013, 5), 1);
+    SearchDate date{};
+    date.year = 2013;
+    date.month = 5;
+    date.day = 20;
+    const int dateIdx = Db6fDateIdxInSameDate(dbf, &date, 0);
+    ASSERT_GE(dateIdx, 0);
+    uint64_t normal[DB6_CHANNELS] = {}, event[DB6_CHANNELS] = {};
+    ASSERT_EQ(Db6fReadReiDay(dbf, dateIdx, normal, event), 0);
+    EXPECT_EQ(normal[0], uint64_t(1) << 10);
+    EXPECT_EQ(normal[1], uint64_t(1) << 10);
+    EXPECT_EQ(normal[2], 0u); // left out of the backup
+    EXPECT_EQ(event[0], 0u);  // 11:01 is outside the range
+    ASSERT_EQ(Db6fReadReiHour(dbf, dateIdx, 10, normal, event), 0);
+    EXPECT_EQ(normal[1], ~uint64_t(0) >> 4);
+    EXPECT_EQ(Db6fClose(dbf), 0);
 }
+
+// Camera-minutes an estimate counts: every minute the range touches, of the two cameras kept.
+struct EstimateCase {
+    const char* name;
+    int from, to; // seconds of 2013-05-20
+    int64_t minutes;
+};
+
+const EstimateCase kEstimates[] = {
+    {"WholeHour", 36000, 39600, 120},
+    {"HalfMinutesAtBothEnds", 36030, 36090, 4},
+    {"InsideOneMinute", 36010, 36020, 2},
+    {"EndOnAMinuteIsOpen", 36000, 36060, 2},
+    {"TheEventMinuteAfterTheHour", 39600, 39720, 2},
+    {"NothingRecorded", 43200, 43800, 0},
+};
+
+class EstimateTest : public BackupTest, public testing::WithParamInterface<EstimateCase>
+{
+};
+
+TEST_P(EstimateTest, CountsEveryMinuteTheRangeTouches)
+{
+    const EstimateCase& c = GetParam();
+    seedStore();
+    BackupRange range = hourOf(openForBackup(1));
+    range.from_time = c.from;
+    range.to_time = c.to;
+    ASSERT_EQ(api->estimateBackup(&range), 1);
+    EXPECT_EQ(waitFor(SIG_BACKUP_END).rs, 1);
+    EXPECT_EQ(int64_t(api->backupRange().size), dalsim::backupSize(c.minutes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EstimateTest, testing::ValuesIn(kEstimates),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackupTest, APulledStickEndsInFailureWithoutACompleteFile)
 {
@@ -445,6 +526,25 @@ TEST_F(BackupTest, ADiscIsImagedBurntAndFixated)
                                            "75 [13 MB/13 MB] Burning", "100 [13 MB/13 MB] Burning",
                                            "100 [13 MB/13 MB] Fixating", "100 [13 MB/13 MB] Burning Success"}));
     EXPECT_EQ(filesOn("WRITER"), QStringList{"20130520_100000.avi"});
+}
+
+TEST_F(BackupTest, AnOpticalDriveIsWrittenWithoutAMount)
+{
+    seedStore();
+    api->mountExtSd(5, 28, 0, 0); // select the writer, no mount: a disc is burnt, not mounted
+    waitFor(SIG_BD_INFO);
+    ASSERT_EQ(api->openBackupDb(~0x3u, 0), 1);
+    ASSERT_EQ(waitFor(SIG_BD_DB).rs, 0);
+    int idx = -1;
+    const QVector<BackupDate> dates = api->backupDates();
+    for (int i = 0; i < dates.size(); ++i)
+        if (dates[i].year == 2013 && dates[i].month == 5 && dates[i].day == 20) idx = i;
+    ASSERT_GE(idx, 0);
+    const BackupRange range = hourOf(idx);
+    ASSERT_EQ(api->startBackup(&range), 1);
+    const Note end = waitFor(SIG_BACKUP_END);
+    EXPECT_EQ(end.v1, 0);
+    EXPECT_EQ(filesOn("WRITER"), QStringList{"20130520_100000.exe"});
 }
 
 } // namespace

@@ -8,12 +8,16 @@
 #include "libdal/dalsim.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <map>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -61,6 +65,36 @@ protected:
         QFile f(out);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
+    }
+    // A gzip stream that passes the check but holds no tar.
+    static QByteArray gzipOfText()
+    {
+        QTemporaryDir dir;
+        const QString plain = dir.filePath(QStringLiteral("notes.txt"));
+        QFile f(plain);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not an archive\n");
+        f.close();
+        QProcess gz;
+        gz.start(QStringLiteral("gzip"), {QStringLiteral("-n"), plain});
+        EXPECT_TRUE(gz.waitForFinished(10000));
+        QFile out(plain + QStringLiteral(".gz"));
+        EXPECT_TRUE(out.open(QIODevice::ReadOnly));
+        return out.readAll();
+    }
+    // The set a earlier upgrade installed.
+    void writeOldSet()
+    {
+        writeFile("/dvr/fwr", "old firmware");
+        writeFile("/dvr/upgrade", "old installer");
+    }
+    void expectOldSetAndNoTemps()
+    {
+        EXPECT_EQ(readFile("/dvr/fwr"), "old firmware");
+        EXPECT_EQ(readFile("/dvr/upgrade"), "old installer");
+        EXPECT_FALSE(QFile::exists(rootPath("/dvr/fwr_ver")));
+        for (const char* tmp : {"/dvr/fwr.tmp", "/dvr/upgrade.tmp", "/dvr/fwr_ver.tmp"})
+            EXPECT_FALSE(QFileInfo::exists(rootPath(tmp))) << tmp;
     }
     static QByteArray corrupt(QByteArray data)
     {
@@ -177,14 +211,15 @@ TEST_F(FirmwareTest, GoodFirmwareIsInstalledAndEndsTheRun)
 struct RejectCase {
     const char* name;
     bool corrupt;
-    const char* member;
-    const char* last; // last status text
+    const char* member; // null: a gzip that holds no tar
+    const char* last;   // last status text
     bool mismatchLogged;
 };
 
 const RejectCase kRejects[] = {
     {"ChecksumFails", true, "./upgrade", "Checksum Mismatch", true},
-    {"UnpackFails", false, "./other", "Failed", false},
+    {"TarWithoutTheInstaller", false, "./other", "Failed", false},
+    {"GzipThatIsNoTar", false, nullptr, "Failed", false},
 };
 
 class RejectTest : public FirmwareTest, public testing::WithParamInterface<RejectCase>
@@ -194,15 +229,15 @@ class RejectTest : public FirmwareTest, public testing::WithParamInterface<Rejec
 TEST_P(RejectTest, RestartsRecordingAndLeavesNoUpgrade)
 {
     const RejectCase& c = GetParam();
-    QByteArray fw = makeFirmware(QString::fromLatin1(c.member));
+    QByteArray fw = c.member ? makeFirmware(QString::fromLatin1(c.member)) : gzipOfText();
     if (c.corrupt) fw = corrupt(fw);
     writeFile("/backup/dvr#2.0.fwr", fw);
+    writeOldSet();
     bridgeState(*api).jobs().fUpgrade = 1; // an earlier pending upgrade does not survive a failed one
     runUpgrade("dvr#2.0.fwr");
     EXPECT_EQ(statusTexts().last(), c.last);
     EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 0);
-    EXPECT_FALSE(QFile::exists(rootPath("/dvr/upgrade")));
-    EXPECT_FALSE(QFile::exists(rootPath("/dvr/fwr_ver")));
+    expectOldSetAndNoTemps(); // the installed set is not touched by a file that fails
     EXPECT_TRUE(dalsim::recording());
     EXPECT_FALSE(codes().contains(SIG_SHUTDOWN));
     EXPECT_EQ(codes().last(), SIG_STATUS_HIDE);
@@ -217,6 +252,138 @@ TEST_P(RejectTest, RestartsRecordingAndLeavesNoUpgrade)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RejectTest, testing::ValuesIn(kRejects),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Only a regular file of the medium is copied; a refused copy leaves nothing behind.
+struct MediumCase {
+    const char* name;
+    void (*make)(const QString& path, const QByteArray& firmware);
+};
+
+const MediumCase kMediumFiles[] = {
+    {"LinkToAFirmwareElsewhere",
+     [](const QString& path, const QByteArray& fw) {
+         const QString target = QFileInfo(path).dir().filePath(QStringLiteral("../elsewhere.bin"));
+         QFile t(target);
+         ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+         t.write(fw);
+         t.close();
+         ASSERT_TRUE(QFile::link(target, path));
+     }},
+    {"Folder", [](const QString& path, const QByteArray&) { ASSERT_TRUE(QDir().mkpath(path + "/inside")); }},
+    {"Fifo",
+     [](const QString& path, const QByteArray&) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+};
+
+class MediumFileTest : public FirmwareTest, public testing::WithParamInterface<MediumCase>
+{
+};
+
+TEST_P(MediumFileTest, RefusedWithoutACopyLeft)
+{
+    writeOldSet();
+    GetParam().make(rootPath("/backup/dvr#3.0.fwr"), makeFirmware());
+    runUpgrade("dvr#3.0.fwr");
+    EXPECT_EQ(statusTexts(), QStringList({"Copy Files", "Failed"}));
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 0);
+    expectOldSetAndNoTemps();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MediumFileTest, testing::ValuesIn(kMediumFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What /dvr holds, file by file (folders by their files).
+using Tree = std::map<QString, QByteArray>;
+
+Tree treeOf(const QString& dir)
+{
+    Tree t;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        t[QDir(dir).relativeFilePath(path)] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    return t;
+}
+
+void restoreTree(const QString& dir, const Tree& t)
+{
+    QDir(dir).removeRecursively();
+    for (const auto& [name, data] : t) {
+        const QString path = QDir(dir).filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+}
+
+TEST_F(FirmwareTest, ACutAtAnyStepLeavesTheOldSetOrTheNewOneWhole)
+{
+    const QByteArray fw = makeFirmware();
+    const QByteArray installer = "#!/bin/sh\necho installing\n";
+    writeFile("/backup/dvr#1.2.3.4.fwr", fw);
+    writeOldSet();
+    writeFile("/dvr/fwr_ver", "1.0.0.0\n");
+    const QString dir = rootPath("/dvr");
+    // every flush is a step: what the disk holds then is what a power cut there leaves
+    std::vector<Tree> cuts;
+    dalsim::setSyncHook([&](const std::string&) { cuts.push_back(treeOf(dir)); });
+    runUpgrade("dvr#1.2.3.4.fwr");
+    dalsim::setSyncHook(nullptr);
+    ASSERT_EQ(bridgeState(*api).jobs().fUpgrade, 1);
+    ASSERT_GE(cuts.size(), 5u);
+    const Tree done = treeOf(dir);
+
+    int olds = 0, news = 0;
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "cut after flush " << i);
+        const Tree& cut = cuts[i];
+        // the version line goes before anything else and comes back only with the whole new set
+        if (cut.count("fwr_ver")) {
+            EXPECT_EQ(cut.at("fwr_ver"), "1.2.3.4\n");
+            EXPECT_EQ(cut.at("fwr"), fw);
+            EXPECT_EQ(cut.at("upgrade"), installer);
+        }
+        // the next start settles what the cut left
+        restoreTree(dir, cut);
+        ASSERT_TRUE(TDVRAPI::settleFirmware());
+        const Tree after = treeOf(dir);
+        Tree installed;
+        for (const char* name : {"fwr", "upgrade", "fwr_ver"})
+            if (after.count(name)) installed[name] = after.at(name);
+        const Tree oldSet{{"fwr", "old firmware"}, {"upgrade", "old installer"}};
+        const Tree newSet{{"fwr", fw}, {"upgrade", installer}, {"fwr_ver", "1.2.3.4\n"}};
+        if (installed == oldSet)
+            ++olds;
+        else if (installed == newSet)
+            ++news;
+        else
+            ADD_FAILURE() << "a mixed set";
+        for (const auto& [name, data] : after)
+            EXPECT_TRUE(name == "fwr" || name == "upgrade" || name == "fwr_ver" || done.count(name))
+                << name.toStdString() << " left behind";
+    }
+    EXPECT_GT(olds, 0);
+    EXPECT_GT(news, 0);
+    restoreTree(dir, done);
+}
+
+TEST_F(FirmwareTest, AStopBeforeTheNewSetIsCompleteKeepsTheOldOne)
+{
+    writeFile("/backup/dvr#1.2.3.4.fwr", makeFirmware());
+    writeOldSet();
+    TDvrTh* worker = api->worker();
+    int flushes = 0;
+    dalsim::setSyncHook([&](const std::string&) {
+        if (++flushes == 2) worker->requestInterruption(); // the installer is unpacked, the version not yet written
+    });
+    runUpgrade("dvr#1.2.3.4.fwr");
+    dalsim::setSyncHook(nullptr);
+    EXPECT_EQ(statusTexts().last(), "Failed");
+    EXPECT_EQ(bridgeState(*api).jobs().fUpgrade, 0);
+    expectOldSetAndNoTemps();
+}
 
 TEST_F(FirmwareTest, MissingFileAndNamesOutsideTheMediumFail)
 {

@@ -301,12 +301,12 @@ TEST_F(AlarmTest, UnlinkedOrOutOfRangeInputsFireNothing)
 TEST_F(AlarmTest, SmartWarningFiresTheOutputItNames)
 {
     live<SmartProp>(IDX_PROP_SMART)->on = 1;
-    live<SmartProp>(IDX_PROP_SMART)->errorcnt = 2;
+    live<SmartProp>(IDX_PROP_SMART)->errorcnt = 2; // 6 errors
     live<DeviceRecord>(IDX_PROP_DEVICES)->storage = 2;
     dalsim::Disk d = dalsim::disk(0);
-    d.errors = 0;
+    d.errors = 5;
     dalsim::setDisk(0, d);
-    d.errors = 2;
+    d.errors = 6;
     dalsim::setDisk(1, d);
     api->checkStorage(); // the disk list the S.M.A.R.T. refresh reads
 
@@ -320,6 +320,44 @@ TEST_F(AlarmTest, SmartWarningFiresTheOutputItNames)
     EXPECT_TRUE(dalsim::ioOutputs().buzzer);
     EXPECT_EQ(dalsim::ioOutputs().alarms, 0u);
 }
+
+// "errorcnt" names a row of the error-count list, not a count.
+struct SmartLimitCase {
+    const char* name;
+    int errorcnt; // list index
+    int errors;
+    bool warns;
+};
+
+const SmartLimitCase kSmartLimits[] = {
+    {"DefaultHealthyDiskIsQuiet", 0, 0, false}, {"DefaultOneErrorIsQuiet", 0, 1, false},
+    {"DefaultTwoErrorsWarn", 0, 2, true},       {"FifteenBelowTheLimit", 5, 14, false},
+    {"FifteenAtTheLimit", 5, 15, true},         {"TwentyBelowTheLimit", 6, 19, false},
+};
+
+class SmartLimitTest : public AlarmTest, public testing::WithParamInterface<SmartLimitCase>
+{
+};
+
+TEST_P(SmartLimitTest, WarnsFromTheCountTheListNames)
+{
+    const SmartLimitCase& c = GetParam();
+    auto* smart = live<SmartProp>(IDX_PROP_SMART);
+    smart->on = 1;
+    smart->errorcnt = c.errorcnt;
+    smart->alarm = 2;
+    live<DeviceRecord>(IDX_PROP_DEVICES)->storage = 1;
+    dalsim::Disk d = dalsim::disk(0);
+    d.errors = c.errors;
+    dalsim::setDisk(0, d);
+    api->checkStorage();
+    ASSERT_TRUE(dalsim::encoderNotice(CBT_ENC_SMART_ERR, 0, 0));
+    EXPECT_EQ(notes(SIG_ENC_SMART_ERR).size(), c.warns ? 1u : 0u);
+    EXPECT_EQ(dalsim::ioOutputs().buzzer, c.warns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SmartLimitTest, testing::ValuesIn(kSmartLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AlarmTest, SmartTemperatureEqualToTheLimitDoesNotCount)
 {

@@ -279,11 +279,17 @@ TEST_F(WebAccountTest, LinesForFullAndEmptySlotsOwnerOnly)
     live<CameraProp>(IDX_PROP_CAM).cam[1].covertOn = 1;
     setField(u.users[2].name, "guest");
     u.users[2].camnet[0] = 1; // no Network right: mask 0
+    // a slot emptied of its name keeps its password and rights in the record: no nameless account
+    setField(u.users[5].password, "5555");
+    u.users[5].network = 1;
+    u.users[5].camnet[0] = 1;
     writeFile("/var/volatile/web_account.txt", "old contents\n");
     const QByteArray text = written();
     EXPECT_TRUE(text.startsWith("usrss = 8\nid0 = admin\npwd0 = 1234\ncamera0 = 9\nid1 = \npwd1 = \ncamera1 = 0\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("id2 = guest\npwd2 = \ncamera2 = 0\n"));
+    EXPECT_TRUE(text.contains("id5 = \npwd5 = \ncamera5 = 0\n"));
+    EXPECT_FALSE(text.contains("5555"));
     EXPECT_TRUE(text.endsWith("id7 = \npwd7 = \ncamera7 = 0\n"));
     EXPECT_FALSE(text.contains("old contents"));
     struct stat st {

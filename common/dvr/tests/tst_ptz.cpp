@@ -96,7 +96,8 @@ const ControlCase kControls[] = {
     {"CameraBeyondTheBoard", 16, 0, 1, 0, "", -1, 0},
     {"CameraBeyondTheEntries", 20, 0, 1, 0, "", -1, 0},
     {"NegativeCamera", -1, 0, 1, 0, "", -1, 0},
-    {"NoDriverSendsNothing", 2, 0, 1, 5, "", -1, 0},
+    {"DriverIndexZeroStillSends", 2, 0, 1, 5, "Cmd(9,0) ", 0, 5},
+    {"MissingDriverStillSends", 3, 3, 0, 0, "Stop(11,3) ", -1, 0},
 };
 
 class ControlTest : public PtzTest, public testing::WithParamInterface<ControlCase>
@@ -108,11 +109,12 @@ TEST_P(ControlTest, SendsTheCommandAndTheSpeedsItNeeds)
     const ControlCase& c = GetParam();
     setCamera(1, "PELCO-D", 7, 2, 3 /* pan 3 + 1 */, 5);
     setCamera(2, "NONE", 9);
+    setCamera(3, "NO-SUCH", 11);
     api->ptzControl(c.cam, c.cmd, c.arg, c.speed);
     EXPECT_EQ(show(dalsim::ptzCommands()), c.expected);
-    const dalsim::PtzAddress a = dalsim::ptzAddress(c.cam == 2 ? 9 : 7);
+    const dalsim::PtzAddress a = dalsim::ptzAddress(c.cam == 2 ? 9 : c.cam == 3 ? 11 : 7);
     EXPECT_EQ(a.driver, c.driver);
-    if (c.driver > 0) {
+    if (c.driver >= 0 && c.panSpeed) {
         EXPECT_EQ(a.panSpeed, c.panSpeed);
         EXPECT_EQ(a.baud, 2);
     }
@@ -133,9 +135,9 @@ TEST_F(PtzTest, SetdeviceSkipsCamerasWithoutADriver)
     EXPECT_EQ(dalsim::ptzAddress(3).panSpeed, 1);
     EXPECT_EQ(dalsim::ptzAddress(3).tiltSpeed, 7);
     EXPECT_EQ(dalsim::ptzLink(0), 3);
-    // driver index 0 is no driver here as in the tours
-    EXPECT_EQ(dalsim::ptzAddress(4).driver, -1);
-    EXPECT_EQ(dalsim::ptzLink(1), -1);
+    // driver index 0 is a driver the device found: pushed; only a driver not found is skipped
+    EXPECT_EQ(dalsim::ptzAddress(4).driver, 0);
+    EXPECT_EQ(dalsim::ptzLink(1), 4);
     EXPECT_EQ(dalsim::ptzLink(2), -1);
 
     // the edit copy, one camera

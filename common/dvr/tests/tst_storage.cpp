@@ -247,4 +247,14 @@ TEST_F(StorageTest, CheckMakesADirtyDiskGoodAgain)
     EXPECT_EQ(TDVRAPI::diskText(bridgeState(*api).storage().diskCheck), "OK! (1:Good )");
 }
 
+TEST_F(StorageTest, DiskStatusTextRefreshesTheDiskList)
+{
+    dalsim::setDisk(0, hdd(500 * kGB, kGB));
+    api->checkStorage();
+    EXPECT_EQ(summary().disk[0].totalMb, mb(500 * kGB));
+    dalsim::setDisk(0, hdd(1000 * kGB, kGB));
+    EXPECT_EQ(api->diskStatusText(), "OK! (1:Good )");
+    EXPECT_EQ(api->strgInfo().disk[0].totalMb, mb(1000 * kGB)); // not the list before the text
+}
+
 } // namespace

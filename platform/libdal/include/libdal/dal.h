@@ -61,7 +61,8 @@ DAL_EXPORT int DalSetOem(const char* oem);
 DAL_EXPORT int DalSetAppInfo(const char* name, uint32_t version);
 /* Named command. buf (the caller's, size bytes) carries the argument text or receives the answer text,
  * NUL-terminated: "get-ethaddr", "gigabit-enabled", "get-video-type" answer; "fpgaconf", "set-ethaddr",
- * "video-type", "full-screen-4:3", "spot_osd" take. Any thread. Returns 0, -1 for an unknown name. */
+ * "video-type", "full-screen-4:3", "spot_osd" take; "sync" takes a file or folder path and flushes it to its disk
+ * (-1 when it could not). Any thread. Returns 0, -1 for an unknown name. */
 DAL_EXPORT int DalCmd(const char* name, char* buf, int size);
 /* Liveness check of the layer. Any thread. Returns 0 while it runs. */
 DAL_EXPORT int DalCheckDead(void);

@@ -290,6 +290,9 @@ DALSIM_EXPORT bool waitPtzCommands(size_t count, int timeoutMs);
 
 // DalCmd("gigabit-enabled") answers "yes" when on, "no" when off (the default).
 DALSIM_EXPORT void setGigabit(bool on);
+// Called on the caller's thread after each DalCmd("sync") flushed `path` (a host path): what is on the disk then is
+// what a power cut at that step leaves. Null removes it; a reset removes it.
+DALSIM_EXPORT void setSyncHook(std::function<void(const std::string& path)> hook);
 // A firmware upgrade sent by a PC, as the network thread delivers it: CBT_NET_FU_START with `version` (four decimal
 // digits, 1021 = 1.0.2.1, or 0); when accepted the bytes are stored as `name` in the upload folder, checked as
 // DalCheckValidFwr checks, and CBT_NET_FU_END reports "fname:<product path> size:<bytes> ver:<a.b.c.d>" with the

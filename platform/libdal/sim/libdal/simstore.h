@@ -2,12 +2,15 @@
 // records, in one SQLite database per disk ("/data%d/data.db6" under the root prefix).
 #pragma once
 
+#include "libdal/dal.h"
+
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <ctime>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace dal
 {
@@ -26,14 +29,21 @@ public:
     Db& operator=(const Db&) = delete;
     ~Db() { close(); }
 
-    // Opens an existing file (create: makes it and its schema). False on failure.
-    bool open(const std::string& hostPath, bool create);
+    // Opens an existing file (create: makes it and its schema), waiting up to busyMs for another writer. False on
+    // failure, with the SQLite result in error().
+    bool open(const std::string& hostPath, bool create, int busyMs = 2000);
+    int error() const { return m_error; }
+    // Makes a new store file without a journal (a copy written once, removed when it fails). False on failure.
+    bool createPlain(const std::string& hostPath);
     void close();
     sqlite3* get() const { return m_db; }
     bool exec(const char* sql);
 
 private:
+    bool fail(int rc);
+
     sqlite3* m_db = nullptr;
+    int m_error = SQLITE_OK;
 };
 
 // A prepared statement with bound parameters; finalises itself.
@@ -73,8 +83,17 @@ public:
     // The device clock, at which the store records.
     static time_t now();
 
-    // One tick of the layer: while recording adds this second's minute for every camera.
-    void tick(bool recording, int cameras);
+    // A notice for the encoder-notification callback, delivered by the caller outside the store's lock.
+    struct Notice {
+        int type;
+        std::string msg;
+    };
+
+    // One tick of the layer: while recording adds this second's minute for each camera that `plan` (the encoder
+    // configuration the recorder answered, DAL_MAX_CAMERAS records; null: every camera records continuously) has
+    // recording now. Never waits for the database: a store another process holds is skipped this tick; a damaged
+    // one is kept aside under another name and a new one started. Returns the notices to deliver.
+    std::vector<Notice> tick(bool recording, int cameras, const EncCamCfg* plan = nullptr);
     // An event of a camera or input while recording: an item, and event recording of that camera.
     void event(int type, int camera, const char* text);
     void setPanic(bool on, int cameras);
@@ -96,11 +115,18 @@ public:
     // Opens the store's file in a connection of its own, for reading; false when there is none.
     static bool openFile(Db& db);
 
-    // Forgets the panic, the open segments and the connection (the file stays).
+    // Forgets the panic, the open segments, the plan and the connection (the file stays).
     void reset();
 
 private:
     bool openLocked();
+    // A database result that says the file is no usable store (rather than busy or short of room).
+    static bool damaged(int rc, const std::string& path);
+    // Keeps the damaged file aside, starts a new store and queues the notices.
+    void rebuildLocked();
+    // Notes the result of a write: a damaged store is rebuilt.
+    void checkLocked(int rc);
+    void clearSegmentsLocked();
     int dayIdLocked(int year, int month, int day, bool fresh);
     // A second of the device clock, its local time and its date record (-1 when that failed).
     struct Moment {
@@ -109,7 +135,8 @@ private:
         int day;
     };
     Moment momentLocked(time_t t);
-    void markLocked(const Moment& m, int camera, bool event, bool item);
+    // The result of the last statement that did not succeed, SQLITE_DONE when all did.
+    int markLocked(const Moment& m, int camera, bool event, bool item);
 
     std::mutex m_mutex; // guards everything below
     Db m_db;
@@ -118,6 +145,10 @@ private:
     int64_t m_segItem[kStoreChannels] = {}; // recording item open per camera, 0 none
     time_t m_segStart[kStoreChannels] = {};
     time_t m_segLast[kStoreChannels] = {};
+    bool m_havePlan = false; // the recorder answered the encoder configuration
+    EncCamCfg m_plan[kStoreChannels] = {};
+    bool m_broken = false; // a rebuild failed: no store until the next reset
+    std::vector<Notice> m_notices;
 };
 
 } // namespace dal

@@ -1,0 +1,27 @@
+#pragma once
+
+// What the renderer was asked, per window: for tests and the screen gallery only.
+
+#include "skelvra/skelvra.h"
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// pictures drawn (Skelvra_Draw that kept a picture) since the window was created
+SKELVRA_EXPORT int SkelvraSim_DrawCount(HWND hwnd);
+// text index 0-4 as last handed to the window (empty when none)
+SKELVRA_EXPORT std::u16string SkelvraSim_Text(HWND hwnd, int index);
+SKELVRA_EXPORT DWORD SkelvraSim_Status(HWND hwnd);
+SKELVRA_EXPORT BOOL SkelvraSim_Selected(HWND hwnd);
+SKELVRA_EXPORT std::u16string SkelvraSim_Groups(HWND hwnd);
+SKELVRA_EXPORT std::u16string SkelvraSim_Background(HWND hwnd);
+// the window's calls after creation, one line each ("Clear 15 1", "UpdateStatus 66", "Draw", "DrawAsPossible")
+SKELVRA_EXPORT std::vector<std::string> SkelvraSim_Journal(HWND hwnd);
+SKELVRA_EXPORT void SkelvraSim_ClearJournal(HWND hwnd);
+// answers of the wheel messages 0x040E and 0x0413 (default 4 and 1)
+SKELVRA_EXPORT void SkelvraSim_SetWheelAnswers(HWND hwnd, LRESULT ptz, LRESULT enable);
+SKELVRA_EXPORT QWidget* SkelvraSim_Widget(HWND hwnd);
+// Skelvra_Init calls minus Skelvra_Term calls
+SKELVRA_EXPORT int SkelvraSim_InitCount();

@@ -1,0 +1,373 @@
+#include "skelvraview.h"
+
+#include "skelvra/fontfaces.h"
+#include "skelvrafonts.h"
+#include "skelvramsg.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace
+{
+
+int clampByte(int v)
+{
+    return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
+
+QColor argb(uint32_t v)
+{
+    return QColor::fromRgba(v);
+}
+
+QString recordText(const TextRecord& r)
+{
+    int n = std::clamp(r.length, 0, kTextRecordChars);
+    int z = 0;
+    while (z < n && r.text[z] != 0) ++z;
+    return QString::fromUtf16(r.text, z);
+}
+
+LPARAM pointParam(const QPoint& p)
+{
+    return MAKELPARAM(static_cast<WORD>(p.x()), static_cast<WORD>(p.y()));
+}
+
+WPARAM keyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
+{
+    WPARAM w = 0;
+    if (buttons & Qt::LeftButton) w |= 0x0001;
+    if (buttons & Qt::RightButton) w |= 0x0002;
+    if (mods & Qt::ShiftModifier) w |= 0x0004;
+    if (mods & Qt::ControlModifier) w |= 0x0008;
+    if (buttons & Qt::MiddleButton) w |= 0x0010;
+    return w;
+}
+
+// Qt key -> virtual-key code, for the keys a pane can act on
+WPARAM virtualKey(int key)
+{
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 0x70 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Left:
+        return 0x25;
+    case Qt::Key_Up:
+        return 0x26;
+    case Qt::Key_Right:
+        return 0x27;
+    case Qt::Key_Down:
+        return 0x28;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 0x0D;
+    case Qt::Key_Escape:
+        return 0x1B;
+    case Qt::Key_Space:
+        return 0x20;
+    case Qt::Key_Tab:
+        return 0x09;
+    case Qt::Key_Backspace:
+        return 0x08;
+    case Qt::Key_Delete:
+        return 0x2E;
+    case Qt::Key_PageUp:
+        return 0x21;
+    case Qt::Key_PageDown:
+        return 0x22;
+    default:
+        return 0;
+    }
+}
+
+void drawText(QPainter& p, const QRect& area, const TextRecord& r)
+{
+    if (r.enable == 0) return;
+    const QString text = recordText(r);
+    if (text.isEmpty()) return;
+    p.setFont(skelvraFont(r.fontId, area.height()));
+    int align = Qt::AlignTop | Qt::AlignLeft;
+    switch (r.position) {
+    case 2:
+        align = Qt::AlignTop | Qt::AlignRight;
+        break;
+    case 5:
+        align = Qt::AlignCenter;
+        break;
+    case 8:
+        align = Qt::AlignBottom | Qt::AlignLeft;
+        break;
+    case 10:
+        align = Qt::AlignBottom | Qt::AlignRight;
+        break;
+    default:
+        break;
+    }
+    const QRect box = area.adjusted(4, 3, -4, -3);
+    p.setPen(argb(r.shadow));
+    p.drawText(box.translated(1, 1), align, text);
+    p.setPen(argb(r.colour));
+    p.drawText(box, align, text);
+}
+
+// one mark per indicator bit, in a row at the top left under the date
+void drawMarks(QPainter& p, const QRect& area, DWORD status)
+{
+    struct Mark {
+        DWORD bit;
+        QColor colour;
+    };
+    static const Mark kMarks[] = {{0x01, QColor(0xE5, 0x48, 0x4D)},
+                                  {0x02, QColor(0xF5, 0xA5, 0x24)},
+                                  {0x04, QColor(0x4C, 0xC3, 0x7A)},
+                                  {0x10, QColor(0x3F, 0xC1, 0xD9)},
+                                  {0x08, QColor(0xB0, 0x7C, 0xF0)}};
+    const int d = std::max(6, area.height() / 24);
+    int x = area.left() + 5;
+    const int y = area.top() + d * 2 + 6;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (const Mark& m : kMarks) {
+        if (!(status & m.bit)) continue;
+        p.setPen(QPen(QColor(0, 0, 0, 160), 1));
+        p.setBrush(m.colour);
+        p.drawEllipse(QRect(x, y, d, d));
+        x += d + 4;
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (status & 0x20) { // emergency: a red frame
+        p.setPen(QPen(QColor(0xE5, 0x48, 0x4D), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(area.adjusted(1, 1, -2, -2));
+    }
+}
+
+} // namespace
+
+QImage skelvraToImage(const BITMAPINFOHEADER& h, const void* pixels, int* byteSize)
+{
+    if (byteSize) *byteSize = 0;
+    const int w = h.biWidth;
+    const int rows = h.biHeight < 0 ? -h.biHeight : h.biHeight;
+    if (!pixels || w <= 0 || rows <= 0 || w > 8192 || rows > 8192) return QImage();
+    const auto* src = static_cast<const uint8_t*>(pixels);
+    if (h.biCompression == FOURCC_YUY2 && h.biBitCount == 16) {
+        const int stride = ((w + 1) / 2) * 4;
+        QImage img(w, rows, QImage::Format_RGB32);
+        for (int y = 0; y < rows; ++y) {
+            const uint8_t* s = src + static_cast<size_t>(y) * stride;
+            auto* d = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < w; x += 2, s += 4) {
+                const int u = s[1] - 128, v = s[3] - 128;
+                for (int k = 0; k < 2 && x + k < w; ++k) {
+                    const int c = 298 * (s[k * 2] - 16);
+                    d[x + k] = qRgb(clampByte((c + 409 * v + 128) >> 8), clampByte((c - 100 * u - 208 * v + 128) >> 8),
+                                    clampByte((c + 516 * u + 128) >> 8));
+                }
+            }
+        }
+        if (byteSize) *byteSize = stride * rows;
+        return img;
+    }
+    if (h.biCompression == BI_RGB && (h.biBitCount == 24 || h.biBitCount == 32)) {
+        const int bpp = h.biBitCount / 8;
+        const int stride = ((w * h.biBitCount + 31) / 32) * 4;
+        QImage img(w, rows, QImage::Format_RGB32);
+        for (int y = 0; y < rows; ++y) {
+            const int sy = h.biHeight > 0 ? rows - 1 - y : y;
+            const uint8_t* s = src + static_cast<size_t>(sy) * stride;
+            auto* d = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < w; ++x, s += bpp) d[x] = qRgb(s[2], s[1], s[0]);
+        }
+        if (byteSize) *byteSize = stride * rows;
+        return img;
+    }
+    return QImage();
+}
+
+SkelvraView::SkelvraView(QWidget* parent, std::shared_ptr<SkelvraState> state)
+    : QWidget(parent), m_state(std::move(state)),
+      m_window(this, [this](UINT m, WPARAM w, LPARAM l) { return windowProc(m, w, l); })
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+LRESULT SkelvraView::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_state->hook) {
+        HookMessage msg{m_state->context, m_state->hwnd, FALSE, message, wParam, lParam};
+        if (LRESULT r = m_state->hook(&msg)) return r;
+    }
+    return ownMessage(message, wParam, lParam);
+}
+
+LRESULT SkelvraView::ownMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case UM_DISPLAY_SELECT: {
+        QMutexLocker lock(&m_state->lock);
+        m_state->selected = lParam != 0;
+        update();
+        return 1;
+    }
+    case SKV_WHEEL_PTZ: {
+        QMutexLocker lock(&m_state->lock);
+        return m_state->wheelPtz;
+    }
+    case SKV_WHEEL_ENABLE: {
+        QMutexLocker lock(&m_state->lock);
+        return m_state->wheelEnable;
+    }
+    case UM_DISPLAY_SAVE:
+        return saveJpeg(reinterpret_cast<const char16_t*>(lParam)) ? 1 : 0;
+    case UM_DISPLAY_PRINT:
+        return print(static_cast<int>(wParam & 0xFFFF), reinterpret_cast<const char16_t*>(lParam));
+    case skvmsg::kSetCursor:
+        setCursor(Qt::ArrowCursor);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+bool SkelvraView::saveJpeg(const char16_t* path)
+{
+    if (!path || !*path) return false;
+    QImage picture;
+    {
+        QMutexLocker lock(&m_state->lock);
+        picture = m_state->picture;
+    }
+    if (picture.isNull()) return false;
+    return picture.save(QString::fromUtf16(path), "JPG", 90);
+}
+
+LRESULT SkelvraView::print(int sizeCode, const char16_t* name)
+{
+    QImage picture;
+    {
+        QMutexLocker lock(&m_state->lock);
+        picture = m_state->picture;
+    }
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull() || picture.isNull()) return 0;
+    QPrinter printer(info);
+    if (name) printer.setDocName(QString::fromUtf16(name));
+    QPainter p;
+    if (!p.begin(&printer)) return 0;
+    const QRect page = p.viewport();
+    QSize size = picture.size();
+    if (sizeCode == 1) size /= 2;
+    if (sizeCode == 2) size = page.size();
+    p.drawImage(QRect(page.topLeft(), size.boundedTo(page.size())), picture);
+    p.end();
+    return 1;
+}
+
+void SkelvraView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect area = rect();
+    QMutexLocker lock(&m_state->lock);
+    const DWORD status = m_state->status;
+    if (status & 0x40) {
+        p.fillRect(area, QColor(0x1A, 0x1F, 0x27));
+    } else if (!m_state->picture.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(area, m_state->picture);
+    } else if (!m_state->background.isNull()) {
+        p.fillRect(area, QColor(0x12, 0x16, 0x1C));
+        const QSize s = m_state->background.size().scaled(area.size() * 0.6, Qt::KeepAspectRatio);
+        const QSize fit = s.width() > m_state->background.width() ? m_state->background.size() : s;
+        p.drawImage(QRect(area.center() - QPoint(fit.width() / 2, fit.height() / 2), fit), m_state->background);
+    } else {
+        p.fillRect(area, QColor(0x12, 0x16, 0x1C));
+    }
+    for (int i = 0; i < m_state->textCount; ++i) drawText(p, area, m_state->texts[i]);
+    drawMarks(p, area, status);
+    p.setPen(m_state->selected ? QColor(0x2F, 0x7B, 0xD0) : QColor(0x2B, 0x34, 0x41));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(area.adjusted(0, 0, -1, -1));
+    if (m_state->selected) p.drawRect(area.adjusted(1, 1, -2, -2));
+}
+
+void SkelvraView::mousePressEvent(QMouseEvent* e)
+{
+    const WPARAM flags = keyFlags(e->buttons(), e->modifiers());
+    switch (e->button()) {
+    case Qt::LeftButton:
+        windowProc(skvmsg::kLButtonDown, flags, pointParam(e->pos()));
+        break;
+    case Qt::RightButton:
+        windowProc(skvmsg::kRButtonDown, flags, pointParam(e->pos()));
+        break;
+    case Qt::MiddleButton:
+        windowProc(skvmsg::kMButtonDown, flags, pointParam(e->pos()));
+        break;
+    default:
+        break;
+    }
+}
+
+void SkelvraView::mouseReleaseEvent(QMouseEvent* e)
+{
+    const WPARAM flags = keyFlags(e->buttons(), e->modifiers());
+    switch (e->button()) {
+    case Qt::LeftButton:
+        windowProc(skvmsg::kLButtonUp, flags, pointParam(e->pos()));
+        break;
+    case Qt::RightButton:
+        windowProc(skvmsg::kRButtonUp, flags, pointParam(e->pos()));
+        break;
+    case Qt::MiddleButton:
+        windowProc(skvmsg::kMButtonUp, flags, pointParam(e->pos()));
+        break;
+    default:
+        break;
+    }
+}
+
+void SkelvraView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        windowProc(skvmsg::kLButtonDblClk, keyFlags(e->buttons(), e->modifiers()), pointParam(e->pos()));
+    else
+        mousePressEvent(e);
+}
+
+void SkelvraView::mouseMoveEvent(QMouseEvent* e)
+{
+    windowProc(skvmsg::kSetCursor, 0, 1);
+    windowProc(skvmsg::kMouseMove, keyFlags(e->buttons(), e->modifiers()), pointParam(e->pos()));
+}
+
+void SkelvraView::wheelEvent(QWheelEvent* e)
+{
+    const int delta = e->angleDelta().y();
+    const WPARAM w = (static_cast<WPARAM>(static_cast<uint16_t>(static_cast<int16_t>(delta))) << 16) |
+                     keyFlags(e->buttons(), e->modifiers());
+    windowProc(skvmsg::kMouseWheel, w, pointParam(e->globalPosition().toPoint()));
+    e->accept();
+}
+
+void SkelvraView::leaveEvent(QEvent*)
+{
+    windowProc(skvmsg::kMouseLeave, 0, 0);
+}
+
+void SkelvraView::keyPressEvent(QKeyEvent* e)
+{
+    if (WPARAM vk = virtualKey(e->key())) windowProc(skvmsg::kKeyDown, vk, 1);
+}
+
+void SkelvraView::keyReleaseEvent(QKeyEvent* e)
+{
+    if (WPARAM vk = virtualKey(e->key())) windowProc(skvmsg::kKeyUp, vk, 1);
+}

@@ -1,0 +1,259 @@
+#include "skelvra/fontfaces.h"
+#include "skelvra/skelvra.h"
+#include "skelvra/skelvrasim.h"
+#include "skelvra/textrecord.h"
+#include "skelvra/widgetwindow.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+std::vector<uint8_t> yuy2(int w, int h, uint8_t y, uint8_t u, uint8_t v, BITMAPINFOHEADER* hd)
+{
+    *hd = BITMAPINFOHEADER{};
+    hd->biSize = sizeof(BITMAPINFOHEADER);
+    hd->biWidth = w;
+    hd->biHeight = h;
+    hd->biBitCount = 16;
+    hd->biCompression = FOURCC_YUY2;
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 2);
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = y;
+        px[i + 1] = u;
+        px[i + 2] = y;
+        px[i + 3] = v;
+    }
+    return px;
+}
+
+TextRecord text(const char16_t* t, int position)
+{
+    TextRecord r{};
+    r.position = position;
+    r.enable = 1;
+    r.colour = 0xFFFFFFFF;
+    r.shadow = 0xFF000000;
+    const size_t n = std::char_traits<char16_t>::length(t);
+    std::memcpy(r.text, t, n * 2);
+    r.length = static_cast<int32_t>(n);
+    return r;
+}
+
+class SkelvraTest : public testing::Test
+{
+protected:
+    SkelvraTest() : m_window(&m_parent) { m_parent.resize(400, 300); }
+    void SetUp() override
+    {
+        m_parentHwnd = m_window.create();
+        const RECT r{0, 0, 320, 240};
+        m_hwnd = Skelvra_Create(m_parentHwnd, &r, 16, nullptr, nullptr);
+        ASSERT_NE(m_hwnd, nullptr);
+    }
+    void TearDown() override { Skelvra_Destroy(m_hwnd); }
+    QImage grab()
+    {
+        QWidget* w = SkelvraSim_Widget(m_hwnd);
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        return w->grab().toImage();
+    }
+
+    QWidget m_parent;
+    wnd::WidgetWindow m_window;
+    HWND m_parentHwnd = nullptr;
+    HWND m_hwnd = nullptr;
+};
+
+TEST_F(SkelvraTest, TheWindowIsAChildOfItsParent)
+{
+    QWidget* w = SkelvraSim_Widget(m_hwnd);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget(), &m_parent);
+    EXPECT_EQ(w->geometry(), QRect(0, 0, 320, 240));
+    EXPECT_EQ(wnd::widgetOf(m_hwnd), w);
+    EXPECT_FALSE(Skelvra_Destroy(nullptr));
+    EXPECT_FALSE(Skelvra_Draw(nullptr, nullptr, nullptr, nullptr, 0, 0));
+}
+
+TEST_F(SkelvraTest, ImageBufferCopiesAtMostTheRoomGiven)
+{
+    BITMAPINFOHEADER h;
+    const auto px = yuy2(8, 4, 100, 128, 128, &h);
+    int size = 0;
+    EXPECT_FALSE(Skelvra_GetImageBuffer(m_hwnd, &size, nullptr, nullptr)); // nothing kept yet
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &h, px.data(), nullptr, 0, 0));
+    BITMAPINFOHEADER got{};
+    ASSERT_TRUE(Skelvra_GetImageBuffer(m_hwnd, &size, nullptr, &got));
+    EXPECT_EQ(size, 64);
+    EXPECT_EQ(got.biWidth, 8);
+    std::vector<uint8_t> buf(size);
+    int room = size;
+    ASSERT_TRUE(Skelvra_GetImageBuffer(m_hwnd, &room, buf.data(), &got));
+    EXPECT_EQ(buf, px);
+    // the picture grows: the old room is refused and nothing is written
+    BITMAPINFOHEADER big;
+    const auto bigger = yuy2(16, 8, 50, 128, 128, &big);
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &big, bigger.data(), nullptr, 0, 0));
+    std::vector<uint8_t> small(size + 4, 0xCD);
+    room = size;
+    EXPECT_FALSE(Skelvra_GetImageBuffer(m_hwnd, &room, small.data(), &got));
+    EXPECT_EQ(room, 256);
+    EXPECT_EQ(small[0], 0xCD);
+    // cleared: no picture
+    ASSERT_TRUE(Skelvra_Clear(m_hwnd, 15, 1));
+    EXPECT_FALSE(Skelvra_GetImageBuffer(m_hwnd, &room, nullptr, nullptr));
+}
+
+TEST_F(SkelvraTest, PicturesAreConvertedAndScaled)
+{
+    m_parent.show();
+    QWidget* w = SkelvraSim_Widget(m_hwnd);
+    w->show();
+    BITMAPINFOHEADER h;
+    // a red-ish YUY2 picture: Y 82, U 90, V 240
+    const auto px = yuy2(16, 8, 82, 90, 240, &h);
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &h, px.data(), nullptr, 0, 0));
+    const QColor c = grab().pixelColor(160, 120);
+    EXPECT_GT(c.red(), 200);
+    EXPECT_LT(c.green(), 40);
+    EXPECT_LT(c.blue(), 40);
+    // a bottom-up 24-bit picture: the first row in memory is the bottom
+    BITMAPINFOHEADER rgb{};
+    rgb.biWidth = 2;
+    rgb.biHeight = 8;
+    rgb.biBitCount = 24;
+    rgb.biCompression = BI_RGB;
+    std::vector<uint8_t> bgr(8 * 8, 0); // rows of 8 bytes (6 and the padding)
+    for (int row = 0; row < 8; ++row)
+        for (int x = 0; x < 2; ++x) bgr[row * 8 + x * 3 + (row < 4 ? 0 : 1)] = 255; // bottom half blue
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &rgb, bgr.data(), nullptr, 0, 0));
+    const QImage img = grab();
+    EXPECT_GT(img.pixelColor(160, 220).blue(), 200);
+    EXPECT_GT(img.pixelColor(160, 20).green(), 200);
+    // an unknown format is refused
+    BITMAPINFOHEADER odd = h;
+    odd.biCompression = makeFourCC('N', 'V', '1', '2');
+    EXPECT_FALSE(Skelvra_Draw(m_hwnd, &odd, px.data(), nullptr, 0, 0));
+}
+
+TEST_F(SkelvraTest, TextsAndStatusAreKeptPerWindow)
+{
+    TextRecord texts[5] = {text(u" 2012.08.27 10:47:05", 0), text(u"", 2), text(u"", 5), text(u"CAM 01", 8),
+                           text(u"(30 FPS)", 10)};
+    BITMAPINFOHEADER h;
+    const auto px = yuy2(8, 4, 100, 128, 128, &h);
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &h, px.data(), texts, 5, 0x05));
+    EXPECT_EQ(SkelvraSim_Text(m_hwnd, 3), u"CAM 01");
+    EXPECT_EQ(SkelvraSim_Status(m_hwnd), 0x05u);
+    // null texts keep the last ones
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &h, px.data(), nullptr, 0, 0x01));
+    EXPECT_EQ(SkelvraSim_Text(m_hwnd, 4), u"(30 FPS)");
+    EXPECT_EQ(SkelvraSim_DrawCount(m_hwnd), 2);
+    // another window knows nothing of them
+    const HWND other = Skelvra_Create(m_parentHwnd, nullptr, 16, nullptr, nullptr);
+    EXPECT_EQ(SkelvraSim_Text(other, 4), u"");
+    EXPECT_EQ(SkelvraSim_DrawCount(other), 0);
+    Skelvra_Destroy(other);
+    // a text longer than its record is cut at its end
+    TextRecord bad = text(u"x", 0);
+    bad.length = 5000;
+    bad.text[kTextRecordChars] = u'y';
+    ASSERT_TRUE(Skelvra_UpdateText(m_hwnd, &bad, 1));
+    EXPECT_EQ(SkelvraSim_Text(m_hwnd, 0).size(), static_cast<size_t>(kTextRecordChars));
+}
+
+TEST_F(SkelvraTest, DrawsFromManyThreads)
+{
+    BITMAPINFOHEADER h;
+    const auto px = yuy2(32, 16, 100, 128, 128, &h);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 25; ++i) Skelvra_Draw(m_hwnd, &h, px.data(), nullptr, 0, 0);
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(SkelvraSim_DrawCount(m_hwnd), 100);
+    grab();
+}
+
+TEST_F(SkelvraTest, SelectSaveAndPrintByMessage)
+{
+    EXPECT_EQ(SendMessageW(m_hwnd, UM_DISPLAY_SELECT, 0, 1), 1);
+    EXPECT_TRUE(Skelvra_IsSelected(m_hwnd));
+    EXPECT_EQ(SendMessageW(m_hwnd, SKV_WHEEL_PTZ, 0, 0), 4);
+    EXPECT_EQ(SendMessageW(m_hwnd, SKV_WHEEL_ENABLE, 0, 0), 1);
+
+    QTemporaryDir dir;
+    const std::u16string path = (dir.path() + QStringLiteral("/snap.jpg")).toStdU16String();
+    EXPECT_EQ(SendMessageW(m_hwnd, UM_DISPLAY_SAVE, 0, reinterpret_cast<LPARAM>(path.c_str())), 0);
+    BITMAPINFOHEADER h;
+    const auto px = yuy2(16, 8, 100, 128, 128, &h);
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &h, px.data(), nullptr, 0, 0));
+    EXPECT_EQ(SendMessageW(m_hwnd, UM_DISPLAY_SAVE, 1, reinterpret_cast<LPARAM>(path.c_str())), 1);
+    const QImage saved(QString::fromStdU16String(path));
+    EXPECT_EQ(saved.size(), QSize(16, 8));
+    // no default printer here: printing answers 0
+    EXPECT_EQ(SendMessageW(m_hwnd, UM_DISPLAY_PRINT, 0x10000, reinterpret_cast<LPARAM>(u"Live_Channel_01")), 0);
+}
+
+LRESULT countingHook(HookMessage* msg)
+{
+    auto* seen = static_cast<std::vector<UINT>*>(msg->context);
+    seen->push_back(msg->message);
+    return msg->message == WM_LBUTTONDOWN ? 1 : 0;
+}
+
+TEST_F(SkelvraTest, TheHookSeesMouseKeysAndMessagesFirst)
+{
+    std::vector<UINT> seen;
+    const HWND hooked = Skelvra_Create(m_parentHwnd, nullptr, 16, &countingHook, &seen);
+    QWidget* w = SkelvraSim_Widget(hooked);
+    w->resize(100, 100);
+    m_parent.show();
+    w->show();
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::keyClick(w, Qt::Key_Up);
+    SendMessageW(hooked, UM_DISPLAY_SELECT, 0, 1);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), WM_LBUTTONDOWN), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), WM_LBUTTONUP), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), 0x0100u), seen.end()); // key down
+    EXPECT_EQ(seen.back(), UM_DISPLAY_SELECT);
+    EXPECT_TRUE(Skelvra_IsSelected(hooked)); // the hook left it to the renderer
+    Skelvra_Destroy(hooked);
+}
+
+TEST(SkelvraFonts, FacesMapToInstalledOnes)
+{
+    EXPECT_EQ(pcfont::installedFace(QStringLiteral("LCD")), QStringLiteral("DSEG7 Classic"));
+    for (const char* face : {"MS Sans Serif", "Arial", "Verdana", "System", "MS Shell Dlg"})
+        EXPECT_EQ(pcfont::installedFace(QString::fromLatin1(face)), QStringLiteral("DejaVu Sans")) << face;
+    EXPECT_EQ(pcfont::installedFace(QStringLiteral("arial")), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(pcfont::installedFace(QStringLiteral("Noto Sans")), QStringLiteral("Noto Sans"));
+    const int a = Skelvra_AddFont(u"Arial", 12, 700, 0);
+    EXPECT_GT(a, 0);
+    EXPECT_EQ(Skelvra_AddFont(u"Arial", 12, 700, 0), a);
+    EXPECT_NE(Skelvra_AddFont(u"LCD", 12, 400, 0), a);
+}
+
+TEST(SkelvraInit, InitAndTermCount)
+{
+    const int before = SkelvraSim_InitCount();
+    Skelvra_Init();
+    EXPECT_EQ(SkelvraSim_InitCount(), before + 1);
+    Skelvra_Term();
+    EXPECT_EQ(SkelvraSim_InitCount(), before);
+}
+
+} // namespace
