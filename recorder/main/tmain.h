@@ -277,6 +277,11 @@ private:
     void noteUpgradeFailed(const DvrNote& n);
     void noteShutdown(const DvrNote& n);
 
+    // The handlers of the setup frame's and the search window's requests, one per code, each found through a table
+    // (tmain_setup.cpp, tmain_search.cpp): a new request is a row and a handler there.
+    struct SetupActs;
+    struct SearchActs;
+
     // Any window of the table other than the main window is shown.
     bool toolWndVisible() const;
     // The message window with one button and the warning title, over one text or several lines.

@@ -65,42 +65,50 @@ double TMain::slowRate(double current, int dir)
     return current == -0.5 ? -0.25 : -0.5;
 }
 
-void TMain::sl_fromSearch(int type, void* param)
-{
-    qDebug("======== sl_fromSearch(%d, %x) ========\n", type, unsigned(reinterpret_cast<uintptr_t>(param)));
-    auto* search = wnd<TSearchWnd>(Wnd_Search);
-    if (type < TSearchWnd::Act_LoadDataTime || type > TSearchWnd::Act_PipOff) return;
-    const auto* req = static_cast<const SearchReq*>(param);
-    const double rate = g_api.playRate();
+// One request of the search window, as its handler gets it.
+struct SearchCall {
+    int type;
+    void* param;
+    TSearchWnd* search;
+    double rate; // the playback rate when the request came
+    const SearchReq* req() const { return static_cast<const SearchReq*>(param); }
+    int value() const { return intParam(param); }
+};
 
-    switch (type) {
-    case TSearchWnd::Act_LoadDataTime:
-    case TSearchWnd::Act_LoadDataEvt: {
-        qDebug("Act_LoadDataTime/Evt.. req:%08x\n", unsigned(reinterpret_cast<uintptr_t>(param)));
+// The handlers of the search window's requests, one per action code, found through the table of `find`. A new
+// request is a row there and a handler here.
+struct TMain::SearchActs {
+    using Fn = void (*)(TMain& m, const SearchCall& c);
+    static Fn find(int type);
+
+    static void loadDay(TMain& m, const SearchCall& c)
+    {
+        const SearchReq* req = c.req();
+        qDebug("Act_LoadDataTime/Evt.. req:%08x\n", unsigned(reinterpret_cast<uintptr_t>(c.param)));
         if (req) qDebug("Act_LoadDataTime/Evt.. year:%d\n", req->year);
         if (!req || !plausibleYear(req->year)) {
-            emit sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString());
-            break;
+            emit m.sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString());
+            return;
         }
         if (!g_api.loadDay(req->day, req->dayIdx, req->page, req->chkday)) {
-            if (search) search->reply(TSearchWnd::Reply_Day, nullptr);
-        } else if (search) {
+            if (c.search) c.search->reply(TSearchWnd::Reply_Day, nullptr);
+        } else if (c.search) {
             // the answer carries a copy, valid while the window takes it
             const int mode = g_api.searchMode();
             if (mode == 1 || mode == 2) {
                 SearchItemPage items = g_api.searchItems();
-                search->reply(TSearchWnd::Reply_Day, &items);
+                c.search->reply(TSearchWnd::Reply_Day, &items);
             } else {
                 DayIndex day = g_api.dayIndex();
-                search->reply(TSearchWnd::Reply_Day, &day);
+                c.search->reply(TSearchWnd::Reply_Day, &day);
             }
         }
-        if (!g_api.isPlayback()) runSearchPb(0, 0, 0.0);
-        break;
+        if (!g_api.isPlayback()) m.runSearchPb(0, 0, 0.0);
     }
-    case TSearchWnd::Act_LoadDbTime:
-    case TSearchWnd::Act_LoadDbEvt: {
-        if (!req || !plausibleYear(req->year)) break;
+    static void loadDb(TMain&, const SearchCall& c)
+    {
+        const SearchReq* req = c.req();
+        if (!req || !plausibleYear(req->year)) return;
         const QByteArray path(req->dbPath, int(qstrnlen(req->dbPath, sizeof req->dbPath)));
         qDebug("TSearchWnd::Act_LoadDbTime..  szdb:%s\n", path.constData());
         if (path.contains("/backup/")) {
@@ -114,121 +122,139 @@ void TMain::sl_fromSearch(int type, void* param)
         }
         if (!g_api.loadDb(req)) {
             g_api.closeDb();
-            if (search) search->reply(TSearchWnd::Reply_Db, nullptr);
-        } else if (search) {
-            replyMonth(search, TSearchWnd::Reply_Db, g_api.loadMonth());
+            if (c.search) c.search->reply(TSearchWnd::Reply_Db, nullptr);
+        } else if (c.search) {
+            replyMonth(c.search, TSearchWnd::Reply_Db, g_api.loadMonth());
         }
-        break;
     }
-    case TSearchWnd::Act_NextMonth:
-    case TSearchWnd::Act_PrevMonth:
-        if (!search) break;
-        if (g_api.moveMonth(type == TSearchWnd::Act_NextMonth ? 1 : -1)) {
-            replyMonth(search, TSearchWnd::Reply_Month, true);
-            break;
+    static void moveMonth(TMain&, const SearchCall& c)
+    {
+        if (!c.search) return;
+        if (g_api.moveMonth(c.type == TSearchWnd::Act_NextMonth ? 1 : -1)) {
+            replyMonth(c.search, TSearchWnd::Reply_Month, true);
+            return;
         }
         // at the end of the database: no month, then the current one again
-        search->reply(TSearchWnd::Reply_Month, nullptr);
-        if (plausibleYear(g_api.monthIndex().year)) replyMonth(search, TSearchWnd::Reply_Month, g_api.loadMonth());
-        break;
-    case TSearchWnd::Act_Backup:
+        c.search->reply(TSearchWnd::Reply_Month, nullptr);
+        if (plausibleYear(g_api.monthIndex().year)) replyMonth(c.search, TSearchWnd::Reply_Month, g_api.loadMonth());
+    }
+    static void backup(TMain& m, const SearchCall&)
+    {
         if (g_api.importedDb()) {
-            showWarning(QStringList{TString::uiText(342)});
-        } else if (QWidget* backup = m_wnd[Wnd_Backup]) {
+            m.showWarning(QStringList{TString::uiText(342)});
+        } else if (QWidget* backup = m.m_wnd[Wnd_Backup]) {
             if (g_api.isPlayback()) g_api.decRate(0.0);
-            moveCenter(backup, 1);
+            m.moveCenter(backup, 1);
             backup->show();
         }
-        break;
-    case TSearchWnd::Act_SearchOpt:
+    }
+    static void searchOpt(TMain&, const SearchCall&)
+    {
         if (g_obj.config)
             g_api.decSetDeint(
                 static_cast<const SearchOptProp*>(g_obj.config->getproperty(IDX_PROP_SEARCHOPT, 1))->deinterlace);
-        break;
-    case TSearchWnd::Act_ToPlay: {
-        const int secs = intParam(param);
+    }
+    static void toPlay(TMain& m, const SearchCall& c)
+    {
+        const int secs = c.value();
         qDebug("TSearchWnd::Act_ToPlay.. play:%d\n", secs);
         if (!g_api.isPlayback()) {
-            stopSeq();
+            m.stopSeq();
             const int r = g_api.decStart(secs / 3600, secs % 3600 / 60, secs % 60, 1.0);
-            if (info()) info()->setMode(r < 0 ? 0 : 1);
-        } else if (info()) {
-            if (info()->isLive()) info()->setMode(1);
-            info()->updateRate(reportedRate());
+            if (m.info()) m.info()->setMode(r < 0 ? 0 : 1);
+        } else if (m.info()) {
+            if (m.info()->isLive()) m.info()->setMode(1);
+            m.info()->updateRate(reportedRate());
         }
-        break;
     }
-    case TSearchWnd::Act_Exit:
+    static void exit(TMain& m, const SearchCall& c)
+    {
         g_api.closeDb();
-        if (search) search->resetRunning();
+        if (c.search) c.search->resetRunning();
         if (g_api.isPlayback()) {
-            if (info()) info()->setMode(0);
+            if (m.info()) m.info()->setMode(0);
             g_api.decStop();
         }
         g_api.setMode(0);
         g_api.writeLog(LOG_SEARCH_STOP, nullptr, nullptr);
-        break;
-    case TSearchWnd::Act_CtrlJump:
-        runSearchPb(intParam(param), 0, -1000);
-        break;
-    case TSearchWnd::Act_CtrlFastRew:
-        runSearchPb(intParam(param), 1, fastRate(rate, -1));
-        break;
-    case TSearchWnd::Act_CtrlSlowRew:
-        runSearchPb(intParam(param), 1, slowRate(rate, -1));
-        break;
-    case TSearchWnd::Act_CtrlPause:
-        printf("TSearchWnd::Act_CtrlPause.. pb_rate:%.3f\n", rate);
-        g_api.decStep(rate >= 0 ? 1 : 0);
-        break;
-    case TSearchWnd::Act_CtrlRew:
-        runSearchPb(intParam(param), 1, -1.0);
-        break;
-    case TSearchWnd::Act_CtrlPlay:
-        qDebug("TSearchWnd::Act_CtrlPlay\n");
-        runSearchPb(intParam(param), intParam(param) >= 0 ? 0 : 1, 1.0);
-        break;
-    case TSearchWnd::Act_CtrlSlowFwd:
-        runSearchPb(intParam(param), 1, slowRate(rate, 1));
-        break;
-    case TSearchWnd::Act_CtrlFastFwd:
-        runSearchPb(intParam(param), 1, fastRate(rate, 1));
-        break;
-    case TSearchWnd::Act_StatusOn:
-        reqStatusShow(9, 190);
-        break;
-    case TSearchWnd::Act_StatusOff:
-        emit sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString());
-        break;
-    case TSearchWnd::Act_DetectUsb:
-        reqStatusShow(291, 190);
-        g_api.detectExtSd(Wnd_Search, TSearchWnd::Act_DetectUsb);
-        break;
-    case TSearchWnd::Act_MountUsb:
-        reqStatusText(292, 190);
-        g_api.mountExtSd(Wnd_Search, TSearchWnd::Act_MountUsb, 1, 1);
-        break;
-    case TSearchWnd::Act_Split:
-        setSplit(intParam(param), -1);
-        break;
-    case TSearchWnd::Act_Channel:
-        setSplit(-1, intParam(param));
-        break;
-    case TSearchWnd::Act_PipOn: {
-        const QRect r = search ? search->videoRect() : QRect();
-        g_api.startPbPip(r.left(), r.top());
-        m_pipRect = r;
-        if (g_api.playMode() == 1) g_api.dispLayout(-1, -1);
-        break;
     }
-    case TSearchWnd::Act_PipOff:
+    static void jump(TMain& m, const SearchCall& c) { m.runSearchPb(c.value(), 0, -1000); }
+    static void fastRew(TMain& m, const SearchCall& c) { m.runSearchPb(c.value(), 1, fastRate(c.rate, -1)); }
+    static void slowRew(TMain& m, const SearchCall& c) { m.runSearchPb(c.value(), 1, slowRate(c.rate, -1)); }
+    static void pause(TMain&, const SearchCall& c)
+    {
+        printf("TSearchWnd::Act_CtrlPause.. pb_rate:%.3f\n", c.rate);
+        g_api.decStep(c.rate >= 0 ? 1 : 0);
+    }
+    static void rew(TMain& m, const SearchCall& c) { m.runSearchPb(c.value(), 1, -1.0); }
+    static void play(TMain& m, const SearchCall& c)
+    {
+        qDebug("TSearchWnd::Act_CtrlPlay\n");
+        m.runSearchPb(c.value(), c.value() >= 0 ? 0 : 1, 1.0);
+    }
+    static void slowFwd(TMain& m, const SearchCall& c) { m.runSearchPb(c.value(), 1, slowRate(c.rate, 1)); }
+    static void fastFwd(TMain& m, const SearchCall& c) { m.runSearchPb(c.value(), 1, fastRate(c.rate, 1)); }
+    static void statusOn(TMain& m, const SearchCall&) { m.reqStatusShow(9, 190); }
+    static void statusOff(TMain& m, const SearchCall&) { emit m.sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString()); }
+    static void detectUsb(TMain& m, const SearchCall&)
+    {
+        m.reqStatusShow(291, 190);
+        g_api.detectExtSd(Wnd_Search, TSearchWnd::Act_DetectUsb);
+    }
+    static void mountUsb(TMain& m, const SearchCall&)
+    {
+        m.reqStatusText(292, 190);
+        g_api.mountExtSd(Wnd_Search, TSearchWnd::Act_MountUsb, 1, 1);
+    }
+    static void split(TMain& m, const SearchCall& c) { m.setSplit(c.value(), -1); }
+    static void channel(TMain& m, const SearchCall& c) { m.setSplit(-1, c.value()); }
+    static void pipOn(TMain& m, const SearchCall& c)
+    {
+        const QRect r = c.search ? c.search->videoRect() : QRect();
+        g_api.startPbPip(r.left(), r.top());
+        m.m_pipRect = r;
+        if (g_api.playMode() == 1) g_api.dispLayout(-1, -1);
+    }
+    static void pipOff(TMain&, const SearchCall&)
+    {
         g_api.setViw();
         if (g_api.playMode() == 1) g_api.dispLayout(-1, -1);
-        break;
-    default:
-        // the answers travel the other way
-        break;
     }
+};
+
+TMain::SearchActs::Fn TMain::SearchActs::find(int type)
+{
+    struct Row {
+        int type;
+        Fn fn;
+    };
+    static const Row kRows[] = {
+        {TSearchWnd::Act_LoadDataTime, &loadDay}, {TSearchWnd::Act_LoadDataEvt, &loadDay},
+        {TSearchWnd::Act_LoadDbTime, &loadDb},    {TSearchWnd::Act_LoadDbEvt, &loadDb},
+        {TSearchWnd::Act_NextMonth, &moveMonth},  {TSearchWnd::Act_PrevMonth, &moveMonth},
+        {TSearchWnd::Act_Backup, &backup},        {TSearchWnd::Act_SearchOpt, &searchOpt},
+        {TSearchWnd::Act_ToPlay, &toPlay},        {TSearchWnd::Act_Exit, &exit},
+        {TSearchWnd::Act_CtrlJump, &jump},        {TSearchWnd::Act_CtrlFastRew, &fastRew},
+        {TSearchWnd::Act_CtrlSlowRew, &slowRew},  {TSearchWnd::Act_CtrlPause, &pause},
+        {TSearchWnd::Act_CtrlRew, &rew},          {TSearchWnd::Act_CtrlPlay, &play},
+        {TSearchWnd::Act_CtrlSlowFwd, &slowFwd},  {TSearchWnd::Act_CtrlFastFwd, &fastFwd},
+        {TSearchWnd::Act_StatusOn, &statusOn},    {TSearchWnd::Act_StatusOff, &statusOff},
+        {TSearchWnd::Act_DetectUsb, &detectUsb},  {TSearchWnd::Act_MountUsb, &mountUsb},
+        {TSearchWnd::Act_Split, &split},          {TSearchWnd::Act_Channel, &channel},
+        {TSearchWnd::Act_PipOn, &pipOn},          {TSearchWnd::Act_PipOff, &pipOff},
+    };
+    for (const Row& r : kRows)
+        if (r.type == type) return r.fn;
+    // the answers travel the other way
+    return nullptr;
+}
+
+void TMain::sl_fromSearch(int type, void* param)
+{
+    qDebug("======== sl_fromSearch(%d, %x) ========\n", type, unsigned(reinterpret_cast<uintptr_t>(param)));
+    if (type < TSearchWnd::Act_LoadDataTime || type > TSearchWnd::Act_PipOff) return;
+    if (const SearchActs::Fn fn = SearchActs::find(type))
+        fn(*this, SearchCall{type, param, wnd<TSearchWnd>(Wnd_Search), g_api.playRate()});
 }
 
 void TMain::sl_fromBackup(int type, void* param1, void* param2)

@@ -47,14 +47,154 @@ void TMain::sl_fromSetupText(int type, QString text, int val2)
     setupRequest(type, 0, val2, text);
 }
 
+// One request of the setup frame, as its handler gets it.
+struct SetupReq {
+    int type, val1, val2;
+    const QString& text;
+    TSetupWnd* setup;
+    // answers carry copies, valid while the frame takes them
+    template <typename Record> void answer(Record record) const { setup->reply(type, 0, &record); }
+};
+
+// The handlers of the setup frame's requests other than the applies, the previews and the network tests: one per
+// action code, found through the table of `find`. A new request is a row there and a handler here.
+struct TMain::SetupActs {
+    using Fn = void (*)(TMain& m, const SetupReq& r);
+    static Fn find(int type);
+
+    static void shutdown(TMain& m, const SetupReq&) { m.setupShutdown(); }
+    static void privacyArea(TMain&, const SetupReq& r) { g_api.setPrivacy(r.val1, 0); }
+    static void motionArea(TMain&, const SetupReq& r) { g_api.motionArea(r.val1); }
+    static void motionSens(TMain&, const SetupReq& r) { g_api.motionSens(r.val1); }
+    static void motionTrace(TMain&, const SetupReq& r) { g_api.motionTrace(r.val1); }
+    static void infoPos(TMain&, const SetupReq& r)
+    {
+        g_api.posScan();
+        r.answer(g_api.netPosInfo());
+    }
+    static void infoDhcp(TMain&, const SetupReq& r)
+    {
+        qDebug("========== from setup : Act_InfoDhcp ===========");
+        g_api.checkIp();
+        r.answer(g_api.dhcpInfo());
+    }
+    static void infoUpnp(TMain&, const SetupReq& r)
+    {
+        qDebug("=================== sl_fromStup : request upnp state ==================");
+        QString state;
+        g_api.checkUpnp(state);
+        r.answer(state);
+        qDebug("=================== sl_fromStup : reply upnp state ==================");
+    }
+    static void infoDdns(TMain&, const SetupReq& r)
+    {
+        QString state;
+        g_api.checkDdns(state);
+        r.answer(state);
+    }
+    static void infoNet(TMain&, const SetupReq& r)
+    {
+        g_api.getClientInfo();
+        r.answer(g_api.netStatus());
+    }
+    static void infoStrg(TMain&, const SetupReq& r)
+    {
+        qDebug("TSetupWnd::Act_InfoStrg\n");
+        g_api.checkStorage();
+        r.answer(g_api.strgInfo());
+    }
+    static void strgFormat(TMain&, const SetupReq& r) { g_api.formatStorage(r.val1, r.val2); }
+    static void strgCheck(TMain&, const SetupReq&) { g_api.fsckStorage(); }
+    static void infoSmart(TMain& m, const SetupReq& r)
+    {
+        m.reqStatusShow(2, 190);
+        r.answer(g_api.checkSmart());
+        m.reqStatusHideIn(1000);
+    }
+    static void logPaging(TMain&, const SetupReq& r)
+    {
+        g_api.setLogPaging(r.val1);
+        r.answer(g_api.pageCounts());
+    }
+    static void logPage(TMain&, const SetupReq& r)
+    {
+        g_api.logPageText(r.val1);
+        r.answer(g_api.pageInfo());
+    }
+    static void logExport(TMain&, const SetupReq& r) { g_api.saveLog(r.text.toUtf8().constData()); }
+    static void detectExtSd(TMain& m, const SetupReq&)
+    {
+        m.reqStatusShow(291, 190);
+        g_api.detectExtSd(Wnd_Setup, Act_DetectExtSd);
+    }
+    static void openExtSd(TMain& m, const SetupReq&)
+    {
+        m.reqStatusText(292, 190);
+        g_api.mountExtSd(Wnd_Setup, Act_OpenExtSd, 1, 1);
+    }
+    static void confUpgrade(TMain& m, const SetupReq& r) { m.setupUpgrade(r.text); }
+    static void confExport(TMain&, const SetupReq& r) { g_api.exportConf(r.text.toUtf8().constData()); }
+    static void confImport(TMain& m, const SetupReq& r)
+    {
+        if (r.text.isEmpty()) {
+            m.reqStatusShow(293, 236);
+            m.reqStatusHideIn(3000);
+        } else {
+            m.reqStatusShow(293, 190);
+            m.startSetupth(Act_ConfImport, r.val1, r.val2, r.text);
+        }
+    }
+    static void confDefault(TMain& m, const SetupReq& r)
+    {
+        m.reqStatusShow(294, 190);
+        m.startSetupth(Act_ConfDefault, r.val1, r.val2);
+    }
+    static void pipStart(TMain& m, const SetupReq& r)
+    {
+        const QRect rc = r.setup->previewRect();
+        g_api.startPip(rc.x(), rc.y(), r.val1, r.val2);
+        m.m_pipRect = rc;
+        m.sl_showed(Wnd_Setup, 0, QRegion(QRect(r.setup->mapFromGlobal(rc.topLeft()), rc.size())));
+    }
+    static void pipEnd(TMain& m, const SetupReq& r)
+    {
+        const QRect rc = m.m_pipRect;
+        m.sl_showed(Wnd_Setup, 1, QRegion(QRect(r.setup->mapFromGlobal(rc.topLeft()), rc.size())));
+        m.m_pipRect = QRect(0, 0, -1, -1);
+        g_api.endFullCell();
+    }
+    static void pipCell(TMain&, const SetupReq& r) { g_api.showFullCell(r.val1); }
+};
+
+TMain::SetupActs::Fn TMain::SetupActs::find(int type)
+{
+    struct Row {
+        int type;
+        Fn fn;
+    };
+    static const Row kRows[] = {
+        {Act_Shutdown, &shutdown},       {Act_PrivacyArea, &privacyArea}, {Act_MotionArea, &motionArea},
+        {Act_MotionSens, &motionSens},   {Act_MotionTrace, &motionTrace}, {Act_InfoPos, &infoPos},
+        {Act_InfoDhcp, &infoDhcp},       {Act_InfoUpnp, &infoUpnp},       {Act_InfoDdns, &infoDdns},
+        {Act_InfoNet, &infoNet},         {Act_InfoStrg, &infoStrg},       {Act_StrgFormat, &strgFormat},
+        {Act_StrgCheck, &strgCheck},     {Act_InfoSmart, &infoSmart},     {Act_LogInit, &logPaging},
+        {Act_LogRefresh, &logPaging},    {Act_LogPage, &logPage},         {Act_LogExport, &logExport},
+        {Act_DetectExtSd, &detectExtSd}, {Act_OpenExtSd, &openExtSd},     {Act_ConfUpgrade, &confUpgrade},
+        {Act_ConfExport, &confExport},   {Act_ConfImport, &confImport},   {Act_ConfDefault, &confDefault},
+        {Act_PipStart, &pipStart},       {Act_PipEnd, &pipEnd},           {Act_PipCell, &pipCell},
+    };
+    for (const Row& r : kRows)
+        if (r.type == type) return r.fn;
+    // the category ids and the codes that travel the other way
+    return nullptr;
+}
+
 void TMain::setupRequest(int type, int val1, int val2, const QString& text)
 {
     qDebug("======== TMain::sl_fromSetup (%d, %d, %d) ========\n", type, val1, val2);
     auto* setup = wnd<TSetupWnd>(Wnd_Setup);
     if (!setup) return;
     if (runSetupLive(type, val1, val2) || runSetupTest(type, val1, val2)) return;
-    // answers carry copies, valid while the frame takes them
-    auto answer = [&](auto record) { setup->reply(type, 0, &record); };
     if (type < Act_Shutdown || type > Act_ServiceLast) return;
 
     if (type == Act_Ok || type == Act_Cancel || isSetupPage(type)) {
@@ -71,130 +211,7 @@ void TMain::setupRequest(int type, int val1, int val2, const QString& text)
         g_api.serviceReset(type - Act_ServiceFirst, 1);
         return;
     }
-
-    switch (type) {
-    case Act_Shutdown:
-        setupShutdown();
-        break;
-    case Act_PrivacyArea:
-        g_api.setPrivacy(val1, 0);
-        break;
-    case Act_MotionArea:
-        g_api.motionArea(val1);
-        break;
-    case Act_MotionSens:
-        g_api.motionSens(val1);
-        break;
-    case Act_MotionTrace:
-        g_api.motionTrace(val1);
-        break;
-    case Act_InfoPos:
-        g_api.posScan();
-        answer(g_api.netPosInfo());
-        break;
-    case Act_InfoDhcp:
-        qDebug("========== from setup : Act_InfoDhcp ===========");
-        g_api.checkIp();
-        answer(g_api.dhcpInfo());
-        break;
-    case Act_InfoUpnp: {
-        qDebug("=================== sl_fromStup : request upnp state ==================");
-        QString state;
-        g_api.checkUpnp(state);
-        setup->reply(type, 0, &state);
-        qDebug("=================== sl_fromStup : reply upnp state ==================");
-        break;
-    }
-    case Act_InfoDdns: {
-        QString state;
-        g_api.checkDdns(state);
-        setup->reply(type, 0, &state);
-        break;
-    }
-    case Act_InfoNet:
-        g_api.getClientInfo();
-        answer(g_api.netStatus());
-        break;
-    case Act_InfoStrg: {
-        qDebug("TSetupWnd::Act_InfoStrg\n");
-        g_api.checkStorage();
-        StrgInfo info = g_api.strgInfo();
-        setup->reply(type, 0, &info);
-        break;
-    }
-    case Act_StrgFormat:
-        g_api.formatStorage(val1, val2);
-        break;
-    case Act_StrgCheck:
-        g_api.fsckStorage();
-        break;
-    case Act_InfoSmart: {
-        reqStatusShow(2, 190);
-        SmartInfo info = g_api.checkSmart();
-        setup->reply(type, 0, &info);
-        reqStatusHideIn(1000);
-        break;
-    }
-    case Act_LogInit:
-    case Act_LogRefresh:
-        g_api.setLogPaging(val1);
-        answer(g_api.pageCounts());
-        break;
-    case Act_LogPage:
-        g_api.logPageText(val1);
-        answer(g_api.pageInfo());
-        break;
-    case Act_LogExport:
-        g_api.saveLog(text.toUtf8().constData());
-        break;
-    case Act_DetectExtSd:
-        reqStatusShow(291, 190);
-        g_api.detectExtSd(Wnd_Setup, Act_DetectExtSd);
-        break;
-    case Act_OpenExtSd:
-        reqStatusText(292, 190);
-        g_api.mountExtSd(Wnd_Setup, Act_OpenExtSd, 1, 1);
-        break;
-    case Act_ConfUpgrade:
-        setupUpgrade(text);
-        break;
-    case Act_ConfExport:
-        g_api.exportConf(text.toUtf8().constData());
-        break;
-    case Act_ConfImport:
-        if (text.isEmpty()) {
-            reqStatusShow(293, 236);
-            reqStatusHideIn(3000);
-        } else {
-            reqStatusShow(293, 190);
-            startSetupth(Act_ConfImport, val1, val2, text);
-        }
-        break;
-    case Act_ConfDefault:
-        reqStatusShow(294, 190);
-        startSetupth(Act_ConfDefault, val1, val2);
-        break;
-    case Act_PipStart: {
-        const QRect r = setup->previewRect();
-        g_api.startPip(r.x(), r.y(), val1, val2);
-        m_pipRect = r;
-        sl_showed(Wnd_Setup, 0, QRegion(QRect(setup->mapFromGlobal(r.topLeft()), r.size())));
-        break;
-    }
-    case Act_PipEnd: {
-        const QRect r = m_pipRect;
-        sl_showed(Wnd_Setup, 1, QRegion(QRect(setup->mapFromGlobal(r.topLeft()), r.size())));
-        m_pipRect = QRect(0, 0, -1, -1);
-        g_api.endFullCell();
-        break;
-    }
-    case Act_PipCell:
-        g_api.showFullCell(val1);
-        break;
-    default:
-        // the category ids and the codes that travel the other way
-        break;
-    }
+    if (const SetupActs::Fn fn = SetupActs::find(type)) fn(*this, SetupReq{type, val1, val2, text, setup});
 }
 
 void TMain::setupShutdown()

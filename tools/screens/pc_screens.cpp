@@ -161,6 +161,17 @@ void pcScreens(Gallery& g)
                                   sel.update();
                               })});
     rows.push_back(channels);
+    Gallery::Row presets{QStringLiteral("Preset dialog buttons (up, down, focus)"), {}};
+    for (const char* caption :
+         {"PRE1", "PRE0", "PRESETCLEAR", "CLEARALL", "PRESETGO", "PRESETTOUR_N", "PRESETTOUR_A", "PRESETS"})
+        for (const char* look : {"U", "D", "F"}) {
+            const QString file = QStringLiteral(DVR_PC_DIR "/res/Oxwyn.Live.Display/%1%2.png")
+                                     .arg(QLatin1String(caption), QLatin1String(look));
+            const QImage img(file);
+            presets.tiles.push_back(
+                {QStringLiteral("%1 %2").arg(QLatin1String(caption), QLatin1String(look)), img.scaled(img.size() * 2)});
+        }
+    rows.push_back(presets);
     g.sheet(QStringLiteral("pc_buttons"), QStringLiteral("PC live pane buttons"), rows);
 
     // displays: a picture with its texts and marks, video loss, emergency, selected, idle

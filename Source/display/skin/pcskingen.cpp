@@ -761,6 +761,64 @@ QString liveSkin(QString& strings)
     return ini;
 }
 
+// The preset dialog's buttons: looks "<caption>U", "D" and "F" (up, down, focus), 32 x 28, and its background.
+void presetSkin()
+{
+    const QString res = g_liveRes;
+    std::vector<std::pair<QString, Symbol>> looks;
+    for (int d = 0; d <= 9; ++d)
+        looks.emplace_back(QStringLiteral("PRE%1").arg(d), [d](QPainter& p, const QRectF& b, const QColor& c) {
+            digits(p, b.adjusted(-b.width() * 0.3, 0, b.width() * 0.3, 0), c, d);
+        });
+    looks.emplace_back(QStringLiteral("PRESETCLEAR"), [](QPainter& p, const QRectF& b, const QColor& c) {
+        star(p, b, c);
+        QPainterPath x;
+        x.moveTo(at(b, 0.62, 0.62));
+        x.lineTo(at(b, 0.98, 0.98));
+        x.moveTo(at(b, 0.98, 0.62));
+        x.lineTo(at(b, 0.62, 0.98));
+        stroke(p, x, kRed, 1.6);
+    });
+    looks.emplace_back(QStringLiteral("CLEARALL"), [](QPainter& p, const QRectF& b, const QColor& c) {
+        QPainterPath x;
+        x.moveTo(at(b, 0.2, 0.2));
+        x.lineTo(at(b, 0.8, 0.8));
+        x.moveTo(at(b, 0.8, 0.2));
+        x.lineTo(at(b, 0.2, 0.8));
+        stroke(p, x, c, 2.2);
+    });
+    looks.emplace_back(QStringLiteral("PRESETGO"), [](QPainter& p, const QRectF& b, const QColor& c) {
+        arrow(3)(p, QRectF(b.left(), b.top() + b.height() * 0.25, b.width() * 0.5, b.height() * 0.5), c);
+        star(p, QRectF(b.left() + b.width() * 0.45, b.top() + b.height() * 0.2, b.width() * 0.6, b.height() * 0.6), c);
+    });
+    looks.emplace_back(QStringLiteral("PRESETTOUR_N"), cycle);
+    looks.emplace_back(QStringLiteral("PRESETTOUR_A"),
+                       [](QPainter& p, const QRectF& b, const QColor&) { cycle(p, b, kGreen); });
+    looks.emplace_back(QStringLiteral("PRESETS"), [](QPainter& p, const QRectF& b, const QColor& c) {
+        star(p, b, c);
+        QPainterPath plus;
+        plus.moveTo(at(b, 0.8, 0.58));
+        plus.lineTo(at(b, 0.8, 1.0));
+        plus.moveTo(at(b, 0.59, 0.79));
+        plus.lineTo(at(b, 1.01, 0.79));
+        stroke(p, plus, kGreen, 1.6);
+    });
+    for (const auto& [caption, symbol] : looks) {
+        const QImage strip = strip7(32, 28, symbol);
+        savePng(res + QLatin1Char('/') + caption + QStringLiteral("U.png"), strip.copy(0, 0, 32, 28));
+        savePng(res + QLatin1Char('/') + caption + QStringLiteral("D.png"), strip.copy(32, 0, 32, 28));
+        savePng(res + QLatin1Char('/') + caption + QStringLiteral("F.png"), strip.copy(64, 0, 32, 28));
+    }
+    QImage bg = panel(120, 201);
+    {
+        QPainter p(&bg);
+        p.setPen(QPen(kBorder, 1));
+        p.setBrush(kWindowDeep);
+        p.drawRoundedRect(QRectF(14.5, 24.5, 91, 19), 3, 3); // under the number's edit
+    }
+    savePng(res + QStringLiteral("/13301.png"), bg);
+}
+
 QString searchSkin(QString& strings)
 {
     const QString res = g_searchRes;
@@ -885,6 +943,7 @@ int main(int argc, char** argv)
     QDir().mkpath(g_out);
     QString strings;
     const QString image = liveSkin(strings) + QLatin1Char('\n') + searchSkin(strings);
+    presetSkin();
     bool ok = saveText(QStringLiteral("Oxwyn.Image.ini"), image) &&
               saveText(QStringLiteral("Oxwyn.Image.q7c.ini"), image) &&
               saveText(QStringLiteral("Oxwyn.String.ini"), strings) &&

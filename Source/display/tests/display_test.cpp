@@ -163,6 +163,22 @@ TEST_F(DisplayTest, TextIndexOutsideTheRecordsChangesNothing)
     EXPECT_FALSE(m_display->GetTextColor(7, &colour));
 }
 
+TEST_F(DisplayTest, TextStyleSetsTheColourOfItsTextAndTheFontOfTheFirst)
+{
+    LOGFONTW font{};
+    font.lfWeight = 700;
+    const std::u16string face = u"Arial";
+    std::copy(face.begin(), face.end(), font.lfFaceName);
+    m_display->SetTextStyle(3, 0xFF00FF00, 0, font, true);
+    uint32_t colour = 0;
+    ASSERT_TRUE(m_display->GetTextColor(3, &colour));
+    EXPECT_EQ(colour, 0xFF00FF00u);
+    ASSERT_TRUE(m_display->GetTextColor(0, &colour));
+    EXPECT_EQ(colour, 0xFFFFFFFFu);
+    m_display->SetTextStyle(9, 0xFF0000FF, 0, font, false);
+    ASSERT_TRUE(drawPicture(0));
+}
+
 TEST_F(DisplayTest, InterfacesByKind)
 {
     void* out = reinterpret_cast<void*>(1);

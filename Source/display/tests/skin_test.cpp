@@ -1,5 +1,7 @@
 // The PC skin the build draws: every key the live pane reads, every bitmap it names, the logo.
+#include "display/cbuttonctrl2.h"
 #include "display/cpictureex.h"
+#include "display/displayres.h"
 #include "win/profile.h"
 
 #include <QFileInfo>
@@ -86,6 +88,22 @@ TEST(PcSkin, EveryBitmapOfTheLivePaneIsThere)
     for (int id : {13010, 13011, 13012, 13013, 13014, 13015, 13016, 13017, 13048, 13049, 13050,
                    13051, 12037, 13000, 13001, 13002, 13003, 13004, 13005, 13006, 13007, 13008})
         EXPECT_FALSE(QImage(pc(res.arg(id))).isNull()) << id;
+}
+
+TEST(PcSkin, PresetButtonsFindTheirLooksByCaption)
+{
+    DisplayLibrary& lib = displayLibrary();
+    const DisplayLibrary saved = lib;
+    lib.moduleFolder = QStringLiteral(DVR_PC_DIR).toStdU16String();
+    lib.resourceFolder = u"res/Oxwyn.Live.Display";
+    for (const char* caption :
+         {"PRE0", "PRE9", "PRESETCLEAR", "CLEARALL", "PRESETGO", "PRESETTOUR_N", "PRESETTOUR_A", "PRESETS"}) {
+        CButtonCtrl2 b(QString::fromLatin1(caption), nullptr);
+        EXPECT_TRUE(b.loadBitmaps()) << caption;
+        EXPECT_EQ(b.size(), QSize(32, 28)) << caption;
+    }
+    EXPECT_EQ(QImage(pc(QStringLiteral("res/Oxwyn.Live.Display/13301.png"))).size(), QSize(120, 201));
+    lib = saved;
 }
 
 TEST(PcSkin, TheLogoIsAnAnimatedGif)

@@ -1,7 +1,7 @@
 // Keys, shuttle, sensors, text input, encoder and decoder callbacks and the alarm outputs, each fired from the
 // simulated device layer's own threads.
 #include "dvr/tdvrapi.h"
-#include "dvrpeer.h"
+#include "dvrfixture.h"
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
@@ -37,34 +37,31 @@ constexpr uint32_t kKeyFb = 0x4B524642, kKeyEnter = 0x4B52454E, kKeyPanic = 0x4B
 
 // A board of four cameras, four sensors and two alarm outputs (the buzzer's ALARM row is 2), started with every
 // callback of the bridge registered and no tick of its own.
-class InputTest : public SandboxTest
+class InputTest : public DvrFixture
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        dalsim::reset();
+        DvrFixture::SetUp();
         dalsim::setCameras(4);
         dalsim::setTickInterval(3600 * 1000);
         DeviceRecord dev{};
         dev.videos = 4;
         dev.sensors = 4;
         dev.alarmouts = 5;
-        cfg = std::make_unique<TConfig>(QStringLiteral("/dvr/t.conf"), &dev);
-        g_obj.config = cfg.get();
+        cfg = &config(dev);
         std::memset(alarm(), 0, sizeof(AlarmProp));
-        api = std::make_unique<TDVRAPI>(nullptr);
-        api->init();
+        api = &bridge();
         TDVRAPI::getCaps(&bridgeState(*api).caps().board, &bridgeState(*api).caps().enc,
                          &bridgeState(*api).caps().vout);
         DalInit();
-        DalIoSetCb(TDVRAPI::CbIo, api.get());
-        DalVinSetCb(TDVRAPI::CbVin, api.get());
-        DalPosSetCb(TDVRAPI::CbPos, api.get());
-        DalEncrSetCb(TDVRAPI::CbEncCfg, TDVRAPI::CbEncNotify, api.get());
-        DalDecSetCb(TDVRAPI::CbDecInfo, api.get());
+        DalIoSetCb(TDVRAPI::CbIo, api);
+        DalVinSetCb(TDVRAPI::CbVin, api);
+        DalPosSetCb(TDVRAPI::CbPos, api);
+        DalEncrSetCb(TDVRAPI::CbEncCfg, TDVRAPI::CbEncNotify, api);
+        DalDecSetCb(TDVRAPI::CbDecInfo, api);
         DalStart();
-        QObject::connect(api.get(), &TDVRAPI::sg_dvrNotify, &receiver,
+        QObject::connect(api, &TDVRAPI::sg_dvrNotify, &receiver,
                          [this](int type, int v1, int v2, int, QString, QString) {
                              seen.push_back({type, v1, v2});
                          });
@@ -72,11 +69,7 @@ protected:
     void TearDown() override
     {
         DalStop();
-        api.reset();
-        g_obj.config = nullptr;
-        cfg.reset();
-        dalsim::reset();
-        SandboxTest::TearDown();
+        DvrFixture::TearDown();
     }
 
     template <typename T> T* live(int idx) { return static_cast<T*>(cfg->getproperty(idx, 1)); }
@@ -108,8 +101,8 @@ protected:
         for (int i = 0; i < n; ++i) ASSERT_TRUE(dalsim::tick());
     }
 
-    std::unique_ptr<TConfig> cfg;
-    std::unique_ptr<TDVRAPI> api;
+    TConfig* cfg = nullptr;
+    TDVRAPI* api = nullptr;
     QObject receiver;
     std::vector<Note> seen;
 };
@@ -215,6 +208,36 @@ TEST_F(InputTest, ShuttleDuringPlaybackSetsRatesAndSteps)
     EXPECT_EQ(got, want);
     EXPECT_TRUE(notes(SIG_KEY).empty());
 }
+
+// The shuttle back at its centre steps one frame: forward only after a forward rate.
+struct ShuttleStepCase {
+    const char* name;
+    double rate;
+    const char* step;
+};
+
+const ShuttleStepCase kShuttleSteps[] = {
+    {"AfterAForwardRate", 8.0, "1"},
+    {"AfterABackwardRate", -2.0, "0"},
+    {"WhilePausedBackward", 0.0, "0"},
+};
+
+class ShuttleStepTest : public InputTest, public testing::WithParamInterface<ShuttleStepCase>
+{
+};
+
+TEST_P(ShuttleStepTest, CentreStepsOneFrame)
+{
+    bridgeState(*api).play().playing = 1;
+    bridgeState(*api).play().rate = GetParam().rate;
+    dalsim::clearJournal();
+    ASSERT_TRUE(dalsim::shuttle(0));
+    EXPECT_EQ(dalsim::journalNames("DalDec"), std::vector<std::string>{"DalDecStep"});
+    EXPECT_EQ(count("DalDecStep", GetParam().step), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, ShuttleStepTest, testing::ValuesIn(kShuttleSteps),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(InputTest, RightKeyDuringFastPlaybackIsSwallowedAndHoldsTheRing)
 {

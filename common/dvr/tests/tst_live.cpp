@@ -1,6 +1,6 @@
 // Layouts, visibility, the OSD pictures, the spot output and the camera pushes, read back from the simulated layer.
 #include "dvr/tdvrapi.h"
-#include "dvrpeer.h"
+#include "dvrfixture.h"
 
 #include "app/gobj.h"
 #include "app/props_camera.h"
@@ -33,32 +33,21 @@ size_t countCalls(const std::string& fn)
     return dalsim::journalNames(fn).size();
 }
 
-class LiveTest : public SandboxTest
+class LiveTest : public DvrFixture
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        dalsim::reset();
+        DvrFixture::SetUp();
         dalsim::setCameras(16);
         dev.videos = 16;
         dev.users = 8;
-        cfg = std::make_unique<TConfig>(QStringLiteral("/dvr/t.conf"), &dev);
-        g_obj.config = cfg.get();
-        api = std::make_unique<TDVRAPI>(nullptr);
-        api->init();
+        cfg = &config(dev);
+        api = &bridge();
         TDVRAPI::getCaps(nullptr, nullptr, &bridgeState(*api).caps().vout);
         bridgeState(*api).live().fontOsd.setPixelSize(14);
         bridgeState(*api).live().fontText.setPixelSize(12);
         dalsim::clearJournal();
-    }
-    void TearDown() override
-    {
-        api.reset();
-        g_obj.config = nullptr;
-        cfg.reset();
-        dalsim::reset();
-        SandboxTest::TearDown();
     }
     template <typename T> T& prop(int idx, int live) { return *static_cast<T*>(cfg->getproperty(idx, live)); }
     void setVideos(int n)
@@ -68,8 +57,8 @@ protected:
     }
 
     DeviceRecord dev{};
-    std::unique_ptr<TConfig> cfg;
-    std::unique_ptr<TDVRAPI> api;
+    TConfig* cfg = nullptr;
+    TDVRAPI* api = nullptr;
 };
 
 // ---- Layout pages ----
@@ -296,6 +285,7 @@ struct RightsCase {
     uint32_t covertExcept; // covertCamMask(1)
     uint32_t isHidden;     // isHidden over cameras 0..15
     int rights[5];
+    int users = 8; // user slots the device record counts
 };
 
 const uint32_t kAll = 0xFFFF, kCovert = 1u << 5, kOff = 1u << 6, kLost = 1u << 7, kCam3 = 1u << 3;
@@ -305,6 +295,9 @@ const RightsCase kRights[] = {
     {"UserWithCamera3Off", "bob", kCam3, kCam3 | kOff, kCovert, kCam3 | kCovert | kOff | kLost, {0, 1, 0, 1, 0}},
     {"UnknownUserSeesNothing", "mallory", kAll, kAll, kCovert, kAll, {0, 0, 0, 0, 0}},
     {"EmptyIdIsUnknown", "", kAll, kAll, kCovert, kAll, {0, 0, 0, 0, 0}},
+    {"UserInASlotTheDeviceDoesNotCount", "carol", kAll, kAll, kCovert, kAll, {0, 0, 0, 0, 0}, 2},
+    {"UserInACountedSlot", "carol", 0, kOff, kCovert, kCovert | kOff | kLost, {1, 1, 1, 1, 1}, 4},
+    {"AdminWithNoUsersCounted", "admin", 0, kOff, 0, kCovert | kOff | kLost, {1, 1, 1, 1, 1}, 0},
 };
 
 class RightsTest : public LiveTest, public testing::WithParamInterface<RightsCase>
@@ -318,6 +311,10 @@ protected:
         bob.search = bob.ptz = 1;
         std::fill(std::begin(bob.camlocal), std::end(bob.camlocal), 1);
         bob.camlocal[3] = 0;
+        UserEntry& carol = prop<UserProp>(IDX_PROP_USER, 1).users[3];
+        std::strcpy(carol.name, "carol");
+        carol.setup = carol.search = carol.backup = carol.ptz = carol.network = 1;
+        std::fill(std::begin(carol.camlocal), std::end(carol.camlocal), 1);
         CameraProp& cams = prop<CameraProp>(IDX_PROP_CAM, 1);
         cams.cam[5].covertOn = 1;
         cams.cam[6].disableOn = 1;
@@ -329,6 +326,7 @@ protected:
 TEST_P(RightsTest, MasksAndRights)
 {
     const RightsCase& c = GetParam();
+    prop<DeviceRecord>(IDX_PROP_DEVICES, 1).users = c.users;
     api->setLoginUser(c.user);
     EXPECT_EQ(api->hiddenCamMask(0), c.hidden);
     EXPECT_EQ(api->hiddenCamMask(1), c.hiddenOff);

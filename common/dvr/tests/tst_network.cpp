@@ -1,5 +1,7 @@
 #include "dvr/tdvrapi.h"
-#include "dvrpeer.h"
+
+#include "app/tlog.h"
+#include "dvrfixture.h"
 
 #include "dvr/tdvrapi-dal/netpack.h"
 
@@ -35,39 +37,27 @@ struct Notice {
     QString str, strm;
 };
 
-class NetTest : public SandboxTest
+class NetTest : public DvrFixture
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        dalsim::reset();
-        dalsim::setTickInterval(3600 * 1000);
+        DvrFixture::SetUp();
         dalsim::setClock(kNow);
-        DalInit();
-        DalStart();
-        DeviceRecord dev{};
-        std::strcpy(dev.model, "SIM-16");
-        std::strcpy(dev.oem, "Q7");
-        dev.videos = 16;
+        startLayer();
+        DeviceRecord dev = testDevice(16);
         dev.users = 8;
-        dev.version = 1021;
-        cfg = std::make_unique<TConfig>(QStringLiteral("/dvr/t.conf"), &dev);
-        g_obj.config = cfg.get();
-        api = std::make_unique<TDVRAPI>(nullptr);
-        api->init();
-        DalNeseSetCb(TDVRAPI::CbNese, api.get());
-        DalNetSetCb(TDVRAPI::CbNet, api.get());
-        spy = std::make_unique<QSignalSpy>(api.get(), &TDVRAPI::sg_dvrNotify);
+        cfg = &config(dev);
+        api = &bridge();
+        DalNeseSetCb(TDVRAPI::CbNese, api);
+        DalNetSetCb(TDVRAPI::CbNet, api);
+        spy = std::make_unique<QSignalSpy>(api, &TDVRAPI::sg_dvrNotify);
     }
     void TearDown() override
     {
         dalsim::reset(); // no answer reaches the bridge after this
         spy.reset();
-        api.reset();
-        g_obj.config = nullptr;
-        cfg.reset();
-        SandboxTest::TearDown();
+        DvrFixture::TearDown();
     }
 
     template <typename S> S& edit(int idx) { return *static_cast<S*>(cfg->getproperty(idx, 0)); }
@@ -88,8 +78,8 @@ protected:
         return out;
     }
 
-    std::unique_ptr<TConfig> cfg;
-    std::unique_ptr<TDVRAPI> api;
+    TConfig* cfg = nullptr;
+    TDVRAPI* api = nullptr;
     std::unique_ptr<QSignalSpy> spy;
 };
 
@@ -348,6 +338,7 @@ TEST_F(NetTest, AddressPushAndAppVersion)
 TEST_F(NetTest, CableAndAddressChangesReachTheWindows)
 {
     ASSERT_TRUE(dalsim::setCable(false));
+    EXPECT_EQ(api->log()->lastrecord().type, LOG_CABLE_DISCONNECTED);
     NetAddr addr = dalsim::address();
     addr.ip[3] = 77;
     ASSERT_TRUE(dalsim::changeAddress(addr));
@@ -357,6 +348,8 @@ TEST_F(NetTest, CableAndAddressChangesReachTheWindows)
     EXPECT_EQ(n[0].val1, 0);
     EXPECT_EQ(n[1].type, SIG_NET_ADDR);
     EXPECT_STREQ(bridgeState(*api).net().dhcpInfo.addr, "192.168.0.77");
+    ASSERT_TRUE(dalsim::setCable(true));
+    EXPECT_EQ(api->log()->lastrecord().type, LOG_CABLE_CONNECTED);
 }
 
 TEST_F(NetTest, MasterPasswordCheck)
@@ -574,6 +567,12 @@ TEST_F(PacketTest, TestTwiceAndTheResultQueue)
     EXPECT_STREQ(reinterpret_cast<const char*>(r.buf), "Success");
     r = send(0x616, {});
     EXPECT_EQ(r.len, 0u);
+    // texts queued while the peer did not ask come back oldest first
+    api->queueTestResult(QStringLiteral("first"));
+    api->queueTestResult(QStringLiteral("second"));
+    EXPECT_STREQ(reinterpret_cast<const char*>(send(0x616, {}).buf), "first");
+    EXPECT_STREQ(reinterpret_cast<const char*>(send(0x616, {}).buf), "second");
+    EXPECT_EQ(send(0x616, {}).len, 0u);
 }
 
 TEST_F(PacketTest, UploadsOutsideTheFolderAreNeitherLoadedNorRemoved)

@@ -1,6 +1,6 @@
 // The search database reader and playback control, on the simulated layer's recording store.
 #include "dvr/tdvrapi.h"
-#include "dvrpeer.h"
+#include "dvrfixture.h"
 
 #include "app/caps.h"
 #include "app/gobj.h"
@@ -42,30 +42,17 @@ SearchReq request(int mode, int evtType, int year, int month)
     return r;
 }
 
-class SearchTest : public SandboxTest
+class SearchTest : public DvrFixture
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        dalsim::reset();
-        dalsim::setTickInterval(3600 * 1000);
-        DalInit();
-        DalStart();
+        DvrFixture::SetUp();
+        startLayer();
         makeDeviceRecord(&dev);
-        cfg = std::make_unique<TConfig>(QStringLiteral("/dvr/t.conf"), &dev);
-        g_obj.config = cfg.get();
-        api = std::make_unique<TDVRAPI>(nullptr);
-        api->init();
+        cfg = &config(dev);
+        api = &bridge();
         api->setMode(1); // as the search window does when it is shown
-    }
-    void TearDown() override
-    {
-        api.reset();
-        g_obj.config = nullptr;
-        cfg.reset();
-        dalsim::reset();
-        SandboxTest::TearDown();
     }
 
     // Months 2013-01 to 2013-05; 2013-05-10 holds three date records, 2013-05-20 forty-five items.
@@ -83,8 +70,8 @@ protected:
     CameraProp* cameras() { return static_cast<CameraProp*>(cfg->getproperty(IDX_PROP_CAM, 1)); }
 
     DeviceRecord dev{};
-    std::unique_ptr<TConfig> cfg;
-    std::unique_ptr<TDVRAPI> api;
+    TConfig* cfg = nullptr;
+    TDVRAPI* api = nullptr;
     std::vector<int> records;
     int day20 = -1;
 };
@@ -259,6 +246,46 @@ TEST_P(ChoiceTest, DateRecordOfTheDay)
 
 INSTANTIATE_TEST_SUITE_P(Search, ChoiceTest, testing::ValuesIn(kChoices),
                          [](const testing::TestParamInfo<ChoiceCase>& i) { return std::string(i.param.name); });
+
+// One recorded minute of a camera and where the day's time line shows it.
+struct TimeLineCase {
+    const char* name;
+    int minute; // of the day
+    int camera;
+    bool event;
+};
+
+const TimeLineCase kTimeLine[] = {
+    {"Midnight", 0, 0, false},
+    {"Noon", 720, 4, false},
+    {"FirstMinuteOfHour23", 1380, 15, false},
+    {"LastMinuteOfTheDay", 1439, 2, false},
+    {"EventInHour23", 1400, 9, true},
+};
+
+class TimeLineTest : public SearchTest, public testing::WithParamInterface<TimeLineCase>
+{
+};
+
+TEST_P(TimeLineTest, EveryHourOfTheDayIsRead)
+{
+    const TimeLineCase& c = GetParam();
+    const int day = dalsim::storeDayId(2013, 5, 20);
+    ASSERT_TRUE(dalsim::storeAddMinutes(day, c.minute, 1u << c.camera, c.event));
+    const SearchReq req = request(0, 0, 2013, 5);
+    ASSERT_EQ(api->loadDb(&req), 1);
+    ASSERT_EQ(api->loadMonth(), 1);
+    ASSERT_EQ(api->loadDay(20, 0, 0, 1), 1);
+    const DayIndex& d = bridgeState(*api).search().dayIndex;
+    const int hour = c.minute / 60;
+    const uint64_t bit = uint64_t(1) << (c.minute % 60);
+    EXPECT_EQ(c.event ? d.eventHour[c.camera] : d.normalHour[c.camera], uint64_t(1) << hour);
+    EXPECT_EQ(c.event ? d.eventMin[hour][c.camera] : d.normalMin[hour][c.camera], bit);
+    EXPECT_EQ(c.event ? d.normalMin[hour][c.camera] : d.eventMin[hour][c.camera], 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Search, TimeLineTest, testing::ValuesIn(kTimeLine),
+                         [](const testing::TestParamInfo<TimeLineCase>& i) { return std::string(i.param.name); });
 
 TEST_F(SearchTest, FortyFiveItemsMakeTwoPagesAndTheLastShowsFirst)
 {
@@ -583,7 +610,7 @@ TEST_F(SearchTest, OutputModeSwitchEmptiesShownTextOverlays)
     a.areaX = 10, a.areaY = 20, a.areaW = 100, a.areaH = 50;
     bridgeState(*api).live().textLine[2] = "TOTAL 9.99";
     bridgeState(*api).live().textOverlay.area[3].shown = 1; // shown but its area never set: no repaint
-    QSignalSpy spy(api.get(), &TDVRAPI::sg_dvrNotify);
+    QSignalSpy spy(api, &TDVRAPI::sg_dvrNotify);
     api->setMode(1);
     EXPECT_EQ(a.shown, 0);
     EXPECT_TRUE(bridgeState(*api).live().textLine[2].isEmpty());

@@ -35,11 +35,12 @@ void note(SkelvraState& s, std::string line)
 
 void repaint(const std::shared_ptr<SkelvraState>& s)
 {
-    // the view is read on the window thread only; a queued call finds it there or not at all
-    QObject* target = qApp;
+    // pictures may come faster than the window paints: one queued request covers them all
+    if (s->repaintQueued.exchange(true)) return;
     QMetaObject::invokeMethod(
-        target,
+        qApp,
         [s] {
+            s->repaintQueued = false;
             if (s->view) s->view->update();
         },
         Qt::QueuedConnection);

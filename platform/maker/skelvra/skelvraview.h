@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ struct SkelvraState {
     HWND hwnd = nullptr;
     SkelvraHook hook = nullptr;
     void* context = nullptr;
-    QPointer<SkelvraView> view; // touched on the window thread only
+    QPointer<SkelvraView> view;             // touched on the window thread only
+    std::atomic<bool> repaintQueued{false}; // one repaint request in flight at a time
 
     QMutex lock;               // guards every member below
     QImage picture;            // the kept picture, converted to RGB
@@ -43,7 +45,7 @@ struct SkelvraState {
 };
 
 // The renderer's child window: paints the kept picture scaled, the texts and the status marks, and turns its mouse
-// and key input into the numbered messages of the hook. Lives on the thread that created it.
+// and key input into the numbered messages of the hook. Lives on the GUI thread (the host's window thread).
 class SkelvraView : public QWidget
 {
     Q_OBJECT

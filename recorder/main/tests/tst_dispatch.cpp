@@ -13,6 +13,7 @@
 #include "main/tzoomwnd.h"
 #include "main/tmain.h"
 #include "root/dvrpath.h"
+#include "toolkit/tbutton.h"
 #include "toolkit/tmsgwnd.h"
 #include "toolkit/tstatuswnd.h"
 #include "toolkit/tvkeyboard.h"
@@ -74,6 +75,7 @@ public:
     }
     TDefWnd* w(int id) { return static_cast<TDefWnd*>(m_main->m_wnd[id]); }
     TMsgWnd* msg() { return m_main->wnd<TMsgWnd>(Wnd_Msg); }
+    TInfo* infoBar() { return m_main->info(); }
     TVKeyboard* keyboard() { return m_main->wnd<TVKeyboard>(Wnd_VKeyboard); }
     // Chooses user idx in the log-in window and types pwd on the keyboard.
     void logIn(int idx, const QString& pwd)
@@ -343,7 +345,25 @@ const NoteCase kNotes[] = {
          setupReply(66)(t, m);
          EXPECT_EQ(dalsim::journalNames("DalEncrGetSdInfo").size(), 1u);
      }},
-    {"CableState", SIG_NET_CABLE, 0, 0, 0, "", {}, {}, [](DispatchTest&, TMain&) {}},
+    // the information bar's network button: 1 connected, 2 not
+    {"CableConnected",
+     SIG_NET_CABLE,
+     1,
+     0,
+     0,
+     "",
+     {},
+     {},
+     [](DispatchTest&, TMain& m) { EXPECT_EQ(m.info()->button(Info_Net)->state(), 1); }},
+    {"CableDisconnected",
+     SIG_NET_CABLE,
+     0,
+     0,
+     0,
+     "",
+     {},
+     [](DispatchTest& t) { t.infoBar()->setNetState(true); },
+     [](DispatchTest&, TMain& m) { EXPECT_EQ(m.info()->button(Info_Net)->state(), 2); }},
     {"EmailSuccessLogged",
      SIG_EMAIL_RESULT,
      0,

@@ -73,30 +73,41 @@ QRgb rgb(const QColor& c)
 TEST_F(ControlTest, CaptionStretchTable)
 {
     auto* b = new TButton(wnd.get(), nullptr, QString(), 0, Qt::white, 4);
-    b->resize(100, 25);
-    const int limit = 90;
     const QFontMetrics fm(QApplication::font());
-    struct Case {
-        const char* text;
-        bool stretched;
+    const int unstretched = QApplication::font().stretch();
+    const QString longText = QStringLiteral("A much longer caption than fits");
+    const int tw = fm.horizontalAdvance(longText);
+    ASSERT_GT(tw, 100);
+    ASSERT_LT(tw, 360); // fits a 400-pixel button
+    // the button width whose 90 % (the caption's room) is `room` pixels
+    auto widthFor = [](int room) {
+        int w = 1;
+        while (int(w * 0.9) < room) ++w;
+        return w;
     };
-    // widths in the test font decide the stretch; a later caption that fits is drawn unstretched again
-    const Case cases[] = {{"OK", false}, {"A much longer caption than fits", true}, {"CANCEL", false}};
+    struct Case {
+        const char* name;
+        const char* text;
+        int room; // pixels of room for the caption
+        int stretch;
+    };
+    // the room as a share of the long caption's width decides the stretch, in steps of 5 %; a later caption that
+    // fits is drawn unstretched again
+    const Case cases[] = {
+        {"ShortFits", "OK", 90, unstretched},
+        {"NoRoomToSpare", "A much longer caption than fits", tw, 100},
+        {"NineteenTwentieths", "A much longer caption than fits", (19 * tw + 19) / 20, 95},
+        {"ThreeQuarters", "A much longer caption than fits", (3 * tw + 3) / 4, 75},
+        {"LaterShortFitsAgain", "CANCEL", 90, unstretched},
+        {"Half", "A much longer caption than fits", (tw + 1) / 2, 50},
+    };
     for (const Case& c : cases) {
+        b->resize(widthFor(c.room), 25);
         b->setCaption(QString::fromLatin1(c.text));
-        const int tw = fm.horizontalAdvance(QString::fromLatin1(c.text));
-        ASSERT_EQ(tw >= limit, c.stretched) << c.text;
-        EXPECT_EQ(b->font().stretch(), c.stretched ? (limit * 20 / tw) * 5 : QApplication::font().stretch()) << c.text;
-        EXPECT_EQ(b->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(b->font().stretch(), c.stretch) << c.name;
+        EXPECT_EQ(b->text(), QString::fromLatin1(c.text)) << c.name;
     }
-    // twice the limit gives 50
-    QString twice;
-    while (fm.horizontalAdvance(twice) < 2 * limit) twice += QLatin1Char('W');
-    b->resize(fm.horizontalAdvance(twice) * 10 / 18 + 1, 25);
-    b->setCaption(twice);
-    const int l = int(b->width() * 0.9);
-    EXPECT_EQ(b->font().stretch(), (l * 20 / fm.horizontalAdvance(twice)) * 5);
-    // a resize fits the caption again
+    // a resize fits the (half-stretched) caption again
     b->resize(400, 25);
     QResizeEvent re(QSize(400, 25), QSize(100, 25));
     QApplication::sendEvent(b, &re);

@@ -174,6 +174,35 @@ TEST_F(SkelvraTest, TextsAndStatusAreKeptPerWindow)
     EXPECT_EQ(SkelvraSim_Text(m_hwnd, 0).size(), static_cast<size_t>(kTextRecordChars));
 }
 
+TEST_F(SkelvraTest, TextsAndMarksArePaintedOverThePicture)
+{
+    m_parent.show();
+    SkelvraSim_Widget(m_hwnd)->show();
+    BITMAPINFOHEADER h;
+    const auto black = yuy2(16, 8, 16, 128, 128, &h);
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &h, black.data(), nullptr, 0, 0));
+    const QImage plain = grab();
+    TextRecord texts[5] = {text(u"2012.08.27 10:47:05", 0), text(u"", 2), text(u"", 5), text(u"", 8),
+                           text(u"(30 FPS)", 10)};
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &h, black.data(), texts, 5, 0x01));
+    const QImage marked = grab();
+    auto whiteIn = [](const QImage& img, const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += qGray(img.pixel(x, y)) > 200;
+        return n;
+    };
+    EXPECT_EQ(whiteIn(plain, QRect(0, 0, 160, 30)), 0);
+    EXPECT_GT(whiteIn(marked, QRect(0, 0, 160, 30)), 20);             // the date, top left
+    EXPECT_GT(whiteIn(marked, QRect(200, 200, 120, 40)), 20);         // the rate, bottom right
+    EXPECT_NE(marked.copy(0, 20, 80, 40), plain.copy(0, 20, 80, 40)); // the indicator dot
+    // disabled texts are not drawn
+    texts[0].enable = 0;
+    texts[4].enable = 0;
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &h, black.data(), texts, 5, 0));
+    EXPECT_EQ(whiteIn(grab(), QRect(0, 0, 160, 30)), 0);
+}
+
 TEST_F(SkelvraTest, DrawsFromManyThreads)
 {
     BITMAPINFOHEADER h;
