@@ -60,6 +60,9 @@ public:
     // True when any argument, the program name included, contains "-daemon".
     static bool wantsDaemon(int argc, char** argv);
     static int initProcess();
+    // The time zone is read once, at start (initProcess), and again here, when the recorder has changed it: local
+    // time conversions then never look at the zone file.
+    static void reloadTimeZone();
     static void msleep(int ms);
     // A program with its arguments as a vector: no shell reads them.
     static int runProgram(const QString& program, const QStringList& args);
