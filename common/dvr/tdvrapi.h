@@ -427,6 +427,8 @@ public:
     LogPageInfo pageInfo() const { return m_jobs.pageInfo; }
     // 1 once a firmware upgrade has begun.
     int upgradeStarted() const { return m_jobs.fUpgrade; }
+    // The program's ending: the long job ends first, so a firmware it installed is known. GUI thread.
+    void finishJobs();
     // Holds the settings lock (see m_settingsLock) for as long as the lock lives.
     std::unique_lock<std::mutex> lockSettings() { return std::unique_lock<std::mutex>(m_settingsLock); }
 
