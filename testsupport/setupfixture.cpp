@@ -6,13 +6,15 @@
 #include "toolkit/tvkeypad.h"
 #include "toolkit/tedit.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 
 void SetupFixture::SetUp()
 {
     MainFixture::SetUp();
+    // the edit copy level with the live one, as after the device start
+    g_obj.config->reload(QString());
     m_main->m_setupth->m_startDelayMs = 1;
     m_main->show();
     m_requests = std::make_unique<QSignalSpy>(frame(), &TSetupWnd::sg_request);
@@ -114,5 +116,9 @@ void SetupFixture::waitRun()
     TSetupth* th = m_main->m_setupth;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !th->isRunning() && m_main->m_setupQueue.isEmpty() && !frame()->m_running; },
                                 10000));
+    // the status pop-up's hiding timer has nothing left to wait for
+    m_main->sl_hideStatus();
+    // the offscreen platform gives the activation back to no window by itself
+    QApplication::setActiveWindow(m_main.get());
     settle();
 }

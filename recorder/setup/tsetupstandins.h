@@ -26,8 +26,11 @@ public:
     TSetupStandin(QWidget* frame, int id, const QSize& size);
     void answer(int type, void* data) override;
     void evtPaint(QPaintEvent* e) override;
+    // The stand-ins of the pages with a leave check let the frame go on unless a test sets m_veto.
+    int leaveCheck() override { return m_veto; }
 
     std::vector<int> m_answers;
+    int m_veto = 0;
 };
 
 class TSetupAddr : public TSetupStandin
@@ -73,7 +76,7 @@ class TSetupNetCtrl : public TSetupStandin
 public:
     using TSetupStandin::TSetupStandin;
     // The leave check: 0 lets the frame go on (the stand-in never refuses).
-    int checkFps() { return 0; }
+    int checkFps() { return m_veto; }
     int leaveCheck() override { return checkFps(); }
 };
 
