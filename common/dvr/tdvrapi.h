@@ -460,6 +460,11 @@ private:
     // The start of a network-service test (false, after "DVR Busy!!", when another runs) and its end.
     static bool beginTest(TDVRAPI* api, const QString& title);
     static void endTest(TDVRAPI* api, const QString& title, const QString& text, bool keepForPeer);
+    // The commands of a remote-setup packet, one step each (tdvrapi-dal/netpack.cpp).
+    struct Netpack;
+    // Steps of runBackup: the date list of a backup database read again, the no-space message and the job's end.
+    void storeBackupDates();
+    void backupNoSpace();
     // A disk mount the encoder reported: the disk check read again and, after a restart, the recording started.
     void diskMounted(int type);
     void runDecDateTime(const DecInfo* info);

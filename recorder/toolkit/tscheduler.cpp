@@ -419,211 +419,246 @@ int TScheduler::isLock(int key)
 {
     if (!m_active) return 0;
     qDebug("========= TScheduler::isLock(%d) ============", key);
-    const int btn = buttonIndex();
     const bool arrow = key >= Qt::Key_Left && key <= Qt::Key_Down;
     const bool jog = key == JOG_LEFT_KEY || key == JOG_RIGHT_KEY;
 
     if (m_lock && (arrow || jog)) {
-        switch (key) {
-        case Qt::Key_Up:
-            m_row2 = std::max(0, m_row2 - 1);
-            break;
-        case Qt::Key_Down:
-            m_row2 = std::min(Rows - 1, m_row2 + 1);
-            break;
-        case Qt::Key_Left:
-            m_col2 = std::max(0, m_col2 - 1);
-            break;
-        case Qt::Key_Right:
-            m_col2 = std::min(Columns - 1, m_col2 + 1);
-            break;
-        case JOG_RIGHT_KEY:
-            if (++m_col2 > Columns - 1) {
-                m_col2 = 0;
-                m_row2 = m_row2 >= Rows - 1 ? 0 : m_row2 + 1;
-            }
-            break;
-        default:
-            if (--m_col2 < 0) {
-                m_col2 = Columns - 1;
-                m_row2 = m_row2 <= 0 ? Rows - 1 : m_row2 - 1;
-            }
-            break;
-        }
-        setFocusBox(selectionBox(QPoint(m_col, m_row), QPoint(m_col2, m_row2)), 2);
+        stretchSelection(key);
         return 1;
     }
-
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (m_mode == ModeButtons) {
-            if (m_focusBtn) {
-                TDefWnd::postSpace(m_focusBtn, true);
-                TDefWnd::postSpace(m_focusBtn, false);
-                moveFocus(ModeButtons, btn, 0);
-            }
-            return 1;
-        }
-        const QPoint cursor(m_col, m_row);
-        // the area of the focus box decides what Enter writes
-        int area = ModeGrid;
-        if (m_focusRect.isValid()) {
-            if (m_cornerRect.contains(m_focusRect))
-                area = ModeCorner;
-            else if (m_headerRect.contains(m_focusRect))
-                area = ModeHeader;
-            else if (m_dayRect.contains(m_focusRect))
-                area = ModeDays;
-        }
-        m_mode = area;
-        if (area != ModeGrid) {
-            setdata(area, cursor, cursor);
-            written();
-        } else if (m_lock) {
-            setdata(ModeGrid, cursor, QPoint(m_col2, m_row2));
-            written();
-        } else {
-            m_lock = 1;
-            m_col2 = m_col;
-            m_row2 = m_row;
-            setFocusBox(selectionBox(cursor, cursor), 2);
-        }
-        reportCursorCell(key);
+        enterKey(key);
         return 1;
     }
-
     if (key == Qt::Key_Escape || key == Qt::Key_Backspace) {
         escape();
         return 1;
     }
     if (!arrow && !jog) return 1;
 
-    const bool up = key == Qt::Key_Up, down = key == Qt::Key_Down;
-    const bool left = key == Qt::Key_Left || key == JOG_LEFT_KEY;
-    int& c = m_col;
-    int& r = m_row;
-    switch (m_mode) {
-    case ModeHeader:
-        if (up) {
-            moveFocus(ModeButtons, 0, 0);
-        } else if (down) {
-            r = 0;
-            moveFocus(ModeGrid, c, 0);
-        } else if (left) {
-            r = 0;
-            if (c == 0) {
-                moveFocus(ModeCorner, 0, 0);
-            } else {
-                --c;
-                moveFocus(ModeHeader, c, 0);
-            }
-        } else if (c == Columns - 1) {
-            c = r = 0;
-            moveFocus(ModeDays, 0, 0);
-        } else {
-            ++c;
-            moveFocus(ModeHeader, c, r);
-        }
-        break;
-    case ModeDays:
-        if (up) {
-            if (r == 0) {
-                moveFocus(ModeCorner, 0, 0);
-            } else {
-                --r;
-                moveFocus(ModeDays, c, r);
-            }
-        } else if (down) {
-            if (r == Rows - 1) {
-                moveFocus(ModeButtons, 0, 0);
-            } else {
-                ++r;
-                moveFocus(ModeDays, c, r);
-            }
-        } else if (left) {
-            c = Columns - 1;
-            if (r == 0) {
-                moveFocus(ModeHeader, Columns - 1, 0);
-            } else {
-                --r;
-                moveFocus(ModeGrid, Columns - 1, r);
-            }
-        } else {
-            moveFocus(ModeGrid, c, r);
-        }
-        break;
-    case ModeGrid:
-        if (up) {
-            if (r == 0) {
-                moveFocus(ModeHeader, c, 0);
-            } else {
-                --r;
-                moveFocus(ModeGrid, c, r);
-            }
-        } else if (down) {
-            if (r == Rows - 1) {
-                moveFocus(ModeButtons, 0, 0);
-            } else {
-                ++r;
-                moveFocus(ModeGrid, c, r);
-            }
-        } else if (left) {
-            if (c == 0) {
-                moveFocus(ModeDays, 0, r);
-            } else {
-                --c;
-                moveFocus(ModeGrid, c, r);
-            }
-        } else if (c == Columns - 1 && r == Rows - 1) {
-            c = r = 0;
-            moveFocus(ModeCorner, 0, 0);
-        } else if (c == Columns - 1) {
-            c = 0;
-            ++r;
-            moveFocus(ModeDays, 0, r);
-        } else {
-            ++c;
-            moveFocus(ModeGrid, c, r);
-        }
-        break;
-    case ModeCorner:
-        if (up || left) {
-            moveFocus(ModeButtons, 0, 0);
-        } else if (down) {
-            c = r = 0;
-            moveFocus(ModeDays, 0, 0);
-        } else {
-            moveFocus(ModeHeader, 0, 0);
-        }
-        break;
-    case ModeButtons:
-        if (up || down) {
-            moveFocus(m_prevMode, c, r);
-        } else if (key == Qt::Key_Left) {
-            moveFocus(ModeButtons, btn <= 0 ? 3 : btn - 1, 0);
-        } else if (key == JOG_LEFT_KEY) {
-            if (btn == 0) {
-                c = Columns - 1;
-                r = Rows - 1;
-                moveFocus(ModeGrid, c, r);
-            } else {
-                moveFocus(ModeButtons, btn - 1, 0);
-            }
-        } else if (key == Qt::Key_Right) {
-            moveFocus(ModeButtons, btn == 3 ? 0 : btn + 1, 0);
-        } else if (btn == 3) {
-            c = r = 0;
-            moveFocus(ModeCorner, 0, 0);
-        } else {
-            moveFocus(ModeButtons, btn + 1, 0);
-        }
-        break;
-    default:
-        c = r = 0;
+    // the focus moves within its area or on to the next one; each area has its own step
+    struct Row {
+        int mode;
+        void (TScheduler::*move)(const Move&);
+    };
+    static const Row kRows[] = {
+        {ModeHeader, &TScheduler::moveInHeader},   {ModeDays, &TScheduler::moveInDays},
+        {ModeGrid, &TScheduler::moveInGrid},       {ModeCorner, &TScheduler::moveInCorner},
+        {ModeButtons, &TScheduler::moveInButtons},
+    };
+    const Move mv{key == Qt::Key_Up, key == Qt::Key_Down, key == Qt::Key_Left || key == JOG_LEFT_KEY, key};
+    const Row* row = nullptr;
+    for (const Row& r : kRows)
+        if (r.mode == m_mode) row = &r;
+    if (row) {
+        (this->*row->move)(mv);
+    } else {
+        m_col = m_row = 0;
         moveFocus(ModeCorner, 0, 0);
-        break;
     }
     reportCursorCell(key);
     return 1;
+}
+
+void TScheduler::stretchSelection(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        m_row2 = std::max(0, m_row2 - 1);
+        break;
+    case Qt::Key_Down:
+        m_row2 = std::min(Rows - 1, m_row2 + 1);
+        break;
+    case Qt::Key_Left:
+        m_col2 = std::max(0, m_col2 - 1);
+        break;
+    case Qt::Key_Right:
+        m_col2 = std::min(Columns - 1, m_col2 + 1);
+        break;
+    case JOG_RIGHT_KEY:
+        if (++m_col2 > Columns - 1) {
+            m_col2 = 0;
+            m_row2 = m_row2 >= Rows - 1 ? 0 : m_row2 + 1;
+        }
+        break;
+    default:
+        if (--m_col2 < 0) {
+            m_col2 = Columns - 1;
+            m_row2 = m_row2 <= 0 ? Rows - 1 : m_row2 - 1;
+        }
+        break;
+    }
+    setFocusBox(selectionBox(QPoint(m_col, m_row), QPoint(m_col2, m_row2)), 2);
+}
+
+void TScheduler::enterKey(int key)
+{
+    if (m_mode == ModeButtons) {
+        if (m_focusBtn) {
+            const int btn = buttonIndex();
+            TDefWnd::postSpace(m_focusBtn, true);
+            TDefWnd::postSpace(m_focusBtn, false);
+            moveFocus(ModeButtons, btn, 0);
+        }
+        return;
+    }
+    const QPoint cursor(m_col, m_row);
+    // the area of the focus box decides what Enter writes
+    int area = ModeGrid;
+    if (m_focusRect.isValid()) {
+        if (m_cornerRect.contains(m_focusRect))
+            area = ModeCorner;
+        else if (m_headerRect.contains(m_focusRect))
+            area = ModeHeader;
+        else if (m_dayRect.contains(m_focusRect))
+            area = ModeDays;
+    }
+    m_mode = area;
+    if (area != ModeGrid) {
+        setdata(area, cursor, cursor);
+        written();
+    } else if (m_lock) {
+        setdata(ModeGrid, cursor, QPoint(m_col2, m_row2));
+        written();
+    } else {
+        m_lock = 1;
+        m_col2 = m_col;
+        m_row2 = m_row;
+        setFocusBox(selectionBox(cursor, cursor), 2);
+    }
+    reportCursorCell(key);
+}
+
+void TScheduler::moveInHeader(const Move& mv)
+{
+    int& c = m_col;
+    int& r = m_row;
+    if (mv.up) {
+        moveFocus(ModeButtons, 0, 0);
+    } else if (mv.down) {
+        r = 0;
+        moveFocus(ModeGrid, c, 0);
+    } else if (mv.left) {
+        r = 0;
+        if (c == 0) {
+            moveFocus(ModeCorner, 0, 0);
+        } else {
+            --c;
+            moveFocus(ModeHeader, c, 0);
+        }
+    } else if (c == Columns - 1) {
+        c = r = 0;
+        moveFocus(ModeDays, 0, 0);
+    } else {
+        ++c;
+        moveFocus(ModeHeader, c, r);
+    }
+}
+
+void TScheduler::moveInDays(const Move& mv)
+{
+    int& c = m_col;
+    int& r = m_row;
+    if (mv.up) {
+        if (r == 0) {
+            moveFocus(ModeCorner, 0, 0);
+        } else {
+            --r;
+            moveFocus(ModeDays, c, r);
+        }
+    } else if (mv.down) {
+        if (r == Rows - 1) {
+            moveFocus(ModeButtons, 0, 0);
+        } else {
+            ++r;
+            moveFocus(ModeDays, c, r);
+        }
+    } else if (mv.left) {
+        c = Columns - 1;
+        if (r == 0) {
+            moveFocus(ModeHeader, Columns - 1, 0);
+        } else {
+            --r;
+            moveFocus(ModeGrid, Columns - 1, r);
+        }
+    } else {
+        moveFocus(ModeGrid, c, r);
+    }
+}
+
+void TScheduler::moveInGrid(const Move& mv)
+{
+    int& c = m_col;
+    int& r = m_row;
+    if (mv.up) {
+        if (r == 0) {
+            moveFocus(ModeHeader, c, 0);
+        } else {
+            --r;
+            moveFocus(ModeGrid, c, r);
+        }
+    } else if (mv.down) {
+        if (r == Rows - 1) {
+            moveFocus(ModeButtons, 0, 0);
+        } else {
+            ++r;
+            moveFocus(ModeGrid, c, r);
+        }
+    } else if (mv.left) {
+        if (c == 0) {
+            moveFocus(ModeDays, 0, r);
+        } else {
+            --c;
+            moveFocus(ModeGrid, c, r);
+        }
+    } else if (c == Columns - 1 && r == Rows - 1) {
+        c = r = 0;
+        moveFocus(ModeCorner, 0, 0);
+    } else if (c == Columns - 1) {
+        c = 0;
+        ++r;
+        moveFocus(ModeDays, 0, r);
+    } else {
+        ++c;
+        moveFocus(ModeGrid, c, r);
+    }
+}
+
+void TScheduler::moveInCorner(const Move& mv)
+{
+    if (mv.up || mv.left) {
+        moveFocus(ModeButtons, 0, 0);
+    } else if (mv.down) {
+        m_col = m_row = 0;
+        moveFocus(ModeDays, 0, 0);
+    } else {
+        moveFocus(ModeHeader, 0, 0);
+    }
+}
+
+void TScheduler::moveInButtons(const Move& mv)
+{
+    const int btn = buttonIndex();
+    if (mv.up || mv.down) {
+        moveFocus(m_prevMode, m_col, m_row);
+    } else if (mv.key == Qt::Key_Left) {
+        moveFocus(ModeButtons, btn <= 0 ? 3 : btn - 1, 0);
+    } else if (mv.key == JOG_LEFT_KEY) {
+        if (btn == 0) {
+            m_col = Columns - 1;
+            m_row = Rows - 1;
+            moveFocus(ModeGrid, m_col, m_row);
+        } else {
+            moveFocus(ModeButtons, btn - 1, 0);
+        }
+    } else if (mv.key == Qt::Key_Right) {
+        moveFocus(ModeButtons, btn == 3 ? 0 : btn + 1, 0);
+    } else if (btn == 3) {
+        m_col = m_row = 0;
+        moveFocus(ModeCorner, 0, 0);
+    } else {
+        moveFocus(ModeButtons, btn + 1, 0);
+    }
 }
 
 void TScheduler::enterEvent(QEvent*)

@@ -98,6 +98,18 @@ private:
     void escape();
     void reportCursorCell(int key);
     int buttonIndex() const;
+    // Steps of isLock: the selection's far corner moved, Enter, and a move of the focus from each area.
+    struct Move {
+        bool up, down, left;
+        int key;
+    };
+    void stretchSelection(int key);
+    void enterKey(int key);
+    void moveInHeader(const Move& mv);
+    void moveInDays(const Move& mv);
+    void moveInGrid(const Move& mv);
+    void moveInCorner(const Move& mv);
+    void moveInButtons(const Move& mv);
 
     char* m_block = reinterpret_cast<char*>(m_data);
 };

@@ -32,6 +32,49 @@ int deviceReady(const BackupDevReport& r)
     return r.dev[1].type == 2 || (r.dev[0].type == 1 && r.dev[0].capacity > 0) ? 1 : 0;
 }
 
+// The backup codes that only pass one notification on, with the job's end or the device layer's range where they
+// bring one. val1 kInfo passes the callback's number; the text is a text id (0 none), after the copy's size twice
+// (head) and with the layer's status text as the title (status) where the row says so.
+constexpr int kInfo = -0x7fff;
+struct BackupRow {
+    int type;
+    const char* trace; // null: no trace
+    bool takeRange, ends;
+    int sig, val1, val2, rs;
+    bool status, head;
+    int text;
+};
+const BackupRow kBackupRows[] = {
+    {CBT_BACKUP_ESTI_STOPPED, "CBT_BACKUP_ESTI_STOPPED..", true, true, SIG_BACKUP_END, 50, 0, 1, false, false, 240},
+    {CBT_BACKUP_ESTI_END, "CBT_BACKUP_ESTI_END.. ", true, true, SIG_BACKUP_END, 0, 0, 1, false, false, 0},
+    {CBT_BACKUP_COPY_START, "CBT_BACKUP_COPY_START..", false, false, SIG_BACKUP_PROGRESS, 0, 0, 0, false, false, 190},
+    {CBT_BACKUP_COPY_FAILED, "CBT_BACKUP_COPY_FAILED..", false, true, SIG_BACKUP_END, 68, 0, 0, false, false, 204},
+    {CBT_BACKUP_COPY_FAILED_NODATA, "CBT_BACKUP_COPY_FAILED_NODATA..", false, true, SIG_BACKUP_END, 69, 0, 0, false,
+     false, 236},
+    {CBT_BACKUP_COPY_STOPPED, "CBT_BACKUP_COPY_STOPPED..", false, true, SIG_BACKUP_END, 70, 0, 0, false, false, 240},
+    {CBT_BACKUP_MKISO_START, "CBT_BACKUP_MKISO_START..", false, false, SIG_BACKUP_PROGRESS, 0, 0, 0, true, true, 345},
+    {CBT_BACKUP_MKISO_PROG, "CBT_BACKUP_MKISO_PROG..", false, false, SIG_BACKUP_PROGRESS, kInfo, 0, 0, true, true, 345},
+    {CBT_BACKUP_MKISO_FAILED, nullptr, false, true, SIG_BACKUP_PROGRESS, 0, CBT_BACKUP_MKISO_FAILED, 0, true, true,
+     346},
+    {CBT_BACKUP_BURNING_START, "CBT_BACKUP_BURNING_START..", false, false, SIG_BACKUP_PROGRESS, 0, 0, 0, true, true,
+     347},
+    {CBT_BACKUP_BURNING_PROG, "CBT_BACKUP_BURNING_PROG..", false, false, SIG_BACKUP_PROGRESS, kInfo, 0, 0, true, true,
+     347},
+    {CBT_BACKUP_BURNING_SUCCESS, "CBT_BACKUP_BURNING_SUCCESS..", false, true, SIG_BACKUP_PROGRESS, 100, 0, 0, true,
+     true, 348},
+    {CBT_BACKUP_BURNING_FAILED, "CBT_BACKUP_BURNING_FAILED..", false, true, SIG_BACKUP_PROGRESS, 0,
+     CBT_BACKUP_BURNING_FAILED, 0, true, true, 349},
+    {CBT_BACKUP_BURNING_FIXATE, "CBT_BACKUP_BURNING_FIXATE..", false, false, SIG_BACKUP_PROGRESS, 100, 0, 0, true, true,
+     350},
+};
+
+const BackupRow* backupRow(int type)
+{
+    for (const BackupRow& r : kBackupRows)
+        if (r.type == type) return &r;
+    return nullptr;
+}
+
 } // namespace
 
 int TDVRAPI::isBackupBusy(int kind)
@@ -228,32 +271,29 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
     m_backup.report = report;
     const int win = m_backup.winId;
     const int act = m_backup.actId;
-    // the range the device layer worked out replaces the stored one; without one the stored one stays
-    auto takeRange = [&] {
-        if (range) m_backup.range = *range;
-    };
-    auto endJob = [&] { m_backup.busy = 0; };
-    // the head of the disc-image and burning texts shows the copy's size twice
-    const QString head = QString::asprintf("[%d MB/%d MB] ", m_backup.copyTotal, m_backup.copyTotal);
+
+    if (const BackupRow* row = backupRow(type)) {
+        if (row->trace) dvrTrace("%s", row->trace);
+        // the range the device layer worked out replaces the stored one; without one the stored one stays
+        if (row->takeRange && range) m_backup.range = *range;
+        if (row->ends) m_backup.busy = 0;
+        // the head of the disc-image and burning texts shows the copy's size twice
+        const QString head =
+            row->head ? QString::asprintf("[%d MB/%d MB] ", m_backup.copyTotal, m_backup.copyTotal) : QString();
+        lock.unlock();
+        const QString text = row->text ? head + TString::uiText(row->text) : head;
+        emit sg_dvrNotify(row->sig, row->val1 == kInfo ? info : row->val1, row->val2, row->rs,
+                          row->status ? s : QString(), text);
+        return;
+    }
 
     switch (type) {
-    case CBT_BACKUP_OPEN_DB: {
+    case CBT_BACKUP_OPEN_DB:
         dvrTrace("CBT_BACKUP_OPEN_DB!!");
         lock.unlock();
-        const int count = qMin(DalBackupNumDate(), kMaxBackupDates);
-        QVector<BackupDate> dates;
-        if (count > 0) {
-            dates.resize(count);
-            std::memset(dates.data(), 0, size_t(count) * sizeof(BackupDate));
-            for (int i = 0; i < count; ++i) DalBackupGetDateInfo(i, &dates[i]);
-            dvrTrace("openBackupDb.. num_date:%d", count);
-        }
-        lock.lock();
-        m_backup.dates = dates;
-        lock.unlock();
+        storeBackupDates();
         emit sg_dvrNotify(SIG_BD_DB, win, act, info, QString(), QString());
         break;
-    }
     case CBT_BACKUP_SCAN_BD:
         dvrTrace("CBT_BACKUP_SCAN_BD..");
         lock.unlock();
@@ -274,22 +314,10 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
         lock.unlock();
         emit sg_dvrNotify(SIG_BD_MOUNT, win, act, info, QString(), QString());
         break;
-    case CBT_BACKUP_NO_SPACE: {
+    case CBT_BACKUP_NO_SPACE:
         lock.unlock();
-        const QString title = TString::uiText(11), text = TString::uiText(237);
-        emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, title, text);
-        // the hide and the end follow a moment later, timed on the GUI thread rather than by sleeping here
-        QMetaObject::invokeMethod(
-            this,
-            [this, title, text] {
-                QTimer::singleShot(3, this, [this, title, text] {
-                    emit sg_dvrNotify(SIG_STATUS_HIDE, 0, 0, 0, title, text);
-                    emit sg_dvrNotify(SIG_BACKUP_END, 39, 0, 0, title, text);
-                });
-            },
-            Qt::QueuedConnection);
+        backupNoSpace();
         break;
-    }
     case CBT_BACKUP_ESTI_START:
         dvrTrace("CBT_BACKUP_ESTI_START..");
         break;
@@ -297,25 +325,6 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
         dvrTrace("CBT_BACKUP_ESTI_PROG.. space:%d", info);
         lock.unlock();
         emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, 0, 1, QString(), QString::asprintf("[0 MB/%d MB]", info));
-        break;
-    case CBT_BACKUP_ESTI_STOPPED:
-        dvrTrace("CBT_BACKUP_ESTI_STOPPED..");
-        takeRange();
-        endJob();
-        lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_END, 50, 0, 1, QString(), TString::uiText(240));
-        break;
-    case CBT_BACKUP_ESTI_END:
-        dvrTrace("CBT_BACKUP_ESTI_END.. ");
-        takeRange();
-        endJob();
-        lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_END, 0, 0, 1, QString(), QString());
-        break;
-    case CBT_BACKUP_COPY_START:
-        dvrTrace("CBT_BACKUP_COPY_START..");
-        lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, 0, 0, QString(), TString::uiText(190));
         break;
     case CBT_BACKUP_COPY_SIZE:
         dvrTrace("CBT_BACKUP_COPY_SIZE.. t_space:%d", info);
@@ -331,26 +340,8 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
         emit sg_dvrNotify(SIG_BACKUP_PROGRESS, success ? 100 : copyPercent(done, total), 0, 0, QString(), text);
         break;
     }
-    case CBT_BACKUP_COPY_FAILED:
-        dvrTrace("CBT_BACKUP_COPY_FAILED..");
-        endJob();
-        lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_END, 68, 0, 0, QString(), TString::uiText(204));
-        break;
-    case CBT_BACKUP_COPY_FAILED_NODATA:
-        dvrTrace("CBT_BACKUP_COPY_FAILED_NODATA..");
-        endJob();
-        lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_END, 69, 0, 0, QString(), TString::uiText(236));
-        break;
-    case CBT_BACKUP_COPY_STOPPED:
-        dvrTrace("CBT_BACKUP_COPY_STOPPED..");
-        endJob();
-        lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_END, 70, 0, 0, QString(), TString::uiText(240));
-        break;
     case CBT_BACKUP_COPY_CHANGED: {
-        takeRange();
+        if (range) m_backup.range = *range;
         dvrTrace("CBT_BACKUP_COPY_CHANGED..");
         const unsigned long long mb = m_backup.range.size / 1000000u;
         lock.unlock();
@@ -359,54 +350,42 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
     }
     case CBT_BACKUP_COPY_END:
         dvrTrace("CBT_BACKUP_COPY_END..");
-        endJob();
+        m_backup.busy = 0;
         lock.unlock();
         emit sg_dvrNotify(SIG_STATUS_HIDE, 0, 0, 0, QString(), s);
         emit sg_dvrNotify(SIG_BACKUP_END, 0, 0, 0, QString(), s);
         break;
-    case CBT_BACKUP_MKISO_START:
-        dvrTrace("CBT_BACKUP_MKISO_START..");
-        lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, 0, 0, s, head + TString::uiText(345));
-        break;
-    case CBT_BACKUP_MKISO_PROG:
-        dvrTrace("CBT_BACKUP_MKISO_PROG..");
-        lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, info, 0, 0, s, head + TString::uiText(345));
-        break;
-    case CBT_BACKUP_MKISO_FAILED:
-        endJob();
-        lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, CBT_BACKUP_MKISO_FAILED, 0, s, head + TString::uiText(346));
-        break;
-    case CBT_BACKUP_BURNING_START:
-        dvrTrace("CBT_BACKUP_BURNING_START..");
-        lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, 0, 0, s, head + TString::uiText(347));
-        break;
-    case CBT_BACKUP_BURNING_PROG:
-        dvrTrace("CBT_BACKUP_BURNING_PROG..");
-        lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, info, 0, 0, s, head + TString::uiText(347));
-        break;
-    case CBT_BACKUP_BURNING_SUCCESS:
-        dvrTrace("CBT_BACKUP_BURNING_SUCCESS..");
-        endJob();
-        lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 100, 0, 0, s, head + TString::uiText(348));
-        break;
-    case CBT_BACKUP_BURNING_FAILED:
-        dvrTrace("CBT_BACKUP_BURNING_FAILED..");
-        endJob();
-        lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 0, CBT_BACKUP_BURNING_FAILED, 0, s, head + TString::uiText(349));
-        break;
-    case CBT_BACKUP_BURNING_FIXATE:
-        dvrTrace("CBT_BACKUP_BURNING_FIXATE..");
-        lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, 100, 0, 0, s, head + TString::uiText(350));
-        break;
     default:
         break;
     }
+}
+
+void TDVRAPI::storeBackupDates()
+{
+    const int count = qMin(DalBackupNumDate(), kMaxBackupDates);
+    QVector<BackupDate> dates;
+    if (count > 0) {
+        dates.resize(count);
+        std::memset(dates.data(), 0, size_t(count) * sizeof(BackupDate));
+        for (int i = 0; i < count; ++i) DalBackupGetDateInfo(i, &dates[i]);
+        dvrTrace("openBackupDb.. num_date:%d", count);
+    }
+    std::lock_guard<std::mutex> lock(m_backup.lock.mutex);
+    m_backup.dates = dates;
+}
+
+void TDVRAPI::backupNoSpace()
+{
+    const QString title = TString::uiText(11), text = TString::uiText(237);
+    emit sg_dvrNotify(SIG_STATUS_SHOW, 0, 0, 0, title, text);
+    // the hide and the end follow a moment later, timed on the GUI thread rather than by sleeping here
+    QMetaObject::invokeMethod(
+        this,
+        [this, title, text] {
+            QTimer::singleShot(3, this, [this, title, text] {
+                emit sg_dvrNotify(SIG_STATUS_HIDE, 0, 0, 0, title, text);
+                emit sg_dvrNotify(SIG_BACKUP_END, 39, 0, 0, title, text);
+            });
+        },
+        Qt::QueuedConnection);
 }

@@ -55,19 +55,13 @@ template <typename Record> void reply(NetReply* nr, const Record& rec, Image ima
 
 } // namespace
 
-int TDVRAPI::runNetpack(int cmd, int len, const uchar* data, NetReply* nr)
-{
-    dvrTrace("runNetpack.. cmd:%04x len:%d\n", cmd, len);
-    if (!nr) return 0;
-    nr->len = 0;
-    const Request r = parse(cmd, data, len > 0 ? size_t(len) : 0);
-    if (!r.ok) return 0;
-    // one remote-setup request at a time with the settings-apply thread
-    std::lock_guard<std::mutex> settings(m_settingsLock);
-    const std::string uploads = DalNetUploadDir() ? DalNetUploadDir() : "";
+// The commands of a remote-setup packet, one step each; runNetpack finds the step through the table of `find`.
+struct TDVRAPI::Netpack {
+    using Fn = void (*)(TDVRAPI& api, const Request& r, NetReply* nr);
+    static Fn find(int command);
 
-    switch (r.command) {
-    case DNPC_RS_CAPS: {
+    static void caps(TDVRAPI&, const Request&, NetReply* nr)
+    {
         const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
         const QByteArray oem = dev ? QByteArray(dev->oem, int(strnlen(dev->oem, sizeof dev->oem))) : QByteArray();
         const QByteArray model =
@@ -78,21 +72,19 @@ int TDVRAPI::runNetpack(int cmd, int len, const uchar* data, NetReply* nr)
         std::memcpy(nr->buf, text.constData(), size_t(n));
         nr->buf[n] = 0;
         nr->len = uint32_t(n + 1);
-        break;
     }
-    case DNPC_RS_APP_OK:
-    case DNPC_RS_APP_APPLY: {
+    static void apply(TDVRAPI& api, const Request& r, NetReply*)
+    {
+        const std::string uploads = DalNetUploadDir() ? DalNetUploadDir() : "";
         const bool inside = insideFolder(r.path, uploads);
         if (!inside) dvrTrace("runNetpack.. upload outside %s refused\n", uploads.c_str());
         if (inside && g_obj.config) g_obj.config->reload(QString::fromStdString(r.path));
-        notify(SIG_NET_SETUP, 0, 0, r.command == DNPC_RS_APP_OK ? 1 : int(r.kind));
+        api.notify(SIG_NET_SETUP, 0, 0, r.command == DNPC_RS_APP_OK ? 1 : int(r.kind));
         if (inside) QFile::remove(dvrPath(QString::fromStdString(r.path)));
-        break;
     }
-    case DNPC_RS_APP_CANCEL:
-        notify(SIG_NET_SETUP, 0, 0, 2);
-        break;
-    case DNPC_RS_APP_RUN: {
+    static void cancel(TDVRAPI& api, const Request&, NetReply*) { api.notify(SIG_NET_SETUP, 0, 0, 2); }
+    static void run(TDVRAPI& api, const Request& r, NetReply*)
+    {
         const int act = int(r.kind);
         dvrTrace("DNPC_RS_APP_RUN.. act_type:%d arg_val1:%d arg_val2:%d\n", act, r.val1, r.val2);
         const bool camOk = r.val1 >= 0 && r.val1 < editVideos();
@@ -107,103 +99,126 @@ int TDVRAPI::runNetpack(int cmd, int len, const uchar* data, NetReply* nr)
         } else if (act == Act_PrivacyArea || act == Act_MotionArea || act == Act_MotionSens) {
             if (camOk) {
                 storeSection(r.section, r.image, r.body, r.bodySize);
-                remoteCameraPush(act, r.val1);
+                api.remoteCameraPush(act, r.val1);
             }
         } else if (act == Act_MotionTrace) {
-            if (camOk) remoteCameraPush(act, r.val1);
+            if (camOk) api.remoteCameraPush(act, r.val1);
         } else if (r.section >= 0) {
             storeSection(r.section, r.image, r.body, r.bodySize);
         }
-        notify(SIG_NET_RS_SET, r.val1, r.val2, act);
-        break;
+        api.notify(SIG_NET_RS_SET, r.val1, r.val2, act);
     }
-    case DNPC_RS_APP_INFO: {
+    static void info(TDVRAPI& api, const Request& r, NetReply* nr)
+    {
         writeBe32(nr->buf, r.kind);
         nr->len = 4;
-        QMutexLocker lock(&m_net.lock.mutex); // the refresh and the copy are one step
+        QMutexLocker lock(&api.m_net.lock.mutex); // the refresh and the copy are one step
         QString text;
         switch (r.kind) {
         case Act_InfoMotion:
-            reply(nr, m_live.motionTrace, Image::MotionTrace);
+            reply(nr, api.m_live.motionTrace, Image::MotionTrace);
             break;
         case Act_InfoPos:
-            DalPosScan(&m_net.posInfo);
-            reply(nr, m_net.posInfo, Image::PosInfo);
+            DalPosScan(&api.m_net.posInfo);
+            reply(nr, api.m_net.posInfo, Image::PosInfo);
             break;
         case Act_InfoDhcp:
-            checkIp();
-            reply(nr, m_net.dhcpInfo, Image::None);
+            api.checkIp();
+            reply(nr, api.m_net.dhcpInfo, Image::None);
             break;
         case Act_InfoUpnp:
-            checkUpnp(text);
-            reply(nr, m_net.upnpResult, Image::UpnpResult);
+            api.checkUpnp(text);
+            reply(nr, api.m_net.upnpResult, Image::UpnpResult);
             break;
         case Act_InfoDdns:
-            checkDdns(text);
-            reply(nr, m_net.ddnsResult, Image::DdnsResult);
+            api.checkDdns(text);
+            reply(nr, api.m_net.ddnsResult, Image::DdnsResult);
             break;
         case Act_InfoNet:
-            getClientInfo();
-            reply(nr, m_net.netStatus, Image::NetStatus);
+            api.getClientInfo();
+            reply(nr, api.m_net.netStatus, Image::NetStatus);
             break;
         case Act_InfoStrg:
-            reply(nr, strgInfo(), Image::StrgInfo);
+            reply(nr, api.strgInfo(), Image::StrgInfo);
             break;
         case Act_InfoSmart:
-            reply(nr, smartInfo(), Image::SmartInfo);
+            reply(nr, api.smartInfo(), Image::SmartInfo);
             break;
         default:
             break;
         }
-        break;
     }
-    case DNPC_RS_APP_TEST: {
+    static void test(TDVRAPI& api, const Request& r, NetReply* nr)
+    {
         nr->len = 4;
-        if (m_jobs.nTest) {
+        if (api.m_jobs.nTest) {
             writeBe32(nr->buf, 0);
-            break;
+            return;
         }
         if (r.section >= 0) storeSection(r.section, r.image, r.body, r.bodySize);
         writeBe32(nr->buf, 1);
-        m_jobs.nTestNet = 1;
+        api.m_jobs.nTestNet = 1;
         {
-            QMutexLocker lock(&m_jobs.resultsLock.mutex);
-            m_jobs.testResults.clear();
+            QMutexLocker lock(&api.m_jobs.resultsLock.mutex);
+            api.m_jobs.testResults.clear();
         }
-        notify(SIG_NET_RS_TEST, r.val1, r.val2, int(r.kind));
-        break;
+        api.notify(SIG_NET_RS_TEST, r.val1, r.val2, int(r.kind));
     }
-    case DNPC_RS_APP_RESULT: {
-        QMutexLocker lock(&m_jobs.resultsLock.mutex);
-        if (!m_jobs.testResults.isEmpty()) {
+    static void result(TDVRAPI& api, const Request&, NetReply* nr)
+    {
+        QMutexLocker lock(&api.m_jobs.resultsLock.mutex);
+        if (!api.m_jobs.testResults.isEmpty()) {
             // the oldest queued text, cut to whole characters
-            QByteArray text = m_jobs.testResults.takeFirst().toUtf8();
+            QByteArray text = api.m_jobs.testResults.takeFirst().toUtf8();
             text.truncate(utf8PrefixLength(text.constData(), text.size(), DAL_NET_REPLY_SIZE - 1));
             std::memcpy(nr->buf, text.constData(), size_t(text.size()));
             nr->buf[text.size()] = 0;
             nr->len = uint32_t(text.size() + 1);
         } else {
             nr->buf[0] = 0;
-            nr->len = m_jobs.nTestNet ? 1 : 0;
+            nr->len = api.m_jobs.nTestNet ? 1 : 0;
         }
-        dvrTrace("DNPC_RS_APP_RESULT.. m_nTestNet:%d len:%u buf:%s\n", m_jobs.nTestNet, nr->len,
+        dvrTrace("DNPC_RS_APP_RESULT.. m_nTestNet:%d len:%u buf:%s\n", int(api.m_jobs.nTestNet), nr->len,
                  nr->len ? reinterpret_cast<const char*>(nr->buf) : "");
-        break;
     }
-    case DNPC_RS_USER_MIN: {
+    static void userMin(TDVRAPI& api, const Request&, NetReply* nr)
+    {
         int layout = 0, page = 0;
-        remoteLayout(&layout, &page);
+        api.remoteLayout(&layout, &page);
         writeBe32(nr->buf, uint32_t(layout));
         writeBe32(nr->buf + 4, uint32_t(page));
         nr->len = 8;
-        break;
     }
-    case DNPC_RS_USER_SET:
-        remoteShowLayout(r.val1, r.val2);
-        break;
-    default:
-        break;
-    }
+    static void userSet(TDVRAPI& api, const Request& r, NetReply*) { api.remoteShowLayout(r.val1, r.val2); }
+};
+
+TDVRAPI::Netpack::Fn TDVRAPI::Netpack::find(int command)
+{
+    struct Row {
+        int command;
+        Fn fn;
+    };
+    static const Row kRows[] = {
+        {DNPC_RS_CAPS, &caps},         {DNPC_RS_APP_OK, &apply},      {DNPC_RS_APP_APPLY, &apply},
+        {DNPC_RS_APP_CANCEL, &cancel}, {DNPC_RS_APP_RUN, &run},       {DNPC_RS_APP_INFO, &info},
+        {DNPC_RS_APP_TEST, &test},     {DNPC_RS_APP_RESULT, &result}, {DNPC_RS_USER_MIN, &userMin},
+        {DNPC_RS_USER_SET, &userSet},
+    };
+    for (const Row& r : kRows)
+        if (r.command == command) return r.fn;
+    return nullptr;
+}
+
+int TDVRAPI::runNetpack(int cmd, int len, const uchar* data, NetReply* nr)
+{
+    dvrTrace("runNetpack.. cmd:%04x len:%d\n", cmd, len);
+    if (!nr) return 0;
+    nr->len = 0;
+    const Request r = parse(cmd, data, len > 0 ? size_t(len) : 0);
+    if (!r.ok) return 0;
+    // one remote-setup request at a time with the settings-apply thread
+    std::lock_guard<std::mutex> settings(m_settingsLock);
+    if (const Netpack::Fn fn = Netpack::find(r.command)) fn(*this, r, nr);
     return 0;
 }
 

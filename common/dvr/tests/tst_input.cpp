@@ -209,6 +209,36 @@ TEST_F(InputTest, ShuttleDuringPlaybackSetsRatesAndSteps)
     EXPECT_TRUE(notes(SIG_KEY).empty());
 }
 
+// The shuttle back at its centre steps one frame: forward only after a forward rate.
+struct ShuttleStepCase {
+    const char* name;
+    double rate;
+    const char* step;
+};
+
+const ShuttleStepCase kShuttleSteps[] = {
+    {"AfterAForwardRate", 8.0, "1"},
+    {"AfterABackwardRate", -2.0, "0"},
+    {"WhilePausedBackward", 0.0, "0"},
+};
+
+class ShuttleStepTest : public InputTest, public testing::WithParamInterface<ShuttleStepCase>
+{
+};
+
+TEST_P(ShuttleStepTest, CentreStepsOneFrame)
+{
+    bridgeState(*api).play().playing = 1;
+    bridgeState(*api).play().rate = GetParam().rate;
+    dalsim::clearJournal();
+    ASSERT_TRUE(dalsim::shuttle(0));
+    EXPECT_EQ(dalsim::journalNames("DalDec"), std::vector<std::string>{"DalDecStep"});
+    EXPECT_EQ(count("DalDecStep", GetParam().step), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, ShuttleStepTest, testing::ValuesIn(kShuttleSteps),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(InputTest, RightKeyDuringFastPlaybackIsSwallowedAndHoldsTheRing)
 {
     bridgeState(*api).play().playing = 1;

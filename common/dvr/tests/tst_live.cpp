@@ -285,6 +285,7 @@ struct RightsCase {
     uint32_t covertExcept; // covertCamMask(1)
     uint32_t isHidden;     // isHidden over cameras 0..15
     int rights[5];
+    int users = 8; // user slots the device record counts
 };
 
 const uint32_t kAll = 0xFFFF, kCovert = 1u << 5, kOff = 1u << 6, kLost = 1u << 7, kCam3 = 1u << 3;
@@ -294,6 +295,9 @@ const RightsCase kRights[] = {
     {"UserWithCamera3Off", "bob", kCam3, kCam3 | kOff, kCovert, kCam3 | kCovert | kOff | kLost, {0, 1, 0, 1, 0}},
     {"UnknownUserSeesNothing", "mallory", kAll, kAll, kCovert, kAll, {0, 0, 0, 0, 0}},
     {"EmptyIdIsUnknown", "", kAll, kAll, kCovert, kAll, {0, 0, 0, 0, 0}},
+    {"UserInASlotTheDeviceDoesNotCount", "carol", kAll, kAll, kCovert, kAll, {0, 0, 0, 0, 0}, 2},
+    {"UserInACountedSlot", "carol", 0, kOff, kCovert, kCovert | kOff | kLost, {1, 1, 1, 1, 1}, 4},
+    {"AdminWithNoUsersCounted", "admin", 0, kOff, 0, kCovert | kOff | kLost, {1, 1, 1, 1, 1}, 0},
 };
 
 class RightsTest : public LiveTest, public testing::WithParamInterface<RightsCase>
@@ -307,6 +311,10 @@ protected:
         bob.search = bob.ptz = 1;
         std::fill(std::begin(bob.camlocal), std::end(bob.camlocal), 1);
         bob.camlocal[3] = 0;
+        UserEntry& carol = prop<UserProp>(IDX_PROP_USER, 1).users[3];
+        std::strcpy(carol.name, "carol");
+        carol.setup = carol.search = carol.backup = carol.ptz = carol.network = 1;
+        std::fill(std::begin(carol.camlocal), std::end(carol.camlocal), 1);
         CameraProp& cams = prop<CameraProp>(IDX_PROP_CAM, 1);
         cams.cam[5].covertOn = 1;
         cams.cam[6].disableOn = 1;
@@ -318,6 +326,7 @@ protected:
 TEST_P(RightsTest, MasksAndRights)
 {
     const RightsCase& c = GetParam();
+    prop<DeviceRecord>(IDX_PROP_DEVICES, 1).users = c.users;
     api->setLoginUser(c.user);
     EXPECT_EQ(api->hiddenCamMask(0), c.hidden);
     EXPECT_EQ(api->hiddenCamMask(1), c.hiddenOff);

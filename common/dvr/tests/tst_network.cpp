@@ -1,4 +1,6 @@
 #include "dvr/tdvrapi.h"
+
+#include "app/tlog.h"
 #include "dvrfixture.h"
 
 #include "dvr/tdvrapi-dal/netpack.h"
@@ -335,6 +337,7 @@ TEST_F(NetTest, AddressPushAndAppVersion)
 TEST_F(NetTest, CableAndAddressChangesReachTheWindows)
 {
     ASSERT_TRUE(dalsim::setCable(false));
+    EXPECT_EQ(api->log()->lastrecord().type, LOG_CABLE_DISCONNECTED);
     NetAddr addr = dalsim::address();
     addr.ip[3] = 77;
     ASSERT_TRUE(dalsim::changeAddress(addr));
@@ -344,6 +347,8 @@ TEST_F(NetTest, CableAndAddressChangesReachTheWindows)
     EXPECT_EQ(n[0].val1, 0);
     EXPECT_EQ(n[1].type, SIG_NET_ADDR);
     EXPECT_STREQ(bridgeState(*api).net().dhcpInfo.addr, "192.168.0.77");
+    ASSERT_TRUE(dalsim::setCable(true));
+    EXPECT_EQ(api->log()->lastrecord().type, LOG_CABLE_CONNECTED);
 }
 
 TEST_F(NetTest, MasterPasswordCheck)
@@ -528,6 +533,12 @@ TEST_F(PacketTest, TestTwiceAndTheResultQueue)
     EXPECT_STREQ(reinterpret_cast<const char*>(r.buf), "Success");
     r = send(0x616, {});
     EXPECT_EQ(r.len, 0u);
+    // texts queued while the peer did not ask come back oldest first
+    api->queueTestResult(QStringLiteral("first"));
+    api->queueTestResult(QStringLiteral("second"));
+    EXPECT_STREQ(reinterpret_cast<const char*>(send(0x616, {}).buf), "first");
+    EXPECT_STREQ(reinterpret_cast<const char*>(send(0x616, {}).buf), "second");
+    EXPECT_EQ(send(0x616, {}).len, 0u);
 }
 
 TEST_F(PacketTest, UploadsOutsideTheFolderAreNeitherLoadedNorRemoved)

@@ -247,6 +247,46 @@ TEST_P(ChoiceTest, DateRecordOfTheDay)
 INSTANTIATE_TEST_SUITE_P(Search, ChoiceTest, testing::ValuesIn(kChoices),
                          [](const testing::TestParamInfo<ChoiceCase>& i) { return std::string(i.param.name); });
 
+// One recorded minute of a camera and where the day's time line shows it.
+struct TimeLineCase {
+    const char* name;
+    int minute; // of the day
+    int camera;
+    bool event;
+};
+
+const TimeLineCase kTimeLine[] = {
+    {"Midnight", 0, 0, false},
+    {"Noon", 720, 4, false},
+    {"FirstMinuteOfHour23", 1380, 15, false},
+    {"LastMinuteOfTheDay", 1439, 2, false},
+    {"EventInHour23", 1400, 9, true},
+};
+
+class TimeLineTest : public SearchTest, public testing::WithParamInterface<TimeLineCase>
+{
+};
+
+TEST_P(TimeLineTest, EveryHourOfTheDayIsRead)
+{
+    const TimeLineCase& c = GetParam();
+    const int day = dalsim::storeDayId(2013, 5, 20);
+    ASSERT_TRUE(dalsim::storeAddMinutes(day, c.minute, 1u << c.camera, c.event));
+    const SearchReq req = request(0, 0, 2013, 5);
+    ASSERT_EQ(api->loadDb(&req), 1);
+    ASSERT_EQ(api->loadMonth(), 1);
+    ASSERT_EQ(api->loadDay(20, 0, 0, 1), 1);
+    const DayIndex& d = bridgeState(*api).search().dayIndex;
+    const int hour = c.minute / 60;
+    const uint64_t bit = uint64_t(1) << (c.minute % 60);
+    EXPECT_EQ(c.event ? d.eventHour[c.camera] : d.normalHour[c.camera], uint64_t(1) << hour);
+    EXPECT_EQ(c.event ? d.eventMin[hour][c.camera] : d.normalMin[hour][c.camera], bit);
+    EXPECT_EQ(c.event ? d.normalMin[hour][c.camera] : d.eventMin[hour][c.camera], 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Search, TimeLineTest, testing::ValuesIn(kTimeLine),
+                         [](const testing::TestParamInfo<TimeLineCase>& i) { return std::string(i.param.name); });
+
 TEST_F(SearchTest, FortyFiveItemsMakeTwoPagesAndTheLastShowsFirst)
 {
     fillStore();

@@ -68,7 +68,7 @@ int onIo(void* ctx, int type, int, int)
     return 0;
 }
 
-time_t at(int y, int m, int d, int hh, int mm)
+time_t at(int y, int m, int d, int hh, int mm, int ss = 0)
 {
     struct tm t {
     };
@@ -77,6 +77,7 @@ time_t at(int y, int m, int d, int hh, int mm)
     t.tm_mday = d;
     t.tm_hour = hh;
     t.tm_min = mm;
+    t.tm_sec = ss;
     t.tm_isdst = -1;
     return mktime(&t);
 }
@@ -117,15 +118,15 @@ protected:
         }
         return rec.waitFor([&] { return rec.ticks >= from + n; }, limit);
     }
-    // Normal and event minute masks of hour `hour` of 2013-07-15 in the disk's store.
-    void minutes(int hour, uint64_t* normal, uint64_t* event)
+    // Normal and event minute masks of hour `hour` of 2013-07-15 (or the date given) in the disk's store.
+    void minutes(int hour, uint64_t* normal, uint64_t* event, int y = 2013, int m = 7, int d = 15)
     {
         std::memset(normal, 0, sizeof(uint64_t) * DB6_CHANNELS);
         std::memset(event, 0, sizeof(uint64_t) * DB6_CHANNELS);
         const int dbf = Db6fOpen("/data0/data.db6", "/", 0, 0, 1, 0);
         ASSERT_GT(dbf, 0);
         Db6fNumMonth(dbf, 0, 0);
-        const SearchDate want{2013, 7, 15, 0, 0};
+        const SearchDate want{y, m, d, 0, 0};
         const int idx = Db6fDateIdxInSameDate(dbf, &want, 0);
         if (idx >= 0) Db6fReadReiHour(dbf, idx, hour, normal, event);
         Db6fClose(dbf);
@@ -179,6 +180,49 @@ TEST_F(EncoderStoreTest, WithoutAConfigurationEveryCameraRecords)
     for (int cam = 0; cam < 4; ++cam) EXPECT_EQ(normal[cam], 1u) << cam;
     EXPECT_EQ(normal[4], 0u);
 }
+
+// A second of live recording lands on its own minute of the local day, whatever the zone.
+struct LiveMinuteCase {
+    const char* name;
+    int y, m, d, hh, mm, ss;
+};
+
+const LiveMinuteCase kLiveMinutes[] = {
+    {"StartOfAMinute", 2013, 7, 15, 12, 0, 0},
+    {"HalfAMinute", 2013, 7, 15, 12, 0, 30},
+    {"LastSecondOfAMinute", 2013, 7, 15, 12, 0, 59},
+    {"JustAfterMidnight", 2013, 7, 15, 0, 0, 40},
+    {"LateEvening", 2013, 7, 15, 23, 30, 10},
+    {"LastSecondOfTheDay", 2013, 7, 15, 23, 59, 59},
+    {"DaylightSavingStartsThatNight", 2013, 3, 10, 12, 0, 45},
+    {"DaylightSavingEndsThatNight", 2013, 11, 3, 23, 0, 5},
+};
+
+class LiveMinuteTest : public EncoderStoreTest, public testing::WithParamInterface<LiveMinuteCase>
+{
+};
+
+TEST_P(LiveMinuteTest, RecordsTheMinuteOfTheLocalDay)
+{
+    const LiveMinuteCase& c = GetParam();
+    dalsim::setClock(at(c.y, c.m, c.d, c.hh, c.mm, c.ss));
+    startRecording(false);
+    ASSERT_TRUE(ticks(2));
+    DalEncrStop();
+    DalStop();
+    uint64_t normal[DB6_CHANNELS], event[DB6_CHANNELS];
+    minutes(c.hh, normal, event, c.y, c.m, c.d);
+    EXPECT_EQ(normal[0], uint64_t(1) << c.mm);
+    // nothing on the hours around it
+    for (int h : {c.hh - 1, c.hh + 1}) {
+        if (h < 0 || h > 23) continue;
+        minutes(h, normal, event, c.y, c.m, c.d);
+        EXPECT_EQ(normal[0], 0u) << "hour " << h;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, LiveMinuteTest, testing::ValuesIn(kLiveMinutes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- A damaged store ----
 

@@ -159,10 +159,25 @@ const FixedCase kFixedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, FormatFixedTest, testing::ValuesIn(kFixedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every attribute set: a painter fills what a font leaves open from the application font, which the language
+// switch of other tests changes (bold, word spacing), while QFontMetrics of the bare font does not.
 QFont testFont()
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(14);
+    f.setWeight(QFont::Normal);
+    f.setItalic(false);
+    f.setFixedPitch(false);
+    f.setLetterSpacing(QFont::PercentageSpacing, 100);
+    f.setWordSpacing(0);
+    f.setStretch(QFont::Unstretched);
+    f.setKerning(true);
+    f.setStyleStrategy(QFont::PreferDefault);
+    f.setHintingPreference(QFont::PreferDefaultHinting);
+    f.setCapitalization(QFont::MixedCase);
+    f.setUnderline(false);
+    f.setStrikeOut(false);
+    f.setOverline(false);
     return f;
 }
 

@@ -324,6 +324,8 @@ const LogTextCase kTextCases[] = {
     {"FirstCode", LOG_SYSTEM_START, "", "", "System Start"},
     {"LastCode", LOG_HDD_OVERHEAT, "", "", "HDD Overheating"},
     {"NetUpgrade", LOG_NET_UPGRADE, "", "", "Network Upgrade"},
+    {"CableConnected", LOG_CABLE_CONNECTED, "", "", "Network Cable Connected"},
+    {"CableDisconnected", LOG_CABLE_DISCONNECTED, "", "", "Network Cable Disconnected"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, TLogTextTest, testing::ValuesIn(kTextCases),

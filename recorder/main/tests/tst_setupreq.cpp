@@ -7,6 +7,7 @@
 #include "main/standins.h"
 #include "main/tsetupth.h"
 #include "dvr/setupacts.h"
+#include "dvr/tdvrth.h"
 #include "setup/tsetuppage.h"
 #include "root/dvrpath.h"
 #include "toolkit/tstatuswnd.h"
@@ -168,9 +169,17 @@ TEST_F(SetupRequestTest, OkAndCancelEndTheSetupBeforeTheRun)
 
 TEST_F(SetupRequestTest, UpgradeWritesThePanelAndStartsTheJob)
 {
+    TDvrTh* job = g_api.worker();
+    ASSERT_NE(job, nullptr);
+    job->setHoldTime(0);
+    QSignalSpy ended(job, &QThread::finished);
     emit setup()->sg_requestText(76, QStringLiteral("fw#2.1.0.7.fwr"), 0);
     EXPECT_EQ(m_main->m_autoOut, -1);
     EXPECT_TRUE(QFile::exists(dvrPath(QStringLiteral("/dvr/upgradeImage.raw"))));
+    // the job (no such file on the medium) reads the settings and the device layer the fixture takes down after
+    // the case: it has to end first
+    ASSERT_TRUE(ended.wait(30000));
+    QCoreApplication::processEvents();
     // an empty path starts nothing
     m_main->m_autoOut = 5;
     emit setup()->sg_requestText(76, QString(), 0);

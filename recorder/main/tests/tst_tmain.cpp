@@ -85,7 +85,8 @@ TEST_F(MainWindowTest, VgaOutputPutsTheBarLineAtTheBottomEdge)
 TEST_F(MainWindowTest, DeviceStartsHalfASecondAfterTheFirstShowAndPaintsDarkBefore)
 {
     m_main->show();
-    QApplication::processEvents();
+    // posted events only: processing the event loop may run the half-second timer when the machine is slow
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(m_main->m_ready, 0);
     EXPECT_EQ(m_main->grab().toImage().pixelColor(10, 10), QColor(16, 16, 16));
     EXPECT_TRUE(dalsim::journalNames("DalVoutSetAlpha").empty());

@@ -17,11 +17,11 @@ int main(int argc, char** argv)
     std::fclose(f);
     std::rename("report.tmp", "report.txt");
     if (argc > 1 && std::strcmp(argv[1], "--silent") == 0) {
-        // hold standard output open without the ready line until the starter has given up
-        char c;
-        while (read(STDIN_FILENO, &c, 1) > 0) {
+        // other lines, never the ready one, until the starter stops reading (the write then ends the tool)
+        for (int i = 0; i < 500; ++i) {
+            if (write(STDOUT_FILENO, "busy\n", 5) != 5) return 0;
+            usleep(20000);
         }
-        sleep(3);
         return 0;
     }
     win::announceReady();
