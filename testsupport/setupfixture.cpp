@@ -114,8 +114,8 @@ std::vector<int> SetupFixture::takeCodes()
 void SetupFixture::waitRun()
 {
     TSetupth* th = m_main->m_setupth;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !th->isRunning() && m_main->m_setupQueue.isEmpty() && !frame()->m_running; },
-                                10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !th->isRunning() && m_main->m_setupQueue.isEmpty() && !frame()->m_running; }, 10000));
     // the status pop-up's hiding timer has nothing left to wait for
     m_main->sl_hideStatus();
     // the offscreen platform gives the activation back to no window by itself

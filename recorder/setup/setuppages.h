@@ -13,13 +13,13 @@ class QWidget;
 class TSetupPage;
 
 struct SetupPageInfo {
-    int id;                            // Btn_* page id: window id, menu button, Apply code
-    int category;                      // Btn_Display, Btn_Record, ...
-    int caption;                       // text id of the menu button
+    int id;                              // Btn_* page id: window id, menu button, Apply code
+    int category;                        // Btn_Display, Btn_Record, ...
+    int caption;                         // text id of the menu button
     std::initializer_list<int> sections; // IDX_PROP_* applied by the page's Apply, in order
-    int showRequest;                   // action sent 100 ms after show; 0 none
-    bool preview;                      // shows the live picture behind it (80-82)
-    std::initializer_list<int> acts;   // action codes it may send besides its Apply and Act_Cancel
+    int showRequest;                     // action sent 100 ms after show; 0 none
+    bool preview;                        // shows the live picture behind it (80-82)
+    std::initializer_list<int> acts;     // action codes it may send besides its Apply and Act_Cancel
     TSetupPage* (*make)(QWidget* frame, int id, const QSize& size);
 };
 

@@ -256,8 +256,7 @@ void TSetupPage::sl_btnclicked(int id, int)
 void TSetupPage::sl_changeIndex(int id, int index)
 {
     for (size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].kind == FormRow::Combo && static_cast<TCombo*>(m_rowCtls[i])->m_id == id)
-            storeRow(int(i), index);
+        if (m_rows[i].kind == FormRow::Combo && static_cast<TCombo*>(m_rowCtls[i])->m_id == id) storeRow(int(i), index);
 }
 
 void TSetupPage::sl_valueChanged(int id, int value)
@@ -394,8 +393,8 @@ void TSetupPage::buildKeymap()
         QWidget* firstPage = pages.empty() ? ok : pages.front();
         for (int c = 0; c < 5; ++c) {
             if (!menu[0][c]) continue;
-            m_keymap.push_back(KeymapEntry{Kind_Other, menu[0][c], menu[0][(c + 1) % 5], menu[0][(c + 4) % 5],
-                                           firstPage, cancel});
+            m_keymap.push_back(
+                KeymapEntry{Kind_Other, menu[0][c], menu[0][(c + 1) % 5], menu[0][(c + 4) % 5], firstPage, cancel});
         }
         QWidget* pageSide = m_pageButtonLeft == To_Self ? firstCtl : target(m_pageButtonLeft, -1);
         for (size_t i = 0; i < pages.size(); ++i) {
@@ -404,8 +403,7 @@ void TSetupPage::buildKeymap()
                                            i == 0 ? category : pages[i - 1]});
         }
         QWidget* lastPage = pages.empty() ? category : pages.back();
-        if (shutdown)
-            m_keymap.push_back(KeymapEntry{Kind_Other, shutdown, m_btnApply, m_btnDefault, ok, lastPage});
+        if (shutdown) m_keymap.push_back(KeymapEntry{Kind_Other, shutdown, m_btnApply, m_btnDefault, ok, lastPage});
         if (ok)
             m_keymap.push_back(
                 KeymapEntry{Kind_Other, ok, m_btnApply, m_btnDefault, cancel, shutdown ? shutdown : lastPage});
@@ -414,8 +412,8 @@ void TSetupPage::buildKeymap()
     m_menuEntries = int(m_keymap.size());
     for (int i = 0; i < int(m_ctls.size()); ++i) {
         const Ctl& c = m_ctls[i];
-        m_keymap.push_back(KeymapEntry{c.kind, c.w, target(c.right, i), target(c.left, i), target(c.down, i),
-                                       target(c.up, i)});
+        m_keymap.push_back(
+            KeymapEntry{c.kind, c.w, target(c.right, i), target(c.left, i), target(c.down, i), target(c.up, i)});
     }
     adjustKeymap();
 }

@@ -46,10 +46,10 @@ enum SetupTarget {
 struct FormRow {
     enum Kind { Combo, Slider, Check };
     Kind kind;
-    int caption;      // text id drawn beside the control
-    int list;         // IDX_DATA_* of a combo's entries, or of a slider's range; -1 when `items` gives them
+    int caption;            // text id drawn beside the control
+    int list;               // IDX_DATA_* of a combo's entries, or of a slider's range; -1 when `items` gives them
     QStringList (*items)(); // entries not from an option list (not translated again)
-    int section;      // IDX_PROP_*
+    int section;            // IDX_PROP_*
     int (*load)(const void* sec);
     void (*store)(void* sec, int value);
     int preview;

@@ -27,8 +27,8 @@ QPixmap* picture(int id)
 }
 
 // Caption text ids of the menu ids 0-36.
-const int kCaption[TSetupWnd::MenuIds] = {25, 23, 24, 3,  15,  3,  4,  67, 5,  5,  68, 69, 60, 70, 6,  71, 343, 72, 73,
-                                          74, 13, 75, 376, 7, 76, 77, 78, 80, 353, 79, 8, 81, 82, 84, 85, 86, 90};
+const int kCaption[TSetupWnd::MenuIds] = {25, 23, 24, 3,   15, 3,  4,  67, 5,  5,   68, 69, 60, 70, 6,  71, 343, 72, 73,
+                                          74, 13, 75, 376, 7,  76, 77, 78, 80, 353, 79, 8,  81, 82, 84, 85, 86,  90};
 
 // The two skin images (On, Off) of each category's icon.
 int categoryImage(int category)

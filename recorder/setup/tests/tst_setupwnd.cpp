@@ -28,8 +28,8 @@ TEST_F(SetupWndTest, EachCategoryOpensItsFirstPageWithTheFocusOnTheCategory)
         int category, first;
         bool shutdown;
     };
-    for (const Case& c : {Case{3, 4, false}, Case{8, 9, false}, Case{14, 15, false}, Case{23, 24, false},
-                          Case{30, 31, true}}) {
+    for (const Case& c :
+         {Case{3, 4, false}, Case{8, 9, false}, Case{14, 15, false}, Case{23, 24, false}, Case{30, 31, true}}) {
         SCOPED_TRACE(c.category);
         openSetup(c.category);
         ASSERT_TRUE(frame()->isVisible());
@@ -204,7 +204,8 @@ TEST_F(SetupWndTest, UnentitledCodesAreDroppedAndEscapeClosesAsCancel)
     openSetup(3);
     TSetupPage* osd = page(Btn_Display_Osd);
     takeRequests();
-    for (int code : {int(Act_ColorAll), int(Btn_Display_Disp), int(Act_PipStart), int(Act_ConfImport), 99}) emit osd->sg_action(code, 0, 0);
+    for (int code : {int(Act_ColorAll), int(Btn_Display_Disp), int(Act_PipStart), int(Act_ConfImport), 99})
+        emit osd->sg_action(code, 0, 0);
     emit osd->sg_actionText(Act_ConfExport, "x", 0);
     EXPECT_TRUE(takeRequests().empty());
     emit osd->sg_action(Act_OsdAlpha, 5, 0);
