@@ -128,6 +128,8 @@ DALSIM_EXPORT bool storeAddMinutes(int dayId, int minute, uint32_t cameras, bool
 // Adds a list item (type code as SearchItem) at secs of the day.
 DALSIM_EXPORT bool storeAddItem(int dayId, int type, int secs, int duration, const std::string& text = std::string(),
                                 int res = 0, int fidx = 0);
+// One second of the encoder into the store now, as the I/O tick does while it records (every camera of the board).
+DALSIM_EXPORT void storeTick();
 // Panic recording: every camera records events while it is on and the encoder records.
 DALSIM_EXPORT void setPanic(bool on);
 // Whether the decoder plays, and its position in seconds of the day.
