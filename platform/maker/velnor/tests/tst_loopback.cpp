@@ -6,6 +6,7 @@
 #include "libdal/dalsim.h"
 #include "sandbox.h"
 #include "wire/client.h"
+#include "wire/codec.h"
 #include "wire/messages.h"
 #include "wire/setup.h"
 #include "wire/timefmt.h"
@@ -597,6 +598,61 @@ TEST_F(Loopback, RemoteSetupPacketReachesTheBridgeAndItsReplyComesBack)
     EXPECT_TRUE(reply.reply.empty());
     std::lock_guard<std::mutex> lock(g_packetLock);
     EXPECT_EQ(g_packets.size(), 4u); // the packet and a capability look-up for each file asked for
+}
+
+TEST_F(Loopback, BackupListsRecordedDaysAndStreamsARange)
+{
+    const int day = dalsim::storeDayId(2026, 12, 10);
+    ASSERT_GT(day, 0);
+    ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 15, 1u << 2 | 1u << 3, false));
+    ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 16, 1u << 2, false));
+    auto c = raw(wire::kServiceBackup, "admin", "s3cret");
+    ASSERT_TRUE(c);
+    const auto ask = [&](uint32_t seq, const char* name, const std::string& xml) {
+        return c->send(wire::Type::Request, wire::encode(wire::Request{seq, name, !xml.empty(), xml}));
+    };
+    ASSERT_TRUE(ask(1, "BackupDays", ""));
+    wire::Answer days;
+    ASSERT_TRUE(receiveAs(*c, wire::Type::Answer, days));
+    EXPECT_EQ(days.xml, "<BackupDays><Day year=\"2026\" month=\"12\" day=\"10\"/></BackupDays>");
+
+    // camera 2 from 10:15:30 to 10:16:10: both of its minutes; camera 3 is not asked for
+    const std::string range = "<Backup cameras='4' from='2026-12-10 10:15:30' to='2026-12-10 10:16:10'/>";
+    ASSERT_TRUE(ask(2, "BackupEstimate", range));
+    wire::Answer estimate;
+    ASSERT_TRUE(receiveAs(*c, wire::Type::Answer, estimate));
+    EXPECT_NE(estimate.xml.find("minutes=\"2\""), std::string::npos) << estimate.xml;
+    ASSERT_TRUE(ask(3, "BackupRange", range));
+    std::vector<int64_t> stamps;
+    wire::Type t;
+    std::vector<uint8_t> body;
+    while (c->receive(t, body, nullptr) && t == wire::Type::BackupData) {
+        wire::BackupData d;
+        ASSERT_TRUE(wire::decode(body, d));
+        EXPECT_EQ(d.seq, 3u);
+        wire::Reader r(d.chunk);
+        EXPECT_EQ(r.u32(), 0x31504B42u);
+        EXPECT_EQ(r.i32(), 2);
+        stamps.push_back(wire::wallMsFromFileTime(r.u64()));
+        const auto jpeg = r.blob();
+        EXPECT_TRUE(r.done());
+        EXPECT_TRUE(jpeg.size() > 2 && jpeg[0] == 0xFF && jpeg[1] == 0xD8);
+    }
+    ASSERT_EQ(t, wire::Type::Answer);
+    wire::Answer end;
+    ASSERT_TRUE(wire::decode(body, end));
+    EXPECT_EQ(end.name, "BackupRange");
+    EXPECT_EQ(end.result, "Success");
+    const int64_t m15 = wire::wallMs({2026, 12, 10, 10, 15, 0, 0});
+    EXPECT_EQ(stamps, (std::vector<int64_t>{m15, m15 + 60000}));
+
+    // the viewer may not back up
+    auto v = raw(wire::kServiceBackup, "viewer", "viewpw");
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(v->send(wire::Type::Request, wire::encode(wire::Request{1, "BackupRange", true, range})));
+    wire::Answer refused;
+    ASSERT_TRUE(receiveAs(*v, wire::Type::Answer, refused));
+    EXPECT_EQ(refused.result, "NotSupported");
 }
 
 TEST_F(Loopback, MalformedFramesCloseOnlyThatConnection)
