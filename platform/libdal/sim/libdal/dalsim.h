@@ -258,6 +258,19 @@ DALSIM_EXPORT std::string uploadDir();
 // callback is registered. `length` overrides the head's length field when not negative.
 DALSIM_EXPORT bool fireRemoteSetup(int command, const std::vector<uint8_t>& payload, NetReply* reply, long length = -1);
 
+// ---- The network service for the PC ----
+// With `net=on` in "/dvr/dalsim.ini" DalStart opens one port on 127.0.0.1 for the PC's live, playback, setup and
+// backup connections: `net_port=N` (0: any free port), else the watch port of the last DalNetSetPort. The port is
+// written to "/dvr/dalsim.port" under the root. DalStop closes it.
+// The port listened on, 0 when the service is off.
+DALSIM_EXPORT int netPort();
+// Lines the service logged (refused logins, malformed frames, refused files), oldest first; never a password.
+DALSIM_EXPORT std::vector<std::string> netLog();
+DALSIM_EXPORT void clearNetLog();
+// Sends at once `framesPerCamera` live pictures of every camera to every connection that asked for its video, and
+// returns when they are queued (benchmarks: the stream without its pacing).
+DALSIM_EXPORT void netBurstLive(int framesPerCamera);
+
 // ---- Pan-tilt-zoom ----
 
 // An address entry as DalPtzSetAddr last set it; driver -1 when never set.
