@@ -6,7 +6,9 @@
 #include "app/tstring.h"
 #include "main/standins.h"
 #include "main/tsetupth.h"
+#include "dvr/setupacts.h"
 #include "dvr/tdvrth.h"
+#include "setup/tsetuppage.h"
 #include "root/dvrpath.h"
 #include "toolkit/tstatuswnd.h"
 
@@ -110,8 +112,13 @@ TEST_F(SetupRequestTest, PreviewAreaIsOpenedAndCoveredAgain)
     const QRect frame(setup()->pos(), setup()->size());
     // the frame reports itself shown after 1 ms
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_rgn[Wnd_Setup].contains(frame.center()); }, 5000));
+    // the Color page shows the live picture in its preview area
+    TSetupPage* color = setup()->page(Btn_Display_Color);
+    color->m_previewArea = QRect(color->mapFrom(setup(), QPoint(200, 150)), QSize(320, 240));
+    setup()->sl_btnclicked(Btn_Display_Color, 0);
+    ASSERT_TRUE(color->isVisible());
     const QRect preview(setup()->mapToGlobal(QPoint(200, 150)), QSize(320, 240));
-    setup()->m_previewRect = preview;
+    EXPECT_EQ(setup()->previewRect(), preview);
 
     dalsim::clearJournal();
     emit setup()->sg_request(80, 4, 0);
@@ -155,7 +162,7 @@ TEST_F(SetupRequestTest, OkAndCancelEndTheSetupBeforeTheRun)
         // before the thread runs: the log record, the backup device and the OSD lock
         EXPECT_EQ(g_api.log()->lastrecord().type, 0x3001);
         EXPECT_EQ(int(bridgeState(g_api).live().osdLock), 0);
-        ASSERT_TRUE(ended.wait(10000));
+        ASSERT_TRUE(ended.count() > 0 || ended.wait(10000));
         m_main->m_setupth->wait();
     }
 }
@@ -171,7 +178,7 @@ TEST_F(SetupRequestTest, UpgradeWritesThePanelAndStartsTheJob)
     EXPECT_TRUE(QFile::exists(dvrPath(QStringLiteral("/dvr/upgradeImage.raw"))));
     // the job (no such file on the medium) reads the settings and the device layer the fixture takes down after
     // the case: it has to end first
-    ASSERT_TRUE(ended.wait(30000));
+    ASSERT_TRUE(ended.count() > 0 || ended.wait(30000));
     QCoreApplication::processEvents();
     // an empty path starts nothing
     m_main->m_autoOut = 5;
