@@ -12,10 +12,7 @@ struct NullEngine : Tessaro::Playback::IConnectorEngine {
     int32_t Version() override { return 1; }
     Tessaro::Result Initialize(const char16_t*, Tessaro::Playback::IConnectorDelegate*) override { return 0; }
     Tessaro::Result Terminate() override { return 0; }
-    Tessaro::Result Connect(int32_t, const char16_t*, int32_t, const char16_t*, const char16_t*) override
-    {
-        return 0;
-    }
+    Tessaro::Result Connect(int32_t, const char16_t*, int32_t, const char16_t*, const char16_t*) override { return 0; }
     Tessaro::Result Disconnect(int32_t) override { return 0; }
     Tessaro::Result Request(int32_t, const char16_t*, const char16_t*, int32_t) override { return 0; }
 };

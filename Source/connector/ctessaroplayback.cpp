@@ -19,7 +19,10 @@ namespace
 constexpr const char16_t* kSource = u"Oxwyn.Search.Link";
 constexpr int32_t kMaxChannels = 32; // channel numbers 0-31 (the command mask)
 
-std::u16string num(long long v) { return win::fromUtf8(std::to_string(v)); }
+std::u16string num(long long v)
+{
+    return win::fromUtf8(std::to_string(v));
+}
 
 std::u16string dateText(const char* format, const SYSTEMTIME& t, bool withDay)
 {
@@ -27,7 +30,10 @@ std::u16string dateText(const char* format, const SYSTEMTIME& t, bool withDay)
                    : win::fromUtf8(win::format(format, t.wYear, t.wMonth));
 }
 
-uint8_t argByte(const VQCommand& c) { return reinterpret_cast<const uint8_t*>(&c.startTime)[0]; }
+uint8_t argByte(const VQCommand& c)
+{
+    return reinterpret_cast<const uint8_t*>(&c.startTime)[0];
+}
 int32_t argInt(const VQCommand& c)
 {
     int32_t v;
@@ -41,21 +47,23 @@ double argDouble(const VQCommand& c)
     return v;
 }
 
-bool same(const char16_t* a, const char16_t* b) { return a && b && std::u16string(a) == b; }
+bool same(const char16_t* a, const char16_t* b)
+{
+    return a && b && std::u16string(a) == b;
+}
 
 } // namespace
 
-#define CLOG(level, format, ...)                                                                                     \
-    do {                                                                                                             \
-        if (m_log) Log(*m_log, kSource, level, format, ##__VA_ARGS__);                                               \
+#define CLOG(level, format, ...)                                                                                       \
+    do {                                                                                                               \
+        if (m_log) Log(*m_log, kSource, level, format, ##__VA_ARGS__);                                                 \
     } while (0)
 
 CTessaroPlayBack::CTessaroPlayBack(CLogLibrary* log) : m_log(log) {}
 
 CTessaroPlayBack::~CTessaroPlayBack()
 {
-    for (ConnectorCallbacks* c : m_callbacks)
-        delete c;
+    for (ConnectorCallbacks* c : m_callbacks) delete c;
     m_callbacks.clear();
     {
         std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
@@ -149,10 +157,9 @@ int32_t CTessaroPlayBack::disconnect(int32_t index)
     return 1;
 }
 
-void CTessaroPlayBack::setCallBack(ConnectorResponseProc response, ConnectorEventProc event,
-                                   ConnectorVideoProc video, ConnectorPictureProc picture,
-                                   ConnectorReservedProc reserved, ConnectorNotifyProc notify, int32_t extra,
-                                   void* context)
+void CTessaroPlayBack::setCallBack(ConnectorResponseProc response, ConnectorEventProc event, ConnectorVideoProc video,
+                                   ConnectorPictureProc picture, ConnectorReservedProc reserved,
+                                   ConnectorNotifyProc notify, int32_t extra, void* context)
 {
     std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
     ConnectorCallbacks* record = nullptr;
@@ -257,7 +264,10 @@ void CTessaroPlayBack::respond(int32_t sessionId, int32_t code, const char16_t* 
     if (lookupCallbacks(sessionId, cb) && cb.response) cb.response(code, name, result, xml, value, cb.context);
 }
 
-void CTessaroPlayBack::setEnableDecode(bool on) { m_enableDecode = on; }
+void CTessaroPlayBack::setEnableDecode(bool on)
+{
+    m_enableDecode = on;
+}
 
 void CTessaroPlayBack::releaseSessionDecoders()
 {
@@ -299,8 +309,8 @@ bool CTessaroPlayBack::bindEngine(const ConnectorInitArgs& args)
         engine = m_testEngine;
     } else {
         // by full path from this file's own folder only
-        HMODULE module = win::loadBeside(reinterpret_cast<const void*>(&CTessaroPlayBack::engineFile),
-                                         m_engineFile.c_str());
+        HMODULE module =
+            win::loadBeside(reinterpret_cast<const void*>(&CTessaroPlayBack::engineFile), m_engineFile.c_str());
         if (!module) return false;
         QueryInterfaceFn create = nullptr;
         QueryInterfaceFn query = nullptr;
@@ -479,8 +489,7 @@ void CTessaroPlayBack::commonTerm(UINT message, WPARAM wParam, LPARAM lParam, bo
         // decoders and scalers of every channel (the frame code's); the records stay
         std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
         for (auto& [id, s] : m_sessions)
-            for (ChannelRecord& c : s.channels)
-                c.decoder = c.scaler = nullptr;
+            for (ChannelRecord& c : s.channels) c.decoder = c.scaler = nullptr;
     }
     if (!m_parent) return;
     if (post)
@@ -609,9 +618,12 @@ bool CTessaroPlayBack::sendVQCommand(const VQCommand* cmd)
     // the engine is called without the lock: its threads call back into the tables
     const Result r = request(out.name, out.xml);
     switch (out.rule) {
-    case Pending::NonNegative: return r >= 0;
-    case Pending::NotFail: return r != kFail;
-    default: return true;
+    case Pending::NonNegative:
+        return r >= 0;
+    case Pending::NotFail:
+        return r != kFail;
+    default:
+        return true;
     }
 }
 
@@ -653,8 +665,8 @@ bool CTessaroPlayBack::buildLatestRequest(const VQCommand& cmd, const SessionInf
     const std::u16string mode = argByte(cmd) ? u"latest" : u"oldest";
     const bool event = cmd.type == VQ_LatestEventDate;
     auto element = [&](int32_t product) {
-        return u"<Product id='" + num(product) + (event ? u"' type='" + num(cmd.option) : u"") + u"' mode='" +
-               mode + u"'/>";
+        return u"<Product id='" + num(product) + (event ? u"' type='" + num(cmd.option) : u"") + u"' mode='" + mode +
+               u"'/>";
     };
     std::u16string xml = element(0);
     int32_t current = 0;
@@ -703,15 +715,33 @@ bool CTessaroPlayBack::buildControl(const VQCommand& cmd, SessionInfo& s, Pendin
 {
     const char16_t* typeText = nullptr;
     switch (cmd.type) {
-    case VQ_Open: typeText = u"open"; break;
-    case VQ_Goto: typeText = u"goto"; break;
-    case VQ_Still: typeText = u"still"; break;
-    case VQ_Play: typeText = u"play"; break;
-    case VQ_Speed: typeText = u"speed"; break;
-    case VQ_Pause: typeText = u"pause"; break;
-    case VQ_Step: typeText = u"step"; break;
-    case VQ_Mute: typeText = u"mute"; break;
-    default: typeText = u"close"; break;
+    case VQ_Open:
+        typeText = u"open";
+        break;
+    case VQ_Goto:
+        typeText = u"goto";
+        break;
+    case VQ_Still:
+        typeText = u"still";
+        break;
+    case VQ_Play:
+        typeText = u"play";
+        break;
+    case VQ_Speed:
+        typeText = u"speed";
+        break;
+    case VQ_Pause:
+        typeText = u"pause";
+        break;
+    case VQ_Step:
+        typeText = u"step";
+        break;
+    case VQ_Mute:
+        typeText = u"mute";
+        break;
+    default:
+        typeText = u"close";
+        break;
     }
     const int32_t stream = argInt(cmd);
     if (cmd.type == VQ_Open && (stream < 0 || stream > 2)) return false;
@@ -769,8 +799,8 @@ bool CTessaroPlayBack::buildControl(const VQCommand& cmd, SessionInfo& s, Pendin
         case VQ_Goto: {
             const SYSTEMTIME& t = cmd.startTime;
             xml += u"' time='" +
-                   win::fromUtf8(win::format("%04d-%02d-%02d %02d:%02d:%02d.%03d", t.wYear, t.wMonth, t.wDay,
-                                             t.wHour, t.wMinute, t.wSecond, t.wMilliseconds)) +
+                   win::fromUtf8(win::format("%04d-%02d-%02d %02d:%02d:%02d.%03d", t.wYear, t.wMonth, t.wDay, t.wHour,
+                                             t.wMinute, t.wSecond, t.wMilliseconds)) +
                    u"'/>";
             break;
         }

@@ -69,8 +69,8 @@ public:
     // the delegate
     Tessaro::Result QueryInterface(const Tessaro::Iid* iid, void** out) override;
     Tessaro::Result OnStatus(int32_t sessionId, int32_t status) override;
-    Tessaro::Result OnResponse(int32_t sessionId, const char16_t* requestName, int32_t sequence,
-                               const char16_t* result, const char16_t* xml, int32_t value) override;
+    Tessaro::Result OnResponse(int32_t sessionId, const char16_t* requestName, int32_t sequence, const char16_t* result,
+                               const char16_t* xml, int32_t value) override;
     Tessaro::Result OnPicture(int32_t sessionId, const int32_t (*channelKeys)[2], const int32_t* key,
                               const Tessaro::PictureDescriptor* picture) override;
     Tessaro::Result OnVideo(int32_t sessionId, const int32_t (*channelKeys)[2], const int32_t (*keyAndFlags)[2],

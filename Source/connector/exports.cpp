@@ -51,7 +51,10 @@ private:
 
 CSearchConnectorApp g_app;
 
-CTessaroPlayBack* conn() { return g_app.connector(); }
+CTessaroPlayBack* conn()
+{
+    return g_app.connector();
+}
 
 } // namespace
 
@@ -78,9 +81,15 @@ EXPORT int32_t VQConnector_Init(HWND parent, void* pane, int32_t engineMode, int
     return conn()->init(a);
 }
 
-EXPORT int32_t VQConnector_Term() { return conn() ? conn()->term() : 1; }
+EXPORT int32_t VQConnector_Term()
+{
+    return conn() ? conn()->term() : 1;
+}
 
-EXPORT int32_t VQConnector_ForceTerm() { return conn() ? conn()->forceTerm() : 1; }
+EXPORT int32_t VQConnector_ForceTerm()
+{
+    return conn() ? conn()->forceTerm() : 1;
+}
 
 EXPORT int32_t VQConnector_Connect(const char16_t* address, int32_t port, const char16_t* userId,
                                    const char16_t* password)
@@ -88,19 +97,24 @@ EXPORT int32_t VQConnector_Connect(const char16_t* address, int32_t port, const 
     return conn() ? conn()->connect(address, port, userId, password) : 0;
 }
 
-EXPORT int32_t VQConnector_DisConnect() { return conn() ? conn()->disconnect(0) : 0; }
+EXPORT int32_t VQConnector_DisConnect()
+{
+    return conn() ? conn()->disconnect(0) : 0;
+}
 
-EXPORT void VQConnector_SetCallBack(ConnectorResponseProc response, ConnectorEventProc event,
-                                    ConnectorVideoProc video, ConnectorPictureProc picture,
-                                    ConnectorReservedProc reserved, ConnectorNotifyProc notify, int32_t extra,
-                                    void* context)
+EXPORT void VQConnector_SetCallBack(ConnectorResponseProc response, ConnectorEventProc event, ConnectorVideoProc video,
+                                    ConnectorPictureProc picture, ConnectorReservedProc reserved,
+                                    ConnectorNotifyProc notify, int32_t extra, void* context)
 {
     if (conn()) conn()->setCallBack(response, event, video, picture, reserved, notify, extra, context);
 }
 
 EXPORT void VQConnector_SetDisplay() {}
 
-EXPORT const SessionInfo* VQConnector_GetSession() { return conn() ? conn()->getSession() : nullptr; }
+EXPORT const SessionInfo* VQConnector_GetSession()
+{
+    return conn() ? conn()->getSession() : nullptr;
+}
 
 EXPORT int32_t VQConnector_GetChInfo(int16_t* channelOut, int32_t productId, int32_t sessionId, int32_t key,
                                      int32_t fromPanorama)
@@ -108,12 +122,21 @@ EXPORT int32_t VQConnector_GetChInfo(int16_t* channelOut, int32_t productId, int
     return conn() ? conn()->getChInfo(channelOut, productId, sessionId, key, fromPanorama) : 0;
 }
 
-EXPORT uint8_t VQConnector_SendVQCommand(const VQCommand* cmd) { return conn() && conn()->sendVQCommand(cmd) ? 1 : 0; }
+EXPORT uint8_t VQConnector_SendVQCommand(const VQCommand* cmd)
+{
+    return conn() && conn()->sendVQCommand(cmd) ? 1 : 0;
+}
 
 // The thumbnail search belongs to the frame code; until then nothing starts.
-EXPORT int32_t VQConnector_SetPanorama(int32_t, int32_t, int32_t, int32_t, int32_t) { return 0; }
+EXPORT int32_t VQConnector_SetPanorama(int32_t, int32_t, int32_t, int32_t, int32_t)
+{
+    return 0;
+}
 
-EXPORT int32_t VQConnector_SetPowerSearch(int32_t on) { return conn() ? conn()->setPowerSearch(on) : 0; }
+EXPORT int32_t VQConnector_SetPowerSearch(int32_t on)
+{
+    return conn() ? conn()->setPowerSearch(on) : 0;
+}
 
 // Empties every channel's frame queue (the frame code's).
 EXPORT void VQConnector_InitVideoQueue() {}

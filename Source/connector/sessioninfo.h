@@ -53,9 +53,9 @@ using ConnectorEventProc = void (*)(int32_t sessionId, int32_t channel, const vo
 using ConnectorVideoProc = void (*)(int32_t sessionId, int32_t channel, const char16_t* channelInfo,
                                     const Tessaro::VideoFrameHeader* header, const BITMAPINFOHEADER* bitmap,
                                     const void* picture, void* context);
-using ConnectorPictureProc = void (*)(int32_t sessionId, int32_t channel, const char16_t* channelInfo,
-                                      uint32_t timeLow, uint32_t timeHigh, const BITMAPINFOHEADER* bitmap,
-                                      const void* picture, void* context);
+using ConnectorPictureProc = void (*)(int32_t sessionId, int32_t channel, const char16_t* channelInfo, uint32_t timeLow,
+                                      uint32_t timeHigh, const BITMAPINFOHEADER* bitmap, const void* picture,
+                                      void* context);
 using ConnectorReservedProc = void (*)(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
 using ConnectorNotifyProc = void (*)(int32_t sessionId, const char16_t* text1, const char16_t* text2,
                                      const char16_t* text3, void* context);

@@ -35,7 +35,10 @@ std::vector<XmlNode> XmlNode::selectNodes(const char* path) const
     return nodes;
 }
 
-bool XmlNode::hasAttribute(const char* name) const { return bool(m_node.attribute(name)); }
+bool XmlNode::hasAttribute(const char* name) const
+{
+    return bool(m_node.attribute(name));
+}
 
 std::u16string XmlNode::attribute(const char* name) const
 {
@@ -48,7 +51,10 @@ bool XmlNode::attributeInt(const char* name, int32_t& out) const
     return parseInt32(attribute(name), out);
 }
 
-std::u16string XmlNode::text() const { return win::fromUtf8(m_node.text().get()); }
+std::u16string XmlNode::text() const
+{
+    return win::fromUtf8(m_node.text().get());
+}
 
 bool XmlDocument::loadXml(const char16_t* text)
 {
@@ -59,8 +65,8 @@ bool XmlDocument::loadXml(const char16_t* text)
         return false;
     }
     const std::string utf8 = win::toUtf8(text);
-    const pugi::xml_parse_result r = m_doc.load_buffer(utf8.data(), utf8.size(), pugi::parse_default,
-                                                       pugi::encoding_utf8);
+    const pugi::xml_parse_result r =
+        m_doc.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8);
     if (r) return true;
     // line and column of the error offset
     int line = 1, column = 1;
@@ -80,6 +86,9 @@ bool XmlDocument::loadXml(const char16_t* text)
     return false;
 }
 
-std::vector<XmlNode> XmlDocument::selectNodes(const char* path) const { return XmlNode(m_doc).selectNodes(path); }
+std::vector<XmlNode> XmlDocument::selectNodes(const char* path) const
+{
+    return XmlNode(m_doc).selectNodes(path);
+}
 
 } // namespace oxwyn

@@ -12,7 +12,10 @@
 namespace
 {
 
-std::string u8(const std::u16string& s) { return win::toUtf8(s); }
+std::string u8(const std::u16string& s)
+{
+    return win::toUtf8(s);
+}
 
 // A parent window that keeps what it is sent or posted.
 struct Recorder : MessageTarget {
@@ -42,12 +45,11 @@ struct Pane {
 void onResponse(int32_t code, const char16_t* name, const char16_t* result, const char16_t* xml, int32_t value,
                 void* ctx)
 {
-    static_cast<Pane*>(ctx)->answers.push_back(
-        {code, win::toUtf8(name), win::toUtf8(result), win::toUtf8(xml), value});
+    static_cast<Pane*>(ctx)->answers.push_back({code, win::toUtf8(name), win::toUtf8(result), win::toUtf8(xml), value});
 }
 void onEvent(int32_t, int32_t, const void*, void*) {}
-void onVideo(int32_t, int32_t, const char16_t*, const Tessaro::VideoFrameHeader*, const BITMAPINFOHEADER*,
-             const void*, void*)
+void onVideo(int32_t, int32_t, const char16_t*, const Tessaro::VideoFrameHeader*, const BITMAPINFOHEADER*, const void*,
+             void*)
 {
 }
 void onNotify(int32_t, const char16_t* a, const char16_t* b, const char16_t* c, void* ctx)
