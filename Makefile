@@ -40,7 +40,7 @@ screens: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build -j $(JOBS) --target screengallery
 	rm -rf build/screens
-	QT_QPA_PLATFORM=offscreen build/tools/screens/screengallery build/screens
+	QT_QPA_PLATFORM=offscreen build/recorder/screengallery build/screens
 
 fuzz: deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \

@@ -15,7 +15,9 @@
 #include <atomic>
 #include <mutex>
 
+class QImage;
 class QPainter;
+class QRect;
 class QWidget;
 class TDvrTh;
 class TPtztourth;
@@ -97,6 +99,10 @@ public:
     void showAllCells();
     void zoom(int factor, int x, int y);
     void mkLayoutOsd();
+    // Puts the output's video under the on-screen picture where the device layer mixes the two in memory (the
+    // desktop run); false where the output's hardware does it (the picture is left as it is). GUI thread.
+    static bool composeOutput(QImage& osd);
+    static bool outputComposes();
     // Any thread: pictures are drawn under m_picLock.
     void drawOutlinedText(int ch, const QString& text, QImage* picture);
     void drawInfoText(int ch, const QString& text);

@@ -313,6 +313,10 @@ void Core::loop()
                 Store::instance().tick(rec, cameras(), plan.empty() ? nullptr : plan.data());
             for (const Store::Notice& n : notices)
                 if (cb.encNotify.fn) cb.encNotify.fn(cb.encNotify.ctx, n.type, 0, 0, n.msg.c_str());
+            // on this thread, as the store's notices: the encoder lane may be stopping with the layer
+            if (cb.encNotify.fn)
+                for (const auto& c : recordingChanges(rec, cameras()))
+                    cb.encNotify.fn(cb.encNotify.ctx, CBT_ENC_REC_STATE, c.first, c.second, nullptr);
             if (cb.io.fn) cb.io.fn(cb.io.ctx, CBT_IO_TICK, tickNo, 0);
         }
     }

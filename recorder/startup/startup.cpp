@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QProcess>
@@ -53,6 +54,11 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
 
     for (const char* font : {":/tahomabd.ttf", ":/H2GTRE.TTF", ":/simhei.ttf", ":/mspgothic.ttf"})
         QFontDatabase::addApplicationFont(QLatin1String(font));
+    // the font folder, for window systems whose font database does not read it
+    const QDir folder(dvrPath(QStringLiteral("/dvr")));
+    for (const QString& f : folder.entryList(
+             {QStringLiteral("*.ttf"), QStringLiteral("*.ttc"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(folder.filePath(f));
 
     g_obj.string = new TString;
     g_obj.res = new TRes;

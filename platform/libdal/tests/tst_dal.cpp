@@ -405,7 +405,8 @@ TEST_F(DalTest, LayoutInfoDescribesTheLayoutLastShown)
     ASSERT_EQ(count, DalVoutNumCell(3));
     VoutCaps vout;
     DalVoutGetCaps(&vout);
-    const int sw = vout.res2_w[vout.res2_count - 1], sh = vout.res2_h[vout.res2_count - 1];
+    // the output's first resolution until the recorder sets one
+    const int sw = vout.res2_w[0], sh = vout.res2_h[0];
     long area = 0;
     for (int i = 0; i < count; ++i) {
         EXPECT_EQ(cells[i].channel, chain[i]);

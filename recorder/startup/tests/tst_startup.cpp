@@ -108,9 +108,9 @@ TEST_F(StartupTest, NormalRunBuildsEverythingThenCleansUpInOrder)
         ASSERT_NE(g_obj.res, nullptr);
         ASSERT_NE(g_obj.config, nullptr);
         EXPECT_EQ(QApplication::style(), g_obj.res->style());
-        EXPECT_EQ(g_obj.res->screenSize(), QSize(1280, 720)); // the last output size of the simulated board
+        EXPECT_EQ(g_obj.res->screenSize(), QSize(1280, 1024)); // the last output size of the simulated board
         EXPECT_EQ(main.m_id, 14);
-        EXPECT_EQ(main.size(), QSize(1280, 720));
+        EXPECT_EQ(main.size(), QSize(1280, 1024));
         EXPECT_TRUE(main.isVisible());
         EXPECT_EQ(g_obj.testWnd, nullptr);
         EXPECT_EQ(g_obj.backgrnd, nullptr);
@@ -125,7 +125,7 @@ TEST_F(StartupTest, NormalRunBuildsEverythingThenCleansUpInOrder)
     EXPECT_EQ(run(), 5);
     EXPECT_EQ(m_mainLoops, 1);
     EXPECT_EQ(m_powerWaits, 0);
-    EXPECT_TRUE(log.debug.contains("screen size cx:1280 cy:720\n"));
+    EXPECT_TRUE(log.debug.contains("screen size cx:1280 cy:1024\n"));
     EXPECT_TRUE(resGoesAfterTextsBeforeConfig);
     EXPECT_TRUE(windowGoesLast);
     EXPECT_TRUE(res.isNull());

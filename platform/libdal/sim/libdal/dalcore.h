@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace dal
@@ -178,6 +179,9 @@ void stopLanes();
 bool onLane();
 // Forgets the I/O, audio and text-input device state (siminput.cpp).
 void resetInput();
+// The cameras whose recording state (1 recording, 0 not) changed since the last call, to be told as the encoder's
+// CBT_ENC_REC_STATE: every camera of the board records while the encoder does.
+std::vector<std::pair<int, int>> recordingChanges(bool recording, int cameras);
 
 // Forgets the network side's state and its pending test answers (simnet.cpp).
 void resetNet();

@@ -77,6 +77,11 @@ DALSIM_EXPORT bool fireBackup(int type, int info, const BackupRange* range, cons
 // is not registered.
 DALSIM_EXPORT bool pressKey(int state, uint32_t code); // front panel; state 1 press, 2 release
 DALSIM_EXPORT bool pressRemoteKey(int state, uint32_t code);
+// The code the board sends for the key printed `label` on its front panel and remote control: a digit "0".."9",
+// "EXIT", "ENTER", "UP", "DOWN", "LEFT", "RIGHT", "MENU", "SEARCH", "DISPLAY", "BACKUP", "PTZ", "INFO", "LOCK",
+// "STILL", "PLAY", "STOP", "FB", "PB", "FF", "SB", "SF", "SLOW", "SEQ", "ZOOM", "10P", "EJECT", "PANIC",
+// "LOCK/EXIT", "CH10" .. "CH20"; 0 for another label.
+DALSIM_EXPORT uint32_t keyCode(const std::string& label);
 DALSIM_EXPORT bool jog(int direction); // <= 0 left, > 0 right
 DALSIM_EXPORT bool shuttle(int position);
 DALSIM_EXPORT bool sensor(int sensor, int state);
@@ -192,6 +197,10 @@ struct AlphaMap {
     }
 };
 DALSIM_EXPORT AlphaMap alphaMap();
+// What the main output shows with `argb` (ARGB32, rows `stride` bytes apart) as its on-screen layer: the simulated
+// cameras in the cells of the current layout, the layer blended over them as alphaMap() says. DalVoutCompose does
+// the same when the settings file asks for it (`compose=1`, the desktop run); this one always does.
+DALSIM_EXPORT void composeScreen(uint32_t* argb, int width, int height, int stride);
 
 // Privacy zone 0 of a camera as fractions of the picture; on is false after a zero rectangle.
 struct Privacy {
