@@ -367,6 +367,9 @@ public:
     static void testTable(int videos, int32_t* table);
 
     TDvrTh* worker() const { return m_dvrTh; }
+    // Ends the job and tour threads and waits for them. GUI thread; before the settings, the texts or the device
+    // layer they use are torn down (the bridge itself outlives the device layer's own statics).
+    void stopThreads();
     TPtztourth* tourThread() const { return m_tourTh; }
     TLog* log() const { return m_log; }
 

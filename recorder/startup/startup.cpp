@@ -6,6 +6,7 @@
 #include "app/tstring.h"
 #include "dvr/tdvrapi.h"
 #include "main/tmain.h"
+#include "main/tsetupth.h"
 #include "main/ttestwnd.h"
 #include "root/dvrpath.h"
 #include "startup/signalquit.h"
@@ -106,6 +107,10 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
     auto quit = std::make_unique<SignalQuit>([&main] { main->sl_shutdown(); });
     main->show();
     const int result = seams.runMainLoop(*main);
+    // The apply, job and tour threads read the settings, the texts and the bridge: they end before any of these
+    // is torn down, and before the ending reads the upgrade flag the job sets.
+    if (main->m_setupth) main->m_setupth->abandon();
+    g_api.stopThreads();
 
     // a firmware accepted by the bridge (from the medium or the network) is installed whatever the window noted;
     // an install still under way when the loop ended is finished or abandoned first

@@ -81,6 +81,7 @@ public:
     void record(const char* fn, std::string args);
     std::vector<dalsim::Call> journal(bool clear);
     void clearJournal();
+    void setCallHook(std::function<void(const std::string&)> hook);
 
     int cameras();
     bool setCameras(int n);
@@ -131,8 +132,9 @@ private:
     void stopThread();
     void finish(const std::shared_ptr<Job>& job, bool ran);
 
-    std::mutex m_journalMutex;          // guards m_journal
-    std::deque<dalsim::Call> m_journal; // the newest dalsim::kJournalLimit calls
+    std::mutex m_journalMutex;                                                 // guards m_journal
+    std::deque<dalsim::Call> m_journal;                                        // the newest dalsim::kJournalLimit calls
+    std::shared_ptr<const std::function<void(const std::string&)>> m_callHook; // guarded by m_journalMutex
 
     std::mutex m_stateMutex;           // guards everything below
     std::condition_variable m_wake;    // event thread: a job, a stop or the next tick

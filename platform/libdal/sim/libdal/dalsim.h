@@ -29,6 +29,10 @@ DALSIM_EXPORT std::vector<Call> journal();
 // Returns the journal and empties it in one step.
 DALSIM_EXPORT std::vector<Call> takeJournal();
 DALSIM_EXPORT void clearJournal();
+// Runs `hook` with the name of every device-layer call as it is recorded, on the caller's thread, after the call is
+// in the journal and before it does anything; a test cuts or holds a run at a chosen step with it. Empty: none.
+// reset() removes it.
+DALSIM_EXPORT void setCallHook(std::function<void(const std::string& fn)> hook);
 // Names of the calls in the journal, in order, optionally only those whose name starts with `prefix`.
 DALSIM_EXPORT std::vector<std::string> journalNames(const std::string& prefix = std::string());
 
