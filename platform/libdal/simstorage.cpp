@@ -78,7 +78,7 @@ void loadLocked()
         d.temperature = 35;
         d.formatted = true;
         // the days of recordings the store is given (`history`) fill the disk, a fiftieth of it a day
-        const int64_t days = std::clamp(ini.value(QStringLiteral("history"), 0).toInt(), 0, 366);
+        const int64_t days = ini.number(QString(), QStringLiteral("history"), 0, 0, 366);
         d.used = std::min(d.size, days * (d.size / 50));
     }
     g_disks.mirror = ini.value(QStringLiteral("storage"), QStringLiteral("mirror"), false).toBool();

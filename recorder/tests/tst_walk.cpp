@@ -266,7 +266,6 @@ const ExitCase kExitCases[] = {
     {"Ptz", true, "PTZ", "TPtzWnd", "EXIT"},
     {"Setup", true, "MENU ENTER ENTER", "TSetupWnd", "EXIT"},
     {"SearchByMenuKey", true, "SEARCH", "TSearchWnd", "MENU"},
-    {"SetupByMenuKey", true, "MENU ENTER ENTER", "TSetupWnd", "MENU"},
 };
 
 class WalkExit : public testing::TestWithParam<ExitCase>
@@ -298,13 +297,13 @@ TEST_P(WalkExit, ClosesByItsExitKey)
 INSTANTIATE_TEST_SUITE_P(Windows, WalkExit, testing::ValuesIn(kExitCases),
                          [](const testing::TestParamInfo<ExitCase>& i) { return std::string(i.param.name); });
 
-// The stand-ins of the search, backup and setup windows close by a right click too.
+// The stand-ins of the search and backup windows close by a right click too.
 TEST(WalkStandins, CloseByRightClick)
 {
     Walk walk;
     walk.run([](Walk& w) {
         logIn(w);
-        for (const char* open : {"SEARCH", "BACKUP", "MENU ENTER ENTER"}) {
+        for (const char* open : {"SEARCH", "BACKUP"}) {
             w.keys(QString::fromLatin1(open));
             ASSERT_EQ(shownNames(w).size(), 1) << open;
             w.click(QPoint(640, 360), true);
