@@ -5,6 +5,7 @@
 
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
+#include "libdal/simini.h"
 #include "libdal/simnetpic.h"
 #include "libdal/simstorage.h"
 #include "libdal/simstore.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QSettings>
 
 #include <asio.hpp>
 #include <pugixml.hpp>
@@ -1170,13 +1170,13 @@ namespace dal
 
 void netStart()
 {
-    QSettings ini(settingsFile(), QSettings::IniFormat);
-    if (ini.value(QStringLiteral("net")).toString() != QLatin1String("on")) return;
+    const SimIni ini;
+    if (ini.value(QString(), QStringLiteral("net")).toString() != QLatin1String("on")) return;
     std::lock_guard<std::mutex> lock(g_svcLock);
     if (g_svc) return;
-    bool named = false;
-    const int filePort = ini.value(QStringLiteral("net_port")).toInt(&named);
-    const int port = named ? filePort : g_setPort;
+    // a port named in the file wins over DalNetSetPort's; one outside 0-65535 reads as none
+    const int filePort = ini.number(QString(), QStringLiteral("net_port"), -1, 0, 65535);
+    const int port = filePort >= 0 ? filePort : g_setPort;
     auto svc = std::make_unique<NetService>();
     std::string why;
     if (port < 0 || port > 65535 || !svc->start(uint16_t(port), &why)) {

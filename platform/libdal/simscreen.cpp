@@ -5,9 +5,9 @@
 
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
+#include "libdal/simini.h"
 #include "libdal/simstorage.h"
 
-#include <QSettings>
 
 #include <algorithm>
 #include <cstring>
@@ -104,7 +104,7 @@ bool composeWanted()
     const QString now = dal::settingsFile();
     if (now != file) {
         file = now;
-        wanted = QSettings(file, QSettings::IniFormat).value(QStringLiteral("compose"), 0).toInt() == 1;
+        wanted = dal::SimIni().number(QString(), QStringLiteral("compose"), 0, 0, 1) == 1;
     }
     return wanted;
 }

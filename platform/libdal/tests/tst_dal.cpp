@@ -524,7 +524,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, DalBoardTest, testing::ValuesIn(kBoards),
 TEST_F(DalTest, SettingsFileTakesOnlyNumbersAndTextsInRange)
 {
     const QByteArray v = "@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)";
-    writeFile("/dvr/dalsim.ini", "cameras=" + v + "\nhistory=" + v + "\n[backup]\nminute=9e18\n[disk0]\ntype=hdd\n" +
+    writeFile("/dvr/dalsim.ini", "cameras=" + v + "\nhistory=" + v + "\ncompose=" + v + "\n[backup]\nminute=9e18\n[disk0]\ntype=hdd\n" +
                                      "temperature=" + v + "\nsize=9e18\nerrors=" + v + "\n[medium0]\nname=STICK\n" +
                                      "capacity=" + v + "\n[storage]\nmirror=" + v + "\n");
     EXPECT_EQ(dalsim::cameras(), 16);
@@ -538,6 +538,8 @@ TEST_F(DalTest, SettingsFileTakesOnlyNumbersAndTextsInRange)
     ASSERT_EQ(media.size(), 1u);
     EXPECT_EQ(media[0].name, "STICK");
     EXPECT_EQ(media[0].capacity, 0);
+    uint32_t pixel = 0;
+    EXPECT_EQ(DalVoutCompose(&pixel, 1, 1, 4), -1); // no composing asked for
 }
 
 TEST_F(DalTest, ChosenBoardWinsOverTheSettingsFile)
