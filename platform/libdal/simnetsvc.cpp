@@ -170,8 +170,8 @@ public:
         m_work.emplace(asio::make_work_guard(m_io));
         m_thread = std::thread([this] { m_io.run(); });
         post([this] {
-            scheduleLive();
-            schedulePlay();
+            every(m_liveTimer, std::chrono::microseconds(1000000 / kLiveHz), &NetService::liveTick);
+            every(m_playTimer, std::chrono::microseconds(1000000 / kPlayHz), &NetService::playTick);
         });
         return true;
     }
@@ -587,13 +587,14 @@ private:
         c->send(wire::Type::Video, wire::encodeVideoPrefix({kProduct, cam, cam, 0}, h), loop[frame % loop.size()]);
     }
 
-    void scheduleLive()
+    // Runs tick every period on the service's thread until the timer is cancelled or the service stops.
+    void every(asio::steady_timer& timer, std::chrono::microseconds period, void (NetService::*tick)())
     {
-        m_liveTimer.expires_after(std::chrono::microseconds(1000000 / kLiveHz));
-        m_liveTimer.async_wait([this](const asio::error_code& ec) {
+        timer.expires_after(period);
+        timer.async_wait([this, &timer, period, tick](const asio::error_code& ec) {
             if (ec || m_stopping) return;
-            liveTick();
-            scheduleLive();
+            (this->*tick)();
+            every(timer, period, tick);
         });
     }
 
@@ -916,16 +917,6 @@ private:
             if (!text.empty()) sn.text() = text.c_str();
         }
         answer(c, r, wire::kSuccess, printXml(doc));
-    }
-
-    void schedulePlay()
-    {
-        m_playTimer.expires_after(std::chrono::milliseconds(1000 / kPlayHz));
-        m_playTimer.async_wait([this](const asio::error_code& ec) {
-            if (ec || m_stopping) return;
-            playTick();
-            schedulePlay();
-        });
     }
 
     void playTick()
