@@ -49,8 +49,8 @@ struct ChannelCodec {
         lastHeight = h.height;
     }
     // decodes one frame to YUY2: false when the codec failed; the picture may still be null
-    bool decodeVideo(const CodecEntries& e, const Tessaro::VideoFrameHeader& h, const void* data,
-                     const void*& picture, int32_t& width, int32_t& height, uint32_t& format);
+    bool decodeVideo(const CodecEntries& e, const Tessaro::VideoFrameHeader& h, const void* data, const void*& picture,
+                     int32_t& width, int32_t& height, uint32_t& format);
     void fillBitmapInfo(int32_t width, int32_t height, uint32_t format);
 
     std::mutex lock;

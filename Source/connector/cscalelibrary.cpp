@@ -23,9 +23,9 @@ void CScaleLibrary::bind()
 {
     if (m_module) return;
     m_module = win::loadBeside(reinterpret_cast<const void*>(&anchor), kKescaleLibrary);
-    win::bindProcs(m_module, {win::procEntry("KescaleCreate", KescaleCreate),
-                              win::procEntry("KescaleDelete", KescaleDelete),
-                              win::procEntry("KescaleScale", KescaleScale)});
+    win::bindProcs(m_module,
+                   {win::procEntry("KescaleCreate", KescaleCreate), win::procEntry("KescaleDelete", KescaleDelete),
+                    win::procEntry("KescaleScale", KescaleScale)});
 }
 
 void CScaleLibrary::unbind()

@@ -158,6 +158,8 @@ void CTessaroPlayBack::channelThread(int c)
     while (self.running) {
         std::unique_ptr<FrameItem> item;
         QueueBinding bound;
+        // read before the queue's lock: the table lock is taken before a queue's elsewhere
+        const bool channelOn = !m_thumbnailMode || channelDecodeEnabled(c);
         {
             std::unique_lock<std::mutex> l(q.lock);
             if (!q.binding.bound || q.items.empty()) {
@@ -170,7 +172,7 @@ void CTessaroPlayBack::channelThread(int c)
                 waitChannelEvent(c, kThreadPace);
                 continue;
             }
-            if (!m_enableDecode || (m_thumbnailMode && !channelDecodeEnabled(c))) {
+            if (!m_enableDecode || !channelOn) {
                 q.clearLocked();
                 continue;
             }
@@ -190,8 +192,8 @@ void CTessaroPlayBack::channelThread(int c)
                 if (m_thumbnailMode) {
                     q.setLastShown(shownTime);
                     if (show)
-                        bound.callbacks.video(bound.sessionId, c, bound.info.c_str(), &item->header,
-                                              &codec.bitmapInfo, item->data.data(), bound.callbacks.context);
+                        bound.callbacks.video(bound.sessionId, c, bound.info.c_str(), &item->header, &codec.bitmapInfo,
+                                              item->data.data(), bound.callbacks.context);
                 } else if (m_enableDecode) {
                     const void* picture = nullptr;
                     int32_t w = 0, h = 0;
@@ -525,7 +527,8 @@ void CTessaroPlayBack::videoQueue(int32_t sessionId, const Target& t, const Vide
     auto item = std::make_unique<FrameItem>();
     item->header = h;
     item->flags = flags;
-    if (h.length > 0) item->data.assign(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + h.length);
+    if (h.length > 0)
+        item->data.assign(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + h.length);
     {
         std::lock_guard<std::mutex> l(q.lock);
         if (!q.binding.bound) {
@@ -600,8 +603,8 @@ Result CTessaroPlayBack::OnAudio(int32_t sessionId, const int32_t (*channelKeys)
         current = m_audioChannel;
         for (const AudioChannelRecord& a : s->audioChannels) {
             if (a.productId != product || a.sessionId != engineSession || a.key != key) continue;
-            if (!thumbs && (a.productId != current.product || a.sessionId != current.engineSession ||
-                            a.key != current.key))
+            if (!thumbs &&
+                (a.productId != current.product || a.sessionId != current.engineSession || a.key != current.key))
                 continue;
             codec = a.codec;
             break;

@@ -251,10 +251,10 @@ const Iid& CTessaroLive::engineIid(int32_t mode)
 
 std::u16string CTessaroLive::initXml(const LiveConnectorInitArgs& a) const
 {
-    return u"<Tessaro><Velnor.Live><InitOption id='" + std::u16string(kSource) + u"' maxSession='" +
-           num(a.maxSession) + u"' maxThread='" + num(a.maxThread) + u"' maxTTL='" + num(a.maxTTL) + u"' maxMTU='" +
-           num(a.maxMTU) + u"' maxRecvBuff='" + num(a.maxRecvBuff) + u"' maxSendBuff='" + num(a.maxSendBuff) +
-           u"' videoBuffering='" + num(a.videoBuffering) + u"'/></Velnor.Live></Tessaro>";
+    return u"<Tessaro><Velnor.Live><InitOption id='" + std::u16string(kSource) + u"' maxSession='" + num(a.maxSession) +
+           u"' maxThread='" + num(a.maxThread) + u"' maxTTL='" + num(a.maxTTL) + u"' maxMTU='" + num(a.maxMTU) +
+           u"' maxRecvBuff='" + num(a.maxRecvBuff) + u"' maxSendBuff='" + num(a.maxSendBuff) + u"' videoBuffering='" +
+           num(a.videoBuffering) + u"'/></Velnor.Live></Tessaro>";
 }
 
 bool CTessaroLive::bindEngine(const LiveConnectorInitArgs& args)
@@ -402,9 +402,9 @@ int32_t CTessaroLive::sendTransCoderConfig(int32_t index, int32_t mode, const Tr
         auto element = [&](const ChannelRecord& rec, const TranscoderConfig& c) {
             int w, h;
             resolutionOf(c.resolution, w, h);
-            return u"<Session id='" + num(rec.sessionId) + u"' width='" + num(w) + u"' height='" + num(h) +
-                   u"' bps='" + num(c.bps) + u"' fps='" + num(c.fps) + u"' gop='" + num(c.gop) + u"' quality='" +
-                   num(c.quality) + u"'/>";
+            return u"<Session id='" + num(rec.sessionId) + u"' width='" + num(w) + u"' height='" + num(h) + u"' bps='" +
+                   num(c.bps) + u"' fps='" + num(c.fps) + u"' gop='" + num(c.gop) + u"' quality='" + num(c.quality) +
+                   u"'/>";
         };
         if (mode == 0) {
             bool first = true;

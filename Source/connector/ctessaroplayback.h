@@ -152,8 +152,8 @@ private:
     struct Target; // a channel record found for a frame
     bool findTarget(int32_t sessionId, int32_t product, int32_t engineSession, int32_t key, bool thumbs,
                     Target& out) const;
-    void videoDirectThumbnail(int32_t sessionId, const Target& t, const Tessaro::VideoFrameHeader& h,
-                              const void* data, const ConnectorCallbacks* cb);
+    void videoDirectThumbnail(int32_t sessionId, const Target& t, const Tessaro::VideoFrameHeader& h, const void* data,
+                              const ConnectorCallbacks* cb);
     void videoAtOnce(int32_t sessionId, const Target& t, const Tessaro::VideoFrameHeader& h, const void* data,
                      int32_t flags, const ConnectorCallbacks* cb);
     void videoQueue(int32_t sessionId, const Target& t, const Tessaro::VideoFrameHeader& h, const void* data,

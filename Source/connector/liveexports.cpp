@@ -62,9 +62,9 @@ CTessaroLive* conn()
 
 } // namespace
 
-EXPORT int32_t VQLiveConnector_Init(HWND parent, void* pane, int32_t engineMode, int32_t maxSession,
-                                    int32_t maxThread, int32_t maxTTL, int32_t maxMTU, int32_t maxRecvBuff,
-                                    int32_t maxSendBuff, int32_t videoBuffering)
+EXPORT int32_t VQLiveConnector_Init(HWND parent, void* pane, int32_t engineMode, int32_t maxSession, int32_t maxThread,
+                                    int32_t maxTTL, int32_t maxMTU, int32_t maxRecvBuff, int32_t maxSendBuff,
+                                    int32_t videoBuffering)
 {
     if (!conn()) return 0;
     LiveConnectorInitArgs a;

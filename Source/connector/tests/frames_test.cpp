@@ -1,5 +1,6 @@
 // Frame queues, channel threads, the sync watch, the thumbnail search and the audio path of the search connector,
 // over a scriptable engine and a fake codec.
+#include "binders/cloglibrary.h"
 #include "connector/ctessaroplayback.h"
 #include "fakecodec.h"
 #include "pcsandbox.h"
@@ -9,6 +10,7 @@
 #include "win/wtext.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <condition_variable>
 #include <cstring>
@@ -184,7 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, SkipRule,
     testing::Values(
         // over 90: a key frame is kept and starts skipping; non-key frames go until the next key frame
-        SkipCase{"KeyFrameAfter91", true, 91, {true, false, false, true, false}, {92, 92, 92, 93, 94},
+        SkipCase{"KeyFrameAfter91",
+                 true,
+                 91,
+                 {true, false, false, true, false},
+                 {92, 92, 92, 93, 94},
                  {true, true, true, false, false}},
         // over 900: a non-key frame is dropped at once; a key frame is still kept
         SkipCase{"NonKeyAfter901", true, 901, {false, true, false}, {901, 902, 902}, {false, true, true}},
@@ -409,11 +415,23 @@ TEST_F(AudioTest, MuteOffOnAnotherChannelReopensWithItsFormat)
     EXPECT_EQ(sinks[1]->queued(), 1);
 }
 
-TEST_F(AudioTest, WithoutACurrentChannelNothingPlays)
+TEST_F(AudioTest, WithoutACurrentChannelNothingPlaysAndEveryPacketSaysSo)
 {
+    ASSERT_TRUE(installFromPc(QStringLiteral("Pendrel.so")));
+    CLogLibrary log;
+    conn = std::make_unique<CTessaroPlayBack>(&log);
+    conn->setTestEngine(&engine);
+    conn->setCodecEntries(FakeCodec::entries());
     loggedIn();
     audio(10);
     audio(11);
+    audio(11);
     EXPECT_TRUE(sinks.empty());
     EXPECT_EQ(FakeCodec::get().count(FakeCodec::get().audioDecodes), 0);
+    conn.reset();
+    QFile file(homePath() + QStringLiteral("/.local/share/Pendrel/Pendrel.log"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(text.count(QStringLiteral("currentAudioSessionId = -1, sessionId = 10 Audio On")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("currentAudioSessionId = -1, sessionId = 11 Audio On")), 2);
 }

@@ -213,8 +213,7 @@ TEST_F(LiveTest, PtzAndReboot)
     EXPECT_EQ(conn->sendPtzAction(1, 3, 1, 5), 1);
     ASSERT_EQ(engine.requests.size(), 1u);
     EXPECT_EQ(engine.requests[0].name, "LegacyPtzControl");
-    EXPECT_EQ(engine.requests[0].xml,
-              "<Product id='0'><Session id='1' code='3' action='1' speed='5'/></Product>");
+    EXPECT_EQ(engine.requests[0].xml, "<Product id='0'><Session id='1' code='3' action='1' speed='5'/></Product>");
     EXPECT_EQ(conn->sendPtzAction(9, 3, 1, 5), 0);
     conn->reboot();
     ASSERT_EQ(engine.requests.size(), 2u);
@@ -269,8 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         TranscoderCase{"EngineModeTwo", 2, 0, 0, 1, 2, nullptr},
         TranscoderCase{"FirstFlagZero", 0, 0, 0, 0, 2, nullptr},
         TranscoderCase{"IndexPastTheChannels", 0, 4, 1, 1, 2, nullptr},
-        TranscoderCase{"NegativeIndex", 0, -1, 0, 1, 2, nullptr},
-        TranscoderCase{"OtherMode", 0, 0, 3, 1, 2, nullptr}),
+        TranscoderCase{"NegativeIndex", 0, -1, 0, 1, 2, nullptr}, TranscoderCase{"OtherMode", 0, 0, 3, 1, 2, nullptr}),
     [](const testing::TestParamInfo<TranscoderCase>& i) { return std::string(i.param.name); });
 
 TEST_F(LiveTest, VideoPicturesAndEventsReachThePaneByChannel)

@@ -61,13 +61,14 @@ public:
         }
         if (f.wFormatTag != WAVE_FORMAT_PCM || f.nChannels < 1 || f.nBlockAlign == 0) return false;
         snd_lib_error_set_handler(alsaQuiet);
-        if (snd_pcm_open(&m_pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0 || snd_pcm_nonblock(m_pcm, 0) < 0) {
+        if (snd_pcm_open(&m_pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0 ||
+            snd_pcm_nonblock(m_pcm, 0) < 0) {
             if (m_pcm) snd_pcm_close(m_pcm);
             m_pcm = nullptr;
             return false;
         }
-        if (snd_pcm_set_params(m_pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, f.nChannels, f.nSamplesPerSec, 1,
-                               200000) < 0) {
+        if (snd_pcm_set_params(m_pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, f.nChannels, f.nSamplesPerSec, 1, 200000) <
+            0) {
             snd_pcm_close(m_pcm);
             m_pcm = nullptr;
             return false;
