@@ -144,7 +144,7 @@ void CTessaroPlayBack::stopChannelThreads()
     m_channelThreads = 0;
 }
 
-bool CTessaroPlayBack::waitChannelEvent(int channel, std::chrono::milliseconds ms)
+bool CTessaroPlayBack::waitChannelEvent(int channel, std::chrono::microseconds ms)
 {
     ChannelThread& t = m_threads[channel];
     std::unique_lock<std::mutex> l(t.lock);
@@ -155,6 +155,7 @@ void CTessaroPlayBack::channelThread(int c)
 {
     ChannelThread& self = m_threads[c];
     FrameQueue& q = m_queues[c];
+    std::chrono::steady_clock::time_point lastHanded{};
     while (self.running) {
         std::unique_ptr<FrameItem> item;
         QueueBinding bound;
@@ -201,7 +202,12 @@ void CTessaroPlayBack::channelThread(int c)
                     if (codec.decodeVideo(m_codecs, item->header, item->data.data(), picture, w, h, format)) {
                         codec.fillBitmapInfo(w, h, format);
                         if (picture && show && m_playSync && !m_powerSearch) {
-                            waitChannelEvent(c, kThreadPace);
+                            // paces hand-overs at least 2 ms apart; a frame later than that is not held back
+                            const auto since = std::chrono::steady_clock::now() - lastHanded;
+                            if (since < kThreadPace)
+                                waitChannelEvent(
+                                    c, std::chrono::duration_cast<std::chrono::microseconds>(kThreadPace - since));
+                            lastHanded = std::chrono::steady_clock::now();
                             bound.callbacks.video(bound.sessionId, c, bound.info.c_str(), &item->header,
                                                   &codec.bitmapInfo, picture, bound.callbacks.context);
                             q.setLastShown(shownTime);

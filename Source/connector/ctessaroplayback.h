@@ -162,7 +162,7 @@ private:
     void channelThread(int channel);
     void syncWatch();
     void syncRound();
-    bool waitChannelEvent(int channel, std::chrono::milliseconds ms);
+    bool waitChannelEvent(int channel, std::chrono::microseconds ms);
     void releaseThumbnailLists();
     static void collectCodecs(const std::vector<ChannelRecord>& channels, const std::vector<AudioChannelRecord>& audio,
                               CodecList& out);

@@ -64,12 +64,13 @@ bool decodeJpeg(Decoder& d, const uint8_t* data, size_t length, int& width, int&
         jpeg_abort_decompress(&j);
         return false;
     }
-    j.out_color_space = JCS_YCbCr;
+    const bool gray = j.jpeg_color_space == JCS_GRAYSCALE;
+    j.out_color_space = gray ? JCS_GRAYSCALE : JCS_YCbCr;
     j.dct_method = JDCT_ISLOW;
     jpeg_start_decompress(&j);
     width = int(j.output_width);
     height = int(j.output_height);
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192 || j.output_components != 3) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192 || j.output_components != (gray ? 1 : 3)) {
         jpeg_abort_decompress(&j);
         return false;
     }
@@ -81,6 +82,13 @@ bool decodeJpeg(Decoder& d, const uint8_t* data, size_t length, int& width, int&
         jpeg_read_scanlines(&j, rows, 1);
         const uint8_t* in = d.row.data();
         uint8_t* out = d.picture.data() + size_t(y) * even * 2;
+        if (gray) {
+            for (int x = 0; x < even; ++x, out += 2) {
+                out[0] = in[x];
+                out[1] = 128;
+            }
+            continue;
+        }
         for (int x = 0; x < even; x += 2, in += 6, out += 4) {
             out[0] = in[0];
             out[1] = uint8_t((in[1] + in[4] + 1) >> 1);
