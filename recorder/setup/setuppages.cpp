@@ -2,6 +2,7 @@
 
 #include "app/tproperty.h"
 #include "dvr/setupacts.h"
+#include "setup/tsetupemail.h"
 #include "setup/tsetuposd.h"
 #include "setup/tsetupstandins.h"
 
