@@ -21,18 +21,6 @@ void TStandinWnd::evtPaint(QPaintEvent*)
     p.drawText(QRect(0, 0, width(), qMin(height(), 32)), Qt::AlignCenter, m_title);
 }
 
-TSearchWnd::TSearchWnd(QWidget* parent, int id, const QSize& size)
-    : TStandinWnd(parent, id, size, QStringLiteral("Search"))
-{
-}
-
-void TSearchWnd::sl_btnclicked(int id, int)
-{
-    if (id != 5) return;
-    hideWnd();
-    emit sg_request(Act_Exit, nullptr);
-}
-
 TBackupWnd::TBackupWnd(QWidget* parent, int id, const QSize& size)
     : TStandinWnd(parent, id, size, QStringLiteral("Backup"))
 {
