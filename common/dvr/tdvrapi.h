@@ -60,6 +60,9 @@ public:
     // True when any argument, the program name included, contains "-daemon".
     static bool wantsDaemon(int argc, char** argv);
     static int initProcess();
+    // The time zone is read once, at start (initProcess), and again here, when the recorder has changed it: local
+    // time conversions then never look at the zone file.
+    static void reloadTimeZone();
     static void msleep(int ms);
     // A program with its arguments as a vector: no shell reads them.
     static int runProgram(const QString& program, const QStringList& args);
@@ -421,6 +424,8 @@ public:
     LogPageInfo pageInfo() const { return m_jobs.pageInfo; }
     // 1 once a firmware upgrade has begun.
     int upgradeStarted() const { return m_jobs.fUpgrade; }
+    // The program's ending: the long job ends first, so a firmware it installed is known. GUI thread.
+    void finishJobs();
     // Holds the settings lock (see m_settingsLock) for as long as the lock lives.
     std::unique_lock<std::mutex> lockSettings() { return std::unique_lock<std::mutex>(m_settingsLock); }
 

@@ -37,6 +37,11 @@ TDvrTh::TDvrTh(QObject* parent) : QThread(parent) {}
 
 TDvrTh::~TDvrTh()
 {
+    stop();
+}
+
+void TDvrTh::stop()
+{
     requestInterruption();
     {
         std::lock_guard<std::mutex> lock(m_holdLock);

@@ -24,6 +24,9 @@ public:
     // GUI thread. Prepares the next job; refused (false, nothing changed) while a job runs.
     bool readyForrun(int mode, const QString& name);
     int mode() const { return m_mode; }
+    // Ends the job for the program's ending: asks it to stop (a firmware install is abandoned before its new set is
+    // complete and finished after), cuts its last hold short (and any later one) and waits for it. GUI thread.
+    void stop();
     // How long the job's last status text stays before the job ends (3000 ms).
     void setHoldTime(int ms) { m_holdMs = ms; }
 

@@ -8,6 +8,7 @@
 #include "libdal/simstore.h"
 #include "libdal/simbackup.h"
 #include "libdal/simlive.h"
+#include "libdal/simnetsvc.h"
 #include "libdal/simstorage.h"
 #include "libdal/simtest.h"
 
@@ -166,6 +167,7 @@ int DalStart(void)
     // the desktop run's history to search ("history=N" in the settings file), filled once per date
     const int days = dal::Store::historyFromFile();
     if (days > 0) dal::Store::instance().seed(days, core().cameras());
+    dal::netStart();
     return r;
 }
 
@@ -173,6 +175,7 @@ int DalStop(void)
 {
     core().record("DalStop", "");
     const int r = core().stop();
+    if (r == 0) dal::netStop();
     if (r == 0) {
         dal::decoderStop();
         core().withDevice([](dal::DeviceState& d) { d.recording = false; });
@@ -417,6 +420,7 @@ void setTickInterval(int ms)
 void reset()
 {
     dal::decoderReset();
+    dal::netStop();
     dal::resetNet();
     dal::resetPtz();
     dal::resetFwr();
@@ -453,12 +457,14 @@ void setPanic(bool on)
 bool fireIo(int type, int val1, int val2, int* result)
 {
     if (type == CBT_IO_SENSOR && val2) storeEvent(dal::kItemSensor, val1, nullptr);
+    if (type == CBT_IO_SENSOR) dal::netEvent(2, val1, val2);
     return fire(&dal::Callbacks::io, result, type, val1, val2);
 }
 bool fireVin(int type, int val1, int val2, void* data, int* result)
 {
     if (type == CBT_VIN_MOTION && val2) storeEvent(dal::kItemMotion, val1, nullptr);
     if (type == CBT_VIN_VL && val2) storeEvent(dal::kItemVideoLoss, val1, nullptr);
+    if (type == CBT_VIN_MOTION || type == CBT_VIN_VL) dal::netEvent(type == CBT_VIN_VL ? 0 : 1, val1, val2);
     return fireOn(dal::LaneVin, &dal::Callbacks::vin, result, type, val1, val2, data);
 }
 bool firePos(int type, int val1, int val2, const char* text, int* result)

@@ -15,11 +15,6 @@ int DalEncrRefresh(void)
     return dal::recorded(__func__);
 }
 
-int DalNetDisconnectAll(void)
-{
-    return dal::recorded(__func__);
-}
-
 int DalNeseSetEmail(const EmailCfg* cfg)
 {
     return dal::recorded(__func__, cfg);

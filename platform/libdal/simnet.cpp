@@ -4,6 +4,7 @@
 
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
+#include "libdal/simnetsvc.h"
 
 #include "root/dvrpath.h"
 
@@ -205,6 +206,7 @@ int DalSetUserInfo(int slot, const char* id, const char* pw, int rights, uint32_
 int DalEncnSetCfg(const EncnCamCfg* cams)
 {
     core().record("DalEncnSetCfg", dal::args(static_cast<const void*>(cams)));
+    dal::netSetStreams(cams);
     return cams ? 0 : -1;
 }
 
@@ -227,6 +229,7 @@ int DalEncnGetBwKbps(const EncnCamCfg* cams)
 
 int DalNetSetPort(int watch, int search, int setup, int web)
 {
+    dal::netSetPort(watch);
     return dal::recorded(__func__, watch, search, setup, web);
 }
 
@@ -242,6 +245,7 @@ int DalNetGetClientInfo(NetClientList* list)
         const int kind = g_net.clients[k].kind;
         if (kind >= 1 && kind <= 3) ++list->counts[kind - 1];
     }
+    dal::netAddClients(list);
     return 0;
 }
 

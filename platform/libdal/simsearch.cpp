@@ -36,6 +36,7 @@ struct ItemRow {
 // One open database: its connection, its filters and what the last reads left for the next ones.
 struct Handle {
     dal::Db db;
+    bool own = false;    // the store of the disk in use, written only by this layer
     uint32_t camOff = 0; // cameras left out
     bool typeFilter = false;
     EventFilter filter{};
@@ -44,6 +45,11 @@ struct Handle {
     int itemsOf = -1;               // date index the item list belongs to
     std::vector<ItemRow> items;     // the filtered items of that date
     std::vector<std::string> texts; // texts of the last Db6fReadItem; handle k + 1
+    // the minute masks of the date record read last by Db6fReadReiDay, [hour][channel], while the file is unchanged
+    int masksOf = -1; // its record id
+    int64_t masksVersion = -1;
+    uint64_t normalMin[24][DB6_CHANNELS] = {};
+    uint64_t eventMin[24][DB6_CHANNELS] = {};
 };
 
 std::mutex g_dbLock; // guards g_handles and every handle
@@ -59,7 +65,7 @@ Handle* handleOf(int dbf)
 bool loadDates(Handle* h)
 {
     h->dates.clear();
-    dal::Stmt q(h->db.get(), "SELECT id, year, month, day FROM days ORDER BY year, month, day, id");
+    dal::Stmt q(h->db, "SELECT id, year, month, day FROM days ORDER BY year, month, day, id");
     while (q.step() == SQLITE_ROW) h->dates.push_back({int(q.col(0)), int(q.col(1)), int(q.col(2)), int(q.col(3))});
     return q.ok();
 }
@@ -88,8 +94,8 @@ bool loadItems(Handle* h, int idx)
     if (idx < 0 || idx >= int(h->dates.size())) return false;
     if (h->itemsOf == idx) return true;
     h->items.clear();
-    dal::Stmt q(h->db.get(), "SELECT type, secs, duration, res, fidx, text FROM items WHERE day_id = ?1"
-                             " ORDER BY secs, id");
+    dal::Stmt q(h->db, "SELECT type, secs, duration, res, fidx, text FROM items WHERE day_id = ?1"
+                       " ORDER BY secs, id");
     q.bind(1, h->dates[size_t(idx)].id);
     while (q.step() == SQLITE_ROW) {
         ItemRow it{int(q.col(0)), int(q.col(1)), int(q.col(2)), int(q.col(3)), int(q.col(4)), q.blob(5)};
@@ -99,13 +105,22 @@ bool loadItems(Handle* h, int idx)
     return q.ok();
 }
 
+// Changes whenever the file may have changed: on the disk in use, with every write of its store (a counter, no
+// look at the file); elsewhere whenever another connection commits to it.
+int64_t dataVersion(Handle* h)
+{
+    if (h->own) return int64_t(dal::Store::instance().generation() & 0x7fffffffffffffffull);
+    dal::Stmt q(h->db, "PRAGMA data_version");
+    return q.step() == SQLITE_ROW ? q.col(0) : -1;
+}
+
 // Minute masks of a day, [hour][channel], from the store.
 bool loadMasks(dal::Db& db, int dayId, uint32_t camOff, uint64_t (*normal)[DB6_CHANNELS],
                uint64_t (*event)[DB6_CHANNELS])
 {
     std::memset(normal, 0, sizeof(uint64_t) * 24 * DB6_CHANNELS);
     std::memset(event, 0, sizeof(uint64_t) * 24 * DB6_CHANNELS);
-    dal::Stmt q(db.get(), "SELECT hour, ch, normal, event FROM rei WHERE day_id = ?1");
+    dal::Stmt q(db, "SELECT hour, ch, normal, event FROM rei WHERE day_id = ?1");
     q.bind(1, dayId);
     while (q.step() == SQLITE_ROW) {
         const int hour = int(q.col(0)), ch = int(q.col(1));
@@ -272,6 +287,7 @@ int Db6fOpen(const char* path, const char* base, int a, int b, int flag, uint32_
     if (!own && !QFileInfo(host).isFile()) return 0;
     auto h = std::make_unique<Handle>();
     if (!h->db.open(host.toStdString(), own)) return 0;
+    h->own = own;
     h->camOff = cam_mask;
     std::lock_guard<std::mutex> lock(g_dbLock);
     const int id = g_nextHandle++;
@@ -364,15 +380,18 @@ int Db6fReadReiDay(int dbf, int idx, uint64_t* normal, uint64_t* event)
     if (!h || idx < 0 || idx >= int(h->dates.size())) return -1;
     if (normal) std::memset(normal, 0, sizeof(uint64_t) * DB6_CHANNELS);
     if (event) std::memset(event, 0, sizeof(uint64_t) * DB6_CHANNELS);
-    dal::Stmt q(h->db.get(), "SELECT hour, ch, normal, event FROM rei WHERE day_id = ?1");
-    q.bind(1, h->dates[size_t(idx)].id);
-    while (q.step() == SQLITE_ROW) {
-        const int hour = int(q.col(0)), ch = int(q.col(1));
-        if (hour < 0 || hour >= 24 || ch < 0 || ch >= DB6_CHANNELS || (h->camOff & (1u << ch))) continue;
-        if (normal && q.col(2)) normal[ch] |= uint64_t(1) << hour;
-        if (event && q.col(3)) event[ch] |= uint64_t(1) << hour;
-    }
-    return q.ok() ? 0 : -1;
+    // the hours of the day and, kept for the hour reads that follow, its minutes: one pass over its rows
+    h->masksOf = -1;
+    const int64_t version = dataVersion(h);
+    if (!loadMasks(h->db, h->dates[size_t(idx)].id, h->camOff, h->normalMin, h->eventMin)) return -1;
+    for (int hour = 0; hour < 24; ++hour)
+        for (int ch = 0; ch < DB6_CHANNELS; ++ch) {
+            if (normal && h->normalMin[hour][ch]) normal[ch] |= uint64_t(1) << hour;
+            if (event && h->eventMin[hour][ch]) event[ch] |= uint64_t(1) << hour;
+        }
+    h->masksOf = h->dates[size_t(idx)].id;
+    h->masksVersion = version;
+    return 0;
 }
 
 int Db6fReadReiHour(int dbf, int idx, int hour, uint64_t* normal, uint64_t* event)
@@ -382,9 +401,15 @@ int Db6fReadReiHour(int dbf, int idx, int hour, uint64_t* normal, uint64_t* even
     std::lock_guard<std::mutex> lock(g_dbLock);
     Handle* h = handleOf(dbf);
     if (!h || idx < 0 || idx >= int(h->dates.size()) || hour < 0 || hour >= 24) return -1;
+    // the day's masks read by Db6fReadReiDay, while no tick has written since
+    if (h->masksOf == h->dates[size_t(idx)].id && h->masksVersion == dataVersion(h)) {
+        if (normal) std::memcpy(normal, h->normalMin[hour], sizeof(uint64_t) * DB6_CHANNELS);
+        if (event) std::memcpy(event, h->eventMin[hour], sizeof(uint64_t) * DB6_CHANNELS);
+        return 0;
+    }
     if (normal) std::memset(normal, 0, sizeof(uint64_t) * DB6_CHANNELS);
     if (event) std::memset(event, 0, sizeof(uint64_t) * DB6_CHANNELS);
-    dal::Stmt q(h->db.get(), "SELECT ch, normal, event FROM rei WHERE day_id = ?1 AND hour = ?2");
+    dal::Stmt q(h->db, "SELECT ch, normal, event FROM rei WHERE day_id = ?1 AND hour = ?2");
     q.bind(1, h->dates[size_t(idx)].id).bind(2, hour);
     while (q.step() == SQLITE_ROW) {
         const int ch = int(q.col(0));
@@ -641,6 +666,11 @@ int storeAddDay(int year, int month, int day)
 bool storeAddMinutes(int dayId, int minute, uint32_t cameras, bool event)
 {
     return dal::Store::instance().addMinutes(dayId, minute, cameras, event);
+}
+
+void storeTick()
+{
+    dal::Store::instance().tick(true, core().cameras());
 }
 
 bool storeAddItem(int dayId, int type, int secs, int duration, const std::string& text, int res, int fidx)

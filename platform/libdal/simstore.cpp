@@ -83,7 +83,9 @@ bool Db::open(const std::string& hostPath, bool create, int busyMs)
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, busyMs);
     if (create) {
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema}) {
+        // the write-ahead log is folded back every 256 pages and cut back to 1 MB, so that the ticks do not grow it
+        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=256",
+                                "PRAGMA journal_size_limit=1048576", kSchema}) {
             rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) return fail(rc);
         }
@@ -114,6 +116,8 @@ bool Db::createPlain(const std::string& hostPath)
 
 void Db::close()
 {
+    for (auto& [sql, kept] : m_kept) sqlite3_finalize(kept.st);
+    m_kept.clear();
     if (m_db) sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -131,9 +135,37 @@ Stmt::Stmt(sqlite3* db, const char* sql)
     }
 }
 
+Stmt::Stmt(Db& db, const char* sql)
+{
+    if (!db.m_db) return;
+    Db::Kept& kept = db.m_kept[sql];
+    // the same text still in use further up: a statement of its own
+    if (kept.busy) {
+        if (sqlite3_prepare_v2(db.m_db, sql, -1, &m_st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(m_st);
+            m_st = nullptr;
+        }
+        return;
+    }
+    if (!kept.st && sqlite3_prepare_v3(db.m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &kept.st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(kept.st);
+        kept.st = nullptr;
+        return;
+    }
+    kept.busy = true;
+    m_st = kept.st;
+    m_kept = &kept;
+}
+
 Stmt::~Stmt()
 {
-    sqlite3_finalize(m_st);
+    if (!m_kept) {
+        sqlite3_finalize(m_st);
+        return;
+    }
+    sqlite3_reset(m_st);
+    sqlite3_clear_bindings(m_st);
+    m_kept->busy = false;
 }
 
 Stmt& Stmt::bind(int i, int64_t v)
@@ -258,13 +290,14 @@ int Store::dayIdLocked(int year, int month, int day, bool fresh)
 {
     if (!openLocked()) return -1;
     if (!fresh) {
-        Stmt q(m_db.get(), "SELECT id FROM days WHERE year=?1 AND month=?2 AND day=?3 ORDER BY id DESC LIMIT 1");
+        Stmt q(m_db, "SELECT id FROM days WHERE year=?1 AND month=?2 AND day=?3 ORDER BY id DESC LIMIT 1");
         q.bind(1, year).bind(2, month).bind(3, day);
         if (q.step() == SQLITE_ROW) return int(q.col(0));
     }
-    Stmt ins(m_db.get(), "INSERT INTO days(year, month, day) VALUES(?1, ?2, ?3)");
+    Stmt ins(m_db, "INSERT INTO days(year, month, day) VALUES(?1, ?2, ?3)");
     ins.bind(1, year).bind(2, month).bind(3, day);
     if (ins.step() != SQLITE_DONE) return -1;
+    changed();
     return int(sqlite3_last_insert_rowid(m_db.get()));
 }
 
@@ -284,13 +317,15 @@ bool Store::addMinutes(int dayId, int minute, uint32_t mask, bool event)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!openLocked() || minute < 0 || minute >= 1440) return false;
-    Stmt up(m_db.get(), kAddMinute);
+    Stmt up(m_db, kAddMinute);
     const int64_t bit = int64_t(1) << (minute % 60);
     for (int ch = 0; ch < kStoreChannels; ++ch) {
         if (!(mask & (1u << ch))) continue;
         up.reset();
         up.bind(1, dayId).bind(2, minute / 60).bind(3, ch).bind(4, event ? 0 : bit).bind(5, event ? bit : 0);
-        if (up.step() != SQLITE_DONE) return false;
+        const bool ok = up.step() == SQLITE_DONE;
+        changed();
+        if (!ok) return false;
     }
     return true;
 }
@@ -299,9 +334,10 @@ int64_t Store::addItem(int dayId, int type, int secs, int duration, int res, int
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!openLocked()) return -1;
-    Stmt ins(m_db.get(), kAddItem);
+    Stmt ins(m_db, kAddItem);
     ins.bind(1, dayId).bind(2, type).bind(3, secs).bind(4, duration).bind(5, res).bind(6, fidx).bind(7, text);
     if (ins.step() != SQLITE_DONE) return -1;
+    changed();
     return sqlite3_last_insert_rowid(m_db.get());
 }
 
@@ -321,7 +357,7 @@ int Store::markLocked(const Moment& m, int camera, bool event, bool item)
     const int minute = tmv.tm_hour * 60 + tmv.tm_min;
     const int secs = minute * 60 + tmv.tm_sec;
     const int64_t bit = int64_t(1) << tmv.tm_min;
-    Stmt up(m_db.get(), kAddMinute);
+    Stmt up(m_db, kAddMinute);
     up.bind(1, day).bind(2, tmv.tm_hour).bind(3, camera).bind(4, event ? 0 : bit).bind(5, event ? bit : 0);
     int rc = up.step();
     if (rc != SQLITE_DONE) return rc;
@@ -329,12 +365,12 @@ int Store::markLocked(const Moment& m, int camera, bool event, bool item)
     const struct tm startTm = localOf(m_segStart[camera]);
     const bool sameDay = startTm.tm_yday == tmv.tm_yday && startTm.tm_year == tmv.tm_year;
     if (m_segItem[camera] && sameDay && t >= m_segLast[camera] && t - m_segLast[camera] <= kSegmentGap) {
-        Stmt ext(m_db.get(), "UPDATE items SET duration = ?1 WHERE id = ?2");
+        Stmt ext(m_db, "UPDATE items SET duration = ?1 WHERE id = ?2");
         ext.bind(1, int64_t(t - m_segStart[camera] + 1)).bind(2, m_segItem[camera]);
         rc = ext.step();
         if (rc != SQLITE_DONE) return rc;
     } else {
-        Stmt ins(m_db.get(), kAddItem);
+        Stmt ins(m_db, kAddItem);
         ins.bind(1, day).bind(2, kItemRecord + camera).bind(3, secs).bind(4, 1).bind(5, camera % 3).bind(6, 0);
         rc = ins.step();
         if (rc != SQLITE_DONE) return rc;
@@ -374,6 +410,7 @@ std::vector<Store::Notice> Store::tick(bool recording, int cameras, const EncCam
             }
         }
     }
+    changed();
     std::vector<Notice> out;
     out.swap(m_notices);
     return out;
@@ -386,7 +423,7 @@ void Store::event(int type, int camera, const char* text)
     const Moment m = momentLocked(now());
     if (m.day < 0) return;
     const int secs = m.local.tm_hour * 3600 + m.local.tm_min * 60 + m.local.tm_sec;
-    Stmt ins(m_db.get(), kAddItem);
+    Stmt ins(m_db, kAddItem);
     ins.bind(1, m.day).bind(2, type).bind(3, secs).bind(4, kEventSecs).bind(5, 0).bind(6, 0);
     ins.bind(7, text ? std::string(text) : std::string());
     const int rc = ins.step();
@@ -398,6 +435,7 @@ void Store::event(int type, int camera, const char* text)
     m_eventUntil[camera] = m.t + (c && c->event_duration > 0 ? c->event_duration : kEventSecs);
     // the event is listed; its minute is recorded only when the camera records events
     if (!c || c->event_on || m_panic) checkLocked(markLocked(m, camera, true, false));
+    changed();
 }
 
 void Store::setPanic(bool on, int cameras)
@@ -407,6 +445,7 @@ void Store::setPanic(bool on, int cameras)
     if (!on || !openLocked()) return;
     const Moment m = momentLocked(now());
     for (int cam = 0; cam < std::min<int>(cameras, kStoreChannels); ++cam) markLocked(m, cam, true, false);
+    changed();
 }
 
 int Store::seed(int days, int cameras)
@@ -416,9 +455,9 @@ int Store::seed(int days, int cameras)
     if (!openLocked()) return -1;
     cameras = std::min<int>(cameras, kStoreChannels);
     const struct tm today = localOf(now());
-    Stmt has(m_db.get(), "SELECT 1 FROM days WHERE year=?1 AND month=?2 AND day=?3");
-    Stmt rei(m_db.get(), "INSERT OR REPLACE INTO rei(day_id, hour, ch, normal, event) VALUES(?1, ?2, ?3, ?4, ?5)");
-    Stmt item(m_db.get(), kAddItem);
+    Stmt has(m_db, "SELECT 1 FROM days WHERE year=?1 AND month=?2 AND day=?3");
+    Stmt rei(m_db, "INSERT OR REPLACE INTO rei(day_id, hour, ch, normal, event) VALUES(?1, ?2, ?3, ?4, ?5)");
+    Stmt item(m_db, kAddItem);
     if (!has.ok() || !rei.ok() || !item.ok()) return -1;
     m_db.exec("BEGIN");
     int filled = 0;
@@ -489,6 +528,7 @@ int Store::seed(int days, int cameras)
         ++filled;
     }
     m_db.exec("COMMIT");
+    changed();
     return filled;
 }
 
@@ -508,6 +548,7 @@ void Store::reset()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_db.close();
+    changed();
     m_panic = false;
     std::fill(std::begin(m_eventUntil), std::end(m_eventUntil), time_t(0));
     clearSegmentsLocked();

@@ -84,8 +84,8 @@ bool tracing()
     return QLoggingCategory::defaultCategory()->isDebugEnabled();
 }
 
-// The local time of now from one clock read. localtime_r keeps the time zone it loaded; it is reloaded once a
-// minute, so a changed zone reaches the log without a look-up at every event.
+// The local time of now from one clock read. localtime_r keeps the time zone it loaded; tzset once a minute picks
+// up a zone given by TZ (the recorder names its zone file there and reloads it when it changes the zone).
 struct tm localNow()
 {
     static std::atomic<time_t> s_zoneLoaded{0};

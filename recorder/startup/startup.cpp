@@ -101,7 +101,9 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
     main->show();
     const int result = seams.runMainLoop(*main);
 
-    // a firmware accepted by the bridge (from the medium or the network) is installed whatever the window noted
+    // a firmware accepted by the bridge (from the medium or the network) is installed whatever the window noted;
+    // an install still under way when the loop ended is finished or abandoned first
+    g_api.finishJobs();
     const Ending ending = decideEnding(main->m_exitUpgrade || g_api.upgradeStarted(), main->m_exitPowerOff);
     if (ending == Ending::PowerOff) {
         seams.waitForPowerOff();

@@ -4,6 +4,7 @@
 #include "dvr/tdvrapi.h"
 #include "skin/skinpalette.h"
 #include "toolkit/skinatlas.h"
+#include "toolkit/tskinimage.h"
 #include "toolkit/tstyle.h"
 
 #include <QApplication>
@@ -78,39 +79,30 @@ TRes::~TRes()
 int TRes::load(const QString& path)
 {
     if (path.isEmpty()) return 0;
-    QImage img = QPixmap(path).toImage();
-    qDebug("i_w:%d i_h:%d format:%d\n", img.width(), img.height(), int(img.format()));
-    // no skin pixel may be exactly white
-    if (img.format() == QImage::Format_RGB32) {
-        qDebug("Format_RGB32\n");
-        int cnt = 0;
-        for (int y = 0; y < img.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x)
-                if (line[x] == 0xFFFFFFFFu) {
-                    line[x] = 0xFFF0F0F0u;
-                    ++cnt;
-                }
-        }
-        qDebug("cnt:%d\n", cnt);
-    } else if (img.format() == QImage::Format_RGB16) {
-        qDebug("Format_RGB16\n");
-        for (int y = 0; y < img.height(); ++y) {
-            auto* line = reinterpret_cast<quint16*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x)
-                if (line[x] == 0xFFFF) line[x] = 0xF7FF;
-        }
-        qDebug("black_cnt:%d\n", 0);
-    }
-    const QPixmap image = QPixmap::fromImage(img);
-
+    std::vector<QRect> pictures;
+    for (int id = FirstImage; id <= LastImage; ++id) pictures.push_back(atlasRect(id));
+    m_skin = std::make_unique<TSkinImage>();
+    if (!m_skin->open(path, pictures)) m_skin.reset();
     for (int id = FirstImage; id <= LastImage; ++id) {
         delete m_pixmaps[id];
-        m_pixmaps[id] = new QPixmap(image.copy(atlasRect(id)));
+        m_pixmaps[id] = nullptr;
     }
+    m_loaded = true;
+    const QSize size = m_skin ? m_skin->size() : QSize();
+    const QImage::Format format = m_skin ? m_skin->format() : QImage::Format_Invalid;
+    qDebug("i_w:%d i_h:%d format:%d\n", size.width(), size.height(), int(format));
+    // no skin pixel may be exactly white
+    if (format == QImage::Format_RGB32) {
+        qDebug("Format_RGB32\n");
+        qDebug("cnt:%d\n", m_skin->replaceWhite());
+    } else if (format == QImage::Format_RGB16) {
+        qDebug("Format_RGB16\n");
+        m_skin->replaceWhite();
+        qDebug("black_cnt:%d\n", 0);
+    }
+
     for (int c = 0; c < Colors - 1; ++c) {
-        const QPixmap* sw = m_pixmaps[skin::kSwatchOfColor[c]];
-        const QImage swImg = sw->toImage();
+        const QImage swImg = pixmap(skin::kSwatchOfColor[c])->toImage();
         if (swImg.width() > 10 && swImg.height() > 10)
             m_colors[c] = QColor(QColor(swImg.pixel(10, 10)).rgb());
         else // a missing skin still gets the theme's own colours
@@ -124,8 +116,18 @@ int TRes::load(const QString& path)
 
 QPixmap* TRes::pixmap(int id)
 {
-    if (id < FirstImage || id > LastImage || !m_pixmaps[id]) return &m_blank;
+    if (id < FirstImage || id > LastImage || !m_loaded) return &m_blank;
+    if (!m_pixmaps[id]) {
+        // a skin that did not load gives null pictures
+        m_pixmaps[id] =
+            m_skin ? new QPixmap(QPixmap::fromImage(m_skin->view(atlasRect(id)), Qt::NoFormatConversion)) : new QPixmap;
+    }
     return m_pixmaps[id];
+}
+
+qint64 TRes::decodedBytes() const
+{
+    return m_skin ? m_skin->decodedBytes() : 0;
 }
 
 QColor TRes::color(int id) const

@@ -11,7 +11,10 @@
 
 #include "toolkit/tstyle.h"
 
+#include <memory>
+
 class QPainter;
+class TSkinImage;
 
 // The image resources: the pictures cut out of the skin image, the theme colours sampled from its swatches, the
 // fixed sizes and layout metrics, and the widget style. One object, in g_obj slot 9, for the whole run. GUI thread.
@@ -29,7 +32,8 @@ public:
     TStyle* style() const { return m_style; }
     void setScreenSize(const QSize& size) { m_screenSize = size; }
     QSize screenSize() const { return m_screenSize; }
-    // The picture of image id 19..184; any other id gives a blank 1 x 1 pixmap. Never null; owned here.
+    // The picture of image id 19..184; any other id gives a blank 1 x 1 pixmap. Never null; owned here. A picture
+    // is decoded when it is first asked for, as a view of the one skin image.
     QPixmap* pixmap(int id);
     // Theme colour 0..38; any other id gives opaque black.
     QColor color(int id) const;
@@ -49,9 +53,13 @@ public:
     // The built-in atlas: rectangle and frame count of an image id (an empty rectangle outside 19..184).
     static QRect atlasRect(int id);
     static int frames(int id);
+    // Bytes of the skin image decoded so far.
+    qint64 decodedBytes() const;
 
 private:
-    QPointer<TStyle> m_style; // owned by the application once it is its style
+    QPointer<TStyle> m_style;           // owned by the application once it is its style
+    std::unique_ptr<TSkinImage> m_skin; // after load; null before, or with an empty path
+    bool m_loaded = false;
     QPixmap* m_pixmaps[LastImage + 1] = {};
     QColor m_colors[Colors];
     QSize m_screenSize{-1, -1};

@@ -63,6 +63,11 @@ QByteArray extension(const QByteArray& name)
 
 } // namespace
 
+void TDVRAPI::finishJobs()
+{
+    if (m_dvrTh) m_dvrTh->stop();
+}
+
 int TDVRAPI::saveLog(const char* name)
 {
     return startJob(this, TDvrTh::ModeSaveLog, name);

@@ -289,6 +289,7 @@ void TDVRAPI::dtSetdevice()
         if (name && tz == name) {
             const int r = DalSysSetTz(&zones.zones[i], dt->dst);
             dvrTrace("DalSysGetTzByDisp => %d\n", r);
+            reloadTimeZone();
             break;
         }
     }

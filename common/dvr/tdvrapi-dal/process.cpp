@@ -15,8 +15,10 @@
 #include <QProcess>
 #include <QThread>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <cstring>
 
 #include <fcntl.h>
@@ -88,8 +90,27 @@ int TDVRAPI::daemonize(int argc, char** argv)
     return 0;
 }
 
+namespace
+{
+
+// The zone file that local time comes from when TZ names none.
+const char kZoneFile[] = ":/etc/localtime";
+// TZ was unset and is ours to reload.
+std::atomic<bool> g_ownZone{false};
+
+} // namespace
+
 int TDVRAPI::initProcess()
 {
+    // with TZ unset, every local-time conversion asks whether the zone file changed; named, it is read once
+    const char* tz = std::getenv("TZ");
+    if (!tz) {
+        ::setenv("TZ", kZoneFile, 1);
+        g_ownZone = true;
+    } else if (std::strcmp(tz, kZoneFile) != 0) {
+        g_ownZone = false;
+    }
+    ::tzset();
     openlog("DVRD", 0, LOG_DAEMON);
     syslog(LOG_DEBUG, "DVR start!!\n");
     qputenv("QT_QPA_FONTDIR", QFile::encodeName(dvrPath(QStringLiteral("/dvr"))));
@@ -100,6 +121,16 @@ int TDVRAPI::initProcess()
         QFile::link(QStringLiteral("/dev/mice"), QStringLiteral("/dev/input/mice"));
     }
     return 0;
+}
+
+void TDVRAPI::reloadTimeZone()
+{
+    if (!g_ownZone) return;
+    // without TZ the zone file is read anew; named again, the zone just read stays
+    ::unsetenv("TZ");
+    ::tzset();
+    ::setenv("TZ", kZoneFile, 1);
+    ::tzset();
 }
 
 void TDVRAPI::msleep(int ms)

@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -416,6 +417,31 @@ TEST_F(BridgeTest, ProcessSetUpPointsFontsIntoTheRootAndLinksNoMouse)
         qunsetenv("QT_QPA_FONTDIR");
     else
         qputenv("QT_QPA_FONTDIR", before);
+}
+
+// The zone is read once: TZ names the zone file, so local-time conversions never look at it again; a zone the
+// environment gives is left alone, and a reload keeps what it found.
+TEST_F(BridgeTest, ProcessSetUpNamesTheZoneFileOnce)
+{
+    const QByteArray before = qgetenv("TZ");
+    const QByteArray fontDir = qgetenv("QT_QPA_FONTDIR");
+    qunsetenv("TZ");
+    EXPECT_EQ(TDVRAPI::initProcess(), 0);
+    EXPECT_EQ(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+    TDVRAPI::reloadTimeZone();
+    EXPECT_EQ(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+    qputenv("TZ", "UTC");
+    EXPECT_EQ(TDVRAPI::initProcess(), 0);
+    EXPECT_EQ(qgetenv("TZ"), QByteArray("UTC"));
+    if (before.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", before);
+    tzset();
+    if (fontDir.isNull())
+        qunsetenv("QT_QPA_FONTDIR");
+    else
+        qputenv("QT_QPA_FONTDIR", fontDir);
 }
 
 } // namespace

@@ -25,9 +25,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <condition_variable>
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace
 {
@@ -363,6 +365,49 @@ TEST_F(StartupTest, AcceptedFirmwareEndsWithTheInstaller)
     EXPECT_EQ(bridgeState(g_api).jobs().fUpgrade, 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !readFile("/dvr/installer.args").isEmpty(); }, 5000));
     EXPECT_EQ(readFile("/dvr/installer.args"), rootPath("/dvr/fwr").toUtf8() + " skip_crc_check reboot\n");
+    bridgeState(g_api).jobs().fUpgrade = 0;
+}
+
+// The loop ends (a TERM) while the install puts its complete new set in place: the ending waits for it and starts
+// the installer rather than leaving the new files unused.
+TEST_F(StartupTest, AnInstallUnderWayWhenTheLoopEndsIsFinishedAndInstalled)
+{
+    QDir().mkpath(rootPath("/backup"));
+    QTemporaryDir dir;
+    {
+        QFile script(dir.filePath("upgrade"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/installer.args\"\n");
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ASSERT_EQ(QProcess::execute("tar", {"-czf", rootPath("/backup/dvr#1.2.3.5.fwr"), "-C", dir.path(), "./upgrade"}),
+              0);
+    std::mutex lock;
+    std::condition_variable cv;
+    bool complete = false;
+    const QString journal = rootPath("/dvr/fwr_ver.tmp");
+    // the install holds right after its new set became complete until the ending asks it to stop (a stop has no
+    // signal to wait on); the loop ends once it holds there
+    dalsim::setSyncHook([&](const std::string&) {
+        if (!QFile::exists(journal) || complete) return;
+        {
+            std::lock_guard<std::mutex> l(lock);
+            complete = true;
+            cv.notify_all();
+        }
+        for (int i = 0; i < 10000 && !QThread::currentThread()->isInterruptionRequested(); ++i) QThread::msleep(1);
+    });
+    m_onMainLoop = [&](TMain&) {
+        g_api.worker()->setHoldTime(0);
+        ASSERT_EQ(g_api.upgradeExtSd("dvr#1.2.3.5.fwr"), 0);
+        std::unique_lock<std::mutex> l(lock);
+        ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(30), [&] { return complete; }));
+    };
+    EXPECT_EQ(run(), 5);
+    dalsim::setSyncHook(nullptr);
+    EXPECT_EQ(bridgeState(g_api).jobs().fUpgrade, 1);
+    EXPECT_EQ(readFile("/dvr/fwr_ver"), "1.2.3.5\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !readFile("/dvr/installer.args").isEmpty(); }, 5000));
     bridgeState(g_api).jobs().fUpgrade = 0;
 }
 

@@ -1,5 +1,6 @@
 // Draws the skin image "img_res.png" and writes the atlas table the program is built with, so that the picture and
 // the table always agree. Usage: skingen <png path> <header path>
+#include "skinbands.h"
 #include "skinkeys.h"
 #include "skinpalette.h"
 
@@ -11,9 +12,13 @@
 #include <QSaveFile>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <vector>
+
+#include <zlib.h>
 
 namespace
 {
@@ -1038,17 +1043,20 @@ void buildItems()
 // ---- placing -----------------------------------------------------------------------------------------------------
 
 const int kWidth = 3200;
-const int kGap = 4;
+const int kGap = 1;
+const int kPaintGap = 4;
 
 bool collides(const QRect& r, const std::vector<QRect>& taken)
 {
     for (const QRect& t : taken)
-        if (r.adjusted(-kGap, -kGap, kGap, kGap).intersects(t)) return true;
+        if (r.adjusted(-kPaintGap, -kPaintGap, kPaintGap, kPaintGap).intersects(t)) return true;
     return false;
 }
 
-// Fixed items keep their places; the others go on shelves, tallest first, around them.
-int place(std::vector<QRect>& rects)
+// Where the pictures are painted: fixed items in their places, the others on shelves, tallest first, around them,
+// 4 pixels apart. Antialiased edges depend on where a picture is painted, so this canvas fixes each picture's look;
+// the image itself holds them packed (place).
+int paintPlaces(std::vector<QRect>& rects)
 {
     rects.assign(g_items.size(), QRect());
     std::vector<QRect> taken;
@@ -1069,7 +1077,7 @@ int place(std::vector<QRect>& rects)
         const int w = it.w * it.frames, h = it.h;
         for (;;) {
             if (x + w > kWidth) {
-                shelfY += shelfH + kGap;
+                shelfY += shelfH + kPaintGap;
                 shelfH = 0;
                 x = 0;
                 continue;
@@ -1081,13 +1089,182 @@ int place(std::vector<QRect>& rects)
             }
             rects[i] = r;
             taken.push_back(r);
-            x += w + kGap;
+            x += w + kPaintGap;
             shelfH = std::max(shelfH, h);
             break;
         }
     }
     for (const QRect& r : taken) bottom = std::max(bottom, r.bottom() + 1);
     return bottom;
+}
+
+// Fixed items keep their places. The others are packed bottom-left on a skyline from the top down, around the
+// fixed ones: the swatches first (the colours are read at start), then what the windows built at start-up use,
+// then the backgrounds of later screens, so that a start decodes only the first bands of the image.
+int place(std::vector<QRect>& rects)
+{
+    rects.assign(g_items.size(), QRect());
+    std::vector<QRect> fixed;
+    for (size_t i = 0; i < g_items.size(); ++i) {
+        const Item& it = g_items[i];
+        if (it.x < 0) continue;
+        rects[i] = QRect(it.x, it.y, it.w * it.frames, it.h);
+        fixed.push_back(rects[i]);
+    }
+    const auto isSwatch = [](int id) {
+        for (int c = 0; c < 38; ++c)
+            if (skin::kSwatchOfColor[c] == id) return true;
+        return false;
+    };
+    // the backgrounds of screens reached only later (setup frame and pages, search, upgrade and the big dialogs)
+    const auto big = [](const Item& it) {
+        for (int id : {61, 62, 81, 120, 126, 180})
+            if (it.id == id) return true;
+        return false;
+    };
+    std::vector<size_t> order;
+    for (size_t i = 0; i < g_items.size(); ++i)
+        if (g_items[i].x < 0) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const Item& x = g_items[a];
+        const Item& y = g_items[b];
+        const int gx = isSwatch(x.id) ? 0 : big(x) ? 2 : 1, gy = isSwatch(y.id) ? 0 : big(y) ? 2 : 1;
+        if (gx != gy) return gx < gy;
+        return x.h > y.h;
+    });
+    // the fixed pictures of the first rows close the skyline above them
+    std::vector<int> sky(kWidth, 0);
+    for (const QRect& r : fixed)
+        if (r.top() < 100)
+            for (int x = std::max(0, r.left() - kGap); x <= std::min(kWidth - 1, r.right() + kGap); ++x)
+                sky[size_t(x)] = std::max(sky[size_t(x)], r.bottom() + 1 + kGap);
+    for (size_t i : order) {
+        const Item& it = g_items[i];
+        const int w = it.w * it.frames, h = it.h;
+        QRect best;
+        for (int x = 0; x + w <= kWidth; ++x) {
+            // candidates: the left edge and every step of the skyline
+            if (x > 0 && sky[size_t(x)] == sky[size_t(x - 1)]) continue;
+            int y = *std::max_element(sky.begin() + x, sky.begin() + x + w);
+            QRect r(x, y, w, h);
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (const QRect& f : fixed)
+                    if (r.adjusted(-kGap, -kGap, kGap, kGap).intersects(f)) {
+                        r.moveTop(f.bottom() + 1 + kGap);
+                        moved = true;
+                    }
+            }
+            if (best.isNull() || r.top() < best.top()) best = r;
+        }
+        rects[i] = best;
+        fixed.push_back(best);
+        for (int x = best.left(); x <= std::min(kWidth - 1, best.right() + kGap); ++x)
+            sky[size_t(x)] = std::max(sky[size_t(x)], best.bottom() + 1 + kGap);
+    }
+    int bottom = 0;
+    for (const QRect& r : rects) bottom = std::max(bottom, r.bottom() + 1);
+    return bottom;
+}
+
+// ---- writing -----------------------------------------------------------------------------------------------------
+
+void putBE(QByteArray& out, quint32 v)
+{
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    out.append(b, 4);
+}
+
+void putChunk(QByteArray& png, const char* type, const QByteArray& data)
+{
+    putBE(png, quint32(data.size()));
+    const QByteArray body = QByteArray(type, 4) + data;
+    png += body;
+    putBE(png, quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))));
+}
+
+// One filtered row: None, Sub or Up (the quick ones to undo), whichever gives the smallest sum of magnitudes; the
+// first row of a band (`first`) does not look at the row above.
+QByteArray filterRow(const uchar* row, const uchar* above, int bytes, bool first)
+{
+    QByteArray best;
+    long bestSum = -1;
+    for (int f = 0; f < 3; ++f) {
+        if (first && f >= 2) break;
+        QByteArray out(bytes + 1, '\0');
+        out[0] = char(f);
+        long sum = 0;
+        for (int i = 0; i < bytes; ++i) {
+            const int a = i >= 4 ? row[i - 4] : 0, b = above ? above[i] : 0;
+            int v = row[i];
+            if (f == 1) v -= a;
+            if (f == 2) v -= b;
+            const uchar o = uchar(v & 0xFF);
+            out[i + 1] = char(o);
+            sum += o < 128 ? o : 256 - o;
+        }
+        if (bestSum < 0 || sum < bestSum) {
+            bestSum = sum;
+            best = out;
+        }
+    }
+    return best;
+}
+
+// The image as an 8-bit RGBA PNG whose bands inflate on their own (skinbands.h).
+bool writeBandedPng(const QImage& image, QByteArray& png)
+{
+    const int w = image.width(), h = image.height(), bytes = w * 4;
+    const int bands = (h + skin::kBandRows - 1) / skin::kBandRows;
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    QByteArray stream, offsets;
+    std::vector<uchar> rgba(static_cast<size_t>(bytes)), above(static_cast<size_t>(bytes));
+    const auto deflateSome = [&](const QByteArray& in, int flush) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        z.avail_in = uInt(in.size());
+        do {
+            char buf[65536];
+            z.next_out = reinterpret_cast<Bytef*>(buf);
+            z.avail_out = sizeof buf;
+            deflate(&z, flush);
+            stream.append(buf, int(sizeof buf - z.avail_out));
+        } while (z.avail_out == 0 || z.avail_in > 0);
+    };
+    for (int y = 0; y < h; ++y) {
+        const bool first = y % skin::kBandRows == 0;
+        if (first) {
+            // a full flush leaves the stream byte-aligned and independent of what came before
+            if (y > 0) deflateSome(QByteArray(), Z_FULL_FLUSH);
+            putBE(offsets, quint32(y == 0 ? 2 : stream.size()));
+        }
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            rgba[size_t(4 * x)] = uchar(qRed(line[x]));
+            rgba[size_t(4 * x + 1)] = uchar(qGreen(line[x]));
+            rgba[size_t(4 * x + 2)] = uchar(qBlue(line[x]));
+            rgba[size_t(4 * x + 3)] = uchar(qAlpha(line[x]));
+        }
+        deflateSome(filterRow(rgba.data(), y == 0 ? nullptr : above.data(), bytes, first), Z_NO_FLUSH);
+        std::swap(rgba, above);
+    }
+    deflateSome(QByteArray(), Z_FINISH);
+    deflateEnd(&z);
+
+    png = QByteArray("\x89PNG\r\n\x1a\n", 8);
+    QByteArray ihdr;
+    putBE(ihdr, quint32(w));
+    putBE(ihdr, quint32(h));
+    ihdr += QByteArray("\x08\x06\x00\x00\x00", 5); // 8-bit RGBA, deflate, adaptive filters, not interlaced
+    putChunk(png, "IHDR", ihdr);
+    QByteArray index;
+    putBE(index, skin::kBandVersion);
+    putBE(index, quint32(skin::kBandRows));
+    putBE(index, quint32(bands));
+    putChunk(png, skin::kBandChunk, index + offsets);
+    putChunk(png, "IDAT", stream);
+    putChunk(png, "IEND", QByteArray());
+    return true;
 }
 
 } // namespace
@@ -1112,17 +1289,15 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    std::vector<QRect> rects;
-    const int height = place(rects);
-
-    QImage image(kWidth, height, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+    std::vector<QRect> painted, rects;
+    QImage canvas(kWidth, paintPlaces(painted), QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
     for (size_t i = 0; i < g_items.size(); ++i) {
         const Item& it = g_items[i];
         for (int f = 0; f < it.frames; ++f) {
-            const QRect frame(rects[i].x() + f * it.w, rects[i].y(), it.w, it.h);
+            const QRect frame(painted[i].x() + f * it.w, painted[i].y(), it.w, it.h);
             p.save();
             p.setClipRect(frame);
             it.draw(p, QRectF(frame), f);
@@ -1130,9 +1305,17 @@ int main(int argc, char** argv)
         }
     }
     p.end();
+    QImage image(kWidth, place(rects), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (size_t i = 0; i < g_items.size(); ++i)
+        for (int y = 0; y < rects[i].height(); ++y)
+            std::memcpy(image.scanLine(rects[i].y() + y) + rects[i].x() * 4,
+                        canvas.constScanLine(painted[i].y() + y) + painted[i].x() * 4, size_t(rects[i].width()) * 4);
 
+    QByteArray bytes;
     QSaveFile png(QString::fromLocal8Bit(argv[1]));
-    if (!png.open(QIODevice::WriteOnly) || !image.save(&png, "PNG") || !png.commit()) {
+    if (!writeBandedPng(image, bytes) || !png.open(QIODevice::WriteOnly) || png.write(bytes) != bytes.size() ||
+        !png.commit()) {
         fprintf(stderr, "skingen: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -128,6 +128,8 @@ DALSIM_EXPORT bool storeAddMinutes(int dayId, int minute, uint32_t cameras, bool
 // Adds a list item (type code as SearchItem) at secs of the day.
 DALSIM_EXPORT bool storeAddItem(int dayId, int type, int secs, int duration, const std::string& text = std::string(),
                                 int res = 0, int fidx = 0);
+// One second of the encoder into the store now, as the I/O tick does while it records (every camera of the board).
+DALSIM_EXPORT void storeTick();
 // Panic recording: every camera records events while it is on and the encoder records.
 DALSIM_EXPORT void setPanic(bool on);
 // Whether the decoder plays, and its position in seconds of the day.
@@ -255,6 +257,19 @@ DALSIM_EXPORT std::string uploadDir();
 // length) and the payload, with a cleared reply record. False when the layer is not started or no network
 // callback is registered. `length` overrides the head's length field when not negative.
 DALSIM_EXPORT bool fireRemoteSetup(int command, const std::vector<uint8_t>& payload, NetReply* reply, long length = -1);
+
+// ---- The network service for the PC ----
+// With `net=on` in "/dvr/dalsim.ini" DalStart opens one port on 127.0.0.1 for the PC's live, playback, setup and
+// backup connections: `net_port=N` (0: any free port), else the watch port of the last DalNetSetPort. The port is
+// written to "/dvr/dalsim.port" under the root. DalStop closes it.
+// The port listened on, 0 when the service is off.
+DALSIM_EXPORT int netPort();
+// Lines the service logged (refused logins, malformed frames, refused files), oldest first; never a password.
+DALSIM_EXPORT std::vector<std::string> netLog();
+DALSIM_EXPORT void clearNetLog();
+// Sends at once `framesPerCamera` live pictures of every camera to every connection that asked for its video, and
+// returns when they are queued (benchmarks: the stream without its pacing).
+DALSIM_EXPORT void netBurstLive(int framesPerCamera);
 
 // ---- Pan-tilt-zoom ----
 

@@ -6,10 +6,12 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace dal
@@ -20,7 +22,7 @@ enum ItemKind { kItemRecord = 0, kItemSensor = 32, kItemMotion = 64, kItemVideoL
 
 enum { kStoreChannels = 20 };
 
-// An open SQLite connection; closes itself.
+// An open SQLite connection; closes itself. It keeps the statements it has prepared (see Stmt) until it closes.
 class Db
 {
 public:
@@ -40,16 +42,24 @@ public:
     bool exec(const char* sql);
 
 private:
+    friend class Stmt;
+    struct Kept {
+        sqlite3_stmt* st = nullptr;
+        bool busy = false; // lent to a Stmt now
+    };
     bool fail(int rc);
 
     sqlite3* m_db = nullptr;
     int m_error = SQLITE_OK;
+    std::unordered_map<std::string, Kept> m_kept; // by SQL text
 };
 
-// A prepared statement with bound parameters; finalises itself.
+// A prepared statement with bound parameters. Made from a Db it is prepared once per open connection and lent:
+// at the end of its scope it is reset (its read ends) and goes back; made from a bare connection it finalises itself.
 class Stmt
 {
 public:
+    Stmt(Db& db, const char* sql);
     Stmt(sqlite3* db, const char* sql);
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
@@ -66,6 +76,7 @@ public:
 
 private:
     sqlite3_stmt* m_st = nullptr;
+    Db::Kept* m_kept = nullptr;
 };
 
 // The host path of a product path ("/data0/data.db6" -> "$DVR_ROOT/data0/data.db6").
@@ -118,6 +129,9 @@ public:
     // Forgets the panic, the open segments, the plan and the connection (the file stays).
     void reset();
 
+    // Moves on after every write of the store: a reader that kept what it read may keep it while this stays.
+    uint64_t generation() const { return m_generation.load(std::memory_order_acquire); }
+
 private:
     bool openLocked();
     // A database result that says the file is no usable store (rather than busy or short of room).
@@ -137,7 +151,9 @@ private:
     Moment momentLocked(time_t t);
     // The result of the last statement that did not succeed, SQLITE_DONE when all did.
     int markLocked(const Moment& m, int camera, bool event, bool item);
+    void changed() { m_generation.fetch_add(1, std::memory_order_release); }
 
+    std::atomic<uint64_t> m_generation{0};
     std::mutex m_mutex; // guards everything below
     Db m_db;
     bool m_panic = false;

@@ -1,0 +1,258 @@
+// Start-up of the recorder, run as processes: the real start-up (runRecorder, 20 cameras, the live screen) beside
+// the floor, a bare Qt window of the same size. Each child reports the time from its start to its first painted
+// window and its peak memory; the idle pair reports the resident memory after a while idle on that screen
+// (DVR_BENCH_IDLE_SECS, 60 by default).
+#include "app/gobj.h"
+#include "main/tmain.h"
+#include "toolkit/tres.h"
+#include "startup/startup.h"
+
+#include "ratio.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+
+int64_t nowNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// ---- the children ----
+
+// Waits for the first paint of the window, then reports (after `idleSecs` more when asked) and leaves the loop.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget* window, int idleSecs) : m_window(window), m_idleSecs(idleSecs)
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // the window or any widget of it: they are painted in one pass
+        if (e->type() == QEvent::Paint && !m_seen && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->window() == m_window) {
+            m_seen = true;
+            qApp->removeEventFilter(this);
+            // after the paint event is done
+            QTimer::singleShot(0, [this] { painted(); });
+        }
+        return false;
+    }
+
+private:
+    void painted()
+    {
+        const int64_t at = nowNs();
+        if (m_idleSecs <= 0) {
+            report(at, 0);
+            return;
+        }
+        QTimer::singleShot(m_idleSecs * 1000, [at] { report(at, residentKb()); });
+    }
+    static void report(int64_t paintedAt, long idleKb)
+    {
+        const char* fd = std::getenv("DVR_BENCH_FD");
+        if (fd) {
+            const qint64 skin = g_obj.res ? g_obj.res->decodedBytes() : 0;
+            const std::string line =
+                std::to_string(paintedAt) + " " + std::to_string(idleKb) + " " + std::to_string(skin) + "\n";
+            if (::write(std::atoi(fd), line.data(), line.size()) < 0) std::perror("report");
+        }
+        QApplication::exit(0);
+    }
+    QWidget* m_window;
+    int m_idleSecs;
+    bool m_seen = false;
+};
+
+int runOurs(int argc, char** argv, int idleSecs)
+{
+    StartupSeams seams;
+    seams.runMainLoop = [idleSecs](TMain& main) {
+        FirstPaint probe(&main, idleSecs);
+        return QApplication::exec();
+    };
+    return runRecorder(argc, argv, seams);
+}
+
+int runFloor(int argc, char** argv, int idleSecs)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(1280, 720);
+    FirstPaint probe(&window, idleSecs);
+    window.show();
+    return QApplication::exec();
+}
+
+// ---- the parent ----
+
+struct Sample {
+    double secs = 0;
+    double peakMb = 0;
+    double idleMb = 0;
+    double skinMb = 0; // of the skin image decoded
+};
+
+// One child process of this program; false when it did not report.
+bool runChild(const char* kind, int idleSecs, const QString& root, Sample& out)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    const std::string fdEnv = "DVR_BENCH_FD=" + std::to_string(fds[1]);
+    const std::string rootEnv = "DVR_ROOT=" + QFile::encodeName(root).toStdString();
+    std::vector<std::string> env = {fdEnv, rootEnv, "QT_QPA_PLATFORM=offscreen", "QT_LOGGING_RULES=*.debug=false"};
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (v.rfind("DVR_", 0) != 0 && v.rfind("QT_QPA_PLATFORM=", 0) != 0 && v.rfind("QT_LOGGING_RULES=", 0) != 0)
+            env.push_back(v);
+    }
+    std::vector<char*> envp;
+    for (std::string& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::string self = "bench_startup", mode = std::string("--child=") + kind, idle = std::to_string(idleSecs);
+    char* argv[] = {self.data(), mode.data(), idle.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    pid_t pid = 0;
+    const int64_t start = nowNs();
+    const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
+        ::close(fds[0]);
+        return false;
+    }
+    char buf[128] = {};
+    size_t got = 0;
+    for (ssize_t n; got < sizeof buf - 1 && (n = ::read(fds[0], buf + got, sizeof buf - 1 - got)) > 0;)
+        got += size_t(n);
+    ::close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    long long paintedAt = 0;
+    long idleKb = 0;
+    long long skin = 0;
+    if (std::sscanf(buf, "%lld %ld %lld", &paintedAt, &idleKb, &skin) != 3) return false;
+    out.secs = double(paintedAt - start) / 1e9;
+    out.peakMb = double(usage.ru_maxrss) / 1024.0;
+    out.idleMb = double(idleKb) / 1024.0;
+    out.skinMb = double(skin) / (1024.0 * 1024.0);
+    return true;
+}
+
+// A sandbox root as the desktop run makes it, with a 20-camera board, started once so that its files exist.
+struct Root {
+    Root()
+    {
+        QDir d(dir.path());
+        for (const char* sub : {"dvr", "tmp", "var/volatile", "media"}) d.mkpath(QLatin1String(sub));
+        QFile(dir.filePath(QStringLiteral("dvr/board_ok.txt"))).open(QIODevice::WriteOnly);
+        QFile ini(dir.filePath(QStringLiteral("dvr/dalsim.ini")));
+        if (ini.open(QIODevice::WriteOnly)) ini.write("cameras=20\n");
+        QFile::link(QStringLiteral("media"), dir.filePath(QStringLiteral("backup")));
+        Sample warm;
+        runChild("ours", 0, dir.path(), warm);
+    }
+    QTemporaryDir dir;
+};
+
+void startup(benchmark::State& state, const char* kind, int idleSecs)
+{
+    Root root;
+    Sample last;
+    double peak = 0;
+    for (auto _ : state) {
+        if (!runChild(kind, idleSecs, root.dir.path(), last)) {
+            state.SkipWithError("the child did not report");
+            return;
+        }
+        state.SetIterationTime(last.secs);
+        peak = std::max(peak, last.peakMb);
+    }
+    state.counters["peak_MB"] = peak;
+    if (idleSecs > 0) state.counters["idle_MB"] = last.idleMb;
+    if (last.skinMb > 0) state.counters["skin_decoded_MB"] = last.skinMb;
+}
+
+int idleSeconds()
+{
+    const char* v = std::getenv("DVR_BENCH_IDLE_SECS");
+    return v ? std::max(1, std::atoi(v)) : 60;
+}
+
+void BM_StartupOurs(benchmark::State& state)
+{
+    startup(state, "ours", 0);
+}
+BENCHMARK(BM_StartupOurs)->Name("startup/ours")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartupFloor(benchmark::State& state)
+{
+    startup(state, "floor", 0);
+}
+BENCHMARK(BM_StartupFloor)->Name("startup/floor")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_IdleOurs(benchmark::State& state)
+{
+    startup(state, "ours", idleSeconds());
+}
+BENCHMARK(BM_IdleOurs)->Name("startup_idle/ours")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_IdleFloor(benchmark::State& state)
+{
+    startup(state, "floor", idleSeconds());
+}
+BENCHMARK(BM_IdleFloor)->Name("startup_idle/floor")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strncmp(argv[1], "--child=", 8) == 0) {
+        // the translations live in a static library: nothing else pulls them in
+        Q_INIT_RESOURCE(recorder_lang);
+        const int idleSecs = std::atoi(argv[2]);
+        return std::strcmp(argv[1] + 8, "ours") == 0 ? runOurs(argc, argv, idleSecs) : runFloor(argc, argv, idleSecs);
+    }
+    return runWithRatios(argc, argv);
+}

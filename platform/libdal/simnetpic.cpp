@@ -1,0 +1,130 @@
+// Pictures of the simulated network service: RGB drawn here, JPEG through libjpeg.
+#include "libdal/simnetpic.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <jpeglib.h>
+
+namespace dal
+{
+
+namespace
+{
+
+// 5 x 7 glyphs, one byte a row, bit 4 the leftmost pixel.
+struct Glyph {
+    char c;
+    uint8_t rows[7];
+};
+const Glyph kGlyphs[] = {
+    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}},
+    {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}},
+    {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
+    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}},
+    {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}},
+    {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}},
+    {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+    {':', {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x0C, 0x00}},
+    {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}},
+    {' ', {0, 0, 0, 0, 0, 0, 0}},
+};
+
+const Glyph* glyphOf(char c)
+{
+    for (const Glyph& g : kGlyphs)
+        if (g.c == c) return &g;
+    return nullptr;
+}
+
+struct Canvas {
+    int w, h;
+    std::vector<uint8_t> rgb;
+    void fill(int x, int y, int cw, int ch, uint8_t r, uint8_t g, uint8_t b)
+    {
+        for (int yy = std::max(0, y); yy < std::min(h, y + ch); ++yy)
+            for (int xx = std::max(0, x); xx < std::min(w, x + cw); ++xx) {
+                uint8_t* p = &rgb[(size_t(yy) * size_t(w) + size_t(xx)) * 3];
+                p[0] = r;
+                p[1] = g;
+                p[2] = b;
+            }
+    }
+    // Text in the digit font, `scale` pixels a dot, white on a dark box.
+    void text(int x, int y, int scale, const std::string& s)
+    {
+        fill(x - scale, y - scale, int(s.size()) * 6 * scale + scale, 9 * scale, 16, 16, 16);
+        for (size_t i = 0; i < s.size(); ++i) {
+            const Glyph* g = glyphOf(s[i]);
+            if (!g) continue;
+            for (int row = 0; row < 7; ++row)
+                for (int col = 0; col < 5; ++col)
+                    if (g->rows[row] & (0x10 >> col))
+                        fill(x + (int(i) * 6 + col) * scale, y + row * scale, scale, scale, 240, 240, 240);
+        }
+    }
+};
+
+std::vector<uint8_t> encodeJpeg(const Canvas& c, int quality)
+{
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &mem, &size);
+    cinfo.image_width = JDIMENSION(c.w);
+    cinfo.image_height = JDIMENSION(c.h);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(&c.rgb[size_t(cinfo.next_scanline) * size_t(c.w) * 3]);
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    std::vector<uint8_t> out(mem, mem + size);
+    jpeg_destroy_compress(&cinfo);
+    free(mem);
+    return out;
+}
+
+} // namespace
+
+void netPictureSize(int res, int& width, int& height)
+{
+    width = res == 0 ? 704 : 352;
+    height = res == 0 ? 480 : 240;
+}
+
+int netJpegQuality(int quality)
+{
+    return quality >= 3 ? 85 : quality == 2 ? 70 : 55;
+}
+
+Jpeg netPicture(int camera, int width, int height, int quality, int frame, const std::string& clock)
+{
+    Canvas c{width, height, std::vector<uint8_t>(size_t(width) * size_t(height) * 3)};
+    // a colour per camera, a darker band that moves with the frame
+    const uint8_t r = uint8_t(60 + camera * 37 % 150), g = uint8_t(60 + camera * 71 % 150),
+                  b = uint8_t(60 + camera * 113 % 150);
+    c.fill(0, 0, width, height, r, g, b);
+    const int band = width / 8;
+    c.fill(frame * band % width, 0, band, height, uint8_t(r / 2), uint8_t(g / 2), uint8_t(b / 2));
+    const int scale = width >= 704 ? 2 : 1;
+    char num[16];
+    std::snprintf(num, sizeof num, "%02d", (camera + 1) % 100);
+    c.text(12 * scale, 12 * scale, 6 * scale, num);
+    if (!clock.empty()) c.text(12 * scale, height - 40 * scale, 3 * scale, clock);
+    return std::make_shared<const std::vector<uint8_t>>(encodeJpeg(c, quality));
+}
+
+} // namespace dal

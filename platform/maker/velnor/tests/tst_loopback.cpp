@@ -1,0 +1,751 @@
+// The engines against the simulated device layer's network service over loopback: logins, server list, live
+// pictures and events, playback of a seeded minute, remote setup and files, malformed frames.
+#include "velnor.h"
+
+#include "libdal/dal.h"
+#include "libdal/dalsim.h"
+#include "sandbox.h"
+#include "wire/client.h"
+#include "wire/codec.h"
+#include "wire/messages.h"
+#include "wire/setup.h"
+#include "wire/timefmt.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <pugixml.hpp>
+
+#include <dlfcn.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using namespace Tessaro;
+
+std::string narrow(const char16_t* s)
+{
+    std::string out;
+    for (; s && *s; ++s) out += char(*s < 0x80 ? *s : '?');
+    return out;
+}
+
+std::u16string wide(const std::string& s)
+{
+    return std::u16string(s.begin(), s.end());
+}
+
+struct Reply {
+    std::string name, result, xml;
+};
+
+struct Frame {
+    int camera;
+    int64_t wallMs;
+    int width, height;
+    bool jpeg;
+};
+
+// What a delegate received, for either engine kind; waits on a condition, never sleeps.
+class Record
+{
+public:
+    void status(int s)
+    {
+        add([&] { statuses.push_back(s); });
+    }
+    void reply(const char16_t* n, const char16_t* r, const char16_t* x)
+    {
+        add([&] { replies.push_back({narrow(n), narrow(r), narrow(x)}); });
+    }
+    void video(const int32_t (*keys)[2], const VideoFrameHeader* h, const void* data)
+    {
+        const auto* p = static_cast<const uint8_t*>(data);
+        const bool jpeg = h->length > 4 && p[0] == 0xFF && p[1] == 0xD8 && h->compress == kCompressJpeg;
+        const uint64_t ft = uint64_t(h->time.high) << 32 | h->time.low;
+        add([&] { frames.push_back({(*keys)[1], wire::wallMsFromFileTime(ft), h->width, h->height, jpeg}); });
+    }
+    void event(const LiveEventRecord* e)
+    {
+        add([&] { events.push_back(*e); });
+    }
+    void notify(const char16_t* t2)
+    {
+        add([&] { notes.push_back(narrow(t2)); });
+    }
+
+    bool wait(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5s)
+    {
+        std::unique_lock<std::mutex> lock(m);
+        return cv.wait_for(lock, timeout, done);
+    }
+    // The answer to a request, waited for.
+    Reply answer(const std::string& name)
+    {
+        Reply out;
+        wait([&] {
+            for (const Reply& r : replies)
+                if (r.name == name) {
+                    out = r;
+                    return true;
+                }
+            return false;
+        });
+        return out;
+    }
+    template <typename F> auto locked(F&& f)
+    {
+        std::lock_guard<std::mutex> lock(m);
+        return f();
+    }
+
+    std::mutex m; // guards everything below
+    std::condition_variable cv;
+    std::vector<int> statuses;
+    std::vector<Reply> replies;
+    std::vector<Frame> frames;
+    std::vector<LiveEventRecord> events;
+    std::vector<std::string> notes;
+
+private:
+    template <typename F> void add(F&& f)
+    {
+        std::lock_guard<std::mutex> lock(m);
+        f();
+        cv.notify_all();
+    }
+};
+
+class LiveDelegate : public Live::IConnectorDelegate
+{
+public:
+    explicit LiveDelegate(Record& r) : rec(r) {}
+    Result QueryInterface(const Iid*, void**) override { return kNoInterface; }
+    Result OnStatus(int32_t, int32_t s) override { return rec.status(s), kOk; }
+    Result OnResponse(int32_t, const char16_t* n, int32_t, const char16_t* r, const char16_t* x) override
+    {
+        return rec.reply(n, r, x), kOk;
+    }
+    Result OnEvent(int32_t, const int32_t (*)[2], const LiveEventRecord* e) override { return rec.event(e), kOk; }
+    Result OnPicture(int32_t, const int32_t (*)[2], const PictureDescriptor*) override { return kOk; }
+    Result OnVideo(int32_t, const int32_t (*k)[2], const VideoFrameHeader* h, const void* d) override
+    {
+        return rec.video(k, h, d), 1;
+    }
+    Result OnAudio(int32_t, const int32_t (*)[2], const AudioFrameHeader*, const void*) override { return kOk; }
+    Record& rec;
+};
+
+class PlayDelegate : public Playback::IConnectorDelegate
+{
+public:
+    explicit PlayDelegate(Record& r) : rec(r) {}
+    Result QueryInterface(const Iid*, void**) override { return kNoInterface; }
+    Result OnStatus(int32_t, int32_t s) override { return rec.status(s), kOk; }
+    Result OnResponse(int32_t, const char16_t* n, int32_t, const char16_t* r, const char16_t* x, int32_t) override
+    {
+        return rec.reply(n, r, x), kOk;
+    }
+    Result OnPicture(int32_t, const int32_t (*)[2], const int32_t*, const PictureDescriptor*) override { return kOk; }
+    Result OnVideo(int32_t, const int32_t (*k)[2], const int32_t (*)[2], const VideoFrameHeader* h,
+                   const void* d) override
+    {
+        return rec.video(k, h, d), 1;
+    }
+    Result OnAudio(int32_t, const int32_t (*)[2], const int32_t (*)[2], const AudioFrameHeader*, const void*) override
+    {
+        return kOk;
+    }
+    Result OnNotify(int32_t, const char16_t*, const char16_t* t2, const char16_t*) override
+    {
+        return rec.notify(t2), kOk;
+    }
+    Result OnExtra(int32_t, int32_t, int32_t, int32_t) override { return kOk; }
+    Record& rec;
+};
+
+// An engine from its library, as a connector binds it.
+template <typename Engine> Engine* loadEngine(const char* file, const Iid& iid)
+{
+    void* lib = dlopen(file, RTLD_NOW | RTLD_LOCAL); // kept loaded: the engines' threads live in it
+    if (!lib) return nullptr;
+    auto query = reinterpret_cast<QueryInterfaceFn>(dlsym(lib, "Tessaro_QueryInterface"));
+    if (!query || !dlsym(lib, "Tessaro_CreateInstance")) return nullptr;
+    void* out = nullptr;
+    if (query(&iid, &out) < 0) return nullptr;
+    return static_cast<Engine*>(out);
+}
+
+// The recorder's side of remote setup: answers the capability text and echoes the information asked for.
+std::mutex g_packetLock; // guards g_packets
+std::vector<int> g_packets;
+
+int fakeBridge(void*, int type, const void* data, void* reply, int value)
+{
+    if (type != CBT_NET_PACKET || value < 8) return 0;
+    const auto* p = static_cast<const uint8_t*>(data);
+    const int cmd = wire::setup::getBe16(p + 2);
+    {
+        std::lock_guard<std::mutex> lock(g_packetLock);
+        g_packets.push_back(cmd);
+    }
+    auto* nr = static_cast<NetReply*>(reply);
+    if (cmd == 0x600) {
+        const char caps[] = "dll:/tmp/kolvi.dll conf:/tmp/ACME-SIM.conf img:/dvr/img_res.png log:/dvr/SYSTEM.log";
+        std::memcpy(nr->buf, caps, sizeof caps);
+        nr->len = sizeof caps;
+    } else if (cmd == 0x614 && value >= 12) {
+        std::memcpy(nr->buf, p + 8, 4);
+        nr->len = 4;
+    }
+    return 0;
+}
+
+const int kCameras = 16;
+
+class Loopback : public SandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        dalsim::reset();
+        dalsim::setTickInterval(3600 * 1000);
+        dalsim::setClock(localTime(2026, 12, 17, 12, 0, 0));
+        writeFile("/dvr/dalsim.ini", "cameras=16\nnet=on\nnet_port=0\n");
+        ASSERT_EQ(DalInit(), 0);
+        DalNetSetCb(fakeBridge, this);
+        DalSetUserInfo(0, "admin", "s3cret", 31, 0xFFFF, 0xFFFF);
+        DalSetUserInfo(1, "guest", "guestpw", 2, 0xFFFF, 0xFFFF);      // no network right
+        DalSetUserInfo(2, "viewer", "viewpw", 16, 0xFFFF, 0x000B);     // cameras 1, 2 and 4, live only
+        DalSetUserInfo(3, "searcher", "findpw", 16 | 2, 0xFFFF, 0x04); // camera 3 only
+        ASSERT_EQ(DalStart(), 0);
+        m_port = dalsim::netPort();
+        ASSERT_GT(m_port, 0);
+        std::lock_guard<std::mutex> lock(g_packetLock);
+        g_packets.clear();
+    }
+    void TearDown() override
+    {
+        for (auto* e : m_live) delete e;
+        for (auto* e : m_play) delete e;
+        DalStop();
+        DalExit();
+        dalsim::reset();
+        SandboxTest::TearDown();
+    }
+
+    Live::IConnectorEngine* live(Record& rec, const char* user, const char* password)
+    {
+        auto* e = loadEngine<Live::IConnectorEngine>(VELNOR_LIVE_SO, Live::kIidEngine);
+        if (!e) return nullptr;
+        m_live.push_back(e);
+        m_delegates.emplace_back(new LiveDelegate(rec));
+        e->Initialize(
+            u"<Tessaro><Velnor.Live><InitOption id='Oxwyn.Live.Link' maxSession='1'/></Velnor.Live></Tessaro>",
+            static_cast<Live::IConnectorDelegate*>(m_delegates.back().get()));
+        e->Connect(0, u"127.0.0.1", m_port, wide(user).c_str(), wide(password).c_str());
+        return e;
+    }
+
+    Playback::IConnectorEngine* playback(Record& rec, const char* user, const char* password)
+    {
+        auto* e = loadEngine<Playback::IConnectorEngine>(VELNOR_PLAYBACK_SO, Playback::kIidEngine);
+        if (!e) return nullptr;
+        m_play.push_back(e);
+        m_delegates.emplace_back(new PlayDelegate(rec));
+        e->Initialize(nullptr, static_cast<Playback::IConnectorDelegate*>(m_delegates.back().get()));
+        e->Connect(0, u"127.0.0.1", m_port, wide(user).c_str(), wide(password).c_str());
+        return e;
+    }
+
+    static bool loggedIn(Record& rec)
+    {
+        return rec.wait([&] { return rec.statuses.size() >= 2; }) && rec.locked([&] {
+            return rec.statuses == std::vector<int>{4, 5};
+        });
+    }
+
+    // A raw wire client of a service, logged in.
+    std::unique_ptr<wire::Client> raw(const char* service, const char* user, const char* password,
+                                      std::string* result = nullptr)
+    {
+        auto c = std::make_unique<wire::Client>();
+        if (!c->connect("127.0.0.1", uint16_t(m_port), nullptr)) return nullptr;
+        c->send(wire::Type::Hello, wire::encode(wire::Hello{service, wire::kVersion}));
+        c->send(wire::Type::Login, wire::encode(wire::Login{user, password}));
+        wire::Type t;
+        std::vector<uint8_t> body;
+        wire::Answer a;
+        if (!c->receive(t, body, nullptr) || t != wire::Type::Answer || !wire::decode(body, a)) return nullptr;
+        if (result) *result = a.result;
+        return c;
+    }
+
+    template <typename M> static bool receiveAs(wire::Client& c, wire::Type want, M& out)
+    {
+        wire::Type t;
+        std::vector<uint8_t> body;
+        return c.receive(t, body, nullptr) && t == want && wire::decode(body, out);
+    }
+
+    // outlives the engines, which TearDown ends first
+    Record& record()
+    {
+        m_records.emplace_back();
+        return m_records.back();
+    }
+
+    int m_port = 0;
+    std::deque<Record> m_records;
+    std::vector<Live::IConnectorEngine*> m_live;
+    std::vector<Playback::IConnectorEngine*> m_play;
+    std::vector<std::unique_ptr<IObject>> m_delegates;
+};
+
+struct LoginCase {
+    const char* name;
+    const char* user;
+    const char* password;
+    bool ok;
+};
+
+class LoginTest : public Loopback, public testing::WithParamInterface<LoginCase>
+{
+};
+
+TEST_P(LoginTest, TheRecorderDecides)
+{
+    const LoginCase& c = GetParam();
+    dalsim::clearNetLog();
+    Record& rec = record();
+    ASSERT_TRUE(live(rec, c.user, c.password));
+    const Reply login = rec.answer("Login");
+    EXPECT_EQ(login.result, c.ok ? "Success" : "LoginFailed");
+    if (c.ok) {
+        EXPECT_TRUE(loggedIn(rec));
+        return;
+    }
+    // refused: the recorder closes, the engine reports the close and never status 4
+    ASSERT_TRUE(rec.wait([&] { return !rec.statuses.empty(); }));
+    EXPECT_EQ(rec.locked([&] { return rec.statuses; }), std::vector<int>{0});
+    EXPECT_EQ(m_live.back()->Request(0, u"ServerList", nullptr), kFail);
+    const auto log = dalsim::netLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(c.user), std::string::npos);
+    if (*c.password) {
+        EXPECT_EQ(log[0].find(c.password), std::string::npos);
+    }
+}
+
+const LoginCase kLogins[] = {
+    {"Good", "admin", "s3cret", true},
+    {"WrongPassword", "admin", "s3cre", false},
+    {"UnknownUser", "nobody", "s3cret", false},
+    {"NoNetworkRight", "guest", "guestpw", false},
+    {"EmptyUser", "", "", false},
+};
+INSTANTIATE_TEST_SUITE_P(Loopback, LoginTest, testing::ValuesIn(kLogins),
+                         [](const testing::TestParamInfo<LoginCase>& i) { return i.param.name; });
+
+TEST_F(Loopback, ConnectToAClosedPortReportsStatusOne)
+{
+    Record& rec = record();
+    auto* e = loadEngine<Live::IConnectorEngine>(VELNOR_LIVE_SO, Live::kIidEngine);
+    ASSERT_TRUE(e);
+    m_live.push_back(e);
+    m_delegates.emplace_back(new LiveDelegate(rec));
+    e->Initialize(nullptr, static_cast<Live::IConnectorDelegate*>(m_delegates.back().get()));
+    DalStop(); // nothing listens any more
+    e->Connect(0, u"127.0.0.1", m_port, u"admin", u"s3cret");
+    ASSERT_TRUE(rec.wait([&] { return !rec.statuses.empty(); }));
+    EXPECT_EQ(rec.locked([&] { return rec.statuses; }), std::vector<int>{1});
+    e->Terminate();
+}
+
+TEST_F(Loopback, ServerListNamesOnlyTheUsersCameras)
+{
+    Record& rec = record();
+    auto* e = live(rec, "viewer", "viewpw");
+    ASSERT_TRUE(e && loggedIn(rec));
+    ASSERT_EQ(e->Request(0, u"ServerList", nullptr), kOk);
+    const Reply r = rec.answer("ServerList");
+    ASSERT_EQ(r.result, "Success");
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(r.xml.c_str()));
+    const auto product = doc.select_node("ServerList/Product").node();
+    EXPECT_EQ(product.attribute("setupPort").as_int(), m_port);
+    EXPECT_TRUE(product.attribute("version"));
+    std::vector<int> sessions;
+    for (const auto& n : doc.select_nodes("ServerList/Product/Server/Channel")) {
+        sessions.push_back(n.node().attribute("sessionId").as_int());
+        EXPECT_STRNE(n.node().attribute("name").as_string(), "");
+    }
+    EXPECT_EQ(sessions, (std::vector<int>{0, 1, 3}));
+}
+
+TEST_F(Loopback, LivePicturesFromFourCamerasAndEvents)
+{
+    Record& rec = record();
+    auto* e = live(rec, "admin", "s3cret");
+    ASSERT_TRUE(e && loggedIn(rec));
+    const char16_t xml[] = u"<Product id='0'><Session id='0' recv='1'/><Session id='5' recv='1'/>"
+                           u"<Session id='10' recv='1'/><Session id='15' recv='1'/></Product>";
+    ASSERT_EQ(e->Request(0, u"LiveVideo", xml), kOk);
+    EXPECT_EQ(rec.answer("LiveVideo").result, "Success");
+    const std::set<int> want = {0, 5, 10, 15};
+    ASSERT_TRUE(rec.wait([&] {
+        std::map<int, int> per;
+        for (const Frame& f : rec.frames) ++per[f.camera];
+        for (int cam : want)
+            if (per[cam] < 3) return false;
+        return true;
+    }));
+    rec.locked([&] {
+        for (const Frame& f : rec.frames) {
+            EXPECT_TRUE(want.count(f.camera)) << f.camera;
+            EXPECT_TRUE(f.jpeg);
+            EXPECT_EQ(f.width, 352);
+            EXPECT_EQ(f.height, 240);
+        }
+        return 0;
+    });
+
+    ASSERT_EQ(e->Request(0, u"LiveEvent", u"<Product id='0'><Session id='5' recv='1' type='11:1'/></Product>"), kOk);
+    rec.answer("LiveEvent");
+    // no recorder registered for them: the layer still reports them to the PC
+    dalsim::motion(5, 1);
+    dalsim::motion(6, 1); // not asked for
+    dalsim::videoLoss(5, 1);
+    ASSERT_TRUE(rec.wait([&] { return rec.events.size() >= 2; }));
+    rec.locked([&] {
+        EXPECT_EQ(rec.events[0].type, 1);
+        EXPECT_EQ(rec.events[0].status, 1);
+        EXPECT_EQ(rec.events[0].channel, 5);
+        EXPECT_EQ(rec.events[1].type, 0);
+        return 0;
+    });
+}
+
+TEST_F(Loopback, LiveRequestsBeyondTheRightsAreRefused)
+{
+    Record& rec = record();
+    auto* e = live(rec, "viewer", "viewpw");
+    ASSERT_TRUE(e && loggedIn(rec));
+    // camera 3 is not the viewer's; PTZ and reboot need rights the viewer lacks
+    e->Request(0, u"LiveVideo", u"<Product id='0'><Session id='2' recv='1'/></Product>");
+    EXPECT_EQ(rec.answer("LiveVideo").result, "NotSupported");
+    e->Request(0, u"LegacyPtzControl", u"<Product id='0'><Session id='0' code='3' action='1' speed='5'/></Product>");
+    EXPECT_EQ(rec.answer("LegacyPtzControl").result, "NotSupported");
+    e->Request(0, u"SystemReboot", nullptr);
+    EXPECT_EQ(rec.answer("SystemReboot").result, "NotSupported");
+    e->Request(0, u"RecordDate", u"<Product id='0'/>");
+    EXPECT_EQ(rec.answer("RecordDate").result, "NotSupported");
+    EXPECT_TRUE(rec.locked([&] { return rec.frames.empty(); }));
+    EXPECT_TRUE(dalsim::ptzCommands().empty());
+
+    Record& admin = record();
+    auto* a = live(admin, "admin", "s3cret");
+    ASSERT_TRUE(a && loggedIn(admin));
+    a->Request(0, u"LegacyPtzControl", u"<Product id='0'><Session id='2' code='3' action='1' speed='5'/></Product>");
+    EXPECT_EQ(admin.answer("LegacyPtzControl").result, "Success");
+    ASSERT_EQ(dalsim::ptzCommands().size(), 1u);
+    EXPECT_EQ(dalsim::ptzCommands()[0].cmd, 3);
+    a->Request(0, u"SystemReboot", nullptr);
+    EXPECT_EQ(admin.answer("SystemReboot").result, "Success");
+    EXPECT_EQ(dalsim::journalNames("NetSystemReboot").size(), 1u);
+}
+
+TEST_F(Loopback, PlaysASeededMinuteWithTimesInsideIt)
+{
+    const int day = dalsim::storeDayId(2026, 12, 10);
+    ASSERT_GT(day, 0);
+    ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 15, 1u << 2, false));
+    Record& rec = record();
+    auto* e = playback(rec, "searcher", "findpw");
+    ASSERT_TRUE(e && loggedIn(rec));
+
+    e->Request(0, u"RecordDate",
+               u"<Product id='0'><Session id='2' interval='day' stime='2026-12-01 00:00:00' "
+               u"etime='2026-12-31 23:59:59'></Session></Product>",
+               0);
+    const Reply month = rec.answer("RecordDate");
+    ASSERT_EQ(month.result, "Success");
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(month.xml.c_str()));
+    auto session = doc.select_node("RecordDate/Product/Session").node();
+    EXPECT_STREQ(session.attribute("type").as_string(), "julian");
+    ASSERT_EQ(session.attribute("count").as_int(), 1);
+    const auto days = wire::julianValues(session.text().as_string());
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(wire::timeText(wire::wallFromMs(wire::wallMsFromJulian(days[0]))), "2026-12-10 00:00:00");
+
+    e->Request(0, u"RecordTime",
+               u"<Product id='0'><Session id='2' interval='sec' stime='2026-12-10 00:00:00' "
+               u"etime='2026-12-10 23:59:59'></Session></Product>",
+               0);
+    const Reply spans = rec.answer("RecordTime");
+    ASSERT_TRUE(doc.load_string(spans.xml.c_str()));
+    const auto pair = wire::julianValues(doc.select_node("RecordTime/Product/Session").node().text().as_string());
+    ASSERT_EQ(pair.size(), 2u);
+    const int64_t lo = wire::wallMs({2026, 12, 10, 10, 15, 0, 0}), hi = lo + 59999;
+    EXPECT_EQ(wire::wallMsFromJulian(pair[0]), lo);
+    EXPECT_EQ(wire::wallMsFromJulian(pair[1]), lo + 59000);
+
+    // nothing recorded at 09:00 on another day
+    e->Request(0, u"Control",
+               u"<Product id='0'><Session id='2' key='2' type='goto' time='2026-12-11 09:00:00.000'/></Product>", 0);
+    ASSERT_TRUE(doc.load_string(rec.answer("Control").xml.c_str()));
+    EXPECT_STREQ(doc.select_node("Control/Product/Session").node().attribute("type").as_string(), "CannotFound");
+    rec.locked([&] { return rec.replies.clear(), 0; });
+
+    e->Request(0, u"Control",
+               u"<Product id='0'><Session id='2' key='2' type='goto' time='2026-12-10 10:00:00.000'/></Product>", 0);
+    ASSERT_TRUE(doc.load_string(rec.answer("Control").xml.c_str()));
+    auto gotoAnswer = doc.select_node("Control/Product/Session").node();
+    EXPECT_STREQ(gotoAnswer.attribute("type").as_string(), "goto");
+    EXPECT_STREQ(gotoAnswer.text().as_string(), "2026-12-10 10:15:00.000");
+    e->Request(0, u"Control",
+               u"<Product id='0'><Session id='2' key='2' type='speed' speed='64' keyframeOnly='on'/></Product>", 0);
+    e->Request(0, u"Control",
+               u"<Product id='0'><Session id='2' key='2' type='play' direction='forward' sync='on'/></Product>", 0);
+    ASSERT_TRUE(rec.wait([&] { return !rec.notes.empty(); }, 10s));
+    rec.locked([&] {
+        EXPECT_EQ(rec.notes[0], "VideoEndOfRecord");
+        EXPECT_GE(rec.frames.size(), 5u);
+        for (const Frame& f : rec.frames) {
+            EXPECT_EQ(f.camera, 2);
+            EXPECT_TRUE(f.jpeg);
+            EXPECT_GE(f.wallMs, lo);
+            EXPECT_LE(f.wallMs, hi);
+        }
+        return 0;
+    });
+
+    // another camera than the user's
+    e->Request(0, u"Control",
+               u"<Product id='0'><Session id='0' key='0' type='goto' time='2026-12-10 10:15:00.000'/></Product>", 0);
+    rec.locked([&] { return rec.replies.clear(), 0; });
+    EXPECT_EQ(rec.answer("Control").result, "UnknownProtocol");
+}
+
+TEST_F(Loopback, RemoteSetupPacketReachesTheBridgeAndItsReplyComesBack)
+{
+    std::string result;
+    auto c = raw(wire::kServiceSetup, "admin", "s3cret", &result);
+    ASSERT_TRUE(c);
+    ASSERT_EQ(result, "Success");
+    const auto packet = wire::setup::makePacket(0x614, wire::setup::Payload().u32(50).data());
+    ASSERT_TRUE(c->send(wire::Type::SetupPacket, wire::encode(wire::SetupPacket{9, packet})));
+    wire::SetupReply reply;
+    ASSERT_TRUE(receiveAs(*c, wire::Type::SetupReply, reply));
+    EXPECT_EQ(reply.seq, 9u);
+    uint32_t rsType = 0;
+    ASSERT_TRUE(wire::setup::replyU32(reply.reply, 0, rsType));
+    EXPECT_EQ(rsType, 50u);
+    {
+        std::lock_guard<std::mutex> lock(g_packetLock);
+        EXPECT_EQ(g_packets, std::vector<int>{0x614});
+    }
+
+    // the library of the capability text is code: refused; the configuration is offered
+    ASSERT_TRUE(c->send(wire::Type::FileGet, wire::encode(wire::FileGet{10, "/tmp/kolvi.dll"})));
+    wire::FileResult refused;
+    ASSERT_TRUE(receiveAs(*c, wire::Type::FileResult, refused));
+    EXPECT_EQ(refused.status, -1);
+    EXPECT_EQ(refused.text, "NotPermitted");
+    writeFile("/tmp/ACME-SIM.conf", "[DEVICES]\n");
+    writeFile("/etc/passwd", "root\n");
+    ASSERT_TRUE(c->send(wire::Type::FileGet, wire::encode(wire::FileGet{11, "/etc/passwd"})));
+    ASSERT_TRUE(receiveAs(*c, wire::Type::FileResult, refused));
+    EXPECT_EQ(refused.seq, 11u);
+    ASSERT_TRUE(c->send(wire::Type::FileGet, wire::encode(wire::FileGet{12, "/tmp/ACME-SIM.conf"})));
+    wire::FileData data;
+    ASSERT_TRUE(receiveAs(*c, wire::Type::FileData, data));
+    EXPECT_EQ(std::string(data.content.begin(), data.content.end()), "[DEVICES]\n");
+
+    for (const char* bad : {"../evil.conf", "a/b.conf", ".."}) {
+        ASSERT_TRUE(c->send(wire::Type::FilePut, wire::encode(wire::FilePut{13, bad, {1, 2}})));
+        ASSERT_TRUE(receiveAs(*c, wire::Type::FileResult, refused));
+        EXPECT_EQ(refused.status, -1) << bad;
+    }
+    ASSERT_TRUE(c->send(wire::Type::FilePut, wire::encode(wire::FilePut{14, "new.conf", {'x'}})));
+    wire::FileResult stored;
+    ASSERT_TRUE(receiveAs(*c, wire::Type::FileResult, stored));
+    EXPECT_EQ(stored.status, 0);
+    EXPECT_EQ(stored.text, std::string(DalNetUploadDir()) + "/new.conf");
+    const QFileInfo info(rootPath(QString::fromStdString(stored.text)));
+    EXPECT_TRUE(info.exists());
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+
+    // the viewer has no setup right: the packet gets an empty reply and never reaches the bridge
+    auto v = raw(wire::kServiceSetup, "viewer", "viewpw");
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(v->send(wire::Type::SetupPacket, wire::encode(wire::SetupPacket{1, packet})));
+    ASSERT_TRUE(receiveAs(*v, wire::Type::SetupReply, reply));
+    EXPECT_TRUE(reply.reply.empty());
+    std::lock_guard<std::mutex> lock(g_packetLock);
+    EXPECT_EQ(g_packets.size(), 4u); // the packet and a capability look-up for each file asked for
+}
+
+TEST_F(Loopback, BackupListsRecordedDaysAndStreamsARange)
+{
+    const int day = dalsim::storeDayId(2026, 12, 10);
+    ASSERT_GT(day, 0);
+    ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 15, 1u << 2 | 1u << 3, false));
+    ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 16, 1u << 2, false));
+    auto c = raw(wire::kServiceBackup, "admin", "s3cret");
+    ASSERT_TRUE(c);
+    const auto ask = [&](uint32_t seq, const char* name, const std::string& xml) {
+        return c->send(wire::Type::Request, wire::encode(wire::Request{seq, name, !xml.empty(), xml}));
+    };
+    ASSERT_TRUE(ask(1, "BackupDays", ""));
+    wire::Answer days;
+    ASSERT_TRUE(receiveAs(*c, wire::Type::Answer, days));
+    EXPECT_EQ(days.xml, "<BackupDays><Day year=\"2026\" month=\"12\" day=\"10\"/></BackupDays>");
+
+    // camera 2 from 10:15:30 to 10:16:10: both of its minutes; camera 3 is not asked for
+    const std::string range = "<Backup cameras='4' from='2026-12-10 10:15:30' to='2026-12-10 10:16:10'/>";
+    ASSERT_TRUE(ask(2, "BackupEstimate", range));
+    wire::Answer estimate;
+    ASSERT_TRUE(receiveAs(*c, wire::Type::Answer, estimate));
+    EXPECT_NE(estimate.xml.find("minutes=\"2\""), std::string::npos) << estimate.xml;
+    ASSERT_TRUE(ask(3, "BackupRange", range));
+    std::vector<int64_t> stamps;
+    wire::Type t;
+    std::vector<uint8_t> body;
+    while (c->receive(t, body, nullptr) && t == wire::Type::BackupData) {
+        wire::BackupData d;
+        ASSERT_TRUE(wire::decode(body, d));
+        EXPECT_EQ(d.seq, 3u);
+        wire::Reader r(d.chunk);
+        EXPECT_EQ(r.u32(), 0x31504B42u);
+        EXPECT_EQ(r.i32(), 2);
+        stamps.push_back(wire::wallMsFromFileTime(r.u64()));
+        const auto jpeg = r.blob();
+        EXPECT_TRUE(r.done());
+        EXPECT_TRUE(jpeg.size() > 2 && jpeg[0] == 0xFF && jpeg[1] == 0xD8);
+    }
+    ASSERT_EQ(t, wire::Type::Answer);
+    wire::Answer end;
+    ASSERT_TRUE(wire::decode(body, end));
+    EXPECT_EQ(end.name, "BackupRange");
+    EXPECT_EQ(end.result, "Success");
+    const int64_t m15 = wire::wallMs({2026, 12, 10, 10, 15, 0, 0});
+    EXPECT_EQ(stamps, (std::vector<int64_t>{m15, m15 + 60000}));
+
+    // the viewer may not back up
+    auto v = raw(wire::kServiceBackup, "viewer", "viewpw");
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(v->send(wire::Type::Request, wire::encode(wire::Request{1, "BackupRange", true, range})));
+    wire::Answer refused;
+    ASSERT_TRUE(receiveAs(*v, wire::Type::Answer, refused));
+    EXPECT_EQ(refused.result, "NotSupported");
+}
+
+TEST_F(Loopback, MalformedFramesCloseOnlyThatConnection)
+{
+    Record& rec = record();
+    auto* e = live(rec, "admin", "s3cret");
+    ASSERT_TRUE(e && loggedIn(rec));
+    e->Request(0, u"LiveVideo", u"<Product id='0'><Session id='1' recv='1'/></Product>");
+    rec.answer("LiveVideo");
+    dalsim::clearNetLog();
+
+    struct Bad {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const std::vector<Bad> bad = {
+        {"unknown type", {wire::kMagic, wire::kVersion, 0, 99, 0, 0, 0, 0}},
+        {"oversize", {wire::kMagic, wire::kVersion, 0, 3, 0x7F, 0, 0, 0}},
+        {"bad length", wire::encodeFrame(wire::Type::Hello, {5, 0, 0, 0, 'l'})},
+        {"truncated", {wire::kMagic, wire::kVersion, 0, 1, 0, 0, 0, 40, 1, 2}},
+    };
+    for (const Bad& b : bad) {
+        auto c = std::make_unique<wire::Client>();
+        ASSERT_TRUE(c->connect("127.0.0.1", uint16_t(m_port), nullptr));
+        ASSERT_TRUE(c->sendRaw(b.bytes.data(), b.bytes.size()));
+        if (std::string(b.name) == "truncated") c->shutdownSend();
+        wire::Type t;
+        std::vector<uint8_t> body;
+        std::string why;
+        EXPECT_FALSE(c->receive(t, body, &why)) << b.name;
+    }
+    ASSERT_TRUE(rec.wait([] { return dalsim::netLog().size() >= 4; }));
+    EXPECT_EQ(dalsim::netLog().size(), bad.size());
+    // the engine's connection goes on
+    const size_t before = rec.locked([&] { return rec.frames.size(); });
+    EXPECT_TRUE(rec.wait([&] { return rec.frames.size() > before + 5; }));
+    EXPECT_EQ(rec.locked([&] { return rec.statuses.size(); }), 2u);
+}
+
+TEST_F(Loopback, ClientListAndDisconnectAll)
+{
+    Record& a = record();
+    Record& b = record();
+    ASSERT_TRUE(live(a, "admin", "s3cret") && loggedIn(a));
+    ASSERT_TRUE(playback(b, "searcher", "findpw") && loggedIn(b));
+    NetClientList list{};
+    ASSERT_EQ(DalNetGetClientInfo(&list), 0);
+    EXPECT_EQ(list.count, 2);
+    EXPECT_EQ(list.counts[0], 1);
+    EXPECT_EQ(list.counts[1], 1);
+    EXPECT_EQ(list.clients[0].ip[0], 127);
+    ASSERT_EQ(DalNetDisconnectAll(), 0);
+    EXPECT_TRUE(a.wait([&] { return a.statuses.size() == 3; }));
+    EXPECT_TRUE(b.wait([&] { return b.statuses.size() == 3; }));
+    EXPECT_EQ(a.locked([&] { return a.statuses.back(); }), 0);
+}
+
+TEST(Engines, LibrariesAnswerOnlyTheirOwnIdsAndKiocpStarts)
+{
+    struct Lib {
+        const char* file;
+        Iid own;
+        Iid other;
+    };
+    const Lib libs[] = {{VELNOR_PLAYBACK_SO, Playback::kIidEngine, Playback::kIidEngineQ7C},
+                        {VELNOR_PLAYBACK_Q7C_SO, Playback::kIidEngineQ7C, Playback::kIidEngine},
+                        {VELNOR_LIVE_SO, Live::kIidEngine, Live::kIidEngineQ7C},
+                        {VELNOR_LIVE_Q7C_SO, Live::kIidEngineQ7C, Live::kIidEngine}};
+    for (const Lib& l : libs) {
+        void* lib = dlopen(l.file, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_TRUE(lib) << l.file;
+        auto query = reinterpret_cast<QueryInterfaceFn>(dlsym(lib, "Tessaro_QueryInterface"));
+        ASSERT_TRUE(query);
+        void* out = reinterpret_cast<void*>(1);
+        EXPECT_EQ(query(&l.other, &out), kNoInterface);
+        EXPECT_EQ(out, nullptr);
+        ASSERT_EQ(query(&l.own, &out), kOk);
+        auto* obj = static_cast<IObject*>(out);
+        void* again = nullptr;
+        EXPECT_EQ(obj->QueryInterface(&kIidObject, &again), kOk);
+        EXPECT_EQ(again, out);
+        delete obj;
+    }
+    void* k = dlopen(KIOCP_SO, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_TRUE(k);
+    auto init = reinterpret_cast<int (*)()>(dlsym(k, "KiocpInit"));
+    auto term = reinterpret_cast<void (*)()>(dlsym(k, "KiocpTerm"));
+    auto count = reinterpret_cast<int (*)()>(dlsym(k, "KiocpSimInitCount"));
+    ASSERT_TRUE(init && term && count);
+    EXPECT_EQ(init(), 0);
+    EXPECT_EQ(count(), 1);
+    term();
+    EXPECT_EQ(count(), 0);
+}
+
+} // namespace

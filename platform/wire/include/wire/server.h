@@ -1,0 +1,117 @@
+// A TCP server of wire frames on 127.0.0.1 only. Everything runs on the thread that runs the io_context given to
+// it: the handler's calls, sends and closes. A malformed frame (bad head, unknown type, oversize, a body that does not
+// decode, a stream cut inside a frame) closes only that connection and is logged once.
+#pragma once
+
+#include "wire/frame.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace asio
+{
+class io_context;
+}
+
+namespace wire
+{
+
+class Server;
+
+// One accepted connection. Use only on the server's thread.
+class Connection : public std::enable_shared_from_this<Connection>
+{
+public:
+    ~Connection();
+    int id() const { return m_id; }
+    // The peer's IPv4 address in network order as four bytes (127.0.0.1 here).
+    uint32_t peerAddress() const { return m_peer; }
+    bool open() const { return m_open; }
+
+    void send(Type type, std::vector<uint8_t> body);
+    // A body in two parts; `data` is shared with other sends and is not copied.
+    void send(Type type, std::vector<uint8_t> prefix, std::shared_ptr<const std::vector<uint8_t>> data);
+    // Bytes queued but not yet written: a sender of live pictures skips a connection that lags.
+    size_t backlog() const { return m_backlog; }
+    // Sends what is queued, then closes. The handler's onClose follows.
+    void closeAfterSend();
+    // Closes at once; a reason is logged once.
+    void close(const std::string& reason = std::string());
+
+    // The service's own state of this connection.
+    std::shared_ptr<void> state;
+
+private:
+    friend class Server;
+    struct Impl;
+    Connection(Server& server, int id);
+    void start();
+    void readHead();
+    void readBody();
+    void writeNext();
+    void finish();
+
+    Server& m_server;
+    int m_id;
+    uint32_t m_peer = 0;
+    bool m_open = true;
+    bool m_closing = false;
+    bool m_writing = false;
+    size_t m_backlog = 0;
+    uint8_t m_head[kHeadSize] = {};
+    Head m_in;
+    std::vector<uint8_t> m_body;
+    struct Out {
+        std::vector<uint8_t> head;
+        std::shared_ptr<const std::vector<uint8_t>> data;
+    };
+    std::deque<Out> m_queue;
+    std::unique_ptr<Impl> m_impl;
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+class Server
+{
+public:
+    struct Handler {
+        virtual ~Handler() = default;
+        virtual void onOpen(const ConnectionPtr&) {}
+        // false: the body is malformed for its type, and the connection is closed
+        virtual bool onFrame(const ConnectionPtr& c, Type type, std::vector<uint8_t>& body) = 0;
+        virtual void onClose(const ConnectionPtr&) {}
+    };
+    using Log = std::function<void(const std::string&)>;
+
+    Server(asio::io_context& io, Handler& handler, Log log);
+    ~Server();
+
+    // Listens on 127.0.0.1:port (0: any free port); false with a reason when the port cannot be bound.
+    bool listen(uint16_t port, std::string* why);
+    uint16_t port() const { return m_port; }
+    // Stops accepting and closes every connection.
+    void stop();
+    void closeAll();
+    std::vector<ConnectionPtr> connections() const;
+
+private:
+    friend class Connection;
+    struct Impl;
+    void accept();
+    void closed(Connection& c);
+
+    asio::io_context& m_io;
+    Handler& m_handler;
+    Log m_log;
+    uint16_t m_port = 0;
+    int m_nextId = 1;
+    std::map<int, ConnectionPtr> m_conns;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace wire

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+// The skin image, held once: one buffer for the whole image whose pictures are views into it. A skin written with a
+// band index (skin/skinbands.h) is decoded a band at a time, only where a picture is asked for, straight into that
+// buffer; any other picture file is decoded whole, once. Views may outlive this object (the buffer goes with its last
+// view). GUI thread.
+class TSkinImage
+{
+public:
+    TSkinImage() = default;
+    TSkinImage(const TSkinImage&) = delete;
+    TSkinImage& operator=(const TSkinImage&) = delete;
+    ~TSkinImage();
+
+    // Reads the file. `pictures` are the areas views will be asked for: a banded skin decodes only those spans.
+    // False when the file is no picture.
+    bool open(const QString& path, const std::vector<QRect>& pictures);
+    bool isNull() const { return m_size.isEmpty(); }
+    QSize size() const { return m_size; }
+    // The format of the image as a whole (what the picture file gives a pixmap).
+    QImage::Format format() const { return m_format; }
+    // A read-only view of rect, decoded first where needed: without alpha when no pixel of it is transparent.
+    QImage view(const QRect& rect);
+    // A file decoded whole without alpha (RGB32 or RGB16): pure white becomes near-white, so that no pixel is
+    // exactly white. The count of changed RGB32 pixels.
+    int replaceWhite();
+    // Bytes of the image decoded so far.
+    qint64 decodedBytes() const;
+
+private:
+    struct Buffer;
+    bool openBanded(const QByteArray& file, const std::vector<QRect>& pictures);
+    bool openWhole(const QString& path);
+    void decodeRows(int top, int bottom);
+    bool decodeBand(int band);
+
+    QSize m_size;
+    QImage::Format m_format = QImage::Format_Invalid;
+    Buffer* m_buffer = nullptr; // shared with the views
+    uchar* m_bits = nullptr;
+    qsizetype m_stride = 0;
+    // banded file
+    QByteArray m_file;
+    const uchar* m_stream = nullptr; // the joined IDAT data
+    qsizetype m_streamSize = 0;
+    QByteArray m_joined; // only when the data came in several IDAT chunks
+    int m_bandRows = 0;
+    std::vector<quint32> m_bandStart;
+    std::vector<char> m_bandDone;
+    std::vector<std::vector<std::pair<int, int>>> m_bandSpans; // x ranges to keep, per band
+};
