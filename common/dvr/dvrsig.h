@@ -55,3 +55,13 @@ enum DvrSignal {
     SIG_FU_FAILED = 9992,
     SIG_SHUTDOWN = 9999
 };
+
+// What ended a backup job: the first value of SIG_BACKUP_END (0: the copy or the estimate ran to its end).
+enum BackupEnd {
+    BackupEnd_NoSpace = 39,
+    BackupEnd_EstimateStopped = 50,
+    BackupEnd_CopyFailed = 68,
+    BackupEnd_NoData = 69,
+    BackupEnd_CopyStopped = 70,
+    BackupEnd_RangeChanged = 71,
+};

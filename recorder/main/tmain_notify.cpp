@@ -531,7 +531,7 @@ void TMain::noteBackupEnd(const DvrNote& n)
     qDebug("SIG_BACKUP_END.. rs_type:%d\n", n.rsType);
     auto* b = wnd<TBackupWnd>(Wnd_Backup);
     if (!b) return;
-    if (n.rsType != 0 || n.val1 == 71) {
+    if (n.rsType != 0 || n.val1 == BackupEnd_RangeChanged) {
         QVector<BackupDate> dates = g_api.backupDates();
         b->estiBackupEnd(&dates);
     } else {
@@ -559,9 +559,9 @@ void TMain::noteBackupDb(const DvrNote&)
 
 void TMain::noteBackupInfo(const DvrNote& n)
 {
-    qDebug("SIG_BD_INFO.. win:%d act:%d, %d\n", n.val1, n.val2, 29);
+    qDebug("SIG_BD_INFO.. win:%d act:%d, %d\n", n.val1, n.val2, int(TBackupWnd::Act_SelectExtSd));
     if (n.val1 != Wnd_Backup) return;
-    if (n.val2 == 29) emit sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString());
+    if (n.val2 == TBackupWnd::Act_SelectExtSd) emit sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString());
     if (auto* b = wnd<TBackupWnd>(Wnd_Backup)) {
         BackupDevInfo dev = chosenBackupDevice();
         b->updateProgress(&dev);

@@ -263,7 +263,7 @@ void TMain::sl_fromBackup(int type, void* param1, void* param2)
 {
     qDebug("======== sl_fromBackup(%d, %x, %x) ========\n", type, unsigned(reinterpret_cast<uintptr_t>(param1)),
            unsigned(reinterpret_cast<uintptr_t>(param2)));
-    if (type < 26 || type > 36) return;
+    if (type < TBackupWnd::Act_Exit || type > TBackupWnd::Act_CamMask) return;
     auto* backup = wnd<TBackupWnd>(Wnd_Backup);
     const int v1 = intParam(param1), v2 = intParam(param2);
     enum { Backup = 11, Wait = 190, NoData = 236, NoSpace = 237 };

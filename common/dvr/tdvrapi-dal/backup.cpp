@@ -45,13 +45,16 @@ struct BackupRow {
     int text;
 };
 const BackupRow kBackupRows[] = {
-    {CBT_BACKUP_ESTI_STOPPED, "CBT_BACKUP_ESTI_STOPPED..", true, true, SIG_BACKUP_END, 50, 0, 1, false, false, 240},
+    {CBT_BACKUP_ESTI_STOPPED, "CBT_BACKUP_ESTI_STOPPED..", true, true, SIG_BACKUP_END, BackupEnd_EstimateStopped, 0, 1,
+     false, false, 240},
     {CBT_BACKUP_ESTI_END, "CBT_BACKUP_ESTI_END.. ", true, true, SIG_BACKUP_END, 0, 0, 1, false, false, 0},
     {CBT_BACKUP_COPY_START, "CBT_BACKUP_COPY_START..", false, false, SIG_BACKUP_PROGRESS, 0, 0, 0, false, false, 190},
-    {CBT_BACKUP_COPY_FAILED, "CBT_BACKUP_COPY_FAILED..", false, true, SIG_BACKUP_END, 68, 0, 0, false, false, 204},
-    {CBT_BACKUP_COPY_FAILED_NODATA, "CBT_BACKUP_COPY_FAILED_NODATA..", false, true, SIG_BACKUP_END, 69, 0, 0, false,
-     false, 236},
-    {CBT_BACKUP_COPY_STOPPED, "CBT_BACKUP_COPY_STOPPED..", false, true, SIG_BACKUP_END, 70, 0, 0, false, false, 240},
+    {CBT_BACKUP_COPY_FAILED, "CBT_BACKUP_COPY_FAILED..", false, true, SIG_BACKUP_END, BackupEnd_CopyFailed, 0, 0, false,
+     false, 204},
+    {CBT_BACKUP_COPY_FAILED_NODATA, "CBT_BACKUP_COPY_FAILED_NODATA..", false, true, SIG_BACKUP_END, BackupEnd_NoData, 0,
+     0, false, false, 236},
+    {CBT_BACKUP_COPY_STOPPED, "CBT_BACKUP_COPY_STOPPED..", false, true, SIG_BACKUP_END, BackupEnd_CopyStopped, 0, 0,
+     false, false, 240},
     {CBT_BACKUP_MKISO_START, "CBT_BACKUP_MKISO_START..", false, false, SIG_BACKUP_PROGRESS, 0, 0, 0, true, true, 345},
     {CBT_BACKUP_MKISO_PROG, "CBT_BACKUP_MKISO_PROG..", false, false, SIG_BACKUP_PROGRESS, kInfo, 0, 0, true, true, 345},
     {CBT_BACKUP_MKISO_FAILED, nullptr, false, true, SIG_BACKUP_PROGRESS, 0, CBT_BACKUP_MKISO_FAILED, 0, true, true,
@@ -345,7 +348,8 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
         dvrTrace("CBT_BACKUP_COPY_CHANGED..");
         const unsigned long long mb = m_backup.range.size / 1000000u;
         lock.unlock();
-        emit sg_dvrNotify(SIG_BACKUP_END, 71, 0, 0, s, QString::asprintf("[0 MB/%llu MB] ", mb) + TString::uiText(238));
+        emit sg_dvrNotify(SIG_BACKUP_END, BackupEnd_RangeChanged, 0, 0, s,
+                          QString::asprintf("[0 MB/%llu MB] ", mb) + TString::uiText(238));
         break;
     }
     case CBT_BACKUP_COPY_END:
@@ -384,7 +388,7 @@ void TDVRAPI::backupNoSpace()
         [this, title, text] {
             QTimer::singleShot(3, this, [this, title, text] {
                 emit sg_dvrNotify(SIG_STATUS_HIDE, 0, 0, 0, title, text);
-                emit sg_dvrNotify(SIG_BACKUP_END, 39, 0, 0, title, text);
+                emit sg_dvrNotify(SIG_BACKUP_END, BackupEnd_NoSpace, 0, 0, title, text);
             });
         },
         Qt::QueuedConnection);
