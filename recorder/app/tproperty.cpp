@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 
 #include <cerrno>
+#include <charconv>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -185,6 +186,53 @@ bool TProperty::sync()
     if (replaceFile(m_fileName, m_fileText)) return true;
     // the folder may be missing ("/tmp" on a fresh system)
     return errno == ENOENT && QDir().mkpath(QFileInfo(m_fileName).path()) && replaceFile(m_fileName, m_fileText);
+}
+
+QString TProperty::indexedKey(const char* prefix, int n, const char* suffix)
+{
+    char buf[96];
+    int len = 0;
+    while (*prefix && len < 40) buf[len++] = *prefix++;
+    len = int(std::to_chars(buf + len, buf + len + 12, n).ptr - buf);
+    while (*suffix && len < int(sizeof buf)) buf[len++] = *suffix++;
+    return QString::fromLatin1(buf, len);
+}
+
+QString TProperty::numbersText(const int* values, int count)
+{
+    char buf[16 * 13];
+    int len = 0;
+    for (int i = 0; i < count && i < 16; ++i) {
+        if (i) buf[len++] = ' ';
+        if (values[i] >= 0 && values[i] < 10) {
+            buf[len++] = '0';
+            buf[len++] = char('0' + values[i]);
+        } else {
+            len = int(std::to_chars(buf + len, buf + len + 12, values[i]).ptr - buf);
+        }
+    }
+    return QString::fromLatin1(buf, len);
+}
+
+int TProperty::scanNumbers(const char* text, int* values, int count, int width)
+{
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char* s = text;
+    for (int i = 0; i < count; ++i) {
+        while (space(*s)) ++s;
+        int left = width;
+        bool negative = false;
+        if ((*s == '-' || *s == '+') && left > 0) {
+            negative = *s == '-';
+            ++s;
+            --left;
+        }
+        if (left <= 0 || *s < '0' || *s > '9') return i;
+        long v = 0;
+        for (; left > 0 && *s >= '0' && *s <= '9'; --left) v = v * 10 + (*s++ - '0');
+        values[i] = int(negative ? -v : v);
+    }
+    return count;
 }
 
 QString TProperty::keyName(const char* prefix, int n)

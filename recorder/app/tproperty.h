@@ -156,6 +156,14 @@ public:
     // Key names "<prefix><nn>" (two digits from 00) and "<prefix><nn><infix><mm>", built without a formatter.
     static QString keyName(const char* prefix, int n);
     static QString keyName(const char* prefix, int n, const char* infix, int m);
+    // "prefix<n>suffix", n in decimal without padding ("driver3", "s[2].channel").
+    static QString indexedKey(const char* prefix, int n, const char* suffix = "");
+    // The numbers as "%02d" each, one space between ("01 00 12").
+    static QString numbersText(const int* values, int count);
+    // Up to `count` decimal numbers of at most `width` characters each (a sign included), apart by any spaces, as
+    // sscanf("%<width>d %<width>d ...") reads them: it stops at the first that is no number, and the values not
+    // reached keep what they held. The count read.
+    static int scanNumbers(const char* text, int* values, int count, int width);
 
     // Address and size of section idx inside the record; null and 0 outside 0..33.
     void* section(int idx);

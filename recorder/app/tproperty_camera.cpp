@@ -180,15 +180,15 @@ void TProperty::posWrite()
     beginSection("POS");
     for (int k = 0; k < kPosInputs; ++k) {
         const PosInput& s = p.s[k];
-        setValue(QString::asprintf("s[%d].channel", k), s.channel);
-        setValue(QString::asprintf("s[%d].baudrate", k), s.baudrate);
-        setValue(QString::asprintf("s[%d].morelines", k), s.morelines);
-        setText(QString::asprintf("s[%d].ta_start", k), s.ta_start);
-        setText(QString::asprintf("s[%d].ta_end", k), s.ta_end);
-        setText(QString::asprintf("s[%d].ignore", k), s.ignore);
-        setText(QString::asprintf("s[%d].ignore2", k), s.ignore2);
-        setText(QString::asprintf("s[%d].ignore3", k), s.ignore3);
-        setText(QString::asprintf("s[%d].ignore4", k), s.ignore4);
+        setValue(indexedKey("s[", k, "].channel"), s.channel);
+        setValue(indexedKey("s[", k, "].baudrate"), s.baudrate);
+        setValue(indexedKey("s[", k, "].morelines"), s.morelines);
+        setText(indexedKey("s[", k, "].ta_start"), s.ta_start);
+        setText(indexedKey("s[", k, "].ta_end"), s.ta_end);
+        setText(indexedKey("s[", k, "].ignore"), s.ignore);
+        setText(indexedKey("s[", k, "].ignore2"), s.ignore2);
+        setText(indexedKey("s[", k, "].ignore3"), s.ignore3);
+        setText(indexedKey("s[", k, "].ignore4"), s.ignore4);
     }
     setValue(QStringLiteral("overlaypos"), p.overlaypos);
     setValue(QStringLiteral("overlaytime"), p.overlaytime);
@@ -223,7 +223,7 @@ void TProperty::posRead()
     p.overlaypos = getInt("overlaypos", p.overlaypos);
     p.overlaytime = getInt("overlaytime", p.overlaytime);
     if (getInt("channel", -1) == -1) {
-        for (int k = 0; k < kPosInputs; ++k) readPosInput(this, p.s[k], QString::asprintf("s[%d].", k));
+        for (int k = 0; k < kPosInputs; ++k) readPosInput(this, p.s[k], indexedKey("s[", k, "]."));
     } else {
         // the older single-input form; the next write stores the current one
         readPosInput(this, p.s[0], QByteArray());

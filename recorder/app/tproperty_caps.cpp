@@ -4,7 +4,6 @@
 #include "app/caps.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace
@@ -29,7 +28,7 @@ void TProperty::ptzdrvWrite()
     const PtzDrvProp& d = m_data.ptzdrv;
     beginSection("PTZDRV");
     setValue(QStringLiteral("cnt"), d.cnt);
-    for (int k = 0; k < bounded(d.cnt, kPtzDrivers); ++k) setText(QString::asprintf("driver%d", k), d.driver[k]);
+    for (int k = 0; k < bounded(d.cnt, kPtzDrivers); ++k) setText(indexedKey("driver", k), d.driver[k]);
     endGroup();
 }
 
@@ -38,7 +37,7 @@ void TProperty::ptzdrvRead()
     PtzDrvProp& d = m_data.ptzdrv;
     beginGroup(QStringLiteral("PTZDRV"));
     d.cnt = bounded(getInt("cnt", 0), kPtzDrivers);
-    for (int k = 0; k < d.cnt; ++k) getText(QString::asprintf("driver%d", k), d.driver[k], sizeof d.driver[k], "");
+    for (int k = 0; k < d.cnt; ++k) getText(indexedKey("driver", k), d.driver[k], sizeof d.driver[k], "");
     endGroup();
 }
 
@@ -48,8 +47,8 @@ void TProperty::timezoneWrite()
     beginSection("TIMEZONE");
     setValue(QStringLiteral("cnt"), t.cnt);
     for (int k = 0; k < bounded(t.cnt, kTimeZones); ++k) {
-        setText(QString::asprintf("local%d", k), t.zone[k].local);
-        setValue(QString::asprintf("dst%d", k), t.zone[k].dst);
+        setText(indexedKey("local", k), t.zone[k].local);
+        setValue(indexedKey("dst", k), t.zone[k].dst);
     }
     endGroup();
 }
@@ -60,8 +59,8 @@ void TProperty::timezoneRead()
     beginGroup(QStringLiteral("TIMEZONE"));
     t.cnt = bounded(getInt("cnt", 0), kTimeZones);
     for (int k = 0; k < t.cnt; ++k) {
-        getText(QString::asprintf("local%d", k), t.zone[k].local, sizeof t.zone[k].local, "");
-        t.zone[k].dst = getBool(QString::asprintf("dst%d", k), false) ? 1 : 0;
+        getText(indexedKey("local", k), t.zone[k].local, sizeof t.zone[k].local, "");
+        t.zone[k].dst = getBool(indexedKey("dst", k), false) ? 1 : 0;
     }
     endGroup();
 }
@@ -71,20 +70,20 @@ namespace
 
 void writeRes(TProperty* t, const char* prefix, const ResEntry& r, int k)
 {
-    t->setValue(QString::asprintf("%s%d.xres", prefix, k), r.xres);
-    t->setValue(QString::asprintf("%s%d.yres", prefix, k), r.yres);
-    t->setValue(QString::asprintf("%s%d.max_fps", prefix, k), r.max_fps);
-    t->setValue(QString::asprintf("%s%d.max_fps_per_chip", prefix, k), r.max_fps_per_chip);
-    t->setValue(QString::asprintf("%s%d.ratio", prefix, k), r.ratio);
+    t->setValue(TProperty::indexedKey(prefix, k, ".xres"), r.xres);
+    t->setValue(TProperty::indexedKey(prefix, k, ".yres"), r.yres);
+    t->setValue(TProperty::indexedKey(prefix, k, ".max_fps"), r.max_fps);
+    t->setValue(TProperty::indexedKey(prefix, k, ".max_fps_per_chip"), r.max_fps_per_chip);
+    t->setValue(TProperty::indexedKey(prefix, k, ".ratio"), r.ratio);
 }
 
 void readRes(TProperty* t, const char* prefix, ResEntry& r, int k)
 {
-    r.xres = t->getInt(QString::asprintf("%s%d.xres", prefix, k), 0);
-    r.yres = t->getInt(QString::asprintf("%s%d.yres", prefix, k), 0);
-    r.max_fps = t->getInt(QString::asprintf("%s%d.max_fps", prefix, k), 0);
-    r.max_fps_per_chip = t->getInt(QString::asprintf("%s%d.max_fps_per_chip", prefix, k), 0);
-    r.ratio = t->value(QString::asprintf("%s%d.ratio", prefix, k), 0.0).toDouble();
+    r.xres = t->getInt(TProperty::indexedKey(prefix, k, ".xres"), 0);
+    r.yres = t->getInt(TProperty::indexedKey(prefix, k, ".yres"), 0);
+    r.max_fps = t->getInt(TProperty::indexedKey(prefix, k, ".max_fps"), 0);
+    r.max_fps_per_chip = t->getInt(TProperty::indexedKey(prefix, k, ".max_fps_per_chip"), 0);
+    r.ratio = t->value(TProperty::indexedKey(prefix, k, ".ratio"), 0.0).toDouble();
 }
 
 } // namespace
@@ -102,13 +101,12 @@ void TProperty::avccapsWrite()
     setInt("num_nridx", c.num_nridx);
     for (int k = 0; k < bounded(c.num_nridx, kResEntries); ++k) writeRes(this, "nridx", c.nridx[k], k);
     setInt("num_fidx", c.num_fidx);
-    for (int k = 0; k < bounded(c.num_fidx, kFrameRates); ++k)
-        setDouble(QString::asprintf("fidx2fps%d", k), c.fidx2fps[k]);
+    for (int k = 0; k < bounded(c.num_fidx, kFrameRates); ++k) setDouble(indexedKey("fidx2fps", k), c.fidx2fps[k]);
     setInt("ref_fps", c.ref_fps);
     setInt("num_vin_res", c.num_vin_res);
     for (int k = 0; k < bounded(c.num_vin_res, kVinRes); ++k) {
-        setInt(QString::asprintf("vin_xres%d", k), c.vin_xres[k]);
-        setInt(QString::asprintf("vin_yres%d", k), c.vin_yres[k]);
+        setInt(indexedKey("vin_xres", k), c.vin_xres[k]);
+        setInt(indexedKey("vin_yres", k), c.vin_yres[k]);
     }
     setInt("md_row", c.md_row);
     setInt("md_col", c.md_col);
@@ -131,12 +129,12 @@ void TProperty::avccapsRead()
     c.num_nridx = bounded(getInt("num_nridx", 0), kResEntries);
     for (int k = 0; k < c.num_nridx; ++k) readRes(this, "nridx", c.nridx[k], k);
     c.num_fidx = bounded(getInt("num_fidx", 0), kFrameRates);
-    for (int k = 0; k < c.num_fidx; ++k) c.fidx2fps[k] = getDouble(QString::asprintf("fidx2fps%d", k));
+    for (int k = 0; k < c.num_fidx; ++k) c.fidx2fps[k] = getDouble(indexedKey("fidx2fps", k));
     c.ref_fps = getInt("ref_fps", 0);
     c.num_vin_res = bounded(getInt("num_vin_res", 0), kVinRes);
     for (int k = 0; k < c.num_vin_res; ++k) {
-        c.vin_xres[k] = getInt(QString::asprintf("vin_xres%d", k), 0);
-        c.vin_yres[k] = getInt(QString::asprintf("vin_yres%d", k), 0);
+        c.vin_xres[k] = getInt(indexedKey("vin_xres", k), 0);
+        c.vin_yres[k] = getInt(indexedKey("vin_yres", k), 0);
     }
     c.md_row = getInt("md_row", 0);
     c.md_col = getInt("md_col", 0);

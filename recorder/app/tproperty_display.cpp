@@ -161,8 +161,8 @@ void TProperty::colorWrite()
     beginSection("COLOR");
     for (int i = 0; i < n; ++i) {
         const ColorEntry& e = m_data.color.entry[i];
-        setValue(keyName("data", i),
-                 QString::asprintf("%02d %02d %02d %02d", e.brightness, e.contrast, e.saturation, e.hue));
+        const int v[4] = {e.brightness, e.contrast, e.saturation, e.hue};
+        setValue(keyName("data", i), numbersText(v, 4));
     }
     endGroup();
 }

@@ -6,7 +6,6 @@
 #include "app/tconfig.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace
@@ -175,7 +174,8 @@ void TProperty::netctrlWrite()
     beginSection("NETCONTROL");
     for (int c = 0; c < bounded(m_data.devices.videos, 20); ++c) {
         const NetStreamEntry& s = n.entry[c];
-        setValue(keyName("data", c), QString::asprintf("%02d %02d %02d %02d", n.on[c], s.res, s.quality, s.fps));
+        const int v[4] = {n.on[c], s.res, s.quality, s.fps};
+        setValue(keyName("data", c), numbersText(v, 4));
     }
     endGroup();
 }
@@ -187,9 +187,10 @@ void TProperty::netctrlRead()
     const EncoderCaps caps = encoderCaps();
     beginGroup("NETCONTROL");
     for (int c = 0; c < bounded(m_data.devices.videos, 20); ++c) {
-        int on = 1, res = 0, quality = 0, fps = 0;
+        int v[4] = {1, 0, 0, 0}; // on, resolution, quality, frame rate
         const QByteArray text = value(keyName("data", c), QString()).toString().toLatin1();
-        std::sscanf(text.constData(), "%2d %2d %2d %2d", &on, &res, &quality, &fps);
+        scanNumbers(text.constData(), v, 4, 2);
+        const int on = v[0], res = v[1], quality = v[2], fps = v[3];
         NetStreamEntry& s = n.entry[c];
         n.on[c] = on;
         s.reserved1 = 1;

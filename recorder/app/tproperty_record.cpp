@@ -4,7 +4,6 @@
 #include "app/tconfig.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace
@@ -18,8 +17,9 @@ int cameraCount(const DeviceRecord& d)
 // File order, which differs from the field order.
 QString entryText(const RecordEntry& e)
 {
-    return QString::asprintf("%02d %02d %02d %02d %02d %02d %02d %02d %02d %02d", e.recType, e.audioOn, e.contRes,
-                             e.contQuality, e.contFps, e.evtRes, e.evtQuality, e.evtFps, e.preAlarm, e.evtDuration);
+    const int v[10] = {e.recType, e.audioOn,    e.contRes, e.contQuality, e.contFps,
+                       e.evtRes,  e.evtQuality, e.evtFps,  e.preAlarm,    e.evtDuration};
+    return TProperty::numbersText(v, 10);
 }
 
 // Numbers the text does not reach keep the fields of def; each field is then mended to its range.
@@ -28,8 +28,7 @@ RecordEntry parseEntry(const QString& text, const RecordEntry& def, const Encode
     int v[10] = {def.recType, def.audioOn,    def.contRes, def.contQuality, def.contFps,
                  def.evtRes,  def.evtQuality, def.evtFps,  def.preAlarm,    def.evtDuration};
     const QByteArray bytes = text.toLatin1();
-    std::sscanf(bytes.constData(), "%02d %02d %02d %02d %02d %02d %02d %02d %02d %02d", &v[0], &v[1], &v[2], &v[3],
-                &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]);
+    TProperty::scanNumbers(bytes.constData(), v, 10, 2);
     RecordEntry e;
     e.recType = uint8_t(v[0]);
     e.audioOn = uint8_t(v[1]);
@@ -172,7 +171,7 @@ void TProperty::scheduleWrite()
     for (int d = 0; d < kScheduleRows; ++d) {
         QString row;
         for (int c = 0; c < kScheduleCells; ++c) row += QString::number(s.cells[d][c]);
-        setValue(QString::asprintf("data%d", d), row);
+        setValue(indexedKey("data", d), row);
     }
     endGroup();
 }
@@ -186,7 +185,7 @@ void TProperty::scheduleRead()
     s.holiydayOn = getBool("holiydayOn", s.holiydayOn);
     const QString allOff(kScheduleCells, QLatin1Char('4'));
     for (int d = 0; d < kScheduleRows; ++d) {
-        const QString row = value(QString::asprintf("data%d", d), allOff).toString();
+        const QString row = value(indexedKey("data", d), allOff).toString();
         for (int c = 0; c < kScheduleCells; ++c) {
             const uint8_t v = uint8_t(digitAt(row, c));
             s.cells[d][c] = v > 4 ? 0 : v;

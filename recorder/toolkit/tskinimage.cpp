@@ -20,7 +20,7 @@ struct TSkinImage::Buffer {
     void* map = nullptr; // anonymous mapping of a banded skin: pages never written take no memory
     size_t mapSize = 0;
     QImage whole; // or the image of a file decoded whole
-    qint64 decoded = 0;
+    std::atomic<qint64> decoded{0};
 
     static void release(void* info)
     {
@@ -84,6 +84,7 @@ bool hasTransparency(const QImage& view)
 
 TSkinImage::~TSkinImage()
 {
+    stopAhead();
     if (m_buffer) Buffer::release(m_buffer);
 }
 
@@ -129,10 +130,11 @@ bool TSkinImage::openBanded(const QByteArray& file, const std::vector<QRect>& pi
         }
         at += 12 + qsizetype(len);
     }
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384 || !index || indexSize < 12 || idat.empty()) return false;
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384 || !index || indexSize < 16 || idat.empty()) return false;
     const int rows = int(be32(index + 4)), bands = int(be32(index + 8));
+    const quint32 earlyRows = be32(index + 12);
     if (be32(index) != skin::kBandVersion || rows < 1 || bands != (h + rows - 1) / rows ||
-        indexSize != 12 + 4 * quint32(bands))
+        indexSize != 16 + 4 * quint32(bands) || earlyRows > quint32(h))
         return false;
 
     m_file = file;
@@ -146,7 +148,7 @@ bool TSkinImage::openBanded(const QByteArray& file, const std::vector<QRect>& pi
     }
     m_bandStart.resize(size_t(bands) + 1);
     for (int b = 0; b < bands; ++b) {
-        const quint32 start = be32(index + 12 + 4 * b);
+        const quint32 start = be32(index + 16 + 4 * b);
         if (start >= quint32(m_streamSize) || (b > 0 && start <= m_bandStart[size_t(b - 1)])) {
             m_bandStart.clear();
             return false;
@@ -170,7 +172,9 @@ bool TSkinImage::openBanded(const QByteArray& file, const std::vector<QRect>& pi
     // the skin always holds transparent pixels, so a pixmap of it is premultiplied
     m_format = QImage::Format_ARGB32_Premultiplied;
     m_bandRows = rows;
-    m_bandDone.assign(size_t(bands), 0);
+    m_bands = bands;
+    m_bandState.reset(new std::atomic<int>[size_t(bands)]);
+    for (int b = 0; b < bands; ++b) m_bandState[size_t(b)] = Todo;
     m_bandSpans.assign(size_t(bands), {});
     const QRect whole(QPoint(0, 0), m_size);
     for (int b = 0; b < bands; ++b) {
@@ -190,6 +194,7 @@ bool TSkinImage::openBanded(const QByteArray& file, const std::vector<QRect>& pi
         }
         spans = std::move(merged);
     }
+    startAhead(int(earlyRows));
     return true;
 }
 
@@ -236,7 +241,7 @@ int TSkinImage::replaceWhite()
 
 qint64 TSkinImage::decodedBytes() const
 {
-    return m_buffer ? m_buffer->decoded : 0;
+    return m_buffer ? m_buffer->decoded.load() : 0;
 }
 
 QImage TSkinImage::view(const QRect& rect)
@@ -256,11 +261,42 @@ QImage TSkinImage::view(const QRect& rect)
 
 void TSkinImage::decodeRows(int top, int bottom)
 {
-    for (int b = top / m_bandRows; b <= bottom / m_bandRows && b < int(m_bandDone.size()); ++b) {
-        if (m_bandDone[size_t(b)]) continue;
-        m_bandDone[size_t(b)] = 1;
-        if (!decodeBand(b)) qWarning("skin: band %d of the image does not decode", b);
+    for (int b = top / m_bandRows; b <= bottom / m_bandRows && b < m_bands; ++b) {
+        if (m_bandState[size_t(b)].load(std::memory_order_acquire) == Done || claim(b)) continue;
+        // a thread of the start is at it
+        std::unique_lock<std::mutex> lock(m_doneMutex);
+        m_bandDone.wait(lock, [&] { return m_bandState[size_t(b)].load(std::memory_order_acquire) == Done; });
     }
+}
+
+bool TSkinImage::claim(int band)
+{
+    int todo = Todo;
+    if (!m_bandState[size_t(band)].compare_exchange_strong(todo, Busy)) return false;
+    if (!decodeBand(band)) qWarning("skin: band %d of the image does not decode", band);
+    {
+        std::lock_guard<std::mutex> lock(m_doneMutex);
+        m_bandState[size_t(band)].store(Done, std::memory_order_release);
+    }
+    m_bandDone.notify_all();
+    return true;
+}
+
+void TSkinImage::startAhead(int rows)
+{
+    m_aheadBands = std::min(m_bands, (rows + m_bandRows - 1) / m_bandRows);
+    const int threads = std::min(3, int(std::thread::hardware_concurrency()) - 1);
+    for (int t = 0; t < threads && m_aheadBands > 0; ++t)
+        m_ahead.emplace_back([this] {
+            for (int b; !m_stop.load() && (b = m_nextAhead.fetch_add(1)) < m_aheadBands;) claim(b);
+        });
+}
+
+void TSkinImage::stopAhead()
+{
+    m_stop = true;
+    for (std::thread& t : m_ahead) t.join();
+    m_ahead.clear();
 }
 
 bool TSkinImage::decodeBand(int band)

@@ -5,12 +5,18 @@
 #include <QRect>
 #include <QString>
 
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 // The skin image, held once: one buffer for the whole image whose pictures are views into it. A skin written with a
 // band index (skin/skinbands.h) is decoded a band at a time, only where a picture is asked for, straight into that
-// buffer; any other picture file is decoded whole, once. Views may outlive this object (the buffer goes with its last
-// view). GUI thread.
+// buffer; the bands of what a start needs are decoded ahead by a few threads of its own while the program starts.
+// Any other picture file is decoded whole, once. Views may outlive this object (the buffer goes with its last view).
+// GUI thread.
 class TSkinImage
 {
 public:
@@ -40,6 +46,10 @@ private:
     bool openWhole(const QString& path);
     void decodeRows(int top, int bottom);
     bool decodeBand(int band);
+    // Takes a band that nobody decodes yet and decodes it; false when it was taken already.
+    bool claim(int band);
+    void startAhead(int rows);
+    void stopAhead();
 
     QSize m_size;
     QImage::Format m_format = QImage::Format_Invalid;
@@ -53,6 +63,14 @@ private:
     QByteArray m_joined; // only when the data came in several IDAT chunks
     int m_bandRows = 0;
     std::vector<quint32> m_bandStart;
-    std::vector<char> m_bandDone;
+    enum BandState { Todo, Busy, Done };
+    std::unique_ptr<std::atomic<int>[]> m_bandState;
+    int m_bands = 0;
+    std::mutex m_doneMutex; // with m_bandDone: a band turned Done
+    std::condition_variable m_bandDone;
+    std::vector<std::thread> m_ahead; // decoding the first bands ahead
+    std::atomic<int> m_nextAhead{0};
+    int m_aheadBands = 0;
+    std::atomic<bool> m_stop{false};
     std::vector<std::vector<std::pair<int, int>>> m_bandSpans; // x ranges to keep, per band
 };

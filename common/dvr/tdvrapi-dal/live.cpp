@@ -399,7 +399,7 @@ void TDVRAPI::drawInfoText(int ch, const QString& text)
 
 void TDVRAPI::drawTextIn(int ch, const char* text, TextOverlay* ov)
 {
-    if (!ov || ch < 0 || ch >= kDvrCameras || !ov->picture || ov->picture->isNull()) return;
+    if (!ov || ch < 0 || ch >= kDvrCameras || !ov->picture) return;
     TextArea& a = ov->area[ch];
     QStringList lines = QString::fromUtf8(text ? text : "").split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
@@ -411,6 +411,12 @@ void TDVRAPI::drawTextIn(int ch, const char* text, TextOverlay* ov)
     const bool bottom = mode == 1 || mode == 3, right = mode == 2 || mode == 3;
 
     PicLocker lock(m_picLock);
+    // the overlay's picture, black, on its first text
+    if (ov->picture->isNull()) {
+        *ov->picture = QImage(ov->width, ov->height, QImage::Format_RGB32);
+        ov->picture->fill(QColor::fromRgba(kBlack));
+    }
+    if (ov->picture->isNull()) return;
     QPainter p(ov->picture);
     p.fillRect(QRect(a.areaX, a.areaY, a.areaW, a.areaH), QColor::fromRgba(kBlack));
     p.setFont(m_live.fontText);

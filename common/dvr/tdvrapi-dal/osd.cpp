@@ -474,8 +474,8 @@ void TDVRAPI::initOsd()
             f->setWordSpacing(3.0);
         }
         m_live.textOverlay = TextOverlay{};
-        m_live.textPicture = QImage(1920, 1080, QImage::Format_RGB32);
-        m_live.textPicture.fill(QColor::fromRgba(0xFF000000));
+        // made on the first text line (textPicture): a recorder without text input never holds it
+        m_live.textPicture = QImage();
         m_live.textOverlay.picture = &m_live.textPicture;
         m_live.textOverlay.width = 1920;
         m_live.textOverlay.height = 1080;

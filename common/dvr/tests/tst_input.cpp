@@ -488,6 +488,22 @@ protected:
     }
 };
 
+// The overlay's 1920 x 1080 picture is made with the first line: a recorder without text input never holds it.
+TEST_F(TextInputTest, TheOverlayPictureComesWithTheFirstLine)
+{
+    const TextOverlay& ov = bridgeState(*api).live().textOverlay;
+    ASSERT_NE(ov.picture, nullptr);
+    EXPECT_TRUE(ov.picture->isNull());
+    ASSERT_TRUE(dalsim::textLine(CBT_POS_TEXTIN, 1, 1, "COLA 1.99"));
+    ASSERT_EQ(ov.picture->size(), QSize(1920, 1080));
+    const TextArea& a = ov.area[1];
+    bool drawn = false;
+    for (int y = a.areaY; y < a.areaY + a.areaH && !drawn; ++y)
+        for (int x = a.areaX; x < a.areaX + a.areaW && !drawn; ++x) drawn = ov.picture->pixel(x, y) != 0xFF000000u;
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(ov.picture->pixel(1919, 1079), 0xFF000000u); // black elsewhere
+}
+
 TEST_F(TextInputTest, ALineDisappearsAfterItsDisplayTime)
 {
     ASSERT_TRUE(dalsim::textLine(CBT_POS_TEXTIN, 1, 1, "COLA 1.99"));

@@ -7,13 +7,14 @@
 //   4 bytes  version (1)
 //   4 bytes  rows per band
 //   4 bytes  band count n
+//   4 bytes  rows that hold the pictures a start needs (from the top): decoded ahead, on other threads
 //   n x 4    offset of the band's first byte in the zlib stream (the IDAT data joined)
 // all big-endian.
 namespace skin
 {
 
 constexpr char kBandChunk[] = "skIx";
-constexpr unsigned kBandVersion = 1;
+constexpr unsigned kBandVersion = 2;
 constexpr int kBandRows = 16;
 
 } // namespace skin

@@ -1101,7 +1101,7 @@ int paintPlaces(std::vector<QRect>& rects)
 // Fixed items keep their places. The others are packed bottom-left on a skyline from the top down, around the
 // fixed ones: the swatches first (the colours are read at start), then what the windows built at start-up use,
 // then the backgrounds of later screens, so that a start decodes only the first bands of the image.
-int place(std::vector<QRect>& rects)
+int place(std::vector<QRect>& rects, int& earlyRows)
 {
     rects.assign(g_items.size(), QRect());
     std::vector<QRect> fixed;
@@ -1163,7 +1163,11 @@ int place(std::vector<QRect>& rects)
             sky[size_t(x)] = std::max(sky[size_t(x)], best.bottom() + 1 + kGap);
     }
     int bottom = 0;
-    for (const QRect& r : rects) bottom = std::max(bottom, r.bottom() + 1);
+    earlyRows = 0;
+    for (size_t i = 0; i < rects.size(); ++i) {
+        bottom = std::max(bottom, rects[i].bottom() + 1);
+        if (g_items[i].x < 0 && !big(g_items[i])) earlyRows = std::max(earlyRows, rects[i].bottom() + 1);
+    }
     return bottom;
 }
 
@@ -1212,7 +1216,7 @@ QByteArray filterRow(const uchar* row, const uchar* above, int bytes, bool first
 }
 
 // The image as an 8-bit RGBA PNG whose bands inflate on their own (skinbands.h).
-bool writeBandedPng(const QImage& image, QByteArray& png)
+bool writeBandedPng(const QImage& image, int earlyRows, QByteArray& png)
 {
     const int w = image.width(), h = image.height(), bytes = w * 4;
     const int bands = (h + skin::kBandRows - 1) / skin::kBandRows;
@@ -1261,6 +1265,7 @@ bool writeBandedPng(const QImage& image, QByteArray& png)
     putBE(index, skin::kBandVersion);
     putBE(index, quint32(skin::kBandRows));
     putBE(index, quint32(bands));
+    putBE(index, quint32(earlyRows));
     putChunk(png, skin::kBandChunk, index + offsets);
     putChunk(png, "IDAT", stream);
     putChunk(png, "IEND", QByteArray());
@@ -1305,7 +1310,8 @@ int main(int argc, char** argv)
         }
     }
     p.end();
-    QImage image(kWidth, place(rects), QImage::Format_ARGB32);
+    int earlyRows = 0;
+    QImage image(kWidth, place(rects, earlyRows), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     for (size_t i = 0; i < g_items.size(); ++i)
         for (int y = 0; y < rects[i].height(); ++y)
@@ -1314,8 +1320,8 @@ int main(int argc, char** argv)
 
     QByteArray bytes;
     QSaveFile png(QString::fromLocal8Bit(argv[1]));
-    if (!writeBandedPng(image, bytes) || !png.open(QIODevice::WriteOnly) || png.write(bytes) != bytes.size() ||
-        !png.commit()) {
+    if (!writeBandedPng(image, earlyRows, bytes) || !png.open(QIODevice::WriteOnly) ||
+        png.write(bytes) != bytes.size() || !png.commit()) {
         fprintf(stderr, "skingen: cannot write %s\n", argv[1]);
         return 1;
     }
