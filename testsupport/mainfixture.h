@@ -23,6 +23,8 @@ protected:
     void SetUp() override
     {
         DvrFixture::SetUp();
+        const QByteArray file = confText();
+        if (!file.isEmpty()) writeFile(QStringLiteral("/dvr/t.conf"), file);
         DeviceRecord dev = testDevice(16);
         dev.audios = 4;
         dev.alarmouts = 4; // one relay, the buzzer, the main and the spot pop-up
@@ -45,6 +47,8 @@ protected:
         g_api.setSendTo(nullptr);
         DvrFixture::TearDown();
     }
+    // A hand-written configuration file that the case starts from; empty: the defaults.
+    virtual QByteArray confText() const { return {}; }
     template <typename T> T& prop(int idx, int live) { return *static_cast<T*>(g_obj.config->getproperty(idx, live)); }
     AlarmOutputEntry& popupRow(bool spot) { return prop<AlarmProp>(IDX_PROP_ALARM, 1).out[spot ? 3 : 2]; }
     // The user who is (or was last) logged in may not see camera ch.

@@ -33,17 +33,3 @@ void TBackupWnd::sl_btnclicked(int id, int)
     hideWnd();
     emit sg_request(Act_Exit, nullptr, nullptr);
 }
-
-TSetupWnd::TSetupWnd(QWidget* parent, int id, const QSize& size)
-    : TStandinWnd(parent, id, size, QStringLiteral("Setup"))
-{
-}
-
-void TSetupWnd::sl_showed(int, int, QRegion) {}
-
-void TSetupWnd::sl_btnclicked(int id, int)
-{
-    if (id != 2) return;
-    hideWnd();
-    emit sg_request(2, 0, 0);
-}

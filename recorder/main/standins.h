@@ -1,10 +1,11 @@
 #pragma once
 
-// The least forms of the windows that the main window creates but whose own behaviour comes later: the backup
-// and setup windows. Each has its constructor, its signals, its size, show and hide, and the calls the main
-// window makes on it; each is replaced by its own module. GUI thread.
+// The least form of a window that the main window creates but whose own behaviour comes later: the backup
+// window. It has its constructor, its signals, its size, show and hide, and the calls the main window makes on
+// it; it is replaced by its own module. GUI thread.
 
 #include "search/tsearchwnd.h"
+#include "setup/tsetupwnd.h"
 #include "toolkit/tdefwnd.h"
 #include "toolkit/tvkeyboard.h"
 #include "toolkit/tvkeynumboard.h"
@@ -60,30 +61,5 @@ signals:
     void sg_request(int type, void* param1, void* param2);
 
 public slots:
-    void sl_btnclicked(int id, int state);
-};
-
-class TSetupWnd : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    TSetupWnd(QWidget* parent, int id, const QSize& size);
-
-    void setStartMenu(int category) { m_startMenu = category; }
-    void reply(int type, int val, void* data) { emit sg_reply(type, val, data); }
-    QRect previewRect() const { return m_previewRect; }
-    void setDtTime(int, const QString&) {}
-
-    int m_startMenu = 3;
-    QRect m_previewRect{0, 0, -1, -1}; // the live-picture area of a preview page, screen coordinates
-
-signals:
-    void sg_request(int type, int val1, int val2);
-    // the requests that carry a file name or path
-    void sg_requestText(int type, QString text, int val2);
-    void sg_reply(int type, int val, void* data);
-
-public slots:
-    void sl_showed(int id, int bshow, QRegion rgn);
     void sl_btnclicked(int id, int state);
 };

@@ -287,6 +287,7 @@ void TMain::sl_setupThEnd()
         if (setup && setup->isVisible()) setup->setDtTime(0, QString());
     }
     updateStorageBar();
+    if (auto* setup = wnd<TSetupWnd>(Wnd_Setup)) setup->setupRunEnded();
     if (!m_setupQueue.isEmpty()) {
         // the next request's run keeps the status pop-up up
         beginSetupth(m_setupQueue.takeFirst());

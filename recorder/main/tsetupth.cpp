@@ -16,6 +16,7 @@
 #include "dvr/tdvrth.h"
 #include "main/tinfo.h"
 #include "main/tmain.h"
+#include "setup/setuppages.h"
 
 #include <QCoreApplication>
 
@@ -38,48 +39,47 @@ enum Push : unsigned { OnPage = 1, OnAll = 2, StopsEncoder = 4 };
 
 } // namespace
 
-// The sections of each page, in the order they are applied, and how each one's change reaches the device
-// (TDVRAPI::pushSection, and the thread's own step where the windows follow). OK and CANCEL go through every
-// section in id order instead; a page id without a row applies nothing.
+// How each section's change reaches the device (TDVRAPI::pushSection, and the thread's own step where the windows
+// follow). A page's Apply goes through the page's sections in the order of the page table (setup/setuppages.h); OK
+// and CANCEL go through every section in id order instead; a section without a row is not pushed.
 struct TSetupth::SectionRow {
-    int page;
     int idx;
     unsigned push;
     void (TSetupth::*step)();
 };
 const TSetupth::SectionRow TSetupth::kSections[] = {
-    {Btn_Display_Osd, IDX_PROP_OSD, OnPage, &TSetupth::osdStep},
-    {Btn_Display_Osd, IDX_PROP_DTFORM, 0, nullptr},
-    {Btn_Display_Osd, IDX_PROP_INFO, 0, nullptr},
+    {IDX_PROP_OSD, OnPage, &TSetupth::osdStep},
+    {IDX_PROP_DTFORM, 0, nullptr},
+    {IDX_PROP_INFO, 0, nullptr},
     // the device has no push of its own for the output: the thread's step sets it and lays the windows out
-    {Btn_Display_Disp, IDX_PROP_DISPLAY, OnPage | OnAll, &TSetupth::pushDisplay},
-    {Btn_Display_Spot, IDX_PROP_SPOT, OnPage | OnAll, nullptr},
+    {IDX_PROP_DISPLAY, OnPage | OnAll, &TSetupth::pushDisplay},
+    {IDX_PROP_SPOT, OnPage | OnAll, nullptr},
     // the colour page's previews pushed the colours already
-    {Btn_Display_Color, IDX_PROP_COLOR, OnAll, nullptr},
+    {IDX_PROP_COLOR, OnAll, nullptr},
     // OK and CANCEL restart the encoder for these instead
-    {Btn_Record_Record, IDX_PROP_RECORD, OnPage, nullptr},
-    {Btn_Record_Group, IDX_PROP_GROUP, OnPage, nullptr},
-    {Btn_Record_Schedule, IDX_PROP_SCHEDULE, OnPage, nullptr},
-    {Btn_Record_Holiday, IDX_PROP_HOLIDAY, OnPage, nullptr},
-    {Btn_Record_Eventin, IDX_PROP_EVENT, OnPage, nullptr},
-    {Btn_Device_Camera, IDX_PROP_CAM, OnPage | OnAll, nullptr},
-    {Btn_Device_Private, IDX_PROP_PRIVATE, OnPage | OnAll, nullptr},
-    {Btn_Device_Audio, IDX_PROP_AUDIO, OnPage | OnAll, nullptr},
-    {Btn_Device_Motion, IDX_PROP_MOTION, OnPage | OnAll, nullptr},
-    {Btn_Device_Alarm, IDX_PROP_ALARM, OnPage | OnAll, nullptr},
-    {Btn_Device_Ptz, IDX_PROP_PTZ, OnPage | OnAll, nullptr},
-    {Btn_Device_Ctrl, IDX_PROP_CONTROL, OnPage | OnAll, nullptr},
-    {Btn_Device_Pos, IDX_PROP_POS, OnPage | OnAll, nullptr},
+    {IDX_PROP_RECORD, OnPage, nullptr},
+    {IDX_PROP_GROUP, OnPage, nullptr},
+    {IDX_PROP_SCHEDULE, OnPage, nullptr},
+    {IDX_PROP_HOLIDAY, OnPage, nullptr},
+    {IDX_PROP_EVENT, OnPage, nullptr},
+    {IDX_PROP_CAM, OnPage | OnAll, nullptr},
+    {IDX_PROP_PRIVATE, OnPage | OnAll, nullptr},
+    {IDX_PROP_AUDIO, OnPage | OnAll, nullptr},
+    {IDX_PROP_MOTION, OnPage | OnAll, nullptr},
+    {IDX_PROP_ALARM, OnPage | OnAll, nullptr},
+    {IDX_PROP_PTZ, OnPage | OnAll, nullptr},
+    {IDX_PROP_CONTROL, OnPage | OnAll, nullptr},
+    {IDX_PROP_POS, OnPage | OnAll, nullptr},
     // the address, port, clock and user pages push in their own steps after the apply (applyPage's hooks)
-    {Btn_Network_Addr, IDX_PROP_NETADDR, OnAll, nullptr},
-    {Btn_Network_Port, IDX_PROP_NETPORT, OnAll, nullptr},
-    {Btn_Network_Ddns, IDX_PROP_DDNS, OnPage | OnAll, nullptr},
-    {Btn_Network_Email, IDX_PROP_EMAIL, OnPage | OnAll, nullptr},
-    {Btn_Network_NetCtrl, IDX_PROP_NETCTRL, OnPage | OnAll, nullptr},
-    {Btn_System_Dt, IDX_PROP_DT, OnAll, &TSetupth::timeStep},
-    {Btn_System_User, IDX_PROP_USER, OnAll, &TSetupth::userStep},
-    {Btn_System_Strg, IDX_PROP_STORAGE, OnPage | OnAll | StopsEncoder, nullptr},
-    {Btn_System_Smart, IDX_PROP_SMART, OnPage | OnAll, nullptr},
+    {IDX_PROP_NETADDR, OnAll, nullptr},
+    {IDX_PROP_NETPORT, OnAll, nullptr},
+    {IDX_PROP_DDNS, OnPage | OnAll, nullptr},
+    {IDX_PROP_EMAIL, OnPage | OnAll, nullptr},
+    {IDX_PROP_NETCTRL, OnPage | OnAll, nullptr},
+    {IDX_PROP_DT, OnAll, &TSetupth::timeStep},
+    {IDX_PROP_USER, OnAll, &TSetupth::userStep},
+    {IDX_PROP_STORAGE, OnPage | OnAll | StopsEncoder, nullptr},
+    {IDX_PROP_SMART, OnPage | OnAll, nullptr},
 };
 
 const TSetupth::SectionRow* TSetupth::rowOf(int idx)
@@ -253,14 +253,16 @@ void TSetupth::applyPage(int flag)
 {
     if (flag == Btn_Network_Port) qDebug("TSetupWnd::Btn_Network_Port\n");
     int changed[Sections] = {};
-    for (const SectionRow& r : kSections) {
-        if (r.page != flag) continue;
-        changed[r.idx] = applySection(r.idx);
-        if (!changed[r.idx] || !(r.push & OnPage)) continue;
-        if (r.push & StopsEncoder) g_api.encStop();
-        g_api.pushSection(r.idx);
-        if (r.push & StopsEncoder) g_api.startEncoder();
-        if (r.step) (this->*r.step)();
+    const SetupPageInfo* page = setupPage(flag);
+    for (int idx : page ? page->sections : std::initializer_list<int>{}) {
+        const SectionRow* r = rowOf(idx);
+        if (!r) continue;
+        changed[idx] = applySection(idx);
+        if (!changed[idx] || !(r->push & OnPage)) continue;
+        if (r->push & StopsEncoder) g_api.encStop();
+        g_api.pushSection(idx);
+        if (r->push & StopsEncoder) g_api.startEncoder();
+        if (r->step) (this->*r->step)();
     }
     // the pages whose apply takes further steps
     switch (flag) {

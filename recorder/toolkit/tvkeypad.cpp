@@ -309,6 +309,8 @@ void TVKeyPad::sl_btnclicked(int id, int)
 {
     if (id != 0 && id != 1) return;
     const QString text = m_edit ? m_edit->text() : QString();
+    // the next caller starts from an empty line: nothing typed for one reaches another
+    if (m_edit) m_edit->clear();
     hideWnd();
     emit sg_reply(id, text);
 }

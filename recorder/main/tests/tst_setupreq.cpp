@@ -6,7 +6,9 @@
 #include "app/tstring.h"
 #include "main/standins.h"
 #include "main/tsetupth.h"
+#include "dvr/setupacts.h"
 #include "dvr/tdvrth.h"
+#include "setup/tsetuppage.h"
 #include "root/dvrpath.h"
 #include "toolkit/tstatuswnd.h"
 
@@ -110,8 +112,13 @@ TEST_F(SetupRequestTest, PreviewAreaIsOpenedAndCoveredAgain)
     const QRect frame(setup()->pos(), setup()->size());
     // the frame reports itself shown after 1 ms
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_rgn[Wnd_Setup].contains(frame.center()); }, 5000));
+    // the Color page shows the live picture in its preview area
+    TSetupPage* color = setup()->page(Btn_Display_Color);
+    color->m_previewArea = QRect(color->mapFrom(setup(), QPoint(200, 150)), QSize(320, 240));
+    setup()->sl_btnclicked(Btn_Display_Color, 0);
+    ASSERT_TRUE(color->isVisible());
     const QRect preview(setup()->mapToGlobal(QPoint(200, 150)), QSize(320, 240));
-    setup()->m_previewRect = preview;
+    EXPECT_EQ(setup()->previewRect(), preview);
 
     dalsim::clearJournal();
     emit setup()->sg_request(80, 4, 0);

@@ -322,6 +322,8 @@ TEST_F(KeyboardTest, AnswersOnceAfterHidingAndReopensOnOk)
         ASSERT_EQ(answers.size(), 1u) << c.name;
         EXPECT_EQ(answers[0], Answer(c.idx, QStringLiteral("cam!"))) << c.name;
         EXPECT_FALSE(visibleAtAnswer) << c.name;
+        // the line is emptied once answered: the next caller never sees this one's text
+        EXPECT_TRUE(entry().isEmpty()) << c.name;
         // the mode of the last use stays: the next Shift goes back to lower case
         EXPECT_EQ(kbd->m_mode, 1) << c.name;
         kbd->m_mode = 0;

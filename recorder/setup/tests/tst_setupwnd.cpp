@@ -1,0 +1,265 @@
+// The setup frame on the real main window: categories and pages, the live picture handed between preview pages,
+// OK / CANCEL / SHUTDOWN, the leave check, answers routed to the pages, and what the frame refuses.
+#include "setupfixture.h"
+
+#include "app/tstring.h"
+#include "main/tsetupth.h"
+#include "dvr/dvrrecords.h"
+#include "dvr/setupacts.h"
+#include "setup/tsetupstandins.h"
+#include "toolkit/tbutton.h"
+#include "toolkit/tmsgwnd.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace
+{
+
+class SetupWndTest : public SetupFixture
+{
+protected:
+    TButton* btn(int id) const { return frame()->button(id); }
+};
+
+TEST_F(SetupWndTest, EachCategoryOpensItsFirstPageWithTheFocusOnTheCategory)
+{
+    struct Case {
+        int category, first;
+        bool shutdown;
+    };
+    for (const Case& c :
+         {Case{3, 4, false}, Case{8, 9, false}, Case{14, 15, false}, Case{23, 24, false}, Case{30, 31, true}}) {
+        SCOPED_TRACE(c.category);
+        openSetup(c.category);
+        ASSERT_TRUE(frame()->isVisible());
+        EXPECT_EQ(frame()->m_page, c.first);
+        EXPECT_TRUE(page(c.first)->isVisible());
+        EXPECT_EQ(frame()->shownPage(), page(c.first));
+        EXPECT_EQ(btn(c.first)->state(), 1);
+        EXPECT_EQ(btn(c.category)->state(), 1);
+        EXPECT_TRUE(btn(c.category)->hasFocus());
+        // SHUTDOWN only in System
+        EXPECT_EQ(btn(Btn_Shutdown)->isVisible(), c.shutdown);
+        // the menu key table: the categories, the open category's page buttons, SHUTDOWN, OK, CANCEL
+        const auto& menu = frame()->menuKeymap();
+        EXPECT_EQ(menu[0][0], btn(3));
+        EXPECT_EQ(menu[0][4], btn(30));
+        EXPECT_EQ(menu[1][0], btn(c.first));
+        EXPECT_EQ(menu[10][0], btn(Btn_Ok));
+        // CANCEL closes it again
+        clickMenu(Btn_Cancel);
+        EXPECT_FALSE(frame()->isVisible());
+        EXPECT_EQ(takeCodes().back(), Act_Cancel);
+        EXPECT_FALSE(page(c.first)->isVisible());
+        waitRun();
+    }
+}
+
+TEST_F(SetupWndTest, OpenCategoryAndShownPageClickedAgainDoNothing)
+{
+    openSetup(8);
+    clickMenu(Btn_Record_Schedule);
+    EXPECT_EQ(frame()->m_page, 11);
+    EXPECT_EQ(btn(9)->state(), 2);
+    EXPECT_EQ(btn(11)->state(), 1);
+    takeRequests();
+    clickMenu(Btn_Record);
+    clickMenu(Btn_Record_Schedule);
+    EXPECT_EQ(frame()->m_page, 11);
+    EXPECT_TRUE(page(11)->isVisible());
+    EXPECT_TRUE(takeRequests().empty());
+}
+
+TEST_F(SetupWndTest, PreviewIsHandedBetweenPreviewPagesAndEndedForOthers)
+{
+    openPage(Btn_Device_Private);
+    EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipStart, 0, 0}}));
+    page(Btn_Device_Motion)->m_camera = 5;
+    clickMenu(Btn_Device_Motion);
+    // Private Zone to Motion: one 82 with the Motion camera, no 81
+    EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipCell, 5, 0}}));
+    EXPECT_EQ(frame()->m_pipHold, 0);
+    // Motion to Alarm ends it
+    clickMenu(Btn_Device_Alarm);
+    EXPECT_EQ(takeCodes(), (std::vector<int>{Act_PipEnd}));
+    EXPECT_EQ(frame()->previewRect(), QRect(0, 0, -1, -1));
+    // the main window's page change from Color to Motion works the same way
+    openPage(Btn_Display_Color);
+    takeRequests();
+    frame()->sl_btnclicked(Btn_Device_Motion, 0);
+    EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipCell, 5, 0}}));
+}
+
+TEST_F(SetupWndTest, OkOnAPreviewPageEndsThePictureFirst)
+{
+    openPage(Btn_Device_Ptz);
+    const QRect area = page(Btn_Device_Ptz)->previewArea();
+    EXPECT_EQ(frame()->previewRect(), QRect(page(Btn_Device_Ptz)->mapToGlobal(area.topLeft()), area.size()));
+    takeRequests();
+    clickMenu(Btn_Ok);
+    EXPECT_EQ(takeCodes(), (std::vector<int>{Act_PipEnd, Act_Ok}));
+    EXPECT_FALSE(frame()->isVisible());
+    waitRun();
+}
+
+TEST_F(SetupWndTest, ShutdownAsksAndCancelGivesThePictureBack)
+{
+    openPage(Btn_Display_Color);
+    takeRequests();
+    // the button shows only in System; the frame takes the click from the main window all the same
+    frame()->sl_btnclicked(Btn_Shutdown, 0);
+    EXPECT_EQ(takeCodes(), (std::vector<int>{Act_PipEnd}));
+    ASSERT_TRUE(msg()->isVisible());
+    EXPECT_EQ(msg()->m_title, TString::uiText(25));
+    EXPECT_EQ(msg()->m_text, TString::uiText(235) + "?");
+    answerQuestion(1);
+    EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipStart, 0, 0}}));
+    EXPECT_TRUE(frame()->isVisible());
+    // a second answer finds no question
+    emit msg()->sg_request(0);
+    EXPECT_TRUE(takeRequests().empty());
+
+    openPage(Btn_System_Dt);
+    takeRequests();
+    clickMenu(Btn_Shutdown);
+    answerQuestion(0);
+    EXPECT_EQ(takeCodes(), (std::vector<int>{Act_Shutdown}));
+    EXPECT_FALSE(frame()->isVisible());
+}
+
+TEST_F(SetupWndTest, AVetoKeepsThePageAndCancelIsNeverVetoed)
+{
+    openSetup(8);
+    auto* record = page<TSetupStandin>(Btn_Record_Record);
+    record->m_veto = 1;
+    for (int id : {Btn_Record_Group, Btn_Device, Btn_Ok}) {
+        clickMenu(id);
+        EXPECT_EQ(frame()->m_page, Btn_Record_Record);
+    }
+    EXPECT_TRUE(frame()->isVisible());
+    record->m_veto = 0;
+    clickMenu(Btn_Record_Group);
+    EXPECT_EQ(frame()->m_page, Btn_Record_Group);
+    page<TSetupStandin>(Btn_Record_Group)->m_veto = 1;
+    clickMenu(Btn_Cancel);
+    EXPECT_FALSE(frame()->isVisible());
+    page<TSetupStandin>(Btn_Record_Group)->m_veto = 0;
+    waitRun();
+}
+
+TEST_F(SetupWndTest, StorageAnswerGoesToTheFirstVisibleOfStorageRecordGroup)
+{
+    StrgInfo info{};
+    for (int id : {Btn_System_Strg, Btn_Record_Record, Btn_Record_Group}) {
+        SCOPED_TRACE(id);
+        openPage(id);
+        for (int other : {Btn_System_Strg, Btn_Record_Record, Btn_Record_Group})
+            page<TSetupStandin>(other)->m_answers.clear();
+        frame()->reply(Act_InfoStrg, 0, &info);
+        for (int other : {Btn_System_Strg, Btn_Record_Record, Btn_Record_Group})
+            EXPECT_EQ(page<TSetupStandin>(other)->m_answers.size(), other == id ? 1u : 0u);
+    }
+    // the shown page's own request 100 ms after show was answered by the main window as well
+    clickMenu(Btn_Cancel);
+    waitRun();
+    // hidden: nothing reaches a page
+    page<TSetupStandin>(Btn_Network_Port)->m_answers.clear();
+    QString text("x");
+    frame()->reply(Act_InfoUpnp, 0, &text);
+    EXPECT_TRUE(page<TSetupStandin>(Btn_Network_Port)->m_answers.empty());
+}
+
+TEST_F(SetupWndTest, RoutedAnswersReachTheirPages)
+{
+    openSetup(3);
+    QString text("running");
+    frame()->reply(Act_InfoUpnp, 0, &text);
+    EXPECT_EQ(page<TSetupPort>(Btn_Network_Port)->m_state, "running");
+    DhcpInfo dhcp{};
+    qstrcpy(dhcp.addr, "10.0.0.7");
+    frame()->reply(Act_InfoDhcp, 0, &dhcp);
+    EXPECT_EQ(page<TSetupAddr>(Btn_Network_Addr)->m_addr, "10.0.0.7");
+    // needs the page visible
+    frame()->reply(Act_InfoPos, 0, nullptr);
+    EXPECT_TRUE(page<TSetupStandin>(Btn_Device_Pos)->m_answers.empty());
+    // outside 48-75
+    frame()->reply(Act_ConfImport, 0, nullptr);
+    frame()->setDtTime(1, "2026/01/02");
+    EXPECT_EQ(page<TSetupDt>(Btn_System_Dt)->m_timeFlag, -1);
+    openPage(Btn_System_Dt);
+    frame()->setDtTime(1, "2026/01/02");
+    EXPECT_EQ(page<TSetupDt>(Btn_System_Dt)->m_timeText, "2026/01/02");
+}
+
+TEST_F(SetupWndTest, AddressPageShownAsksForTheAddress)
+{
+    openSetup(23);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !takeRequests().empty(); }, 2000));
+    EXPECT_FALSE(page<TSetupStandin>(Btn_Network_Addr)->m_answers.empty());
+}
+
+TEST_F(SetupWndTest, UnentitledCodesAreDroppedAndEscapeClosesAsCancel)
+{
+    openSetup(3);
+    TSetupPage* osd = page(Btn_Display_Osd);
+    takeRequests();
+    for (int code : {int(Act_ColorAll), int(Btn_Display_Disp), int(Act_PipStart), int(Act_ConfImport), 99})
+        emit osd->sg_action(code, 0, 0);
+    emit osd->sg_actionText(Act_ConfExport, "x", 0);
+    EXPECT_TRUE(takeRequests().empty());
+    emit osd->sg_action(Act_OsdAlpha, 5, 0);
+    EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_OsdAlpha, 5, 0}}));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(takeCodes(), (std::vector<int>{Act_Cancel}));
+    EXPECT_FALSE(frame()->isVisible());
+    waitRun();
+}
+
+TEST_F(SetupWndTest, NoClickOrKeyFromApplyUntilTheRunEnds)
+{
+    openSetup(3);
+    takeRequests();
+    m_main->m_setupth->m_startDelayMs = 300;
+    page(Btn_Display_Osd)->m_btnApply->click();
+    settle();
+    EXPECT_EQ(takeCodes(), (std::vector<int>{Btn_Display_Osd}));
+    EXPECT_EQ(frame()->m_running, 1);
+    clickMenu(Btn_Display_Spot);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(frame()->m_page, Btn_Display_Osd);
+    EXPECT_TRUE(frame()->isVisible());
+    waitRun();
+    clickMenu(Btn_Display_Spot);
+    EXPECT_EQ(frame()->m_page, Btn_Display_Spot);
+}
+
+TEST_F(SetupWndTest, HideClosesTheKeyboardWithCancel)
+{
+    openSetup(3);
+    auto* pad = static_cast<TDefWnd*>(g_obj.keyboard);
+    QSignalSpy answers(pad, SIGNAL(sg_reply(int, QString)));
+    pad->show();
+    clickMenu(Btn_Cancel);
+    EXPECT_FALSE(pad->isVisible());
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0][0].toInt(), 1);
+    waitRun();
+}
+
+TEST_F(SetupWndTest, FrameKeysWalkTheMenuWhenNoPageIsShown)
+{
+    openSetup(3);
+    page(Btn_Display_Osd)->hideWnd();
+    frame()->m_page = -1;
+    btn(Btn_Display)->setFocus();
+    key(Qt::Key_Right);
+    EXPECT_TRUE(btn(Btn_Record)->hasFocus());
+    key(Qt::Key_Up);
+    EXPECT_TRUE(btn(Btn_Ok)->hasFocus());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(frame()->isVisible());
+    waitRun();
+}
+
+} // namespace

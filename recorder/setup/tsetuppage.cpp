@@ -1,0 +1,419 @@
+#include "setup/tsetuppage.h"
+
+#include "app/gobj.h"
+#include "app/tconfig.h"
+#include "app/tstring.h"
+#include "dvr/setupacts.h"
+#include "setup/setuppages.h"
+#include "setup/tsetupwnd.h"
+#include "toolkit/tbutton.h"
+#include "toolkit/tcombo.h"
+#include "toolkit/tmsgwnd.h"
+#include "toolkit/tres.h"
+#include "toolkit/tslider.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QTimer>
+
+namespace
+{
+
+QPixmap* picture(int id)
+{
+    return g_obj.res ? g_obj.res->pixmap(id) : nullptr;
+}
+
+// Form layout: captions on the left, controls on the right, one row every RowStep pixels.
+constexpr int RowTop = 40, RowStep = 44, RowHeight = 28, CaptionX = 20, CaptionW = 230, CtlX = 270, CtlW = 260;
+
+bool hasControlChar(const QString& s)
+{
+    for (QChar c : s)
+        if (c.category() == QChar::Other_Control) return true;
+    return false;
+}
+
+} // namespace
+
+TSetupPage::TSetupPage(QWidget* frame, int id, const QSize& size)
+    : TDefWnd(frame, id, size), m_showTimer(new QTimer(this)), m_info(setupPage(id))
+{
+    m_nextRowY = RowTop;
+    m_showTimer->setSingleShot(true);
+    connect(m_showTimer, &QTimer::timeout, this, &TSetupPage::sl_show);
+    // a stand-in preview page shows the live picture in its middle
+    if (m_info && m_info->preview) m_previewArea = QRect(width() / 2 - 160, 60, 320, 240);
+}
+
+TSetupPage::~TSetupPage() = default;
+
+TSetupWnd* TSetupPage::frame() const
+{
+    return qobject_cast<TSetupWnd*>(parentWidget());
+}
+
+void TSetupPage::init(QPixmap* background)
+{
+    m_background = background;
+    if (QPixmap* face = picture(19)) m_iconBtn.reset(TRes::makeIcon(face, 4, 0));
+    build();
+    createCommonButtons();
+    if (!m_fallback && !m_ctls.empty()) m_fallback = m_ctls.front().w;
+}
+
+void TSetupPage::createCommonButtons()
+{
+    int next = defaultId();
+    if (next == 0)
+        for (const Ctl& c : m_ctls)
+            if (auto* b = qobject_cast<TButton*>(c.w)) next = qMax(next, b->m_id + 1);
+    const QSize b = TRes::size(19);
+    const int y = height() - b.height() - 16;
+    m_btnDefault = new TButton(this, m_iconBtn.get(), TString::uiText(88), next, TRes::themeColor(0), 4);
+    m_btnApply = new TButton(this, m_iconBtn.get(), TString::uiText(89), next + 1, TRes::themeColor(0), 4);
+    m_btnMenu = new TButton(this, m_iconBtn.get(), TString::uiText(0), next + 2, TRes::themeColor(0), 4);
+    for (TButton* btn : {m_btnDefault, m_btnApply, m_btnMenu}) btn->resize(b);
+    m_btnApply->move(width() - b.width() - 20, y);
+    m_btnDefault->move(width() - 2 * b.width() - 30, y);
+    m_btnMenu->move(20, y);
+    m_btnMenu->hide();
+
+    // form rows run down the page; the common buttons close the column
+    const int rows = int(m_rowCtls.size());
+    const int apply = addCtl(m_btnApply, Kind_Button);
+    const int def = addCtl(m_btnDefault, Kind_Button);
+    for (int i = 0; i < rows; ++i) {
+        int ctl = -1;
+        for (int c = 0; c < int(m_ctls.size()); ++c)
+            if (m_ctls[c].w == m_rowCtls[i]) ctl = c;
+        if (ctl < 0) continue;
+        link(ctl, To_OwnPage, To_OwnPage, i + 1 < rows ? ctl + 1 : To_Apply, i == 0 ? To_Category : ctl - 1);
+    }
+    const int last = rows > 0 ? rows - 1 : To_Category;
+    link(apply, To_Default, To_Ok, To_Category, last);
+    link(def, To_Ok, To_Apply, To_Category, last);
+}
+
+QWidget* TSetupPage::addRow(const FormRow& row)
+{
+    QWidget* w = nullptr;
+    int kind = Kind_Other;
+    int combos = 0, sliders = 0, checks = 0;
+    for (const FormRow& r : m_rows) {
+        combos += r.kind == FormRow::Combo;
+        sliders += r.kind == FormRow::Slider;
+        checks += r.kind == FormRow::Check;
+    }
+    switch (row.kind) {
+    case FormRow::Combo: {
+        auto* c = new TCombo(this, combos);
+        c->addItems(row.items ? row.items() : TConfig::getdata(row.list));
+        w = c;
+        kind = Kind_Combo;
+        break;
+    }
+    case FormRow::Slider: {
+        auto* s = new TSlider(this, -1 - sliders);
+        const QStringList range = TConfig::getdata(row.list);
+        s->setRange(range.value(0).toInt(), range.value(range.size() - 1).toInt());
+        s->setPageStep(1);
+        s->setSingleStep(1);
+        w = s;
+        kind = Kind_Slider;
+        break;
+    }
+    case FormRow::Check: {
+        if (!m_iconCheck) {
+            m_iconCheck.reset(new QIcon);
+            TRes::addIcon(m_iconCheck.get(), picture(69), 1, 1);
+            TRes::addIcon(m_iconCheck.get(), picture(68), 1, 0);
+        }
+        auto* b = new TButton(this, m_iconCheck.get(), QString(), checks, TRes::themeColor(0), 5);
+        w = b;
+        kind = Kind_Button;
+        break;
+    }
+    }
+    const int h = row.kind == FormRow::Check ? TRes::size(68).height() + 4 : RowHeight;
+    w->setGeometry(CtlX, m_nextRowY + (RowHeight - h) / 2, row.kind == FormRow::Check ? h + 4 : CtlW, h);
+    m_captionRects.push_back(QRect(CaptionX, m_nextRowY, CaptionW, RowHeight));
+    m_nextRowY += RowStep;
+    m_rows.push_back(row);
+    m_rowCtls.push_back(w);
+    addCtl(w, kind);
+    return w;
+}
+
+int TSetupPage::addCtl(QWidget* w, int kind)
+{
+    m_ctls.push_back(Ctl{w, kind, To_Self, To_Self, To_Self, To_Self});
+    return int(m_ctls.size()) - 1;
+}
+
+void TSetupPage::link(int ctl, int right, int left, int down, int up)
+{
+    if (ctl < 0 || ctl >= int(m_ctls.size())) return;
+    Ctl& c = m_ctls[ctl];
+    c.right = right;
+    c.left = left;
+    c.down = down;
+    c.up = up;
+}
+
+void* TSetupPage::editSection(int idx)
+{
+    return g_obj.config ? g_obj.config->getproperty(idx, 0) : nullptr;
+}
+
+void TSetupPage::connectTo()
+{
+    for (TButton* b : findChildren<TButton*>(QString(), Qt::FindDirectChildrenOnly))
+        connect(b, &TButton::sg_clicked, this, &TSetupPage::sl_btnclicked, Qt::UniqueConnection);
+    for (TCombo* c : findChildren<TCombo*>(QString(), Qt::FindDirectChildrenOnly))
+        connect(c, &TCombo::sg_changeIndex, this, &TSetupPage::sl_changeIndex, Qt::UniqueConnection);
+    for (TSlider* s : findChildren<TSlider*>(QString(), Qt::FindDirectChildrenOnly))
+        connect(s, &TSlider::sg_valueChanged, this, &TSetupPage::sl_valueChanged, Qt::UniqueConnection);
+}
+
+void TSetupPage::disconnectFrom()
+{
+    for (TButton* b : findChildren<TButton*>(QString(), Qt::FindDirectChildrenOnly))
+        disconnect(b, &TButton::sg_clicked, this, &TSetupPage::sl_btnclicked);
+    for (TCombo* c : findChildren<TCombo*>(QString(), Qt::FindDirectChildrenOnly))
+        disconnect(c, &TCombo::sg_changeIndex, this, &TSetupPage::sl_changeIndex);
+    for (TSlider* s : findChildren<TSlider*>(QString(), Qt::FindDirectChildrenOnly))
+        disconnect(s, &TSlider::sg_valueChanged, this, &TSetupPage::sl_valueChanged);
+}
+
+void TSetupPage::evtShow()
+{
+    load();
+    buildKeymap();
+    if (m_info && m_info->showRequest) m_showTimer->start(100);
+    if (m_info && m_info->preview) emit sg_action(Act_PipStart, previewCamera(), 0);
+}
+
+void TSetupPage::evtHide()
+{
+    m_showTimer->stop();
+    if (m_info && m_info->preview) emit sg_action(Act_PipEnd, 0, 0);
+}
+
+void TSetupPage::previewCell(int cam)
+{
+    m_camera = cam;
+    emit sg_action(Act_PipCell, cam, 0);
+}
+
+void TSetupPage::load()
+{
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const FormRow& r = m_rows[i];
+        const void* sec = editSection(r.section);
+        if (!sec) continue;
+        const int v = r.load(sec);
+        if (auto* c = qobject_cast<TCombo*>(m_rowCtls[i])) {
+            c->setCurrentIndex(qBound(0, v, c->count() - 1));
+        } else if (auto* s = qobject_cast<TSlider*>(m_rowCtls[i])) {
+            s->setValue(qBound(s->minimum(), v, s->maximum()));
+        } else if (auto* b = qobject_cast<TButton*>(m_rowCtls[i])) {
+            b->setChecked(v > 0);
+        }
+    }
+}
+
+void TSetupPage::storeRow(int row, int value)
+{
+    if (row < 0 || row >= int(m_rows.size())) return;
+    const FormRow& r = m_rows[row];
+    void* sec = editSection(r.section);
+    if (!sec) return;
+    r.store(sec, value);
+    if (r.preview) emit sg_action(r.preview, value, 0);
+}
+
+void TSetupPage::sl_btnclicked(int id, int)
+{
+    if (m_btnApply && id == m_btnApply->m_id) {
+        emit sg_action(m_id, 0, 0);
+        return;
+    }
+    if (m_btnDefault && id == m_btnDefault->m_id) {
+        if (m_info)
+            for (int idx : m_info->sections) g_obj.config->setdefault(idx);
+        load();
+        afterDefault();
+        return;
+    }
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].kind == FormRow::Check) {
+            auto* b = static_cast<TButton*>(m_rowCtls[i]);
+            if (b->m_id == id) storeRow(int(i), b->isChecked() ? 1 : 0);
+        }
+}
+
+void TSetupPage::sl_changeIndex(int id, int index)
+{
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].kind == FormRow::Combo && static_cast<TCombo*>(m_rowCtls[i])->m_id == id) storeRow(int(i), index);
+}
+
+void TSetupPage::sl_valueChanged(int id, int value)
+{
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].kind == FormRow::Slider && static_cast<TSlider*>(m_rowCtls[i])->m_id == id)
+            storeRow(int(i), value);
+}
+
+void TSetupPage::sl_show()
+{
+    if (m_info && m_info->showRequest) emit sg_action(m_info->showRequest, 0, 0);
+}
+
+void TSetupPage::answer(int, void*) {}
+
+void TSetupPage::evtPaint(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_background) p.drawPixmap(0, 0, *m_background);
+    p.setPen(TRes::themeColor(5));
+    for (size_t i = 0; i < m_rows.size() && i < m_captionRects.size(); ++i)
+        p.drawText(m_captionRects[i], Qt::AlignRight | Qt::AlignVCenter, TString::uiText(m_rows[i].caption));
+}
+
+void TSetupPage::evtKeydown(int key)
+{
+    qDebug("============ %s::evtKeydown(%d) ===========", metaObject()->className(), key);
+    for (TCombo* c : findChildren<TCombo*>())
+        if (c->popupKey(key)) return;
+    for (TSlider* s : findChildren<TSlider*>())
+        if (s->isLock(key)) return;
+    if (key == Qt::Key_Escape) {
+        emit sg_action(Act_Cancel, 0, 0);
+        return;
+    }
+    keymapKeydown(key, m_keymap.data(), int(m_keymap.size()), m_fallback);
+}
+
+void TSetupPage::evtKeyup(int key)
+{
+    keymapKeyup(key);
+}
+
+void TSetupPage::evtLanguage()
+{
+    if (m_btnDefault) m_btnDefault->setCaption(TString::uiText(88));
+    if (m_btnApply) m_btnApply->setCaption(TString::uiText(89));
+    if (m_btnMenu) m_btnMenu->setCaption(TString::uiText(0));
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        auto* c = qobject_cast<TCombo*>(m_rowCtls[i]);
+        if (!c || m_rows[i].list < 0) continue;
+        const QStringList texts = TConfig::getdata(m_rows[i].list);
+        for (int k = 0; k < c->count() && k < texts.size(); ++k) c->setItemText(k, texts[k]);
+    }
+    retranslate();
+    update();
+}
+
+void TSetupPage::ask(int title, const QString& text, std::function<void(int)> done)
+{
+    auto* msg = static_cast<TMsgWnd*>(g_obj.msgWnd);
+    if (!msg) return;
+    disconnect(m_askConn);
+    m_askConn = connect(msg, &TMsgWnd::sg_request, this, [this, done](int answer) {
+        // connected for this one question
+        disconnect(m_askConn);
+        if (done) done(answer);
+    });
+    msg->setButtons(3);
+    msg->setTitle(TString::uiText(title));
+    msg->setText(text);
+    msg->centerOn(this);
+    msg->show();
+}
+
+bool TSetupPage::refuseText(const QString& text)
+{
+    if (!hasControlChar(text)) return false;
+    if (auto* msg = static_cast<TMsgWnd*>(g_obj.msgWnd)) {
+        msg->setButtons(1);
+        msg->setTitle(TString::uiText(205));
+        msg->setText(TString::uiText(252));
+        msg->centerOn(this);
+        msg->show();
+    }
+    return true;
+}
+
+QWidget* TSetupPage::target(int t, int self) const
+{
+    TSetupWnd* f = frame();
+    const auto* menu = f ? &f->menuKeymap() : nullptr;
+    switch (t) {
+    case To_Self:
+        return self >= 0 && self < int(m_ctls.size()) ? m_ctls[self].w : nullptr;
+    case To_OwnPage:
+        return f ? static_cast<QWidget*>(f->button(m_id)) : nullptr;
+    case To_Category:
+        return f ? static_cast<QWidget*>(f->button(f->m_menu)) : nullptr;
+    case To_FirstPage:
+        return menu ? (*menu)[1][0] : nullptr;
+    case To_Ok:
+        return menu ? (*menu)[10][0] : nullptr;
+    case To_Cancel:
+        return menu ? (*menu)[11][0] : nullptr;
+    case To_Shutdown:
+        return menu ? (*menu)[9][0] : nullptr;
+    case To_Apply:
+        return m_btnApply;
+    case To_Default:
+        return m_btnDefault;
+    case To_Camera:
+        return nullptr;
+    default:
+        return t >= 0 && t < int(m_ctls.size()) ? m_ctls[t].w : nullptr;
+    }
+}
+
+void TSetupPage::buildKeymap()
+{
+    m_keymap.clear();
+    TSetupWnd* f = frame();
+    QWidget* firstCtl = m_ctls.empty() ? nullptr : m_ctls.front().w;
+    if (f) {
+        const auto& menu = f->menuKeymap();
+        QWidget* category = f->button(f->m_menu);
+        QWidget* cancel = menu[11][0];
+        QWidget* ok = menu[10][0];
+        QWidget* shutdown = f->m_menu == 30 ? menu[9][0] : nullptr;
+        std::vector<QWidget*> pages;
+        for (int r = 1; r <= 8; ++r)
+            if (menu[r][0]) pages.push_back(menu[r][0]);
+        QWidget* firstPage = pages.empty() ? ok : pages.front();
+        for (int c = 0; c < 5; ++c) {
+            if (!menu[0][c]) continue;
+            m_keymap.push_back(
+                KeymapEntry{Kind_Other, menu[0][c], menu[0][(c + 1) % 5], menu[0][(c + 4) % 5], firstPage, cancel});
+        }
+        QWidget* pageSide = m_pageButtonLeft == To_Self ? firstCtl : target(m_pageButtonLeft, -1);
+        for (size_t i = 0; i < pages.size(); ++i) {
+            QWidget* down = i + 1 < pages.size() ? pages[i + 1] : (shutdown ? shutdown : ok);
+            m_keymap.push_back(KeymapEntry{Kind_Other, pages[i], firstCtl, pageSide ? pageSide : firstCtl, down,
+                                           i == 0 ? category : pages[i - 1]});
+        }
+        QWidget* lastPage = pages.empty() ? category : pages.back();
+        if (shutdown) m_keymap.push_back(KeymapEntry{Kind_Other, shutdown, m_btnApply, m_btnDefault, ok, lastPage});
+        if (ok)
+            m_keymap.push_back(
+                KeymapEntry{Kind_Other, ok, m_btnApply, m_btnDefault, cancel, shutdown ? shutdown : lastPage});
+        if (cancel) m_keymap.push_back(KeymapEntry{Kind_Other, cancel, m_btnApply, m_btnDefault, category, ok});
+    }
+    m_menuEntries = int(m_keymap.size());
+    for (int i = 0; i < int(m_ctls.size()); ++i) {
+        const Ctl& c = m_ctls[i];
+        m_keymap.push_back(
+            KeymapEntry{c.kind, c.w, target(c.right, i), target(c.left, i), target(c.down, i), target(c.up, i)});
+    }
+    adjustKeymap();
+}

@@ -1,0 +1,132 @@
+#include "setup/tsetupstandins.h"
+
+#include "app/tstring.h"
+#include "dvr/dvrrecords.h"
+#include "dvr/jobrecords.h"
+#include "dvr/setupacts.h"
+#include "setup/setuppages.h"
+#include "toolkit/tres.h"
+
+#include <QPainter>
+
+TSetupStandin::TSetupStandin(QWidget* frame, int id, const QSize& size) : TSetupPage(frame, id, size) {}
+
+void TSetupStandin::answer(int type, void*)
+{
+    m_answers.push_back(type);
+}
+
+void TSetupStandin::evtPaint(QPaintEvent* e)
+{
+    TSetupPage::evtPaint(e);
+    QPainter p(this);
+    p.setPen(TRes::themeColor(5));
+    const SetupPageInfo* row = info();
+    p.drawText(QRect(0, 0, width(), 40), Qt::AlignCenter, row ? TString::uiText(row->caption) : QString());
+}
+
+void TSetupAddr::initSet(const DhcpInfo* info)
+{
+    if (info) m_addr = QString::fromLatin1(info->addr, int(qstrnlen(info->addr, sizeof info->addr)));
+}
+
+void TSetupAddr::answer(int type, void* data)
+{
+    TSetupStandin::answer(type, data);
+    if (type == Act_InfoDhcp) initSet(static_cast<const DhcpInfo*>(data));
+}
+
+void TSetupPort::showUpnp(const QString* text)
+{
+    if (text) m_state = *text;
+}
+
+void TSetupPort::answer(int type, void* data)
+{
+    TSetupStandin::answer(type, data);
+    if (type == Act_InfoUpnp) showUpnp(static_cast<const QString*>(data));
+}
+
+void TSetupDdns::showDdns(const QString* text)
+{
+    if (text) m_state = *text;
+}
+
+void TSetupDdns::answer(int type, void* data)
+{
+    TSetupStandin::answer(type, data);
+    if (type == Act_InfoDdns) showDdns(static_cast<const QString*>(data));
+}
+
+void TSetupStatus::initSet(const NetStatusInfo* info)
+{
+    if (info) m_clients = info->clients;
+}
+
+void TSetupStatus::answer(int type, void* data)
+{
+    TSetupStandin::answer(type, data);
+    if (type == Act_InfoNet) initSet(static_cast<const NetStatusInfo*>(data));
+}
+
+void TSetupDt::setTime(int flag, const QString& text)
+{
+    m_timeFlag = flag;
+    m_timeText = text;
+}
+
+void TSetupStrg::initSet(const StrgInfo* info)
+{
+    if (info) m_totalMb = info->totalMb;
+}
+
+void TSetupStrg::answer(int type, void* data)
+{
+    TSetupStandin::answer(type, data);
+    if (type == Act_InfoStrg) initSet(static_cast<const StrgInfo*>(data));
+}
+
+void TSetupSmart::initSet(const SmartInfo*) {}
+
+void TSetupSmart::answer(int type, void* data)
+{
+    TSetupStandin::answer(type, data);
+    if (type == Act_InfoSmart) initSet(static_cast<const SmartInfo*>(data));
+}
+
+void TSetupSlog::setPages(const PageCounts*) {}
+void TSetupSlog::fillList(const LogPageInfo*) {}
+void TSetupSlog::openExtSd() {}
+void TSetupSlog::askExportName(const void*) {}
+
+void TSetupSlog::answer(int type, void* data)
+{
+    TSetupStandin::answer(type, data);
+    switch (type) {
+    case Act_LogInit:
+    case Act_LogRefresh:
+        setPages(static_cast<const PageCounts*>(data));
+        break;
+    case Act_LogPage:
+        fillList(static_cast<const LogPageInfo*>(data));
+        break;
+    case Act_DetectExtSd:
+        openExtSd();
+        break;
+    case Act_OpenExtSd:
+        askExportName(data);
+        break;
+    default:
+        break;
+    }
+}
+
+void TSetupConfig::openExtSd(const void*) {}
+void TSetupConfig::chooseFile(const void*) {}
+
+void TSetupConfig::answer(int type, void* data)
+{
+    TSetupStandin::answer(type, data);
+    if (type == Act_DetectExtSd) openExtSd(data);
+    if (type == Act_OpenExtSd) chooseFile(data);
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+// Stand-ins of the pages whose own behaviour comes later: the twelve Network and System pages with the operations the
+// frame calls on them (each records what it was handed), and one plain page class for every other later page. Each
+// follows the page protocol of TSetupPage (Default, Apply, Escape, the request on show, the live picture of preview
+// pages). GUI thread.
+
+#include "setup/tsetuppage.h"
+
+#include <QString>
+
+#include <vector>
+
+struct DhcpInfo;
+struct NetStatusInfo;
+struct StrgInfo;
+struct SmartInfo;
+struct PageCounts;
+struct LogPageInfo;
+
+// A page of the base alone; it keeps the answers routed to it (types in order).
+class TSetupStandin : public TSetupPage
+{
+    Q_OBJECT
+public:
+    TSetupStandin(QWidget* frame, int id, const QSize& size);
+    void answer(int type, void* data) override;
+    void evtPaint(QPaintEvent* e) override;
+    // The stand-ins of the pages with a leave check let the frame go on unless a test sets m_veto.
+    int leaveCheck() override { return m_veto; }
+
+    std::vector<int> m_answers;
+    int m_veto = 0;
+};
+
+class TSetupAddr : public TSetupStandin
+{
+    Q_OBJECT
+public:
+    using TSetupStandin::TSetupStandin;
+    void initSet(const DhcpInfo* info);
+    void answer(int type, void* data) override;
+    QString m_addr;
+};
+
+class TSetupPort : public TSetupStandin
+{
+    Q_OBJECT
+public:
+    using TSetupStandin::TSetupStandin;
+    void showUpnp(const QString* text);
+    void answer(int type, void* data) override;
+    QString m_state;
+};
+
+class TSetupDdns : public TSetupStandin
+{
+    Q_OBJECT
+public:
+    using TSetupStandin::TSetupStandin;
+    void showDdns(const QString* text);
+    void answer(int type, void* data) override;
+    QString m_state;
+};
+
+class TSetupEmail : public TSetupStandin
+{
+    Q_OBJECT
+public:
+    using TSetupStandin::TSetupStandin;
+};
+
+class TSetupNetCtrl : public TSetupStandin
+{
+    Q_OBJECT
+public:
+    using TSetupStandin::TSetupStandin;
+    // The leave check: 0 lets the frame go on (the stand-in never refuses).
+    int checkFps() { return m_veto; }
+    int leaveCheck() override { return checkFps(); }
+};
+
+class TSetupStatus : public TSetupStandin
+{
+    Q_OBJECT
+public:
+    using TSetupStandin::TSetupStandin;
+    void initSet(const NetStatusInfo* info);
+    void answer(int type, void* data) override;
+    int m_clients = -1;
+};
+
+class TSetupDt : public TSetupStandin
+{
+    Q_OBJECT
+public:
+    using TSetupStandin::TSetupStandin;
+    void setTime(int flag, const QString& text);
+    int m_timeFlag = -1;
+    QString m_timeText;
+};
+
+class TSetupUser : public TSetupStandin
+{
+    Q_OBJECT
+public:
+    using TSetupStandin::TSetupStandin;
+};
+
+class TSetupStrg : public TSetupStandin
+{
+    Q_OBJECT
+public:
+    using TSetupStandin::TSetupStandin;
+    void initSet(const StrgInfo* info);
+    void answer(int type, void* data) override;
+    int m_totalMb = -1;
+};
+
+class TSetupSmart : public TSetupStandin
+{
+    Q_OBJECT
+public:
+    using TSetupStandin::TSetupStandin;
+    void initSet(const SmartInfo* info);
+    void answer(int type, void* data) override;
+};
+
+class TSetupSlog : public TSetupStandin
+{
+    Q_OBJECT
+public:
+    using TSetupStandin::TSetupStandin;
+    void setPages(const PageCounts* counts);
+    void fillList(const LogPageInfo* page);
+    void openExtSd();
+    void askExportName(const void* data);
+    void answer(int type, void* data) override;
+};
+
+class TSetupConfig : public TSetupStandin
+{
+    Q_OBJECT
+public:
+    using TSetupStandin::TSetupStandin;
+    void openExtSd(const void* data);
+    void chooseFile(const void* data);
+    void answer(int type, void* data) override;
+};

@@ -1,0 +1,124 @@
+#include "setupfixture.h"
+
+#include "main/tsetupth.h"
+#include "toolkit/tbutton.h"
+#include "toolkit/tmsgwnd.h"
+#include "toolkit/tvkeypad.h"
+#include "toolkit/tedit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+void SetupFixture::SetUp()
+{
+    MainFixture::SetUp();
+    // the edit copy level with the live one, as after the device start
+    g_obj.config->reload(QString());
+    m_main->m_setupth->m_startDelayMs = 1;
+    m_main->show();
+    m_requests = std::make_unique<QSignalSpy>(frame(), &TSetupWnd::sg_request);
+}
+
+void SetupFixture::TearDown()
+{
+    m_requests.reset();
+    if (m_main && m_main->m_setupth) m_main->m_setupth->wait();
+    MainFixture::TearDown();
+}
+
+TSetupWnd* SetupFixture::frame() const
+{
+    return m_main->wnd<TSetupWnd>(Wnd_Setup);
+}
+
+TMsgWnd* SetupFixture::msg() const
+{
+    return m_main->wnd<TMsgWnd>(Wnd_Msg);
+}
+
+void SetupFixture::settle()
+{
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+}
+
+void SetupFixture::openSetup(int category)
+{
+    frame()->setStartMenu(category);
+    frame()->show();
+    settle();
+}
+
+TSetupPage* SetupFixture::openPage(int id)
+{
+    const SetupPageInfo* info = setupPage(id);
+    if (!info) return nullptr;
+    if (!frame()->isVisible()) openSetup(info->category);
+    if (frame()->m_menu != info->category) clickMenu(info->category);
+    clickMenu(id);
+    return frame()->page(id);
+}
+
+void SetupFixture::clickMenu(int id)
+{
+    if (TButton* b = frame()->button(id)) b->click();
+    settle();
+}
+
+void SetupFixture::key(int k)
+{
+    QCoreApplication::postEvent(frame(), new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier));
+    settle();
+    QCoreApplication::postEvent(frame(), new QKeyEvent(QEvent::KeyRelease, k, Qt::NoModifier));
+    settle();
+}
+
+void SetupFixture::keys(std::initializer_list<int> ks)
+{
+    for (int k : ks) key(k);
+}
+
+void SetupFixture::answerKeyboard(const QString& text, bool ok)
+{
+    for (QWidget* w : {g_obj.keyboard, g_obj.numboard}) {
+        auto* pad = static_cast<TVKeyPad*>(w);
+        if (!pad || !pad->isVisible()) continue;
+        if (pad->m_edit) pad->m_edit->setText(text);
+        pad->sl_btnclicked(ok ? 0 : 1, 0);
+        settle();
+        return;
+    }
+}
+
+void SetupFixture::answerQuestion(int answer)
+{
+    msg()->sl_btnclicked(answer, 0);
+    settle();
+}
+
+std::vector<SetupFixture::Req> SetupFixture::takeRequests()
+{
+    std::vector<Req> out;
+    for (const QList<QVariant>& a : *m_requests) out.push_back(Req{a[0].toInt(), a[1].toInt(), a[2].toInt()});
+    m_requests->clear();
+    return out;
+}
+
+std::vector<int> SetupFixture::takeCodes()
+{
+    std::vector<int> out;
+    for (const Req& r : takeRequests()) out.push_back(r.code);
+    return out;
+}
+
+void SetupFixture::waitRun()
+{
+    TSetupth* th = m_main->m_setupth;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !th->isRunning() && m_main->m_setupQueue.isEmpty() && !frame()->m_running; }, 10000));
+    // the status pop-up's hiding timer has nothing left to wait for
+    m_main->sl_hideStatus();
+    // the offscreen platform gives the activation back to no window by itself
+    QApplication::setActiveWindow(m_main.get());
+    settle();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The setup frame as the program has it: the real main window with its frame, pages, request handling and
+// settings-apply thread on MainFixture, shown offscreen. Helpers open a page, send keys and clicks, answer the
+// keyboards and questions, wait for the apply run and read both copies of the settings.
+
+#include "mainfixture.h"
+
+#include "setup/setuppages.h"
+#include "setup/tsetuppage.h"
+#include "setup/tsetupwnd.h"
+
+#include <QSignalSpy>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class TMsgWnd;
+class TVKeyPad;
+
+class SetupFixture : public MainFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TSetupWnd* frame() const;
+    TMsgWnd* msg() const;
+    template <typename Page = TSetupPage> Page* page(int id) const { return qobject_cast<Page*>(frame()->page(id)); }
+
+    // Shows the frame on a category (3, 8, 14, 23, 30), as the main menu's Setup entries do.
+    void openSetup(int category = 3);
+    // Opens setup on the page's category and clicks the page's menu button; returns the page.
+    TSetupPage* openPage(int id);
+    // Clicks a menu button of the frame (ids 0-36) as the mouse does.
+    void clickMenu(int id);
+    // A key pressed and released on the frame, as the main window posts the recorder's keys; the page's handling
+    // and the Space it posts to a control have run when this returns.
+    void key(int k);
+    void keys(std::initializer_list<int> ks);
+    // Lets posted events run.
+    static void settle();
+
+    // The visible keyboard's answer with `text` (OK) or Cancel; the message window's answer (0 OK, 1 CANCEL).
+    void answerKeyboard(const QString& text, bool ok = true);
+    void answerQuestion(int answer);
+
+    // The requests the frame sent to the main window since the last call (code, val1, val2).
+    struct Req {
+        int code, val1, val2;
+        bool operator==(const Req& o) const { return code == o.code && val1 == o.val1 && val2 == o.val2; }
+    };
+    std::vector<Req> takeRequests();
+    std::vector<int> takeCodes();
+
+    // Waits until the settings-apply thread has run every request made so far.
+    void waitRun();
+
+    template <typename T> T& edit(int idx) { return prop<T>(idx, 0); }
+    template <typename T> T& live(int idx) { return prop<T>(idx, 1); }
+
+    std::unique_ptr<QSignalSpy> m_requests;
+};
