@@ -125,7 +125,8 @@ protected:
     {
         QSignalSpy done(api->worker(), &QThread::finished);
         ASSERT_EQ(api->upgradeExtSd(name), 0);
-        ASSERT_TRUE(done.wait(30000));
+        // the job may end before the wait begins
+        ASSERT_TRUE(done.count() > 0 || done.wait(30000));
         QCoreApplication::processEvents();
     }
     // The newest log record.

@@ -54,7 +54,8 @@ protected:
     {
         QSignalSpy done(api->worker(), &QThread::finished);
         EXPECT_EQ(start(), 0);
-        EXPECT_TRUE(done.wait(10000));
+        // the job may end before the wait begins
+        EXPECT_TRUE(done.count() > 0 || done.wait(10000));
         QCoreApplication::processEvents();
         std::vector<Notice> out;
         for (const QList<QVariant>& a : *spy) out.push_back({a[0].toInt(), a[4].toString(), a[5].toString()});

@@ -162,7 +162,7 @@ TEST_F(SetupRequestTest, OkAndCancelEndTheSetupBeforeTheRun)
         // before the thread runs: the log record, the backup device and the OSD lock
         EXPECT_EQ(g_api.log()->lastrecord().type, 0x3001);
         EXPECT_EQ(int(bridgeState(g_api).live().osdLock), 0);
-        ASSERT_TRUE(ended.wait(10000));
+        ASSERT_TRUE(ended.count() > 0 || ended.wait(10000));
         m_main->m_setupth->wait();
     }
 }
@@ -178,7 +178,7 @@ TEST_F(SetupRequestTest, UpgradeWritesThePanelAndStartsTheJob)
     EXPECT_TRUE(QFile::exists(dvrPath(QStringLiteral("/dvr/upgradeImage.raw"))));
     // the job (no such file on the medium) reads the settings and the device layer the fixture takes down after
     // the case: it has to end first
-    ASSERT_TRUE(ended.wait(30000));
+    ASSERT_TRUE(ended.count() > 0 || ended.wait(30000));
     QCoreApplication::processEvents();
     // an empty path starts nothing
     m_main->m_autoOut = 5;

@@ -359,7 +359,7 @@ TEST_F(StartupTest, AcceptedFirmwareEndsWithTheInstaller)
         g_api.worker()->setHoldTime(0);
         QSignalSpy done(g_api.worker(), &QThread::finished);
         ASSERT_EQ(g_api.upgradeExtSd("dvr#1.2.3.4.fwr"), 0);
-        ASSERT_TRUE(done.wait(30000));
+        ASSERT_TRUE(done.count() > 0 || done.wait(30000));
     };
     EXPECT_EQ(run(), 5);
     EXPECT_EQ(bridgeState(g_api).jobs().fUpgrade, 1);

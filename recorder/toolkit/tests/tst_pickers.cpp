@@ -166,7 +166,8 @@ TEST_F(PickerTest, TimeBarWorkerHandsCellsOverQueued)
     TLineFiller filler;
     QSignalSpy done(&filler, &QThread::finished);
     filler.fill(g, *index, 0, 20);
-    ASSERT_TRUE(done.wait(5000));
+    // the filler may end before the wait begins
+    ASSERT_TRUE(done.count() > 0 || done.wait(5000));
     QCoreApplication::processEvents();
     struct Case {
         int row, minute, value;
@@ -176,8 +177,9 @@ TEST_F(PickerTest, TimeBarWorkerHandsCellsOverQueued)
     for (const Case& c : cases) EXPECT_EQ(g->cell(c.row, c.minute), c.value) << c.row << ":" << c.minute;
 
     // one channel on row 0
+    done.clear();
     filler.fill(g, *index, 3, 1);
-    ASSERT_TRUE(done.wait(5000));
+    ASSERT_TRUE(done.count() > 0 || done.wait(5000));
     QCoreApplication::processEvents();
     EXPECT_EQ(g->cell(0, 1439), 2);
     EXPECT_EQ(g->cell(0, 65), 0);
