@@ -40,10 +40,11 @@ screens: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build -j $(JOBS) --target screengallery
 	rm -rf build/screens
-	QT_QPA_PLATFORM=offscreen build/tools/screens/screengallery build/screens
+	QT_QPA_PLATFORM=offscreen build/recorder/screengallery build/screens
 
 fuzz: deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 		-DCMAKE_CXX_COMPILER=clang++ -DDVR_FUZZ=ON
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_all
+	# every target, not only fuzz_all: a build error only clang finds breaks this run too
+	cmake --build build-fuzz -j $(JOBS)
 	scripts/run-fuzz build-fuzz $(FUZZ_TIME)

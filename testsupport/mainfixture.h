@@ -43,6 +43,8 @@ protected:
     }
     void TearDown() override
     {
+        // a job a case started (an upgrade, an export) ends before the settings and the layer it uses
+        g_api.stopThreads();
         m_main.reset();
         g_api.setSendTo(nullptr);
         DvrFixture::TearDown();

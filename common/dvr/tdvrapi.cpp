@@ -27,6 +27,12 @@ TDVRAPI::~TDVRAPI()
     delete m_tourTh;
 }
 
+void TDVRAPI::stopThreads()
+{
+    if (m_dvrTh) m_dvrTh->stop();
+    if (m_tourTh) m_tourTh->stopTour();
+}
+
 void TDVRAPI::clearState()
 {
     m_sendTo = nullptr;

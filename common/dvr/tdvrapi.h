@@ -15,7 +15,9 @@
 #include <atomic>
 #include <mutex>
 
+class QImage;
 class QPainter;
+class QRect;
 class QWidget;
 class TDvrTh;
 class TPtztourth;
@@ -97,6 +99,10 @@ public:
     void showAllCells();
     void zoom(int factor, int x, int y);
     void mkLayoutOsd();
+    // Puts the output's video under the on-screen picture where the device layer mixes the two in memory (the
+    // desktop run); false where the output's hardware does it (the picture is left as it is). GUI thread.
+    static bool composeOutput(QImage& osd);
+    static bool outputComposes();
     // Any thread: pictures are drawn under m_picLock.
     void drawOutlinedText(int ch, const QString& text, QImage* picture);
     void drawInfoText(int ch, const QString& text);
@@ -361,6 +367,9 @@ public:
     static void testTable(int videos, int32_t* table);
 
     TDvrTh* worker() const { return m_dvrTh; }
+    // Ends the job and tour threads and waits for them. GUI thread; before the settings, the texts or the device
+    // layer they use are torn down (the bridge itself outlives the device layer's own statics).
+    void stopThreads();
     TPtztourth* tourThread() const { return m_tourTh; }
     TLog* log() const { return m_log; }
 

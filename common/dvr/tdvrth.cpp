@@ -49,6 +49,8 @@ void TDvrTh::stop()
         m_wake.notify_all();
     }
     wait();
+    std::lock_guard<std::mutex> lock(m_holdLock);
+    m_stop = false;
 }
 
 TDVRAPI* TDvrTh::api() const
@@ -70,8 +72,9 @@ bool TDvrTh::readyForrun(int mode, const QString& name)
 
 bool TDvrTh::plainName(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1String("..")) &&
-           !name.contains(QChar(0));
+    // ".." is refused as a path part, not as text: "my..conf" is a plain name
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
 void TDvrTh::run()
@@ -118,6 +121,12 @@ QString TDvrTh::exportTarget()
     }
     const QString target = QStringLiteral("/backup/") + m_name;
     const QFileInfo fi(dvrPath(target));
+    // only a plain file inside the medium: a link there, dangling or not, would be written through
+    if (fi.isSymLink() || (fi.exists() && !fi.isFile())) {
+        dvrTrace("TDvrTh.. export target is not a plain file\n");
+        status(TXT_FAILED);
+        return QString();
+    }
     dvrTrace("fname:%s st_size:%d\n", target.toUtf8().constData(), fi.exists() ? int(fi.size()) : 0);
     if (fi.exists() && fi.size() > 0) {
         status(TString::uiText(TXT_FAILED) + QStringLiteral("! ") + TString::uiText(TXT_SAME_FILE));

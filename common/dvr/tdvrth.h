@@ -25,12 +25,13 @@ public:
     bool readyForrun(int mode, const QString& name);
     int mode() const { return m_mode; }
     // Ends the job for the program's ending: asks it to stop (a firmware install is abandoned before its new set is
-    // complete and finished after), cuts its last hold short (and any later one) and waits for it. GUI thread.
+    // complete and finished after), cuts its last hold short and waits for it; the thread can take a job again
+    // afterwards. GUI thread.
     void stop();
     // How long the job's last status text stays before the job ends (3000 ms).
     void setHoldTime(int ms) { m_holdMs = ms; }
 
-    // A user-typed export name or a name found on the medium: a plain file name ("/", ".." and NUL refused).
+    // A user-typed export name or a name found on the medium: a plain file name ("/", NUL, "." and ".." refused).
     static bool plainName(const QString& name);
 
 protected:

@@ -381,6 +381,11 @@ void clearJournal()
     core().clearJournal();
 }
 
+void setCallHook(std::function<void(const std::string& fn)> hook)
+{
+    core().setCallHook(std::move(hook));
+}
+
 std::vector<std::string> journalNames(const std::string& prefix)
 {
     std::vector<std::string> out;

@@ -1,10 +1,9 @@
 #include "libdal/dalcore.h"
 
+#include "libdal/simini.h"
 #include "libdal/simlive.h"
 #include "libdal/simstorage.h"
 #include "libdal/simstore.h"
-
-#include <QSettings>
 
 #include <cstdio>
 #include <cstring>
@@ -81,10 +80,22 @@ Core::~Core()
 
 void Core::record(const char* fn, std::string args)
 {
+    std::shared_ptr<const std::function<void(const std::string&)>> hook;
+    {
+        std::lock_guard<std::mutex> lock(m_journalMutex);
+        m_journal.push_back({fn, std::move(args)});
+        // a long run keeps only the newest calls
+        while (m_journal.size() > dalsim::kJournalLimit) m_journal.pop_front();
+        hook = m_callHook;
+    }
+    // outside the lock: a hook may hold the caller's thread while others go on
+    if (hook) (*hook)(fn);
+}
+
+void Core::setCallHook(std::function<void(const std::string&)> hook)
+{
     std::lock_guard<std::mutex> lock(m_journalMutex);
-    m_journal.push_back({fn, std::move(args)});
-    // a long run keeps only the newest calls
-    while (m_journal.size() > dalsim::kJournalLimit) m_journal.pop_front();
+    m_callHook = hook ? std::make_shared<const std::function<void(const std::string&)>>(std::move(hook)) : nullptr;
 }
 
 std::vector<dalsim::Call> Core::journal(bool clear)
@@ -107,11 +118,10 @@ static bool validBoardSize(int n)
 }
 
 // The board size from the settings file's "cameras=N", default 16.
-static int camerasFromFile(const QString& file)
+static int camerasFromFile()
 {
-    bool ok = false;
-    const int n = QSettings(file, QSettings::IniFormat).value(QStringLiteral("cameras")).toInt(&ok);
-    return ok && validBoardSize(n) ? n : 16;
+    const int n = SimIni().number(QString(), QStringLiteral("cameras"), 16, 4, 20);
+    return validBoardSize(n) ? n : 16;
 }
 
 int Core::cameras()
@@ -121,7 +131,7 @@ int Core::cameras()
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (m_camerasOverride) return m_camerasOverride;
     if (m_fileCameras == 0 || m_fileRead != file) {
-        m_fileCameras = camerasFromFile(file);
+        m_fileCameras = camerasFromFile();
         m_fileRead = file;
     }
     return m_fileCameras;
@@ -313,6 +323,10 @@ void Core::loop()
                 Store::instance().tick(rec, cameras(), plan.empty() ? nullptr : plan.data());
             for (const Store::Notice& n : notices)
                 if (cb.encNotify.fn) cb.encNotify.fn(cb.encNotify.ctx, n.type, 0, 0, n.msg.c_str());
+            // on this thread, as the store's notices: the encoder lane may be stopping with the layer
+            if (cb.encNotify.fn)
+                for (const auto& c : recordingChanges(rec, cameras()))
+                    cb.encNotify.fn(cb.encNotify.ctx, CBT_ENC_REC_STATE, c.first, c.second, nullptr);
             if (cb.io.fn) cb.io.fn(cb.io.ctx, CBT_IO_TICK, tickNo, 0);
         }
     }
@@ -354,6 +368,7 @@ void Core::reset()
     }
     resetLive();
     clearJournal();
+    setCallHook(nullptr);
 }
 
 } // namespace dal

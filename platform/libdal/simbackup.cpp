@@ -6,6 +6,7 @@
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
 #include "libdal/simbackup.h"
+#include "libdal/simini.h"
 #include "libdal/simjobs.h"
 #include "libdal/simstorage.h"
 #include "libdal/simstore.h"
@@ -16,7 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -84,27 +85,26 @@ void loadLocked()
     if (g_bk.loaded) return;
     g_bk = BackupSim();
     g_bk.loaded = true;
-    QSettings ini(dal::settingsFile(), QSettings::IniFormat);
-    const QStringList groups = ini.childGroups();
+    const dal::SimIni ini;
     for (int i = 0; i < 16; ++i) {
         const QString group = QStringLiteral("medium%1").arg(i);
-        if (!groups.contains(group)) continue;
-        ini.beginGroup(group);
-        const QString name = ini.value(QStringLiteral("name")).toString();
+        if (!ini.hasAny(group, {"name", "kind", "capacity"})) continue;
+        const QString name = ini.value(group, QStringLiteral("name")).toString();
         dalsim::Medium m;
         m.name = name.toStdString();
-        m.kind = ini.value(QStringLiteral("kind")).toString() == QLatin1String("optical") ? 1 : 2;
-        m.capacity = std::max<int64_t>(0, dal::parseBytes(ini.value(QStringLiteral("capacity"), 0)));
+        m.kind = ini.value(group, QStringLiteral("kind")).toString() == QLatin1String("optical") ? 1 : 2;
+        m.capacity = std::max<int64_t>(0, dal::parseBytes(ini.value(group, QStringLiteral("capacity"), 0)));
         m.present = m.kind == 2 || m.capacity > 0;
-        ini.endGroup();
         if (plainName(name)) g_bk.media.push_back(m);
     }
     if (g_bk.media.empty()) {
         g_bk.media.push_back({"USB1", 2, 8000000000LL, true});
         g_bk.media.push_back({"DVD", 1, 0, false});
     }
-    const int64_t minute = dal::parseBytes(ini.value(QStringLiteral("backup/minute"), QStringLiteral("64K")));
-    if (minute > 0) g_bk.minuteBytes = minute;
+    const int64_t minute =
+        dal::parseBytes(ini.value(QStringLiteral("backup"), QStringLiteral("minute"), QStringLiteral("64K")));
+    // a camera-minute is read from the store as one value: at most 64 MB
+    if (minute > 0 && minute <= 64000000) g_bk.minuteBytes = minute;
     for (const dalsim::Medium& m : g_bk.media)
         if (m.present) QDir().mkpath(folderOf(m.name));
 }
@@ -198,8 +198,10 @@ void blocksOfDate(dal::Db& db, const std::vector<BackupDate>& dates, const Backu
     dal::Stmt q(db.get(), "SELECT hour, ch, normal | event FROM rei WHERE day_id = ?1");
     q.bind(1, dates[size_t(idx)].date_id);
     while (q.step() == SQLITE_ROW) {
+        // a damaged store may hold any number: rows out of range are skipped
+        if (q.col(0) < 0 || q.col(0) > 23 || q.col(1) < 0 || q.col(1) > 31) continue;
         const int hour = int(q.col(0)), ch = int(q.col(1));
-        if (hour < 0 || hour > 23 || ch < 0 || ch >= 32 || (camOff & (1u << ch))) continue;
+        if (camOff & (1u << ch)) continue;
         const uint64_t bits = uint64_t(q.col(2)) & minutesOfHour(hour, start, end);
         for (int m = 0; m < 60; ++m)
             if ((bits >> m) & 1) out->push_back({idx, hour * 3600 + m * 60, ch});
@@ -328,6 +330,16 @@ QString fileName(const Copy& c)
     return dir.filePath(name);
 }
 
+// Removes what a copy cut short by a power cut or a kill left on the medium: files named as this layer's copies
+// with ".part" after them. Nothing else of the medium is touched.
+void removeLeftovers(const QString& folder)
+{
+    static const QRegularExpression own(QStringLiteral("^\\d{8}_\\d{6}(_\\d+)?\\.(exe|avi)\\.part$"));
+    QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden | QDir::System))
+        if (own.match(name).hasMatch()) dir.remove(name);
+}
+
 // Ends a copy that failed: a stopped copy leaves nothing behind; a medium that went away keeps what it had.
 bool fail(Copy& c, int code, bool removePart)
 {
@@ -440,6 +452,7 @@ bool copyStep(Copy& c)
         backupCall(CBT_BACKUP_COPY_SIZE, mbUp(c.total));
         if (c.blocks.empty()) return fail(c, CBT_BACKUP_COPY_FAILED_NODATA, false);
         if (!mediumThere(c)) return fail(c, CBT_BACKUP_COPY_FAILED, false);
+        removeLeftovers(folderOf(c.medium.name));
         if (c.total + kSpareBytes > c.medium.capacity - folderBytes(c.medium.name)) {
             c.id.end();
             backupCall(CBT_BACKUP_NO_SPACE, 0);
@@ -621,6 +634,9 @@ int DalBackupOpenDb(uint32_t cam_off, uint32_t audio_off)
                                   " ((?1 >> r.ch) & 1) = 0) ORDER BY year, month, day, id");
             q.bind(1, int64_t(cam_off));
             while (q.step() == SQLITE_ROW) {
+                if (q.col(1) < 1900 || q.col(1) > 9999 || q.col(2) < 1 || q.col(2) > 12 || q.col(3) < 1 ||
+                    q.col(3) > 31)
+                    continue; // a damaged store's row
                 BackupDate d{};
                 d.date_id = int32_t(q.col(0));
                 d.year = int32_t(q.col(1));

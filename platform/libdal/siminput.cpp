@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -116,7 +117,8 @@ struct InputDevice {
     std::vector<int32_t> ainLinks;
     PosCfg pos{};
     PosInfo ports{};
-    int ticks = 0; // ticks fired by hand
+    int ticks = 0;                      // ticks fired by hand
+    int recState[DAL_MAX_CAMERAS] = {}; // as last told to the recorder
     InputDevice()
     {
         for (int i = 0; i < 32; ++i) sensorOn[i] = sensorNo[i] = -1;
@@ -164,6 +166,20 @@ bool onLane()
 void resetInput()
 {
     withInput([](InputDevice& d) { d = InputDevice(); });
+}
+
+std::vector<std::pair<int, int>> recordingChanges(bool recording, int cameras)
+{
+    std::vector<std::pair<int, int>> changed;
+    withInput([&](InputDevice& d) {
+        for (int cam = 0; cam < DAL_MAX_CAMERAS; ++cam) {
+            const int state = recording && cam < cameras ? 1 : 0;
+            if (d.recState[cam] == state) continue;
+            d.recState[cam] = state;
+            changed.emplace_back(cam, state);
+        }
+    });
+    return changed;
 }
 
 } // namespace dal
@@ -261,6 +277,28 @@ bool pressRemoteKey(int state, uint32_t code)
     return ioEvent(CBT_IO_RMC, state, int(code));
 }
 
+uint32_t keyCode(const std::string& label)
+{
+    // the board's codes: "KR" and two letters of the key
+    auto kr = [](char a, char b) { return 0x4B520000u | uint32_t(uint8_t(a)) << 8 | uint8_t(b); };
+    static const std::pair<const char*, uint32_t> kLabels[] = {
+        {"EXIT", kr('E', 'S')},    {"ENTER", kr('E', 'N')},  {"STILL", kr('P', 'A')},    {"LEFT", kr('L', 'E')},
+        {"UP", kr('U', 'P')},      {"RIGHT", kr('R', 'I')},  {"DOWN", kr('D', 'O')},     {"PANIC", kr('P', 'N')},
+        {"DISPLAY", kr('D', 'I')}, {"BACKUP", kr('B', 'A')}, {"PTZ", kr('P', 'T')},      {"INFO", kr('I', 'N')},
+        {"LOCK", kr('L', 'O')},    {"FB", kr('F', 'B')},     {"PB", kr('P', 'B')},       {"FF", kr('F', 'F')},
+        {"SB", kr('S', 'B')},      {"SF", kr('S', 'F')},     {"LOCK/EXIT", 0x4B4B4C54u}, {"10P", kr('1', '0')},
+        {"SLOW", kr('S', 'L')},    {"EJECT", kr('E', 'J')},  {"SEQ", kr('S', 'W')},      {"MENU", kr('M', 'E')},
+        {"STOP", kr('S', 'T')},    {"SEARCH", kr('S', 'E')}, {"PLAY", kr('P', 'F')},     {"ZOOM", kr('Z', 'O')},
+        {"CH10", kr('C', '0')},    {"CH19", kr('C', '9')},   {"CH20", kr('C', 'A')},
+    };
+    if (label.size() == 1 && label[0] >= '0' && label[0] <= '9') return kr(0, label[0]);
+    if (label.size() == 4 && label.compare(0, 3, "CH1") == 0 && label[3] >= '1' && label[3] <= '8')
+        return kr('C', label[3]);
+    for (const auto& l : kLabels)
+        if (label == l.first) return l.second;
+    return 0;
+}
+
 bool jog(int direction)
 {
     return ioEvent(CBT_IO_JOG, 0, direction);
@@ -279,6 +317,9 @@ bool sensor(int sensor, int state)
 bool tick()
 {
     const int n = withInput([](InputDevice& d) { return ++d.ticks; });
+    if (core().running())
+        for (const auto& c : dal::recordingChanges(core().recording(), core().cameras()))
+            fireEncNotify(CBT_ENC_REC_STATE, c.first, c.second, nullptr);
     return ioEvent(CBT_IO_TICK, core().ticks() + n, 0);
 }
 

@@ -74,8 +74,11 @@ void StepRunner::loop()
             m_wake.wait(lock);
             continue;
         }
-        auto [job, holdable] = std::move(m_jobs.front());
+        // named copies, not a structured binding: a lambda below captures the job
+        auto front = std::move(m_jobs.front());
         m_jobs.pop_front();
+        auto& job = front.first;
+        const bool holdable = front.second;
         m_busy = true;
         for (int step = 0; !m_quit; ++step) {
             if (holdable && m_holdAt > 0 && step == m_holdAt) {

@@ -49,7 +49,7 @@ struct OutputState {
     int32_t chain[DAL_MAX_CELLS];
     int viewKind = DAL_VIEW_FULL;
     int viewX = -1, viewY = -1;
-    int res = dal::kOutputResCount - 1;
+    int res = 0; // until the recorder sets one
     dalsim::Zoom zoom;
     OutputState() { std::fill(std::begin(chain), std::end(chain), -1); }
     int width() const { return dal::kOutputResW[res]; }

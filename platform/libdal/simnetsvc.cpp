@@ -5,6 +5,7 @@
 
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
+#include "libdal/simini.h"
 #include "libdal/simnetpic.h"
 #include "libdal/simstorage.h"
 #include "libdal/simstore.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QSettings>
 
 #include <asio.hpp>
 #include <pugixml.hpp>
@@ -170,8 +170,8 @@ public:
         m_work.emplace(asio::make_work_guard(m_io));
         m_thread = std::thread([this] { m_io.run(); });
         post([this] {
-            scheduleLive();
-            schedulePlay();
+            every(m_liveTimer, std::chrono::microseconds(1000000 / kLiveHz), &NetService::liveTick);
+            every(m_playTimer, std::chrono::microseconds(1000000 / kPlayHz), &NetService::playTick);
         });
         return true;
     }
@@ -587,13 +587,14 @@ private:
         c->send(wire::Type::Video, wire::encodeVideoPrefix({kProduct, cam, cam, 0}, h), loop[frame % loop.size()]);
     }
 
-    void scheduleLive()
+    // Runs tick every period on the service's thread until the timer is cancelled or the service stops.
+    void every(asio::steady_timer& timer, std::chrono::microseconds period, void (NetService::*tick)())
     {
-        m_liveTimer.expires_after(std::chrono::microseconds(1000000 / kLiveHz));
-        m_liveTimer.async_wait([this](const asio::error_code& ec) {
+        timer.expires_after(period);
+        timer.async_wait([this, &timer, period, tick](const asio::error_code& ec) {
             if (ec || m_stopping) return;
-            liveTick();
-            scheduleLive();
+            (this->*tick)();
+            every(timer, period, tick);
         });
     }
 
@@ -918,16 +919,6 @@ private:
         answer(c, r, wire::kSuccess, printXml(doc));
     }
 
-    void schedulePlay()
-    {
-        m_playTimer.expires_after(std::chrono::milliseconds(1000 / kPlayHz));
-        m_playTimer.async_wait([this](const asio::error_code& ec) {
-            if (ec || m_stopping) return;
-            playTick();
-            schedulePlay();
-        });
-    }
-
     void playTick()
     {
         for (const auto& c : m_server.connections()) {
@@ -1170,13 +1161,13 @@ namespace dal
 
 void netStart()
 {
-    QSettings ini(settingsFile(), QSettings::IniFormat);
-    if (ini.value(QStringLiteral("net")).toString() != QLatin1String("on")) return;
+    const SimIni ini;
+    if (ini.value(QString(), QStringLiteral("net")).toString() != QLatin1String("on")) return;
     std::lock_guard<std::mutex> lock(g_svcLock);
     if (g_svc) return;
-    bool named = false;
-    const int filePort = ini.value(QStringLiteral("net_port")).toInt(&named);
-    const int port = named ? filePort : g_setPort;
+    // a port named in the file wins over DalNetSetPort's; one outside 0-65535 reads as none
+    const int filePort = ini.number(QString(), QStringLiteral("net_port"), -1, 0, 65535);
+    const int port = filePort >= 0 ? filePort : g_setPort;
     auto svc = std::make_unique<NetService>();
     std::string why;
     if (port < 0 || port > 65535 || !svc->start(uint16_t(port), &why)) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -62,11 +63,24 @@ Handle* handleOf(int dbf)
     return it == g_handles.end() ? nullptr : it->second.get();
 }
 
+bool within(int64_t v, int64_t lo, int64_t hi)
+{
+    return v >= lo && v <= hi;
+}
+
+// A date row this layer could have written; a damaged or foreign store may hold anything.
+bool plausibleDate(const dal::Stmt& q)
+{
+    return within(q.col(0), 0, INT32_MAX) && within(q.col(1), 1900, 9999) && within(q.col(2), 1, 12) &&
+           within(q.col(3), 1, 31);
+}
+
 bool loadDates(Handle* h)
 {
     h->dates.clear();
     dal::Stmt q(h->db, "SELECT id, year, month, day FROM days ORDER BY year, month, day, id");
-    while (q.step() == SQLITE_ROW) h->dates.push_back({int(q.col(0)), int(q.col(1)), int(q.col(2)), int(q.col(3))});
+    while (q.step() == SQLITE_ROW)
+        if (plausibleDate(q)) h->dates.push_back({int(q.col(0)), int(q.col(1)), int(q.col(2)), int(q.col(3))});
     return q.ok();
 }
 
@@ -98,6 +112,10 @@ bool loadItems(Handle* h, int idx)
                        " ORDER BY secs, id");
     q.bind(1, h->dates[size_t(idx)].id);
     while (q.step() == SQLITE_ROW) {
+        // an item type is one byte (kind * 32 + channel); rows out of range are skipped
+        if (!within(q.col(0), 0, 255) || !within(q.col(1), 0, 86399) || !within(q.col(2), 0, INT32_MAX) ||
+            !within(q.col(3), 0, 255) || !within(q.col(4), 0, 255))
+            continue;
         ItemRow it{int(q.col(0)), int(q.col(1)), int(q.col(2)), int(q.col(3)), int(q.col(4)), q.blob(5)};
         if (passes(h, it)) h->items.push_back(std::move(it));
     }
@@ -123,8 +141,9 @@ bool loadMasks(dal::Db& db, int dayId, uint32_t camOff, uint64_t (*normal)[DB6_C
     dal::Stmt q(db, "SELECT hour, ch, normal, event FROM rei WHERE day_id = ?1");
     q.bind(1, dayId);
     while (q.step() == SQLITE_ROW) {
+        if (!within(q.col(0), 0, 23) || !within(q.col(1), 0, DB6_CHANNELS - 1)) continue;
         const int hour = int(q.col(0)), ch = int(q.col(1));
-        if (hour < 0 || hour >= 24 || ch < 0 || ch >= DB6_CHANNELS || (camOff & (1u << ch))) continue;
+        if (camOff & (1u << ch)) continue;
         normal[hour][ch] = uint64_t(q.col(2));
         event[hour][ch] = uint64_t(q.col(3));
     }
@@ -412,8 +431,9 @@ int Db6fReadReiHour(int dbf, int idx, int hour, uint64_t* normal, uint64_t* even
     dal::Stmt q(h->db, "SELECT ch, normal, event FROM rei WHERE day_id = ?1 AND hour = ?2");
     q.bind(1, h->dates[size_t(idx)].id).bind(2, hour);
     while (q.step() == SQLITE_ROW) {
+        if (!within(q.col(0), 0, DB6_CHANNELS - 1)) continue;
         const int ch = int(q.col(0));
-        if (ch < 0 || ch >= DB6_CHANNELS || (h->camOff & (1u << ch))) continue;
+        if (h->camOff & (1u << ch)) continue;
         if (normal) normal[ch] = uint64_t(q.col(1));
         if (event) event[ch] = uint64_t(q.col(2));
     }
@@ -506,7 +526,8 @@ int DalDecStart(const char* path, int day_id, uint32_t cam_mask, double pos, dou
     if (day_id >= 0) {
         dal::Stmt q(db.get(), "SELECT id, year, month, day FROM days WHERE id = ?1");
         q.bind(1, day_id);
-        if (q.step() == SQLITE_ROW) row = {int(q.col(0)), int(q.col(1)), int(q.col(2)), int(q.col(3))};
+        if (q.step() == SQLITE_ROW && plausibleDate(q))
+            row = {int(q.col(0)), int(q.col(1)), int(q.col(2)), int(q.col(3))};
     } else {
         // day -1: the newest record of today
         const time_t now = dal::Store::instance().now();

@@ -4,13 +4,12 @@
 
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
+#include "libdal/simini.h"
 #include "libdal/simjobs.h"
 #include "libdal/simstorage.h"
 #include "libdal/simstore.h"
 
 #include "root/dvrpath.h"
-
-#include <QSettings>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,27 +46,29 @@ void loadLocked()
     if (g_disks.loaded) return;
     g_disks = DiskSim();
     g_disks.loaded = true;
-    QSettings ini(dal::settingsFile(), QSettings::IniFormat);
-    const QStringList groups = ini.childGroups();
+    const dal::SimIni ini;
     bool any = false;
     for (int i = 0; i < DAL_MAX_DISKS; ++i) {
         const QString group = QStringLiteral("disk%1").arg(i);
-        if (!groups.contains(group)) continue;
+        if (!ini.hasAny(group, {"type", "model", "size", "used", "temperature", "health", "tests", "errors",
+                                "formatted", "dirty"}))
+            continue;
         any = true;
-        ini.beginGroup(group);
         dalsim::Disk& d = g_disks.disks[i];
-        const QString type = ini.value(QStringLiteral("type"), QStringLiteral("none")).toString();
+        const auto value = [&](const char* key, const QVariant& fallback = QVariant()) {
+            return ini.value(group, QLatin1String(key), fallback);
+        };
+        const QString type = value("type", QStringLiteral("none")).toString();
         d.type = type == QLatin1String("hdd") ? 1 : type == QLatin1String("cd") ? 2 : 0;
-        d.model = ini.value(QStringLiteral("model")).toString().toStdString();
-        d.size = std::max<int64_t>(0, dal::parseBytes(ini.value(QStringLiteral("size"), 0)));
-        d.used = std::max<int64_t>(0, dal::parseBytes(ini.value(QStringLiteral("used"), 0)));
-        d.temperature = ini.value(QStringLiteral("temperature"), 35).toInt();
-        d.healthy = ini.value(QStringLiteral("health"), QStringLiteral("good")).toString() != QLatin1String("bad");
-        d.tests = ini.value(QStringLiteral("tests"), 0).toInt();
-        d.errors = ini.value(QStringLiteral("errors"), 0).toInt();
-        d.formatted = ini.value(QStringLiteral("formatted"), d.type == 1).toBool();
-        d.dirty = ini.value(QStringLiteral("dirty"), false).toBool();
-        ini.endGroup();
+        d.model = value("model").toString().toStdString();
+        d.size = std::max<int64_t>(0, dal::parseBytes(value("size", 0)));
+        d.used = std::max<int64_t>(0, dal::parseBytes(value("used", 0)));
+        d.temperature = ini.number(group, QStringLiteral("temperature"), 35, -40, 200);
+        d.healthy = value("health", QStringLiteral("good")).toString() != QLatin1String("bad");
+        d.tests = ini.number(group, QStringLiteral("tests"), 0, 0, 1000000);
+        d.errors = ini.number(group, QStringLiteral("errors"), 0, 0, 1000000);
+        d.formatted = value("formatted", d.type == 1).toBool();
+        d.dirty = value("dirty", false).toBool();
     }
     if (!any) {
         dalsim::Disk& d = g_disks.disks[0];
@@ -76,8 +77,11 @@ void loadLocked()
         d.size = 1000000000000LL;
         d.temperature = 35;
         d.formatted = true;
+        // the days of recordings the store is given (`history`) fill the disk, a fiftieth of it a day
+        const int64_t days = ini.number(QString(), QStringLiteral("history"), 0, 0, 366);
+        d.used = std::min(d.size, days * (d.size / 50));
     }
-    g_disks.mirror = ini.value(QStringLiteral("storage/mirror"), false).toBool();
+    g_disks.mirror = ini.value(QStringLiteral("storage"), QStringLiteral("mirror"), false).toBool();
 }
 
 template <typename F> auto withDisks(F&& f)
@@ -160,8 +164,9 @@ int64_t parseBytes(const QVariant& value)
         }
     }
     bool ok = false;
-    const double v = t.trimmed().toDouble(&ok);
-    return ok && v >= 0 ? int64_t(v * unit) : -1;
+    const double v = t.trimmed().toDouble(&ok) * unit;
+    // past a petabyte is no size of this layer's (and 9e18 would not fit the result)
+    return ok && v >= 0 && v <= 1e15 ? int64_t(v) : -1;
 }
 
 void resetStorage()

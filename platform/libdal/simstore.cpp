@@ -1,6 +1,7 @@
 #include "libdal/simstore.h"
 
 #include "libdal/dalsim.h"
+#include "libdal/simini.h"
 #include "libdal/simstorage.h"
 
 #include "root/dvrpath.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 #include <algorithm>
 #include <cstdio>
@@ -534,8 +534,7 @@ int Store::seed(int days, int cameras)
 
 int Store::historyFromFile()
 {
-    const int n = QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("history")).toInt();
-    return n > 0 && n <= 366 ? n : 0;
+    return SimIni().number(QString(), QStringLiteral("history"), 0, 1, 366);
 }
 
 bool Store::openFile(Db& db)

@@ -122,6 +122,13 @@ void TConfig::setdefault(int idx)
     m_edit->setdefault(idx);
 }
 
+void TConfig::mend(int idx)
+{
+    if (idx < 1 || idx > IDX_PROP_SEARCHOPT) return;
+    m_edit->write(idx); // the edit copy has no file: this changes only its text in memory
+    m_edit->read(idx);
+}
+
 // All sections of src into dst, but AVCCAPS: DEVICES with the live version kept, 1..30, PTZDRV, TIMEZONE.
 static void copyAll(TProperty* dst, TProperty* src, int liveVersion)
 {
@@ -139,10 +146,15 @@ int TConfig::reload(const QString& path)
         copyAll(m_edit, m_live, live.version);
         return 0;
     }
+    return reloadText(readWhole(dvrPath(path)));
+}
+
+int TConfig::reloadText(const QByteArray& text)
+{
+    const DeviceRecord& live = m_live->m_data.devices;
     // a foreign file is refused before any of its sections is read: their sizes follow its own camera count
     char model[32];
     int videos = 0;
-    const QByteArray text = readWhole(dvrPath(path));
     probeDevice(text, model, &videos);
     if (std::strncmp(model, live.model, sizeof model) != 0 || videos != live.videos) {
         qDebug("TConfig::reload WARNING!! szmodel:%s videos:%d\n", model, videos);

@@ -23,7 +23,13 @@ public:
     int revert(int idx, void* outEdit = nullptr, void* outLive = nullptr);
     void save(int idx);
     void setdefault(int idx);
+    // Passes section idx (1..30) of the edit copy through its write and read routines: values that were put in
+    // whole (a remote-setup image) come out in the ranges a read of the file gives, so the next start reads them
+    // back unchanged.
+    void mend(int idx);
     int reload(const QString& path);
+    // The same for a file's text read already (readWhole), so that the read can stay off the GUI thread.
+    int reloadText(const QByteArray& text);
     int getmaxlength(int kind);
 
     static double loadfactor(int res, double fps);

@@ -281,6 +281,13 @@ public:
     // a missing key gives fallback, or keeps the field when fallback is null.
     void getText(const QString& key, char* field, int size, const char* fallback = nullptr);
     int getInt(const QString& key, int fallback);
+    // The same, bounded: a value outside lo..hi gives fallback. Every key without a mend of its own is read through
+    // this one check, so a file, an import and a remote-setup image (passed through write and read) meet one range.
+    int getInt(const QString& key, int fallback, int lo, int hi)
+    {
+        return inRange(getInt(key, fallback), lo, hi, fallback);
+    }
+    static int inRange(int v, int lo, int hi, int fallback) { return v < lo || v > hi ? fallback : v; }
     bool getBool(const QString& key, bool fallback);
     // Flag lists over inputs: one character a flag, "1" where it is set. Reading takes the first 20 characters; a
     // missing key or a short text clears the flags.

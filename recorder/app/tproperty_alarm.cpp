@@ -69,7 +69,7 @@ void TProperty::alarmRead()
     getFlags(keyName("sensortype", 0), a.sensortype, sensors);
     for (int r = 0; r < rows; ++r) {
         AlarmOutputEntry& o = a.out[r];
-        o.dur = getInt(durationKey(r, rows), def.out[r].dur);
+        o.dur = getInt(durationKey(r, rows), def.out[r].dur, 0, 10);
         getFlags(keyName("sensorOn", r), o.sensorOn, sensors);
         getFlags(keyName("motionOn", r), o.motionOn, 20);
         getFlags(keyName("vlossOn", r), o.vlossOn, 20);
@@ -191,6 +191,6 @@ void TProperty::controlRead()
     beginGroup(QStringLiteral("CONTROL"));
     c.dvrid = getInt("dvrid", c.dvrid);
     if (uint32_t(c.dvrid) > 100) c.dvrid = 0;
-    c.keybuzzer = getInt("keybuzzer", c.keybuzzer);
+    c.keybuzzer = getInt("keybuzzer", c.keybuzzer, 0, 1);
     endGroup();
 }

@@ -126,8 +126,8 @@ void TProperty::audioRead()
     audioDefaults();
     const int n = bounded(m_data.devices.audios, kAudioEntries);
     beginGroup(QStringLiteral("AUDIO"));
-    for (int i = 0; i < n; ++i) a.in[i] = getInt(keyName("in", i), a.in[i]);
-    a.out = getInt("out", a.out);
+    for (int i = 0; i < n; ++i) a.in[i] = getInt(keyName("in", i), a.in[i], 0, kAudioEntries - 1);
+    a.out = getInt("out", a.out, 0, kAudioEntries); // 0 all off, else the channel counted from 1
     endGroup();
 }
 
@@ -155,10 +155,10 @@ void TProperty::motionRead()
     MotionProp def;
     makeMotionDefaults(def);
     beginGroup(QStringLiteral("MOTION"));
-    m.md_row = getInt("md_row", def.md_row);
-    m.md_col = getInt("md_col", def.md_col);
+    m.md_row = getInt("md_row", def.md_row, 0, kMaskRows);
+    m.md_col = getInt("md_col", def.md_col, 0, 32);
     for (int i = 0; i < kCameraEntries; ++i) {
-        m.cam[i].sens = getInt(keyName("sens", i), def.cam[i].sens);
+        m.cam[i].sens = getInt(keyName("sens", i), def.cam[i].sens, 0, 2);
         for (int r = 0; r < kMaskRows; ++r)
             m.cam[i].mask[r] = value(keyName("mask", i, "", r), uint(def.cam[i].mask[r])).toUInt();
     }
@@ -202,9 +202,9 @@ namespace
 void readPosInput(TProperty* t, PosInput& s, const QString& prefix)
 {
     auto key = [&](const char* name) { return prefix + QLatin1String(name); };
-    s.channel = t->getInt(key("channel"), s.channel);
-    s.baudrate = t->getInt(key("baudrate"), s.baudrate);
-    s.morelines = t->getInt(key("morelines"), s.morelines);
+    s.channel = t->getInt(key("channel"), s.channel, 0, kCameraEntries); // 0 off, else the camera counted from 1
+    s.baudrate = t->getInt(key("baudrate"), s.baudrate, 0, 5);
+    s.morelines = t->getInt(key("morelines"), s.morelines, 0, 4);
     t->getText(key("ta_start"), s.ta_start, sizeof s.ta_start);
     t->getText(key("ta_end"), s.ta_end, sizeof s.ta_end);
     t->getText(key("ignore"), s.ignore, sizeof s.ignore);
@@ -220,8 +220,8 @@ void TProperty::posRead()
     PosProp& p = m_data.pos;
     posDefaults();
     beginGroup(QStringLiteral("POS"));
-    p.overlaypos = getInt("overlaypos", p.overlaypos);
-    p.overlaytime = getInt("overlaytime", p.overlaytime);
+    p.overlaypos = getInt("overlaypos", p.overlaypos, 0, 3);
+    p.overlaytime = getInt("overlaytime", p.overlaytime, 0, 11);
     if (getInt("channel", -1) == -1) {
         for (int k = 0; k < kPosInputs; ++k) readPosInput(this, p.s[k], indexedKey("s[", k, "]."));
     } else {

@@ -4,6 +4,7 @@
 #include "app/caps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -68,6 +69,15 @@ void TProperty::timezoneRead()
 namespace
 {
 
+// Sizes, rates and counts the device reports; a file's value beyond them is not the device's.
+constexpr int kMaxCapsValue = 0xFFFF;
+
+double capsDouble(const QVariant& v)
+{
+    const double d = v.toDouble();
+    return std::isfinite(d) && d >= 0 && d <= kMaxCapsValue ? d : 0.0;
+}
+
 void writeRes(TProperty* t, const char* prefix, const ResEntry& r, int k)
 {
     t->setValue(TProperty::indexedKey(prefix, k, ".xres"), r.xres);
@@ -79,11 +89,11 @@ void writeRes(TProperty* t, const char* prefix, const ResEntry& r, int k)
 
 void readRes(TProperty* t, const char* prefix, ResEntry& r, int k)
 {
-    r.xres = t->getInt(TProperty::indexedKey(prefix, k, ".xres"), 0);
-    r.yres = t->getInt(TProperty::indexedKey(prefix, k, ".yres"), 0);
-    r.max_fps = t->getInt(TProperty::indexedKey(prefix, k, ".max_fps"), 0);
-    r.max_fps_per_chip = t->getInt(TProperty::indexedKey(prefix, k, ".max_fps_per_chip"), 0);
-    r.ratio = t->value(TProperty::indexedKey(prefix, k, ".ratio"), 0.0).toDouble();
+    r.xres = t->getInt(TProperty::indexedKey(prefix, k, ".xres"), 0, 0, kMaxCapsValue);
+    r.yres = t->getInt(TProperty::indexedKey(prefix, k, ".yres"), 0, 0, kMaxCapsValue);
+    r.max_fps = t->getInt(TProperty::indexedKey(prefix, k, ".max_fps"), 0, 0, kMaxCapsValue);
+    r.max_fps_per_chip = t->getInt(TProperty::indexedKey(prefix, k, ".max_fps_per_chip"), 0, 0, kMaxCapsValue);
+    r.ratio = capsDouble(t->value(TProperty::indexedKey(prefix, k, ".ratio"), 0.0));
 }
 
 } // namespace
@@ -119,26 +129,27 @@ void TProperty::avccapsWrite()
 void TProperty::avccapsRead()
 {
     AvcCapsProp& c = m_data.avccaps;
-    auto getDouble = [this](const QString& key) { return value(key, 0.0).toDouble(); };
+    auto getDouble = [this](const QString& key) { return capsDouble(value(key, 0.0)); };
+    auto getCaps = [this](const QString& key) { return getInt(key, 0, 0, kMaxCapsValue); };
     std::memset(&c, 0, sizeof c);
     beginGroup(QStringLiteral("AvcCaps"));
-    c.num_chip = getInt("num_chip", 0);
-    c.num_cam_per_chip = getInt("num_cam_per_chip", 0);
+    c.num_chip = getCaps("num_chip");
+    c.num_cam_per_chip = getCaps("num_cam_per_chip");
     c.num_rridx = bounded(getInt("num_rridx", 0), kResEntries);
     for (int k = 0; k < c.num_rridx; ++k) readRes(this, "rridx", c.rridx[k], k);
     c.num_nridx = bounded(getInt("num_nridx", 0), kResEntries);
     for (int k = 0; k < c.num_nridx; ++k) readRes(this, "nridx", c.nridx[k], k);
     c.num_fidx = bounded(getInt("num_fidx", 0), kFrameRates);
     for (int k = 0; k < c.num_fidx; ++k) c.fidx2fps[k] = getDouble(indexedKey("fidx2fps", k));
-    c.ref_fps = getInt("ref_fps", 0);
+    c.ref_fps = getCaps("ref_fps");
     c.num_vin_res = bounded(getInt("num_vin_res", 0), kVinRes);
     for (int k = 0; k < c.num_vin_res; ++k) {
-        c.vin_xres[k] = getInt(indexedKey("vin_xres", k), 0);
-        c.vin_yres[k] = getInt(indexedKey("vin_yres", k), 0);
+        c.vin_xres[k] = getCaps(indexedKey("vin_xres", k));
+        c.vin_yres[k] = getCaps(indexedKey("vin_yres", k));
     }
-    c.md_row = getInt("md_row", 0);
-    c.md_col = getInt("md_col", 0);
-    c.num_privacy = getInt("num_privacy", 0);
+    c.md_row = getCaps("md_row");
+    c.md_col = getCaps("md_col");
+    c.num_privacy = getCaps("num_privacy");
     c.privacy_cx = getDouble("privacy_cx");
     c.privacy_cy = getDouble("privacy_cy");
     endGroup();

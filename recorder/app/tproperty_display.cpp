@@ -67,7 +67,7 @@ void TProperty::displayRead()
     s.device = getBool("device", s.device);
     s.res = getInt("res", s.res);
     s.seqdur = getInt("seqdur", s.seqdur);
-    s.ratio = getInt("ratio", s.ratio);
+    s.ratio = getInt("ratio", s.ratio, 0, 1);
     endGroup();
     if (uint32_t(s.res) > 2) s.res = 0;
     if (uint32_t(s.seqdur) > 4) s.seqdur = 0;
@@ -91,8 +91,8 @@ void TProperty::dtformRead()
     dtformDefaults();
     DtformProp& s = m_data.dtform;
     beginGroup(QStringLiteral("DTFORM"));
-    s.date = getInt("date", s.date);
-    s.time = getInt("time", s.time);
+    s.date = getInt("date", s.date, 0, 2);
+    s.time = getInt("time", s.time, 0, 1);
     endGroup();
 }
 
@@ -144,9 +144,10 @@ void TProperty::spotRead()
     SpotProp& s = m_data.spot;
     const int n = TProperty::bounded(m_data.devices.videos, kSpotSlots);
     beginGroup(QStringLiteral("SPOT"));
-    s.mode = getInt("mode", s.mode);
-    s.dwell = getInt("dwell", s.dwell);
-    for (int i = 0; i < n; ++i) s.orders[i] = value(keyName("orders", i), s.orders[i]).toInt();
+    s.mode = getInt("mode", s.mode, 0, 1);
+    s.dwell = getInt("dwell", s.dwell, 0, 4);
+    // a negative slot ends the sequence
+    for (int i = 0; i < n; ++i) s.orders[i] = getInt(keyName("orders", i), s.orders[i], -1, kSpotSlots - 1);
     endGroup();
 }
 
@@ -210,9 +211,9 @@ void TProperty::searchoptRead()
     beginGroup(QStringLiteral("SEARCHOPT"));
     s.deinterlace = getBool("deinterlace", s.deinterlace);
     s.pos = getBool("pos", s.pos);
-    s.mode = getInt("Mode", s.mode);
-    s.type = getInt("Type", s.type);
-    s.channel = getInt("Channel", s.channel);
-    s.interval = getInt("Interval", s.interval);
+    s.mode = getInt("Mode", s.mode, 0, 4);
+    s.type = getInt("Type", s.type, 0, 5);
+    s.channel = getInt("Channel", s.channel, 0, kColorCameras - 1);
+    s.interval = getInt("Interval", s.interval, 0, 4);
     endGroup();
 }

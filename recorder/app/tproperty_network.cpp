@@ -55,7 +55,7 @@ void TProperty::netaddrRead()
     netaddrDefaults();
     NetAddrProp& a = m_data.netaddr;
     beginGroup("NETADDR");
-    a.type = int16_t(getInt("type", a.type));
+    a.type = int16_t(getInt("type", a.type, 0, 0)); // Ethernet only
     a.dhcp = getBool("dhcp", a.dhcp) ? 1 : 0;
     getText("name", a.name, sizeof a.name);
     getText("ip", a.ip, sizeof a.ip);
@@ -142,7 +142,7 @@ void TProperty::emailRead()
     e.sslOn = getBool("sslOn", e.sslOn);
     e.dur = getInt("dur", e.dur);
     if (uint32_t(e.dur) > 3) e.dur = 0;
-    e.port = getInt("port", e.port);
+    e.port = getInt("port", e.port, 1, 65535);
     getText("server", e.server, sizeof e.server);
     getText("from", e.from, sizeof e.from);
     getText("to", e.to, sizeof e.to);
@@ -192,7 +192,7 @@ void TProperty::netctrlRead()
         scanNumbers(text.constData(), v, 4, 2);
         const int on = v[0], res = v[1], quality = v[2], fps = v[3];
         NetStreamEntry& s = n.entry[c];
-        n.on[c] = on;
+        n.on[c] = inRange(on, 0, 1, 1);
         s.reserved1 = 1;
         s.res = uint8_t(res);
         s.quality = uint8_t(quality);
@@ -238,11 +238,11 @@ void TProperty::ddnsRead()
     beginGroup("NETDDNS");
     getText("type", d.type, sizeof d.type);
     getText("serverip", d.serverip, sizeof d.serverip);
-    d.serverport = getInt("serverport", d.serverport);
+    d.serverport = getInt("serverport", d.serverport, 0, 65535);
     getText("domain", d.domain, sizeof d.domain);
     getText("id", d.id, sizeof d.id);
     getText("pw", d.pw, sizeof d.pw);
-    d.dur = getInt("dur", d.dur);
+    d.dur = getInt("dur", d.dur, 0, 8);
     getText("mac", d.mac, sizeof d.mac);
     endGroup();
 }

@@ -92,7 +92,7 @@ void TProperty::userRead()
     UserProp& u = m_data.user;
     const int cameras = bounded(m_data.devices.videos, 20);
     beginGroup("USER");
-    u.autolock = getInt("autolock", u.autolock);
+    u.autolock = getInt("autolock", u.autolock, 0, 10);
     for (int i = 0; i < bounded(m_data.devices.users, 8); ++i) {
         UserEntry& e = u.users[i];
         const auto key = [i](const char* name) { return keyName(name, i); };
@@ -135,7 +135,7 @@ void TProperty::storageRead()
     beginGroup("STORAGE");
     s.overwrite = getBool("overwrite", s.overwrite) ? 1 : 0;
     s.mirror = getBool("mirror", s.mirror) ? 1 : 0;
-    s.autodelete = getInt("autodelete", s.autodelete);
+    s.autodelete = getInt("autodelete", s.autodelete, 0, 12);
     endGroup();
 }
 

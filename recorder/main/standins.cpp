@@ -3,6 +3,7 @@
 #include "app/gobj.h"
 #include "toolkit/tres.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 TStandinWnd::TStandinWnd(QWidget* parent, int id, const QSize& size, const QString& title)
@@ -19,6 +20,19 @@ void TStandinWnd::evtPaint(QPaintEvent*)
     p.drawRect(rect().adjusted(1, 1, -1, -1));
     p.setPen(theme(15, Qt::white));
     p.drawText(QRect(0, 0, width(), qMin(height(), 32)), Qt::AlignCenter, m_title);
+    p.setPen(theme(16, QColor(190, 196, 206)));
+    p.drawText(QRect(0, height() - 40, width(), 32), Qt::AlignCenter,
+               QStringLiteral("EXIT, MENU or a right click: back to the live screen"));
+}
+
+void TStandinWnd::evtKeydown(int key)
+{
+    if (key == Qt::Key_Escape || key == Qt::Key_Menu) leave();
+}
+
+void TStandinWnd::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton) leave();
 }
 
 TBackupWnd::TBackupWnd(QWidget* parent, int id, const QSize& size)

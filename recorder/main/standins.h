@@ -21,8 +21,14 @@ class TStandinWnd : public TDefWnd
 public:
     TStandinWnd(QWidget* parent, int id, const QSize& size, const QString& title);
     void evtPaint(QPaintEvent* e) override;
+    // Escape, the Menu key and a right click leave the window as its own exit button does.
+    void evtKeydown(int key) override;
+    virtual void leave() = 0;
 
     QString m_title;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
 };
 
 class TBackupWnd : public TStandinWnd
@@ -43,6 +49,7 @@ public:
         Act_CamMask,
     };
     TBackupWnd(QWidget* parent, int id, const QSize& size);
+    void leave() override { sl_btnclicked(Act_Exit, 0); }
 
     void setCamOff(int mask) { m_camOff = mask; }
     void setRange(int, int, int, int, int) {}

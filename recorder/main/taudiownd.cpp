@@ -84,7 +84,11 @@ void TAudioWnd::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
     if (m_background) p.drawPixmap(0, 0, *m_background);
-    if (m_offImage) p.drawPixmap(m_boxRect[0], *m_offImage);
+    // the "off" picture holds the four faces of a button side by side: the normal one shows
+    if (m_offImage) {
+        const int fw = m_offImage->width() / 4;
+        p.drawPixmap(m_boxRect[0], *m_offImage, QRect(0, 0, fw > 0 ? fw : m_offImage->width(), m_offImage->height()));
+    }
     p.setPen(QPen(QColor(240, 240, 240), 2));
     for (int k = 1; k < m_count; ++k) {
         drawTextFit(&p, m_boxRect[k], Qt::AlignCenter, QString::asprintf("%d", k));

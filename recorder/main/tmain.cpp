@@ -73,6 +73,7 @@ void TMain::init(QPixmap*)
     move(0, 0);
     createWnd();
     m_setupth = new TSetupth(this);
+    qApp->installEventFilter(this);
 
     connect(this, &TMain::sg_init, this, &TMain::sl_initDvr);
     connect(this, &TMain::sg_showed, this, &TMain::sl_showed);
@@ -242,6 +243,8 @@ void TMain::changeDisplay(int copy)
     g_api.dispLayout(-1, -1);
     const QSize out = TDVRAPI::outputSize(copy);
     const int W = out.width(), H = out.height();
+    // the screen is the output picture: nothing may be placed beyond it
+    if (out.isValid()) resize(out);
     const QSize bar = TRes::size(23);
     const auto* disp = section<DisplayProp>(IDX_PROP_DISPLAY, 1);
     const int y = disp && disp->device ? H - bar.height() : H - bar.height() - 16;

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QMenu;
+class QPainter;
 class TInfo;
 class TSetupWnd;
 struct UserProp;
@@ -102,6 +103,8 @@ public:
 
     // Device notifications, the tick, device keys and the log-in (menu, notify and tick modules).
     void routeKey(int state, int key);
+    // Keys of a USB keyboard take the way of the board's keys (routeKey), but for text typed into an entry line.
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void remoteId(int id, int sel);
     void tick();
     void reloadAutoOut();
@@ -224,6 +227,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    // The on-screen layer of the live screen: black where the video shows, the cameras' titles and marks.
+    void paintOsd(QPainter& p, const QRect& area);
     void moveEvent(QMoveEvent* e) override;
 
 private:

@@ -227,6 +227,8 @@ void TMain::runDecKey(int key, int type)
         g_api.setMode(1);
         g_api.decStart(-1, -1, -1, rate);
     }
+    // the bar shows the speed asked for at once: the decoder reports a rate only when it changes one
+    if (info()) info()->updateRate(type == Info_Pause ? 0.0 : rate);
 }
 
 void TMain::runSearchPb(int secs, int mode, double rate)

@@ -323,10 +323,10 @@ void TMain::noteOsd(const DvrNote& n)
     const int videos = liveVideos();
     auto tall = [](QRect q) { return QRect(q.x(), q.y(), q.width(), 2 * q.height()); };
     if (n.val1 < 0) {
-        for (int ch = 0; ch < videos; ++ch) {
-            if (r.pos[ch] >= 0) target->update(tall(r.rect[ch][0]));
+        // every camera's items may have moved since the notice was sent: the old places clear too
+        target->update();
+        for (int ch = 0; ch < videos; ++ch)
             qDebug("============== update osd[%d]:show=%d ch:%d ===============", ch, n.val2, r.pos[ch]);
-        }
     } else {
         for (int ch = 0; ch < videos; ++ch) {
             if (r.pos[ch] != n.val1) continue;

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -115,6 +116,12 @@ void TMain::sl_mMainshowtm()
 {
     QCoreApplication::processEvents();
     QTimer::singleShot(1, this, &TMain::sl_mMainshow);
+    // the menu opens with its first entry lit, so the keys start from somewhere visible
+    QTimer::singleShot(0, this, [this] {
+        // as the Down key does it: a sub-menu entry is lit without opening
+        if (m_menu && m_menu->isVisible() && !m_menu->activeAction())
+            QCoreApplication::postEvent(m_menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    });
 }
 
 void TMain::sl_mMainshow()
@@ -150,7 +157,23 @@ void TMain::paintEvent(QPaintEvent* e)
         p.fillRect(e->rect(), QColor(16, 16, 16));
         return;
     }
-    p.fillRect(e->rect(), QColor(0, 0, 0));
+    // where the device layer mixes the video in memory (the desktop run) the layer is drawn, then mixed
+    if (TDVRAPI::outputComposes()) {
+        QImage layer(size(), QImage::Format_ARGB32);
+        {
+            QPainter lp(&layer);
+            paintOsd(lp, rect());
+        }
+        TDVRAPI::composeOutput(layer);
+        p.drawImage(e->rect(), layer, e->rect());
+        return;
+    }
+    paintOsd(p, e->rect());
+}
+
+void TMain::paintOsd(QPainter& p, const QRect& area)
+{
+    p.fillRect(area, QColor(0, 0, 0));
     if ((m_wnd[Wnd_Setup] && m_wnd[Wnd_Setup]->isVisible()) || (m_wnd[Wnd_Search] && m_wnd[Wnd_Search]->isVisible()))
         return;
     g_api.drawOsd(&p, dvrprops::videos(1));

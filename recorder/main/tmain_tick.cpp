@@ -96,6 +96,23 @@ void TMain::routeKey(int state, int key)
         evtKeyup(key);
 }
 
+bool TMain::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return TDefWnd::eventFilter(watched, e);
+    // posted keys (routeKey's own, a window's) and keys sent by the code pass; only the keyboard's are routed
+    if (!e->spontaneous() || !m_ready || !watched->isWidgetType()) return TDefWnd::eventFilter(watched, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->testAttribute(Qt::WA_InputMethodEnabled) && !k->text().isEmpty() && k->text().at(0).isPrint())
+        return TDefWnd::eventFilter(watched, e);
+    // a menu's own loop takes its keys as the device's are posted to it
+    if (QApplication::activePopupWidget()) return TDefWnd::eventFilter(watched, e);
+    const bool press = e->type() == QEvent::KeyPress;
+    if (!press && k->isAutoRepeat()) return true;
+    routeKey(press ? (k->isAutoRepeat() ? 4 : 1) : 2, k->key());
+    return true;
+}
+
 void TMain::remoteId(int id, int sel)
 {
     if (g_api.isPlayback()) return;

@@ -3,6 +3,7 @@
 
 #include "app/gobj.h"
 #include "app/tconfig.h"
+#include "app/textconv.h"
 #include "app/tstring.h"
 #include "dvr/dvrprops.h"
 #include "root/dvrpath.h"
@@ -37,9 +38,10 @@ void TMain::readyUpgradeImage(const char* path, const char* version)
         p.drawText(box(0, 0, size.width() - 1, 31), Qt::AlignCenter, TString::uiText(242));
         p.setPen(theme(31));
         const int labels[4] = {253, 254, 241, 79};
+        // the labels take the whole width left of the value boxes, and shrink to fit a long translation
         for (int i = 0; i < 4; ++i)
-            p.drawText(box(20, 50 + 34 * i, 139, 73 + 34 * i), Qt::AlignRight | Qt::AlignVCenter,
-                       TString::uiText(labels[i]));
+            drawTextFit(&p, box(6, 50 + 34 * i, 162, 73 + 34 * i), Qt::AlignRight | Qt::AlignVCenter,
+                        TString::uiText(labels[i]));
         const QPen frame(theme(35), 2);
         const QPen pen(theme(31));
         const QString values[2] = {current, next};

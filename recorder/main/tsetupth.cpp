@@ -11,11 +11,13 @@
 #include "app/tconfig.h"
 #include "app/tlog.h"
 #include "app/tstring.h"
+#include "app/wholefile.h"
 #include "dvr/setupacts.h"
 #include "dvr/tdvrapi.h"
 #include "dvr/tdvrth.h"
 #include "main/tinfo.h"
 #include "main/tmain.h"
+#include "root/dvrpath.h"
 #include "setup/setuppages.h"
 
 #include <QCoreApplication>
@@ -107,6 +109,7 @@ TSetupth::~TSetupth()
 void TSetupth::abandon()
 {
     m_abandon = true;
+    requestInterruption();
     {
         std::lock_guard<std::mutex> lock(m_guiLock);
         m_guiDone.notify_all();
@@ -379,8 +382,10 @@ void TSetupth::importConf()
     const bool plain = TDvrTh::plainName(m_val1);
     if (!plain) qDebug("TSetupth::run.. import name refused\n");
     int res = -1;
+    // read here, not on the GUI thread: the medium is outside input (a slow stick, a file of any size)
+    const QByteArray text = plain ? readWhole(dvrPath(QStringLiteral("/backup/") + m_val1)) : QByteArray();
     onGui([&] {
-        if (!plain || g_obj.config->reload(QStringLiteral("/backup/") + m_val1) < 0) {
+        if (!plain || g_obj.config->reloadText(text) < 0) {
             m_main->setStatusText(g_obj.string ? g_obj.string->text(283) : QString(), QString());
             return;
         }

@@ -48,6 +48,7 @@ public:
 
     // Sets the dialog up, prepares the device bridge and starts the device layer in test mode.
     void init(int argc, char** argv);
+    using TDefDlg::init;
 
     void evtShow() override;
     void evtPaint(QPaintEvent* e) override;

@@ -6,6 +6,7 @@
 #include "app/tstring.h"
 #include "dvr/tdvrapi.h"
 #include "main/tmain.h"
+#include "main/tsetupth.h"
 #include "main/ttestwnd.h"
 #include "root/dvrpath.h"
 #include "startup/signalquit.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QProcess>
@@ -53,6 +55,11 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
 
     for (const char* font : {":/tahomabd.ttf", ":/H2GTRE.TTF", ":/simhei.ttf", ":/mspgothic.ttf"})
         QFontDatabase::addApplicationFont(QLatin1String(font));
+    // the font folder, for window systems whose font database does not read it
+    const QDir folder(dvrPath(QStringLiteral("/dvr")));
+    for (const QString& f : folder.entryList(
+             {QStringLiteral("*.ttf"), QStringLiteral("*.ttc"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(folder.filePath(f));
 
     g_obj.string = new TString;
     g_obj.res = new TRes;
@@ -100,6 +107,10 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
     auto quit = std::make_unique<SignalQuit>([&main] { main->sl_shutdown(); });
     main->show();
     const int result = seams.runMainLoop(*main);
+    // The apply, job and tour threads read the settings, the texts and the bridge: they end before any of these
+    // is torn down, and before the ending reads the upgrade flag the job sets.
+    if (main->m_setupth) main->m_setupth->abandon();
+    g_api.stopThreads();
 
     // a firmware accepted by the bridge (from the medium or the network) is installed whatever the window noted;
     // an install still under way when the loop ended is finished or abandoned first

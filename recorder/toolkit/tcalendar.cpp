@@ -469,7 +469,7 @@ void TCalendar::paintEvent(QPaintEvent*)
     p.fillRect(QRect(QPoint(0, ch + 2), QPoint(W - 1, 2 * ch - 1)), TRes::themeColor(36, Qt::gray));
     const int weekday[7] = {91, 92, 93, 94, 93, 95, 91};
     for (int c = 0; c < 7; ++c) {
-        p.setPen(c == 0 ? QColor(0, 0, 255) : TRes::themeColor(33, Qt::gray));
+        p.setPen(c == 0 ? sundayHeaderColor() : TRes::themeColor(33, Qt::gray));
         p.drawText(QRect(c * cw, ch + 2, cw, ch - 2), Qt::AlignCenter, TString::uiText(weekday[c]));
     }
 
@@ -484,7 +484,7 @@ void TCalendar::paintEvent(QPaintEvent*)
         const int mark = m_marks[i];
         QColor c = mark > 1     ? QColor(255, 0, 0)
                    : mark == 1  ? TRes::themeColor(37, Qt::gray)
-                   : i % 7 == 0 ? QColor(0, 0, 255)
+                   : i % 7 == 0 ? sundayColor()
                                 : TRes::themeColor(34, Qt::gray);
         p.setPen(c);
         p.drawText(cellRect(i), Qt::AlignCenter, QString::number(m_days[i]));

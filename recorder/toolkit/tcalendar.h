@@ -20,6 +20,10 @@ public:
     enum { Cells = 42 };
 
     TCalendar(QWidget* parent, int id, const QSize& size);
+
+    // Sundays' blue in shades that read on a TV: light on the dark day panel, dark on the light weekday band.
+    static QColor sundayColor() { return QColor(0x8C, 0x8C, 0xFF); }
+    static QColor sundayHeaderColor() { return QColor(0x10, 0x10, 0x60); }
     ~TCalendar() override;
 
     void init();

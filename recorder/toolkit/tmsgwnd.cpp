@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 TMsgWnd::TMsgWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setWindowModality(Qt::ApplicationModal);
@@ -18,6 +20,7 @@ TMsgWnd::~TMsgWnd() = default;
 void TMsgWnd::init(QPixmap*)
 {
     const int W = width(), H = height();
+    m_baseHeight = H;
     const QSize b = TRes::size(19);
     QPixmap* face = g_obj.res ? g_obj.res->pixmap(19) : nullptr;
     m_icon.reset(face ? TRes::makeIcon(face, 4, 0) : nullptr);
@@ -38,6 +41,7 @@ void TMsgWnd::setText(const QString& text)
 {
     m_lines.clear();
     m_text = text;
+    fitHeight();
     if (isVisible()) repaint();
 }
 
@@ -45,7 +49,35 @@ void TMsgWnd::setLines(const QStringList& lines)
 {
     m_text.clear();
     m_lines = lines;
+    fitHeight();
     if (isVisible()) repaint();
+}
+
+namespace
+{
+
+// The skin's message box: a title band, the message band and the button band.
+constexpr int kTitleBand = 44, kButtonBand = 40;
+
+} // namespace
+
+QRect TMsgWnd::bodyRect() const
+{
+    return QRect(0, kTitleBand, width(), height() - kTitleBand - kButtonBand);
+}
+
+void TMsgWnd::fitHeight()
+{
+    if (m_baseHeight <= 0) return;
+    const int base = m_baseHeight - kTitleBand - kButtonBand;
+    const int need = int(m_lines.size()) * fontMetrics().height() + 8;
+    const int h = m_baseHeight + std::max(0, need - base);
+    const int delta = h - height();
+    if (delta == 0) return;
+    resize(width(), h);
+    // the buttons keep their place above the bottom edge
+    for (TButton* b : {m_btnOk, m_btnCancel})
+        if (b) b->move(b->x(), b->y() + delta);
 }
 
 void TMsgWnd::setButtons(int mode)
@@ -130,7 +162,20 @@ void TMsgWnd::evtKeyup(int key)
 void TMsgWnd::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
-    if (m_background) p.drawPixmap(0, 0, *m_background);
+    if (m_background) {
+        const int bh = m_background->height(), W0 = m_background->width();
+        const int extra = height() - bh;
+        if (extra <= 0) {
+            p.drawPixmap(0, 0, *m_background);
+        } else {
+            // a taller box stretches the message band of the picture
+            p.drawPixmap(QRect(0, 0, W0, kTitleBand), *m_background, QRect(0, 0, W0, kTitleBand));
+            const QRect band(0, kTitleBand, W0, bh - kTitleBand - kButtonBand);
+            p.drawPixmap(QRect(0, kTitleBand, W0, band.height() + extra), *m_background, band);
+            p.drawPixmap(QRect(0, height() - kButtonBand, W0, kButtonBand), *m_background,
+                         QRect(0, bh - kButtonBand, W0, kButtonBand));
+        }
+    }
     const int W = width();
     const int titleH = TRes::metric(153);
     QFont title = font();
@@ -141,10 +186,13 @@ void TMsgWnd::evtPaint(QPaintEvent*)
     p.setFont(font());
     p.setPen(TRes::themeColor(14));
     const int n = m_lines.size();
+    const QRect body = bodyRect();
     if (n > 0) {
-        const int band = 64 / n;
-        for (int k = 0; k < n; ++k) p.drawText(QRect(0, 44 + k * band, W, band), Qt::AlignCenter, m_lines[k]);
+        // the lines share the message band evenly, none of them on the button band's line
+        const int band = body.height() / n;
+        const int top = body.top() + (body.height() - band * n) / 2;
+        for (int k = 0; k < n; ++k) p.drawText(QRect(0, top + k * band, W, band), Qt::AlignCenter, m_lines[k]);
     } else {
-        p.drawText(QRect(0, 44, W, 64), Qt::AlignCenter, m_text);
+        p.drawText(body, Qt::AlignCenter | Qt::TextWordWrap, m_text);
     }
 }

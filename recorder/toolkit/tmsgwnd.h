@@ -48,5 +48,10 @@ public slots:
     void sl_btnclicked(int id, int state);
 
 private:
+    // The message band between the title and the buttons; the window grows by what its lines need beyond it.
+    QRect bodyRect() const;
+    void fitHeight();
+
     std::unique_ptr<QIcon> m_icon;
+    int m_baseHeight = 0;
 };

@@ -243,7 +243,19 @@ void TVKeyPad::evtKeydown(int key)
     case JOG_LEFT_KEY:
         moveFocus(-1, 0, 1);
         break;
+    case Qt::Key_Return:
+        // the Enter of a USB keyboard, which types into the entry line: the text as it stands
+        sl_btnclicked(0, 0);
+        break;
     case Qt::Key_Escape:
+        // a typed password is not thrown away by one key: the first Escape goes to OK, the next one cancels
+        if (m_edit && m_edit->m_editMode == 1 && !m_edit->text().isEmpty() && m_focusRow != 5 && m_btnOk) {
+            const QRect old = m_focusRect;
+            m_focusRow = 5;
+            m_focusCol = 0;
+            applyFocus(old);
+            break;
+        }
         sl_btnclicked(1, 0);
         break;
     default:

@@ -52,13 +52,11 @@ void settle(int rounds = 5);
 using ScreenModule = void (*)(Gallery&);
 
 // One function per module; each lives in the module's own screens file.
+// The walk's modules run the real start-up (and its g_obj); the sheets' modules run on the gallery's own g_obj.
+void walkScreens(Gallery& g);
+void boardtestScreens(Gallery& g);
 void toolkitScreens(Gallery& g);
 void skinScreens(Gallery& g);
-void boardtestScreens(Gallery& g);
-void mainScreens(Gallery& g);
 void keyboardScreens(Gallery& g);
 void listScreens(Gallery& g);
-void loginScreens(Gallery& g);
-void ptzScreens(Gallery& g);
-void zoomScreens(Gallery& g);
 void pcScreens(Gallery& g);

@@ -7,16 +7,15 @@
 #include "toolkit/tres.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 
 #include <cstdio>
 
-// One line per module.
-const ScreenModule kModules[] = {
-    skinScreens,      toolkitScreens, keyboardScreens, mainScreens, listScreens,
-    boardtestScreens, loginScreens,   ptzScreens,      zoomScreens,
-    pcScreens,
-};
+// One line per module: first the screens a user reaches, from the walk, then the toolkit's control sheets.
+const ScreenModule kWalkModules[] = {walkScreens, boardtestScreens};
+const ScreenModule kSheetModules[] = {skinScreens, toolkitScreens, keyboardScreens, listScreens, pcScreens};
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.
 static void quietDebug(QtMsgType type, const QMessageLogContext&, const QString& msg)
@@ -33,17 +32,19 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
 
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(13);
-    QApplication::setFont(font);
+    Gallery gallery(out);
+    for (ScreenModule module : kWalkModules) module(gallery);
 
+    // the sheets draw with the program's fonts and its own font choice (the English interface)
+    const QDir fonts(QStringLiteral(DVR_FONT_DIR));
+    for (const QString& f : fonts.entryList(QDir::Files)) QFontDatabase::addApplicationFont(fonts.filePath(f));
     g_obj.string = new TString;
+    g_obj.string->setLanguage(QStringLiteral("English"), QString());
     g_obj.res = new TRes;
     g_obj.res->load(QStringLiteral(DVR_SKIN_PNG));
     QApplication::setStyle(g_obj.res->style());
 
-    Gallery gallery(out);
-    for (ScreenModule module : kModules) module(gallery);
+    for (ScreenModule module : kSheetModules) module(gallery);
     for (const QString& path : gallery.written()) printf("%s\n", qPrintable(path));
     QApplication::setStyle(QStringLiteral("Windows"));
     delete g_obj.res;

@@ -204,6 +204,7 @@ void TDVRAPI::dispLayout(int lay, int page)
         if (lay == m_live.layout && page == m_live.sw) return;
     }
     if (lay < 0) lay = m_live.layout;
+    updateOsdIcons(0);
     const int pages = numLayoutSwitch(lay);
     dvrTrace("============ %d = numLayoutSwitch (%d) ===========\n", pages, lay);
     if (page < 0) page = m_live.sw;
@@ -220,6 +221,8 @@ void TDVRAPI::showLayout(int lay, int page)
     makeChain(lay, page, chain);
     DalVoutSetLayout(0, lay, chain);
     mkLayoutOsd();
+    // the cells' titles and marks show again in their new places
+    updateOsdIcons(m_live.sowOsdOn);
 }
 
 void TDVRAPI::showFullCell(int ch)
@@ -263,6 +266,7 @@ void TDVRAPI::showAllCells()
     for (int i = 0; i < videos; ++i) chain[i] = i;
     DalVoutSetLayout(0, m_live.layout, chain);
     mkLayoutOsd();
+    updateOsdIcons(m_live.sowOsdOn);
     const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 1);
     for (int i = 0; i < videos; ++i) {
         drawCameraName(i, cams ? &cams->cam[i] : nullptr);
@@ -301,6 +305,18 @@ int TDVRAPI::readLayoutCells()
     for (int k = 0; k < count; ++k)
         m_live.vidwnd.cell[k] = {cells[k].show, cells[k].channel, cells[k].x, cells[k].y, cells[k].w, cells[k].h};
     return r;
+}
+
+bool TDVRAPI::outputComposes()
+{
+    return DalVoutCompose(nullptr, 0, 0, 0) == 0;
+}
+
+bool TDVRAPI::composeOutput(QImage& osd)
+{
+    if (osd.format() != QImage::Format_ARGB32 && osd.format() != QImage::Format_RGB32) return false;
+    return DalVoutCompose(reinterpret_cast<uint32_t*>(osd.bits()), osd.width(), osd.height(),
+                          int(osd.bytesPerLine())) == 0;
 }
 
 void TDVRAPI::mkLayoutOsd()

@@ -37,6 +37,8 @@ void storeSection(int idx, Image image, const uint8_t* body, size_t size)
     QByteArray host(reinterpret_cast<const char*>(body), int(size));
     toHost(image, reinterpret_cast<uint8_t*>(host.data()), size);
     std::memcpy(dst, host.constData(), size);
+    // the image is taken as it comes, then held to the ranges the settings file is read with
+    g_obj.config->mend(idx);
 }
 
 int editVideos()
@@ -90,12 +92,17 @@ struct TDVRAPI::Netpack {
         const bool camOk = r.val1 >= 0 && r.val1 < editVideos();
         if (act == Act_OsdAlpha) {
             auto* osd = g_obj.config ? static_cast<OsdProp*>(g_obj.config->getproperty(IDX_PROP_OSD, 0)) : nullptr;
-            if (osd) osd->alpha = r.val1;
+            if (osd) {
+                osd->alpha = r.val1;
+                g_obj.config->mend(IDX_PROP_OSD);
+            }
         } else if (act >= Act_ColorBright && act <= Act_ColorHue) {
             auto* color =
                 g_obj.config ? static_cast<ColorProp*>(g_obj.config->getproperty(IDX_PROP_COLOR, 0)) : nullptr;
-            if (color && camOk)
+            if (color && camOk) {
                 reinterpret_cast<uint8_t*>(&color->entry[r.val1])[act - Act_ColorBright] = uint8_t(r.val2);
+                g_obj.config->mend(IDX_PROP_COLOR);
+            }
         } else if (act == Act_PrivacyArea || act == Act_MotionArea || act == Act_MotionSens) {
             if (camOk) {
                 storeSection(r.section, r.image, r.body, r.bodySize);

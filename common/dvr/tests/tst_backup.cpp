@@ -460,6 +460,25 @@ TEST_F(BackupTest, APulledStickEndsInFailureWithoutACompleteFile)
     for (const QString& f : files) EXPECT_TRUE(f.endsWith(QStringLiteral(".part"))) << f.toStdString();
 }
 
+// A copy cut short by a power cut leaves its part file; the next copy to the medium removes it, and only it.
+TEST_F(BackupTest, TheNextCopyRemovesTheLeftoverOfACutOne)
+{
+    seedStore();
+    const BackupRange range = hourOf(openForBackup(1));
+    const QString dir = QString::fromStdString(dalsim::mediumDir("STICK"));
+    for (const char* name :
+         {"/20130520_090000.exe.part", "/20130520_090000_2.avi.part", "/notes.part", "/a.exe.part"}) {
+        QFile f(dir + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    ASSERT_EQ(api->startBackup(&range), 1);
+    EXPECT_EQ(waitFor(SIG_BACKUP_END).v1, 0);
+    QStringList files = filesOn("STICK");
+    files.sort();
+    EXPECT_EQ(files, QStringList({"20130520_100000.exe", "a.exe.part", "notes.part"}));
+}
+
 TEST_F(BackupTest, AStoppedCopyLeavesNothing)
 {
     seedStore();

@@ -87,7 +87,8 @@ protected:
 
 // ---- Exports: targets, refusals and results ----
 
-enum class Target { Absent, Empty, Taken };
+// a link in the medium points at "/tmp/outside": missing (dangling) or a file of the recorder's
+enum class Target { Absent, Empty, Taken, DanglingLink, LinkToFile };
 struct ExportCase {
     const char* name;
     bool conf;
@@ -107,6 +108,11 @@ const ExportCase kExports[] = {
     {"ConfNameClimbing", true, "../c.conf", Target::Absent, "Failed"},
     {"LogNameClimbing", false, "..", Target::Absent, "Failed"},
     {"LogEmptyName", false, "", Target::Absent, "Failed"},
+    {"DotsInsideAName", true, "my..conf", Target::Absent, "Success"},
+    {"ConfThroughDanglingLink", true, "c.conf", Target::DanglingLink, "Failed"},
+    {"ConfThroughLinkToAFile", true, "c.conf", Target::LinkToFile, "Failed"},
+    {"LogThroughDanglingLink", false, "log.txt", Target::DanglingLink, "Failed"},
+    {"LogThroughLinkToAFile", false, "log.txt", Target::LinkToFile, "Failed"},
 };
 
 class ExportTest : public JobTest, public testing::WithParamInterface<ExportCase>
@@ -120,6 +126,10 @@ TEST_P(ExportTest, WritesOnlyAPlainFreeTarget)
     const QString target = QStringLiteral("/backup/") + QString::fromUtf8(c.file);
     if (c.target == Target::Empty) writeFile(target, "");
     if (c.target == Target::Taken) writeFile(target, "keep");
+    if (c.target == Target::LinkToFile) writeFile("/tmp/outside", "keep");
+    if (c.target == Target::DanglingLink || c.target == Target::LinkToFile) {
+        ASSERT_TRUE(QFile::link(rootPath("/tmp/outside"), rootPath(target)));
+    }
     const auto n = runJob([&] { return c.conf ? api->exportConf(c.file) : api->saveLog(c.file); });
 
     ASSERT_GE(n.size(), 3u);
@@ -138,6 +148,12 @@ TEST_P(ExportTest, WritesOnlyAPlainFreeTarget)
     const bool written = QString::fromUtf8(c.result) == "Success";
     if (c.target == Target::Taken) {
         EXPECT_EQ(readFile(target), "keep");
+    }
+    if (c.target == Target::DanglingLink) {
+        EXPECT_FALSE(QFile::exists(rootPath("/tmp/outside")));
+    }
+    if (c.target == Target::LinkToFile) {
+        EXPECT_EQ(readFile("/tmp/outside"), "keep");
     }
     if (written && c.conf) {
         EXPECT_EQ(readFile(target), readFile(config().tmppath()));

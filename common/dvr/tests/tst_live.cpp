@@ -255,8 +255,9 @@ TEST_F(LiveTest, OsdItemsFollowTheirCells)
     EXPECT_EQ(QPoint(c5.item[3].x, c5.item[3].y), QPoint(688, 24));
     EXPECT_EQ(QPoint(c5.item[6].x, c5.item[6].y), QPoint(708, 24));
     EXPECT_EQ(QPoint(c5.item[5].x, c5.item[5].y), QPoint(728, 24));
-    EXPECT_EQ(c5.item[0].visible, 0);
+    EXPECT_EQ(c5.item[0].visible, 1);                            // the title shows in its new cell
     EXPECT_EQ(bridgeState(*api).live().camStatus[0].cellCh, -1); // not on this page
+    EXPECT_EQ(bridgeState(*api).live().camStatus[0].item[0].visible, 0);
 }
 
 TEST_F(LiveTest, ZoomReachesTheMainOutput)

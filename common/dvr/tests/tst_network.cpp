@@ -8,6 +8,7 @@
 #include "app/gobj.h"
 #include "app/tconfig.h"
 #include "msgcapture.h"
+#include "root/dvrpath.h"
 #include "sandbox.h"
 
 #include "libdal/dalsim.h"
@@ -511,6 +512,39 @@ TEST_F(PacketTest, TestSettingsArriveInHostOrder)
     ASSERT_EQ(n.size(), 1u);
     EXPECT_EQ(n[0].val1, 7);
     EXPECT_EQ(n[0].rs, 59);
+}
+
+// Images are taken as they come and then held to the ranges the settings file is read with: applied and saved,
+// the next start reads them back and writes the same file.
+TEST_F(PacketTest, ImagesMeetTheRangesOfTheFile)
+{
+    std::vector<uint8_t> color = be32s({38, 0, 0});
+    color.resize(12 + sizeof(ColorProp), 0xFF); // 255 in every byte
+    send(0x613, color);
+    std::vector<uint8_t> audio = be32s({45, 0, 0});
+    for (size_t i = 0; i < sizeof(AudioProp) / 4; ++i) {
+        const std::vector<uint8_t> min = be32s({0x80000000u}); // -2147483648 in every channel
+        audio.insert(audio.end(), min.begin(), min.end());
+    }
+    send(0x613, audio);
+    std::vector<uint8_t> ports = be32s({59, 0, 0});
+    ports.resize(12 + sizeof(NetPortProp), 0);
+    send(0x615, ports);
+    std::vector<uint8_t> ptz = be32s({51, 0, 0});
+    ptz.resize(12 + sizeof(PtzProp), 0x7F);
+    send(0x613, ptz);
+
+    EXPECT_EQ(edit<ColorProp>(IDX_PROP_COLOR).entry[0].brightness, 50);
+    EXPECT_EQ(edit<AudioProp>(IDX_PROP_AUDIO).out, 1);
+    EXPECT_EQ(edit<NetPortProp>(IDX_PROP_NETPORT).watch, 8000);
+    EXPECT_EQ(edit<PtzProp>(IDX_PROP_PTZ).cam[0].addr, 0);
+    for (int idx : {IDX_PROP_COLOR, IDX_PROP_AUDIO, IDX_PROP_NETPORT, IDX_PROP_PTZ})
+        cfg->apply(idx, nullptr, nullptr, 0);
+    cfg->save(-1);
+    const QByteArray saved = readFile("/dvr/t.conf");
+    TProperty next(dvrPath(QStringLiteral("/dvr/t.conf")), nullptr);
+    next.write(-1);
+    EXPECT_EQ(readFile("/dvr/t.conf"), saved);
 }
 
 TEST_F(PacketTest, TestTwiceAndTheResultQueue)

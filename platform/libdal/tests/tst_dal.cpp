@@ -405,7 +405,8 @@ TEST_F(DalTest, LayoutInfoDescribesTheLayoutLastShown)
     ASSERT_EQ(count, DalVoutNumCell(3));
     VoutCaps vout;
     DalVoutGetCaps(&vout);
-    const int sw = vout.res2_w[vout.res2_count - 1], sh = vout.res2_h[vout.res2_count - 1];
+    // the output's first resolution until the recorder sets one
+    const int sw = vout.res2_w[0], sh = vout.res2_h[0];
     long area = 0;
     for (int i = 0; i < count; ++i) {
         EXPECT_EQ(cells[i].channel, chain[i]);
@@ -517,6 +518,29 @@ TEST_P(DalBoardTest, CapabilitiesAgreeWithTheBoard)
 
 INSTANTIATE_TEST_SUITE_P(Boards, DalBoardTest, testing::ValuesIn(kBoards),
                          [](const testing::TestParamInfo<BoardCase>& i) { return std::string(i.param.name); });
+
+// The layer's own settings file takes numbers and texts only: a "@Variant(...)" value (which QSettings would
+// decode, claiming 2^31 list entries) reads as missing, and a size no disk or medium has takes the default.
+TEST_F(DalTest, SettingsFileTakesOnlyNumbersAndTextsInRange)
+{
+    const QByteArray v = "@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)";
+    writeFile("/dvr/dalsim.ini", "cameras=" + v + "\nhistory=" + v + "\ncompose=" + v + "\n[backup]\nminute=9e18\n[disk0]\ntype=hdd\n" +
+                                     "temperature=" + v + "\nsize=9e18\nerrors=" + v + "\n[medium0]\nname=STICK\n" +
+                                     "capacity=" + v + "\n[storage]\nmirror=" + v + "\n");
+    EXPECT_EQ(dalsim::cameras(), 16);
+    EXPECT_EQ(dalsim::backupSize(2) - dalsim::backupSize(1), 65536); // the default camera-minute
+    const dalsim::Disk d = dalsim::disk(0);
+    EXPECT_EQ(d.type, 1);
+    EXPECT_EQ(d.temperature, 35);
+    EXPECT_EQ(d.size, 0);
+    EXPECT_EQ(d.errors, 0);
+    const std::vector<dalsim::Medium> media = dalsim::media();
+    ASSERT_EQ(media.size(), 1u);
+    EXPECT_EQ(media[0].name, "STICK");
+    EXPECT_EQ(media[0].capacity, 0);
+    uint32_t pixel = 0;
+    EXPECT_EQ(DalVoutCompose(&pixel, 1, 1, 4), -1); // no composing asked for
+}
 
 TEST_F(DalTest, ChosenBoardWinsOverTheSettingsFile)
 {

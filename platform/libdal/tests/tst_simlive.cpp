@@ -57,7 +57,7 @@ TEST_F(SimLiveTest, AlphaPlaneIsClippedAndLaterRectanglesCoverEarlierOnes)
     EXPECT_EQ(dalsim::alphaMap().at(0, 0), 5);
 
     // a new output size starts a fresh plane
-    DalVoutSetVgaRes(0, 0);
+    DalVoutSetVgaRes(0, 1);
     EXPECT_EQ(dalsim::alphaMap().width, 1024);
     EXPECT_EQ(dalsim::alphaMap().at(0, 0), 7);
     EXPECT_TRUE(dalsim::alphaRects().empty());

@@ -5,12 +5,15 @@
 #include "sandbox.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <vector>
+
+#include <sqlite3.h>
 
 namespace
 {
@@ -113,6 +116,49 @@ TEST_F(StoreTest, HistoryOfTheSettingsFileIsSeededAtStart)
     ASSERT_EQ(Db6fNumMonth(dbf, 2013, 7), 1);
     ASSERT_EQ(Db6fReadMonth(dbf, 0, 1, &july), 1);
     EXPECT_EQ(july.count[12] + july.count[13] + july.count[14], 3);
+    Db6fClose(dbf);
+}
+
+// A store from a stick may hold any number: dates and items out of range are skipped, never computed with (the
+// build's UndefinedBehaviorSanitizer aborts on an overflow or a negative shift).
+TEST_F(StoreTest, RowsOutOfRangeAreSkipped)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(rootPath("/backup/stick.db6")).constData(), &db), SQLITE_OK);
+    const char* sql =
+        "CREATE TABLE days(id INTEGER PRIMARY KEY, year INT, month INT, day INT);"
+        "CREATE TABLE rei(day_id INT, hour INT, ch INT, normal INT, event INT, PRIMARY KEY(day_id, hour, ch))"
+        " WITHOUT ROWID;"
+        "CREATE TABLE items(id INTEGER PRIMARY KEY, day_id INT, type INT, secs INT, duration INT, res INT, fidx INT,"
+        " text BLOB);"
+        "INSERT INTO days VALUES(1, 2013, 7, 15), (2, 2147483647, 12, 1), (3, -2147483648, 1, 1), (4, 2013, 13, 1),"
+        " (5, 2013, 7, 4294967312), (4294967297, 2013, 7, 16);"
+        "INSERT INTO rei VALUES(1, 10, 0, 1, 0), (1, 4294967306, 1, 1, 0), (1, -1, 2, 1, 0), (1, 10, -1, 1, 0);"
+        "INSERT INTO items(day_id, type, secs, duration, res, fidx) VALUES(1, 32, 36000, 60, 0, 0),"
+        " (1, -1, 36000, 60, 0, 0), (1, -2147483648, 36000, 60, 0, 0), (1, 4294967328, 36000, 60, 0, 0),"
+        " (1, 32, -5, 60, 0, 0), (1, 32, 86400, 60, 0, 0), (1, 32, 36000, -1, 0, 0), (1, 32, 36000, 60, 256, 0);";
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    const int dbf = Db6fOpen("/backup/stick.db6", nullptr, -1, -1, 0, 0);
+    ASSERT_GT(dbf, 0);
+    EventFilter all{};
+    std::memset(all.blocks, 1, sizeof all.blocks);
+    ASSERT_EQ(Db6fFilterType(dbf, &all), 0);
+    ASSERT_EQ(Db6fNumMonth(dbf, 0, 0), 1);
+    MonthIndex mi{};
+    ASSERT_EQ(Db6fReadMonth(dbf, 0, 1, &mi), 1);
+    EXPECT_EQ(mi.year * 100 + mi.month, 201307);
+    SearchDate dates[8]{};
+    ASSERT_EQ(Db6fReadDate(dbf, 0, 8, dates), 1);
+    SearchItem items[8]{};
+    ASSERT_EQ(Db6fReadItem(dbf, 0, 0, 8, nullptr, items), 1);
+    EXPECT_EQ(items[0].type, 32);
+    EXPECT_EQ(items[0].hour, 10);
+    uint64_t normal[DB6_CHANNELS], event[DB6_CHANNELS];
+    ASSERT_EQ(Db6fReadReiDay(dbf, 0, normal, event), 0);
+    EXPECT_EQ(normal[0], uint64_t(1) << 10);
+    EXPECT_EQ(normal[1] | normal[2], 0u);
     Db6fClose(dbf);
 }
 

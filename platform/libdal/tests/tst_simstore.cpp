@@ -52,6 +52,8 @@ int onCfg(void* ctx, const struct tm* now, EncCamCfg* answer)
 
 int onNotify(void* ctx, int type, int, int, const char* msg)
 {
+    // the cameras' recording states come with every start of recording; these tests look at the store's notices
+    if (type == CBT_ENC_REC_STATE) return 0;
     auto* r = static_cast<Recorder*>(ctx);
     std::lock_guard<std::mutex> lock(r->mutex);
     r->notices.emplace_back(type, msg ? msg : "");

@@ -3,6 +3,7 @@
 #include "app/initext.h"
 #include "app/tconfig.h"
 #include "app/tlog.h"
+#include "app/wholefile.h"
 #include "root/dvrpath.h"
 #include "msgcapture.h"
 #include "sandbox.h"
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -122,6 +124,60 @@ TEST_F(HostileConfigTest, ExtremeCountsAreBoundedBeforeArithmetic)
         p.write(-1);
         EXPECT_EQ(p.m_data.devices.alarmouts, QByteArray(n).toInt());
     }
+}
+
+// Every number of a whole saved file set to an end of the integer range: the start reads each key within its
+// range, so the save writes no such value but where any number is a setting (the masks, the clock's difference,
+// a password), and the next start reads the file back unchanged.
+TEST_F(HostileConfigTest, ExtremeValuesInEveryKeyAreBoundedWhenRead)
+{
+    for (const char* text : {"-2147483648", "2147483647"}) {
+        const QByteArray extreme(text);
+        SCOPED_TRACE(extreme.constData());
+        writeFile(kConf, QByteArray());
+        start();
+        QByteArray hostile;
+        for (const QByteArray& line : readFile(kConf).split('\n')) {
+            const int eq = line.indexOf('=');
+            bool number = false;
+            if (eq > 0) line.mid(eq + 1).toLongLong(&number);
+            hostile += (number ? line.left(eq + 1) + extreme : line) + '\n';
+        }
+        writeFile(kConf, hostile);
+        start();
+        const QByteArray saved = readFile(kConf);
+        for (const QByteArray& line : saved.split('\n')) {
+            if (!line.endsWith("=" + extreme)) continue;
+            const bool free = line.startsWith("mask") || line.startsWith("diff=") || line.startsWith("pw");
+            EXPECT_TRUE(free) << line.constData();
+        }
+        start();
+        EXPECT_EQ(readFile(kConf), saved);
+    }
+}
+
+// A file offered for import is read only when it is a plain file of a settings file's size: a link (to a device,
+// or anywhere), a FIFO (which would block the reader for good) and a file past the limit read as nothing, and the
+// import is refused.
+TEST_F(HostileConfigTest, ImportReadsOnlyAPlainFileOfBoundedSize)
+{
+    auto c = start();
+    const QByteArray good = readFile(kConf);
+    writeFile("/backup/plain.conf", good);
+    EXPECT_EQ(c->reload(QStringLiteral("/backup/plain.conf")), 0);
+
+    writeFile("/tmp/elsewhere.conf", good);
+    ASSERT_TRUE(QFile::link(rootPath("/tmp/elsewhere.conf"), rootPath("/backup/link.conf")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rootPath("/backup/fifo.conf")).constData(), 0600), 0);
+    QByteArray big = good + "\n[PAD]\n";
+    big += QByteArray(int(kMaxSettingsFileBytes) - big.size() + 1, 'x');
+    writeFile("/backup/big.conf", big);
+    for (const char* name : {"link.conf", "fifo.conf", "big.conf"}) {
+        EXPECT_EQ(c->reload(QStringLiteral("/backup/") + QLatin1String(name)), -1) << name;
+        EXPECT_TRUE(readWhole(rootPath(QStringLiteral("/backup/") + QLatin1String(name))).isEmpty()) << name;
+    }
+    // a whole settings file is far below the limit
+    EXPECT_LT(good.size() * 8, kMaxSettingsFileBytes);
 }
 
 // No "/tmp": the folder is made and the user's settings are kept.

@@ -49,7 +49,7 @@ const ListCase kLists[] = {
     {"TimeFormat", IDX_DATA_DTFORM_TIME, 2, "24 HR", "12 HR(AM/PM)", false, 0, 0},
     {"DisplayDevice", IDX_DATA_DISPLAY_DEVICE, 2, "Composite", "VGA", true, 0, 1},
     {"OsdAlpha", IDX_DATA_OSD_ALPHA, 5, "3", "7", false, 0, 0},
-    {"DisplayRes", IDX_DATA_DISPLAY_RES, 3, "1024X768", "1280X720", false, 0, 0},
+    {"DisplayRes", IDX_DATA_DISPLAY_RES, 3, "1280X720", "1280X1024", false, 0, 0},
     {"SeqDwell", IDX_DATA_SEQ_DWELL, 5, "1 sec", "5 sec", true, 1, 5},
     {"SpotMode", IDX_DATA_SPOT_MODE, 2, "Full", "Quad", false, 0, 0},
     {"SpotChannel16Cameras", IDX_DATA_SPOT_CH, 17, "X", "16", false, 0, 0},
@@ -231,7 +231,7 @@ TEST_F(OptionListTest, TextsFollowTheLanguage)
 
     EXPECT_EQ(ddns, QStringList({"Ninguno", "Q7 DDNS", "DynDNS", "NO-IP"}));
     EXPECT_EQ(dwell.first(), "2seg");
-    EXPECT_EQ(res.first(), "1024X768");
+    EXPECT_EQ(res.first(), "1280X720");
     EXPECT_EQ(english, 0); // not found in the current language
     EXPECT_EQ(dyndns, 2);
     EXPECT_EQ(m_config->getindexfromvalue(IDX_DATA_DDNS_TYPE, "Ninguno"), 0);

@@ -162,7 +162,7 @@ const MendCase kMends[] = {
     {"Dvrid100", "[CONTROL]\ndvrid=100\n", dvrid, 100},
     {"Dvrid101", "[CONTROL]\ndvrid=101\n", dvrid, 0},
     {"DvridMissing", "[CONTROL]\nkeybuzzer=0\n", dvrid, 0},
-    {"Keybuzzer5", "[CONTROL]\nkeybuzzer=5\n", keybuzzer, 5},
+    {"Keybuzzer5TakesTheDefault", "[CONTROL]\nkeybuzzer=5\n", keybuzzer, 1},
     {"KeybuzzerMissing", "[CONTROL]\ndvrid=3\n", keybuzzer, 1},
 };
 

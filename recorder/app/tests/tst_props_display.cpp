@@ -70,7 +70,7 @@ const MendCase kMends[] = {
     {"SeqdurFive", "[DISPLAY]\nseqdur=5\n", [](const SettingsRecord& d) { return d.display.seqdur; }, 0},
     {"SeqdurFour", "[DISPLAY]\nseqdur=4\n", [](const SettingsRecord& d) { return d.display.seqdur; }, 4},
     {"InfoAutoAsBoolean", "[INFOBAR]\nauto=true\n", [](const SettingsRecord& d) { return d.info.autoHide; }, 1},
-    {"DateUnchecked", "[DTFORM]\ndate=9\n", [](const SettingsRecord& d) { return d.dtform.date; }, 9},
+    {"DateOutOfRange", "[DTFORM]\ndate=9\n", [](const SettingsRecord& d) { return d.dtform.date; }, 0},
     {"SpotOrderEmptySlot", "[SPOT]\norders03=-1\n", [](const SettingsRecord& d) { return d.spot.orders[3]; }, -1},
     {"SearchInterval", "[SEARCHOPT]\nInterval=1\n", [](const SettingsRecord& d) { return d.searchopt.interval; }, 1},
 };

@@ -77,8 +77,8 @@ TEST_F(SystemSectionsTest, UserNameIsCutAtAWholeCharacter)
 
 TEST_F(SystemSectionsTest, OnlyTheDevicesUsersAreWritten)
 {
-    auto p = load("[USER]\nautolock=11\n", 4, 4);
-    EXPECT_EQ(p->m_data.user.autolock, 11);
+    auto p = load("[USER]\nautolock=7\n", 4, 4);
+    EXPECT_EQ(p->m_data.user.autolock, 7);
     p->write(IDX_PROP_USER);
     QSettings file(dvrPath("/dvr/s.conf"), QSettings::IniFormat);
     EXPECT_TRUE(file.contains("USER/id03"));

@@ -24,7 +24,7 @@ class MainWindowTest : public MainFixture
 TEST_F(MainWindowTest, WindowsAreCreatedInOrderWithTheirIdsSizesAndPlaces)
 {
     const int W = m_main->width(), H = m_main->height();
-    ASSERT_EQ(W, 1024); // the simulated board's first output size
+    ASSERT_EQ(W, 1280); // the simulated board's first output size
     struct Row {
         int id;
         QSize size;
@@ -35,7 +35,7 @@ TEST_F(MainWindowTest, WindowsAreCreatedInOrderWithTheirIdsSizesAndPlaces)
         {Wnd_Info, {640, 32}, {(W - 640) / 2, H - 32 - 16}, true},
         {Wnd_Msg, {488, 140}, {(W - 488) / 2, (H - 140) / 2}, false},
         // the keyboard's x is even: twice a quarter, not a half
-        {Wnd_VKeyboard, {386, 238}, {318, (H - 238) / 2}, false},
+        {Wnd_VKeyboard, {386, 238}, {2 * ((W - 386) / 4), (H - 238) / 2}, false},
         {Wnd_VKeyNumboard, {218, 250}, {(W - 218) / 2, (H - 250) / 2}, false},
         {Wnd_File, {380, 300}, {(W - 380) / 2, (H - 300) / 2}, false},
         {Wnd_Backup, {800, 440}, {(W - 800) / 2, (H - 440) / 2}, true},
@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, VgaOutputPutsTheBarLineAtTheBottomEdge)
     m_main->changeDisplay(1);
     const int H = m_main->height();
     for (int id : {Wnd_Info, Wnd_Split, Wnd_Audio}) EXPECT_EQ(m_main->m_wnd[id]->y(), H - 32) << id;
-    EXPECT_EQ(m_main->m_infoRect, QRect((1024 - 640) / 2, H - 32, 640, 48));
+    EXPECT_EQ(m_main->m_infoRect, QRect((1280 - 640) / 2, H - 32, 640, 48));
 }
 
 TEST_F(MainWindowTest, DeviceStartsHalfASecondAfterTheFirstShowAndPaintsDarkBefore)
@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, DeviceStartsHalfASecondAfterTheFirstShowAndPaintsDarkBefo
     EXPECT_TRUE(dalsim::journalNames("DalVoutSetAlpha").empty());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready == 1; }, 10000));
-    EXPECT_EQ(m_main->grab().toImage().pixelColor(10, 10), QColor(0, 0, 0));
+    EXPECT_EQ(m_main->grab().toImage().pixelColor(100, 100), QColor(0, 0, 0));
     const auto calls = dalsim::journal();
     // hidden during the start (level 0), then shown again over the whole first output size
     const std::vector<dalsim::Call> alpha = [&] {
@@ -102,8 +102,8 @@ TEST_F(MainWindowTest, DeviceStartsHalfASecondAfterTheFirstShowAndPaintsDarkBefo
         return v;
     }();
     ASSERT_GE(alpha.size(), 2u);
-    EXPECT_EQ(alpha[0].args, "0, 0, 1024, 768, 0");
-    EXPECT_EQ(alpha[1].args, "0, 0, 1024, 768, 7");
+    EXPECT_EQ(alpha[0].args, "0, 0, 1280, 720, 0");
+    EXPECT_EQ(alpha[1].args, "0, 0, 1280, 720, 7");
     // the kept OSD alpha is back in the live copy and copied to the edit copy
     EXPECT_EQ(prop<OsdProp>(IDX_PROP_OSD, 1).alpha, 7);
     EXPECT_EQ(prop<OsdProp>(IDX_PROP_OSD, 0).alpha, 7);

@@ -7,6 +7,7 @@
 #include "dvr/tdvrapi.h"
 #include "libdal/dalsim.h"
 #include "main/tmain.h"
+#include "main/tsetupth.h"
 #include "main/ttestwnd.h"
 #include "msgcapture.h"
 #include "root/dvrpath.h"
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <functional>
@@ -108,9 +110,9 @@ TEST_F(StartupTest, NormalRunBuildsEverythingThenCleansUpInOrder)
         ASSERT_NE(g_obj.res, nullptr);
         ASSERT_NE(g_obj.config, nullptr);
         EXPECT_EQ(QApplication::style(), g_obj.res->style());
-        EXPECT_EQ(g_obj.res->screenSize(), QSize(1280, 720)); // the last output size of the simulated board
+        EXPECT_EQ(g_obj.res->screenSize(), QSize(1280, 1024)); // the last output size of the simulated board
         EXPECT_EQ(main.m_id, 14);
-        EXPECT_EQ(main.size(), QSize(1280, 720));
+        EXPECT_EQ(main.size(), QSize(1280, 1024));
         EXPECT_TRUE(main.isVisible());
         EXPECT_EQ(g_obj.testWnd, nullptr);
         EXPECT_EQ(g_obj.backgrnd, nullptr);
@@ -125,7 +127,7 @@ TEST_F(StartupTest, NormalRunBuildsEverythingThenCleansUpInOrder)
     EXPECT_EQ(run(), 5);
     EXPECT_EQ(m_mainLoops, 1);
     EXPECT_EQ(m_powerWaits, 0);
-    EXPECT_TRUE(log.debug.contains("screen size cx:1280 cy:720\n"));
+    EXPECT_TRUE(log.debug.contains("screen size cx:1280 cy:1024\n"));
     EXPECT_TRUE(resGoesAfterTextsBeforeConfig);
     EXPECT_TRUE(windowGoesLast);
     EXPECT_TRUE(res.isNull());
@@ -212,6 +214,75 @@ TEST_F(StartupTest, StartWritesEveryGroupAndTheSameTextAgain)
     QFile::remove(rootPath(conf));
     run();
     EXPECT_EQ(readFile(conf), first);
+}
+
+// Values no page offers, at the ends of the integer range: the start takes them in range and saves them so.
+TEST_F(StartupTest, OutOfRangeValuesAreBoundedWhenRead)
+{
+    writeFile("/dvr/Q7-SIM-16.conf", "[AUDIO]\nout=-2147483648\n[POS]\ns[0].channel=-2147483648\n"
+                                     "s[1].channel=2147483647\n[DISPLAY]\nratio=-2147483648\n");
+    m_poweroff = 1;
+    run();
+    const auto* audio = static_cast<AudioProp*>(g_obj.config->getproperty(IDX_PROP_AUDIO, 1));
+    const auto* pos = static_cast<PosProp*>(g_obj.config->getproperty(IDX_PROP_POS, 1));
+    EXPECT_EQ(audio->out, 1);
+    EXPECT_EQ(pos->s[0].channel, 1);
+    EXPECT_EQ(pos->s[1].channel, 2);
+    const QByteArray file = readFile("/dvr/Q7-SIM-16.conf");
+    EXPECT_FALSE(file.contains("2147483648")) << file.constData();
+    EXPECT_FALSE(file.contains("2147483647")) << file.constData();
+}
+
+// SIGTERM while the apply thread pushes a section: the settings stay until the thread has ended.
+TEST_F(StartupTest, TerminationDuringAnApplyWaitsForTheApplyThread)
+{
+    std::mutex lock;
+    std::condition_variable cv;
+    bool held = false, configGone = false;
+    QThread* gui = QThread::currentThread();
+    // the apply thread's audio push is held until the settings are gone or the thread is asked to end
+    dalsim::setCallHook([&](const std::string& fn) {
+        if (fn != "DalAoutSet" || QThread::currentThread() == gui) return;
+        std::unique_lock<std::mutex> l(lock);
+        held = true;
+        cv.notify_all();
+        while (!configGone && !QThread::currentThread()->isInterruptionRequested())
+            cv.wait_for(l, std::chrono::milliseconds(10));
+    });
+    m_onMainLoop = [&](TMain& main) {
+        QObject::connect(g_obj.config, &QObject::destroyed, [&] {
+            std::lock_guard<std::mutex> l(lock);
+            configGone = true;
+            cv.notify_all();
+        });
+        static_cast<AudioProp*>(g_obj.config->getproperty(IDX_PROP_AUDIO, 0))->out = 2;
+        main.m_setupth->m_startDelayMs = 0;
+        main.startSetupth(1, 0, 0); // the whole setup's OK
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                std::lock_guard<std::mutex> l(lock);
+                return held;
+            },
+            10000));
+        main.sl_shutdown(); // what SIGTERM does
+    };
+    EXPECT_EQ(run(), 5);
+    EXPECT_EQ(g_obj.config, nullptr);
+    dalsim::setCallHook(nullptr);
+}
+
+// A job of the bridge that still holds its last text when the run ends is ended before the settings go.
+TEST_F(StartupTest, EndingStopsTheJobThread)
+{
+    QDir().mkpath(rootPath("/backup"));
+    m_onMainLoop = [](TMain&) {
+        g_api.worker()->setHoldTime(600000);
+        ASSERT_EQ(g_api.exportConf("saved.conf"), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(dvrPath("/backup/saved.conf")); }, 10000));
+    };
+    EXPECT_EQ(run(), 5);
+    EXPECT_FALSE(g_api.worker()->isRunning());
+    g_api.worker()->setHoldTime(3000);
 }
 
 TEST_F(StartupTest, ParentOfADetachReturnsAtOnce)

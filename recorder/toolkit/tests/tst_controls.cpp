@@ -193,15 +193,25 @@ TEST_F(ControlTest, FaceFollowsLookStateAndEnabled)
     EXPECT_EQ(shown(skin), rgb(QColor(Qt::red)));
     skin->setState(1);
     EXPECT_EQ(shown(skin), rgb(QColor(Qt::yellow)));
+    // disabled: the disabled frame faded into what lies under the button, so that it cannot pass for an enabled
+    // face
+    const QRgb under = wnd->grab(QRect(100, 100, 1, 1)).toImage().pixel(0, 0);
+    const auto dimmed = [&](QRgb shownColour, const QColor& frame) {
+        const auto faded = [&](int f, int u) { return (f * 4 + u * 6) / 10; };
+        const QRgb want = qRgb(faded(frame.red(), qRed(under)), faded(frame.green(), qGreen(under)),
+                               faded(frame.blue(), qBlue(under)));
+        return std::abs(qRed(shownColour) - qRed(want)) <= 2 && std::abs(qGreen(shownColour) - qGreen(want)) <= 2 &&
+               std::abs(qBlue(shownColour) - qBlue(want)) <= 2;
+    };
     skin->setEnabled(false);
-    EXPECT_EQ(shown(skin), rgb(QColor(Qt::yellow).darker(160)));
+    EXPECT_TRUE(dimmed(shown(skin), QColor(Qt::yellow).darker(160)));
     skin->setState(2);
-    EXPECT_EQ(shown(skin), rgb(QColor(Qt::gray)));
+    EXPECT_TRUE(dimmed(shown(skin), QColor(Qt::gray)));
 
     // a hold button always shows its first Off frame
     hold->setFocus();
     hold->setEnabled(false);
-    EXPECT_EQ(shown(hold), rgb(QColor(Qt::red)));
+    EXPECT_TRUE(dimmed(shown(hold), QColor(Qt::red)));
     // a toggle shows On while checked
     toggle->setChecked(true);
     wnd->setFocus();

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -495,4 +496,34 @@ TEST_F(PickerTest, ScheduleZoomAndHover)
     EXPECT_EQ(changed.at(0).at(1).toInt(), 2);
     EXPECT_EQ(changed.at(1).at(1).toInt(), 0);
     EXPECT_EQ(changed.at(2).at(1).toInt(), -1);
+}
+
+namespace
+{
+
+double luminance(const QColor& c)
+{
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// Sundays stay blue, in a shade that reads on the calendar's panels and header on a TV.
+TEST_F(PickerTest, CalendarSundaysReadOnTheSkin)
+{
+    const int blue = QColor(0, 0, 255).hue();
+    EXPECT_EQ(TCalendar::sundayColor().hue(), blue);
+    EXPECT_EQ(TCalendar::sundayHeaderColor().hue(), blue);
+    // the days on the panel
+    EXPECT_GE(contrast(TCalendar::sundayColor(), TRes::themeColor(33, Qt::gray)), 4.5);
+    // the weekday band: at least as readable as the other weekdays' names
+    const QColor band = TRes::themeColor(36, Qt::gray);
+    EXPECT_GE(contrast(TCalendar::sundayHeaderColor(), band), contrast(TRes::themeColor(33, Qt::gray), band));
 }

@@ -68,8 +68,8 @@ TEST_F(TResTest, OutputSizedWindowsFollowTheDisplayResolution)
         int res;
         QSize size;
     };
-    // the simulated output offers 1024 x 768, 1280 x 1024 and 1280 x 720
-    const Case cases[] = {{0, {1024, 768}}, {2, {1280, 720}}, {1, {1280, 1024}}};
+    // the simulated output offers 1280 x 720, 1024 x 768 and 1280 x 1024
+    const Case cases[] = {{0, {1280, 720}}, {2, {1280, 1024}}, {1, {1024, 768}}};
     for (const Case& c : cases) {
         display->res = c.res;
         for (int id : {6, 10, 11, 14}) EXPECT_EQ(TRes::size(id), c.size) << id << " res " << c.res;

@@ -239,6 +239,13 @@ DAL_EXPORT int DalVoutGetLayoutInfo(int out, int reserved, int32_t* count, Layou
 DAL_EXPORT int DalVoutNumCell(int lay);
 /* Any thread. Returns the number of big cells of layout code lay, 0 for an unknown code. */
 DAL_EXPORT int DalVoutNumBigCell(int lay);
+/* Puts the main output's video under an on-screen picture the caller drew: each pixel of the caller's ARGB32
+ * picture (width x height, rows top first, `stride` bytes apart, its top-left at the output's) becomes what the
+ * output shows there, the picture blended over the video of the cell under it at the alpha plane's level, a pure
+ * black pixel (0xFF000000) showing the video alone. For outputs that mix the layers in their own hardware (the
+ * recorder's) nothing is done. GUI thread. Returns 0 when it composed; -1 when this output does not compose in
+ * memory or for a bad argument; with a null picture only whether it would. */
+DAL_EXPORT int DalVoutCompose(uint32_t* argb, int width, int height, int stride);
 /* Alpha level 0-7 on a rectangle of the main output. Any thread. Returns 0. */
 DAL_EXPORT int DalVoutSetAlpha(int x, int y, int w, int h, int level);
 /* Covert camera. Any thread. Returns 0. */

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace dal
@@ -80,6 +81,7 @@ public:
     void record(const char* fn, std::string args);
     std::vector<dalsim::Call> journal(bool clear);
     void clearJournal();
+    void setCallHook(std::function<void(const std::string&)> hook);
 
     int cameras();
     bool setCameras(int n);
@@ -130,8 +132,9 @@ private:
     void stopThread();
     void finish(const std::shared_ptr<Job>& job, bool ran);
 
-    std::mutex m_journalMutex;          // guards m_journal
-    std::deque<dalsim::Call> m_journal; // the newest dalsim::kJournalLimit calls
+    std::mutex m_journalMutex;                                                 // guards m_journal
+    std::deque<dalsim::Call> m_journal;                                        // the newest dalsim::kJournalLimit calls
+    std::shared_ptr<const std::function<void(const std::string&)>> m_callHook; // guarded by m_journalMutex
 
     std::mutex m_stateMutex;           // guards everything below
     std::condition_variable m_wake;    // event thread: a job, a stop or the next tick
@@ -178,6 +181,9 @@ void stopLanes();
 bool onLane();
 // Forgets the I/O, audio and text-input device state (siminput.cpp).
 void resetInput();
+// The cameras whose recording state (1 recording, 0 not) changed since the last call, to be told as the encoder's
+// CBT_ENC_REC_STATE: every camera of the board records while the encoder does.
+std::vector<std::pair<int, int>> recordingChanges(bool recording, int cameras);
 
 // Forgets the network side's state and its pending test answers (simnet.cpp).
 void resetNet();

@@ -29,6 +29,10 @@ DALSIM_EXPORT std::vector<Call> journal();
 // Returns the journal and empties it in one step.
 DALSIM_EXPORT std::vector<Call> takeJournal();
 DALSIM_EXPORT void clearJournal();
+// Runs `hook` with the name of every device-layer call as it is recorded, on the caller's thread, after the call is
+// in the journal and before it does anything; a test cuts or holds a run at a chosen step with it. Empty: none.
+// reset() removes it.
+DALSIM_EXPORT void setCallHook(std::function<void(const std::string& fn)> hook);
 // Names of the calls in the journal, in order, optionally only those whose name starts with `prefix`.
 DALSIM_EXPORT std::vector<std::string> journalNames(const std::string& prefix = std::string());
 
@@ -77,6 +81,11 @@ DALSIM_EXPORT bool fireBackup(int type, int info, const BackupRange* range, cons
 // is not registered.
 DALSIM_EXPORT bool pressKey(int state, uint32_t code); // front panel; state 1 press, 2 release
 DALSIM_EXPORT bool pressRemoteKey(int state, uint32_t code);
+// The code the board sends for the key printed `label` on its front panel and remote control: a digit "0".."9",
+// "EXIT", "ENTER", "UP", "DOWN", "LEFT", "RIGHT", "MENU", "SEARCH", "DISPLAY", "BACKUP", "PTZ", "INFO", "LOCK",
+// "STILL", "PLAY", "STOP", "FB", "PB", "FF", "SB", "SF", "SLOW", "SEQ", "ZOOM", "10P", "EJECT", "PANIC",
+// "LOCK/EXIT", "CH10" .. "CH20"; 0 for another label.
+DALSIM_EXPORT uint32_t keyCode(const std::string& label);
 DALSIM_EXPORT bool jog(int direction); // <= 0 left, > 0 right
 DALSIM_EXPORT bool shuttle(int position);
 DALSIM_EXPORT bool sensor(int sensor, int state);
@@ -192,6 +201,10 @@ struct AlphaMap {
     }
 };
 DALSIM_EXPORT AlphaMap alphaMap();
+// What the main output shows with `argb` (ARGB32, rows `stride` bytes apart) as its on-screen layer: the simulated
+// cameras in the cells of the current layout, the layer blended over them as alphaMap() says. DalVoutCompose does
+// the same when the settings file asks for it (`compose=1`, the desktop run); this one always does.
+DALSIM_EXPORT void composeScreen(uint32_t* argb, int width, int height, int stride);
 
 // Privacy zone 0 of a camera as fractions of the picture; on is false after a zero rectangle.
 struct Privacy {

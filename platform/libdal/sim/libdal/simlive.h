@@ -5,10 +5,11 @@
 namespace dal
 {
 
-// Output resolutions of the display-output record; the last one is the screen at start-up.
+// Output resolutions of the display-output record: the first is the default setting's (a 720p TV), the last the
+// screen at start-up, which holds every other.
 constexpr int kOutputResCount = 3;
-constexpr int kOutputResW[kOutputResCount] = {1024, 1280, 1280};
-constexpr int kOutputResH[kOutputResCount] = {768, 1024, 720};
+constexpr int kOutputResW[kOutputResCount] = {1280, 1024, 1280};
+constexpr int kOutputResH[kOutputResCount] = {720, 768, 1024};
 
 // Layout codes a board of `cameras` offers, into codes (at most max). Returns the count.
 int boardLayouts(int cameras, int* codes, int max);

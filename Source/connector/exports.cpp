@@ -1,0 +1,142 @@
+// Oxwyn.Search.Link: the exports, the application object and the one connector object.
+
+#include "binders/cloglibrary.h"
+#include "binders/moduleruntime.h"
+#include "connector/ciocplibrary.h"
+#include "connector/ctessaroplayback.h"
+#include "win/com.h"
+
+#include <memory>
+
+#define EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace
+{
+
+CLogLibrary g_log;
+
+class CSearchConnectorApp : public oxwyn::ModuleStep
+{
+public:
+    CSearchConnectorApp()
+    {
+        InitInstance();
+        oxwyn::addModuleStep(this);
+    }
+    ~CSearchConnectorApp() override { oxwyn::removeModuleStep(this); }
+
+    void InitInstance()
+    {
+        CoInitialize(nullptr);
+        m_iocp = std::make_unique<CIocpLibrary>();
+        m_iocp->init();
+        m_connector = std::make_unique<CTessaroPlayBack>(&g_log);
+    }
+    void ExitInstance()
+    {
+        m_connector.reset();
+        if (m_iocp) m_iocp->term();
+        m_iocp.reset();
+        CoUninitialize();
+    }
+    void moduleLoad() override { InitInstance(); }
+    void moduleUnload() override { ExitInstance(); }
+
+    CTessaroPlayBack* connector() { return m_connector.get(); }
+
+private:
+    std::unique_ptr<CIocpLibrary> m_iocp;
+    std::unique_ptr<CTessaroPlayBack> m_connector;
+};
+
+CSearchConnectorApp g_app;
+
+CTessaroPlayBack* conn()
+{
+    return g_app.connector();
+}
+
+} // namespace
+
+EXPORT int32_t VQConnector_Init(HWND parent, void* pane, int32_t engineMode, int32_t maxSession, int32_t maxThread,
+                                int32_t maxTTL, int32_t maxMTU, int32_t maxRecvBuff, int32_t maxSendBuff,
+                                int32_t videoBuffering, uint8_t enableVideoSync, uint8_t throwAwayBuffer,
+                                int32_t playbackNotBuffering)
+{
+    if (!conn()) return 0;
+    ConnectorInitArgs a;
+    a.parent = parent;
+    a.pane = pane;
+    a.engineMode = engineMode;
+    a.maxSession = maxSession;
+    a.maxThread = maxThread;
+    a.maxTTL = maxTTL;
+    a.maxMTU = maxMTU;
+    a.maxRecvBuff = maxRecvBuff;
+    a.maxSendBuff = maxSendBuff;
+    a.videoBuffering = videoBuffering;
+    a.enableVideoSync = enableVideoSync;
+    a.throwAwayBuffer = throwAwayBuffer;
+    a.playbackNotBuffering = playbackNotBuffering;
+    return conn()->init(a);
+}
+
+EXPORT int32_t VQConnector_Term()
+{
+    return conn() ? conn()->term() : 1;
+}
+
+EXPORT int32_t VQConnector_ForceTerm()
+{
+    return conn() ? conn()->forceTerm() : 1;
+}
+
+EXPORT int32_t VQConnector_Connect(const char16_t* address, int32_t port, const char16_t* userId,
+                                   const char16_t* password)
+{
+    return conn() ? conn()->connect(address, port, userId, password) : 0;
+}
+
+EXPORT int32_t VQConnector_DisConnect()
+{
+    return conn() ? conn()->disconnect(0) : 0;
+}
+
+EXPORT void VQConnector_SetCallBack(ConnectorResponseProc response, ConnectorEventProc event, ConnectorVideoProc video,
+                                    ConnectorPictureProc picture, ConnectorReservedProc reserved,
+                                    ConnectorNotifyProc notify, int32_t extra, void* context)
+{
+    if (conn()) conn()->setCallBack(response, event, video, picture, reserved, notify, extra, context);
+}
+
+EXPORT void VQConnector_SetDisplay() {}
+
+EXPORT const SessionInfo* VQConnector_GetSession()
+{
+    return conn() ? conn()->getSession() : nullptr;
+}
+
+EXPORT int32_t VQConnector_GetChInfo(int16_t* channelOut, int32_t productId, int32_t sessionId, int32_t key,
+                                     int32_t fromPanorama)
+{
+    return conn() ? conn()->getChInfo(channelOut, productId, sessionId, key, fromPanorama) : 0;
+}
+
+EXPORT uint8_t VQConnector_SendVQCommand(const VQCommand* cmd)
+{
+    return conn() && conn()->sendVQCommand(cmd) ? 1 : 0;
+}
+
+// The thumbnail search belongs to the frame code; until then nothing starts.
+EXPORT int32_t VQConnector_SetPanorama(int32_t, int32_t, int32_t, int32_t, int32_t)
+{
+    return 0;
+}
+
+EXPORT int32_t VQConnector_SetPowerSearch(int32_t on)
+{
+    return conn() ? conn()->setPowerSearch(on) : 0;
+}
+
+// Empties every channel's frame queue (the frame code's).
+EXPORT void VQConnector_InitVideoQueue() {}

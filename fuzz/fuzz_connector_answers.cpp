@@ -1,0 +1,42 @@
+// Answers of the recorder as the search connector reads them: the server list (stored as channel records, then
+// the open and mute requests built over them) and the Control answer, from any bytes.
+#include "connector/ctessaroplayback.h"
+
+#include <string>
+
+namespace
+{
+
+struct NullEngine : Tessaro::Playback::IConnectorEngine {
+    Tessaro::Result QueryInterface(const Tessaro::Iid*, void**) override { return Tessaro::kNoInterface; }
+    int32_t Version() override { return 1; }
+    Tessaro::Result Initialize(const char16_t*, Tessaro::Playback::IConnectorDelegate*) override { return 0; }
+    Tessaro::Result Terminate() override { return 0; }
+    Tessaro::Result Connect(int32_t, const char16_t*, int32_t, const char16_t*, const char16_t*) override { return 0; }
+    Tessaro::Result Disconnect(int32_t) override { return 0; }
+    Tessaro::Result Request(int32_t, const char16_t*, const char16_t*, int32_t) override { return 0; }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // two UTF-16 texts cut at the first NUL pair: the server list, then the Control answer
+    std::u16string text(reinterpret_cast<const char16_t*>(data), size / 2);
+    const size_t cut = text.find(u'\0');
+    const std::u16string list = text.substr(0, cut);
+    const std::u16string control = cut == std::u16string::npos ? std::u16string() : text.substr(cut + 1);
+
+    NullEngine engine;
+    CTessaroPlayBack conn;
+    conn.setTestEngine(&engine);
+    ConnectorInitArgs args;
+    args.playbackNotBuffering = 1;
+    if (!conn.bindEngine(args)) return 0;
+    conn.connect(u"127.0.0.1", 1, u"u", u"p");
+    conn.OnResponse(0, u"Login", 1, u"Success", u"", 0);
+    conn.parseServerList(list.c_str(), 0);
+    conn.parseControlAnswer(control.c_str(), 0);
+    conn.parseControlAnswer(list.c_str(), 0);
+    return 0;
+}

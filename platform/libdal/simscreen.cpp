@@ -1,0 +1,152 @@
+// The main output's picture in memory: the simulated cameras in the cells of the current layout, the on-screen
+// layer blended over them through the alpha plane, as the recorder's output hardware mixes them. The desktop run
+// (`compose=1` in the settings file) and the tests' look at the TV use it.
+#include "libdal/dal.h"
+
+#include "libdal/dalcore.h"
+#include "libdal/dalsim.h"
+#include "libdal/simini.h"
+#include "libdal/simstorage.h"
+
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace
+{
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb scaled(Rgb c, int pct)
+{
+    return {std::min(255, c.r * pct / 100), std::min(255, c.g * pct / 100), std::min(255, c.b * pct / 100)};
+}
+
+uint32_t pack(Rgb c)
+{
+    return 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
+}
+
+Rgb unpack(uint32_t p)
+{
+    return {int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff)};
+}
+
+Rgb mix(Rgb a, Rgb b, int wa, int total)
+{
+    return {(a.r * wa + b.r * (total - wa)) / total, (a.g * wa + b.g * (total - wa)) / total,
+            (a.b * wa + b.b * (total - wa)) / total};
+}
+
+// Digits of 3 x 5 blocks, a row a byte (bit 2 the left block).
+const uint8_t kDigits[10][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+};
+
+// One camera's test picture into its cell of the frame: sky, ground, two buildings and its number.
+void drawCamera(std::vector<uint32_t>& frame, int fw, int fh, const LayoutCell& c)
+{
+    static const Rgb kTints[] = {{64, 96, 84}, {104, 86, 66},  {62, 78, 112}, {98, 98, 82},
+                                 {92, 68, 92}, {70, 100, 110}, {110, 80, 70}, {76, 92, 64}};
+    const Rgb base = kTints[c.channel % 8];
+    const int x0 = std::max(0, c.x), y0 = std::max(0, c.y);
+    const int x1 = std::min(fw, c.x + c.w), y1 = std::min(fh, c.y + c.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    const int horizon = c.y + c.h * 2 / 3;
+    const int skyEnd = c.y + c.h * 65 / 100;
+    // buildings: left lighter, right darker
+    const int b1x = c.x + c.w / 6, b1w = c.w / 5, b1y = c.y + c.h / 3;
+    const int b2x = c.x + c.w * 3 / 5, b2w = c.w / 4, b2y = c.y + c.h * 2 / 5;
+    // the number: blocks of a size that fits the cell, centred
+    const int digits = c.channel + 1 >= 10 ? 2 : 1;
+    const int block = std::max(2, c.h / 28);
+    const int numW = digits * 3 * block + (digits - 1) * block, numH = 5 * block;
+    const int nx = c.x + (c.w - numW) / 2, ny = c.y + (c.h - numH) / 2;
+    const int number[2] = {digits == 2 ? (c.channel + 1) / 10 : c.channel + 1, (c.channel + 1) % 10};
+    for (int y = y0; y < y1; ++y) {
+        Rgb row;
+        if (y >= horizon) {
+            row = scaled(base, 66);
+        } else {
+            // lighter at the top, the tint from 65% of the height
+            const int t = y >= skyEnd ? 1000 : (y - c.y) * 1000 / std::max(1, skyEnd - c.y);
+            row = mix(base, scaled(base, 170), t, 1000);
+        }
+        uint32_t* line = frame.data() + size_t(y) * size_t(fw);
+        for (int x = x0; x < x1; ++x) {
+            Rgb p = row;
+            if (y < horizon && x >= b1x && x < b1x + b1w && y >= b1y) p = scaled(base, 125);
+            if (y < horizon && x >= b2x && x < b2x + b2w && y >= b2y) p = scaled(base, 83);
+            if (x >= nx && x < nx + numW && y >= ny && y < ny + numH) {
+                const int cx = (x - nx) / block, cy = (y - ny) / block;
+                const int d = cx / 4, col = cx % 4;
+                if (d < digits && col < 3 && (kDigits[number[d]][cy] >> (2 - col) & 1))
+                    p = mix({255, 255, 255}, p, 70, 255);
+            }
+            if (x == c.x || y == c.y || x == c.x + c.w - 1 || y == c.y + c.h - 1) p = {0, 0, 0};
+            line[x] = pack(p);
+        }
+    }
+}
+
+bool composeWanted()
+{
+    // read once per settings file: every root of a run or a test has its own
+    static std::mutex lock;
+    static QString file;
+    static bool wanted = false;
+    std::lock_guard<std::mutex> guard(lock);
+    const QString now = dal::settingsFile();
+    if (now != file) {
+        file = now;
+        wanted = dal::SimIni().number(QString(), QStringLiteral("compose"), 0, 0, 1) == 1;
+    }
+    return wanted;
+}
+
+} // namespace
+
+namespace dalsim
+{
+
+void composeScreen(uint32_t* argb, int width, int height, int stride)
+{
+    if (!argb || width <= 0 || height <= 0 || stride < width * 4) return;
+    std::vector<uint32_t> video(size_t(width) * size_t(height), pack({8, 8, 8}));
+    for (const LayoutCell& c : cells(0))
+        if (c.show && c.channel >= 0) drawCamera(video, width, height, c);
+    const AlphaMap alpha = alphaMap();
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(argb) + size_t(y) * size_t(stride));
+        const uint32_t* v = video.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t o = line[x];
+            if ((o & 0xffffff) == 0) {
+                line[x] = v[x];
+                continue;
+            }
+            const int l = alpha.osdWeight(x, y);
+            line[x] = pack(mix(unpack(o), unpack(v[x]), l, 7));
+        }
+    }
+}
+
+} // namespace dalsim
+
+extern "C" {
+
+int DalVoutCompose(uint32_t* argb, int width, int height, int stride)
+{
+    if (!composeWanted()) return -1;
+    if (!argb) return 0;
+    if (width <= 0 || height <= 0 || stride < width * 4) return -1;
+    dalsim::composeScreen(argb, width, height, stride);
+    return 0;
+}
+
+} // extern "C"

@@ -1,0 +1,366 @@
+#include "walk.h"
+
+#include "app/gobj.h"
+#include "app/tconfig.h"
+#include "app/tstring.h"
+#include "toolkit/tres.h"
+#include "dvr/tdvrapi.h"
+#include "libdal/dalsim.h"
+#include "main/tmain.h"
+#include "main/ttestwnd.h"
+#include "toolkit/tbackgrnd.h"
+#include "startup/startup.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QMenu>
+#include <QPainter>
+#include <QSemaphore>
+#include <QSettings>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace
+{
+
+// A chain of zero timers on the GUI thread: each link is one pass of whatever event loop runs there.
+void chain(int rounds, const std::function<void()>& done)
+{
+    if (rounds <= 0) {
+        done();
+        return;
+    }
+    QTimer::singleShot(0, qApp, [rounds, done] { chain(rounds - 1, done); });
+}
+
+// The recorder's fonts (scripts/make-fonts) into the sandbox's font folder, as the desktop run puts them there.
+void installFonts(const QString& folder)
+{
+    const QDir fonts(QStringLiteral(DVR_FONT_DIR));
+    for (const QString& f : fonts.entryList(QDir::Files)) QFile::link(fonts.filePath(f), folder + QLatin1Char('/') + f);
+}
+
+} // namespace
+
+Walk::Walk(const Options& options) : m_options(options)
+{
+    prepareRoot();
+}
+
+Walk::Walk() : Walk(Options()) {}
+
+Walk::~Walk()
+{
+    qunsetenv("DVR_ROOT");
+}
+
+QString Walk::rootPath(const QString& productPath) const
+{
+    return m_root.path() + productPath;
+}
+
+QString Walk::settingsFile() const
+{
+    return rootPath(QStringLiteral("/dvr/Q7-SIM-%1.conf").arg(m_options.cameras));
+}
+
+void Walk::prepareRoot()
+{
+    // the folders and files that the desktop run prepares (scripts/run-recorder)
+    QDir root(m_root.path());
+    for (const char* dir : {"dvr", "tmp", "var/volatile", "media"}) root.mkpath(QLatin1String(dir));
+    QFile::link(QStringLiteral("media"), rootPath(QStringLiteral("/backup")));
+    if (!m_options.boardTest) {
+        QFile marker(rootPath(QStringLiteral("/dvr/board_ok.txt")));
+        marker.open(QIODevice::WriteOnly);
+        marker.close();
+    }
+    QFile ini(rootPath(QStringLiteral("/dvr/dalsim.ini")));
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write(QStringLiteral("cameras=%1\nhistory=%2\n%3")
+                      .arg(m_options.cameras)
+                      .arg(m_options.history)
+                      .arg(m_options.deviceIni)
+                      .toLatin1());
+    ini.close();
+    installFonts(rootPath(QStringLiteral("/dvr")));
+    if (!m_options.settings.isEmpty()) {
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        for (const auto& s : m_options.settings) file.setValue(s.first, s.second);
+    }
+}
+
+void Walk::gui(const std::function<void()>& fn)
+{
+    if (QThread::currentThread() == qApp->thread()) {
+        fn();
+        return;
+    }
+    QMetaObject::invokeMethod(qApp, fn, Qt::BlockingQueuedConnection);
+}
+
+void Walk::settle(int rounds)
+{
+    QSemaphore done;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            chain(rounds, [&] {
+                activateTop();
+                done.release();
+            });
+        },
+        Qt::QueuedConnection);
+    done.acquire();
+}
+
+void Walk::activateTop()
+{
+    // the recorder's window system gives the keyboard to the top window when the active one is hidden; the
+    // offscreen one leaves no window active
+    if (QApplication::activeWindow() || QApplication::activePopupWidget()) return;
+    QWidget* top = m_main;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != m_main && w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip) top = w;
+    if (top) QApplication::setActiveWindow(top);
+}
+
+bool Walk::waitFor(const std::function<bool()>& cond, int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        if (read<bool>(cond)) return true;
+        // one pass of the loop after a short timer, so timed steps of the start come due
+        QSemaphore done;
+        QMetaObject::invokeMethod(
+            qApp, [&] { QTimer::singleShot(25, qApp, [&] { done.release(); }); }, Qt::QueuedConnection);
+        done.acquire();
+    }
+    return false;
+}
+
+bool Walk::waitNotice()
+{
+    return waitFor(
+        [this] {
+            const QWidget* status = m_main->m_wnd[Wnd_Status];
+            return !(status && status->isVisible());
+        },
+        1200);
+}
+
+int Walk::run(const std::function<void(Walk&)>& scenario)
+{
+    qputenv("DVR_ROOT", QFile::encodeName(m_root.path()));
+    dalsim::reset();
+    // the scenario fires the ticks
+    dalsim::setTickInterval(24 * 3600 * 1000);
+
+    // The event loop the recorder would run, with the scenario on its own thread once `ready` holds.
+    auto walkLoop = [&](const std::function<bool()>& ready) {
+        QEventLoop loop;
+        std::atomic<bool> finished{false};
+        std::thread walker([&] {
+            m_ok = waitFor(ready, 1200);
+            if (m_ok) {
+                settle();
+                if (m_options.tickAfterStart) tick();
+                scenario(*this);
+            }
+            // the end of a run as the power key's clean exit leaves it: menus closed, device stopped
+            gui([&] {
+                while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            });
+            settle();
+            gui([&] {
+                g_api.dvrfinish();
+                finished = true;
+                loop.quit();
+            });
+        });
+        if (!finished) loop.exec();
+        walker.join();
+    };
+    StartupSeams seams;
+    seams.daemonize = [](int, char**) { return 0; };
+    seams.waitForPowerOff = [] {};
+    seams.runBoardTest = [&](TTestWnd& dialog) {
+        dialog.show();
+        walkLoop([&dialog] { return dialog.isVisible() && dalsim::running(); });
+        return 0;
+    };
+    seams.runMainLoop = [&](TMain& main) {
+        m_main = &main;
+        // the live screen once the start's disk check has closed its notice
+        walkLoop([&] {
+            const QWidget* status = main.m_wnd[Wnd_Status];
+            return main.m_ready == 1 && dalsim::running() && !(status && status->isVisible());
+        });
+        m_main = nullptr;
+        return 0;
+    };
+    QByteArray arg0("recorder"), arg1("-disablewdt");
+    char* argv[] = {arg0.data(), arg1.data(), nullptr};
+    const int result = runRecorder(2, argv, seams);
+    // the board test's ending keeps its windows
+    delete g_obj.testWnd;
+    delete g_obj.backgrnd;
+    delete g_obj.string;
+    delete g_obj.res;
+    delete g_obj.config;
+    g_obj = AppObjects{};
+    dalsim::reset();
+    return result;
+}
+
+void Walk::key(const QString& label, bool remote)
+{
+    const uint32_t code = dalsim::keyCode(label.toStdString());
+    if (!code) {
+        qWarning("walk: no key labelled %s", qPrintable(label));
+        return;
+    }
+    for (int state : {1, 2}) {
+        if (remote)
+            dalsim::pressRemoteKey(state, code);
+        else
+            dalsim::pressKey(state, code);
+        settle();
+    }
+}
+
+void Walk::keys(const QString& labels, bool remote)
+{
+    for (const QString& k : labels.split(QLatin1Char(' '), Qt::SkipEmptyParts)) key(k, remote);
+}
+
+void Walk::type(int qtKey)
+{
+    // posted, not waited for: the key may open a menu
+    QMetaObject::invokeMethod(
+        qApp,
+        [this, qtKey] {
+            QWindow* to = QGuiApplication::focusWindow();
+            if (!to && m_main) to = m_main->windowHandle();
+            const QString text = qtKey >= 0x20 && qtKey <= 0x7e ? QString(QChar(qtKey)).toLower() : QString();
+            if (to) QTest::sendKeyEvent(QTest::Click, to, Qt::Key(qtKey), text, Qt::NoModifier);
+        },
+        Qt::QueuedConnection);
+    settle();
+}
+
+void Walk::jog(int direction)
+{
+    dalsim::jog(direction);
+    settle();
+}
+
+void Walk::tick(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        dalsim::tick();
+        settle();
+    }
+}
+
+void Walk::click(QPoint screen, bool right)
+{
+    // posted, not waited for: a click may open a menu whose own loop runs until a later step closes it
+    QMetaObject::invokeMethod(
+        qApp,
+        [screen, right] {
+            QWidget* w = QApplication::widgetAt(screen);
+            if (!w) return;
+            QWidget* top = w->window();
+            QCursor::setPos(screen);
+            QTest::mouseClick(top->windowHandle(), right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
+                              top->mapFromGlobal(screen));
+        },
+        Qt::QueuedConnection);
+    settle();
+}
+
+void Walk::doubleClick(QPoint screen)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [screen] {
+            QWidget* w = QApplication::widgetAt(screen);
+            if (!w) return;
+            QWidget* top = w->window();
+            QCursor::setPos(screen);
+            QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, top->mapFromGlobal(screen));
+        },
+        Qt::QueuedConnection);
+    settle();
+}
+
+void Walk::pointer(QPoint screen)
+{
+    gui([&] {
+        QCursor::setPos(screen);
+        if (QWidget* w = QApplication::widgetAt(screen))
+            QTest::mouseMove(w->window()->windowHandle(), w->window()->mapFromGlobal(screen));
+    });
+    settle();
+}
+
+QSize Walk::output()
+{
+    return read<QSize>([] { return TDVRAPI::outputSize(1); });
+}
+
+QList<QWidget*> Walk::shownWindows()
+{
+    return read<QList<QWidget*>>([this] {
+        QList<QWidget*> shown;
+        // the main window's table first (or the board test's background), then any other window, menus last: they
+        // open above everything
+        for (int id = 0; id < Wnd_Main && m_main; ++id)
+            if (QWidget* w = m_main->m_wnd[id]; w && w->isVisible()) shown << w;
+        if (g_obj.backgrnd && g_obj.backgrnd->isVisible()) shown << g_obj.backgrnd;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != m_main && w->isVisible() && !shown.contains(w) && !qobject_cast<QMenu*>(w)) shown << w;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMenu*>(w) && w->isVisible()) shown << w;
+        return shown;
+    });
+}
+
+QImage Walk::tv()
+{
+    const QList<QWidget*> windows = shownWindows();
+    QImage picture;
+    gui([&] {
+        const QSize out = TDVRAPI::outputSize(1);
+        QImage osd(out, QImage::Format_ARGB32);
+        osd.fill(Qt::black);
+        QPainter p(&osd);
+        if (m_main) p.drawPixmap(m_main->pos(), m_main->grab());
+        for (QWidget* w : windows) p.drawPixmap(w->mapToGlobal(QPoint(0, 0)), w->grab());
+        p.end();
+        // the one composition of the simulated output (the desktop run shows the same)
+        dalsim::composeScreen(reinterpret_cast<uint32_t*>(osd.bits()), osd.width(), osd.height(),
+                              int(osd.bytesPerLine()));
+        picture = osd;
+    });
+    return picture;
+}
+
+bool startToLiveScreen()
+{
+    Walk::Options o;
+    o.history = 0;
+    o.tickAfterStart = false;
+    Walk walk(o);
+    walk.run([](Walk&) {});
+    return walk.ok();
+}

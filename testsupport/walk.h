@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TMain;
+class QWidget;
+
+// The recorder as a user runs it: the real start-up (runRecorder) in a sandbox root of its own, on the simulated
+// board, offscreen. A scenario runs on a thread of its own while the recorder's event loops (menus included) run on
+// the GUI thread; keys, jog and remote codes go in where the board delivers them (the simulated front panel and
+// remote, into the device bridge), mouse clicks through Qt, and every look at the windows runs on the GUI thread
+// through gui(). The device's one-second tick is fired by the scenario (tick()), so a walk is deterministic.
+class Walk
+{
+public:
+    struct Options {
+        int cameras = 16;
+        int history = 30; // days of recordings before today
+        // "GROUP/key" = value lines written into the settings file before the start (the file is then the one the
+        // start writes, with these values read back)
+        QList<QPair<QString, QString>> settings;
+        bool tickAfterStart = true; // the first tick, as a second after the start
+        bool boardTest = false;     // no factory marker: the start runs the board test
+        QString deviceIni;          // more lines of the simulated board's settings file ("/dvr/dalsim.ini")
+    };
+
+    explicit Walk(const Options& options);
+    Walk();
+    ~Walk();
+
+    // Starts the recorder, waits for the live screen, runs `scenario`, then ends the run as a clean exit does.
+    // Returns runRecorder's result; false from ok() when the live screen never came.
+    int run(const std::function<void(Walk&)>& scenario);
+    bool ok() const { return m_ok; }
+
+    // Runs fn on the GUI thread, inside whatever event loop runs there, and returns when it has run.
+    void gui(const std::function<void()>& fn);
+    template <typename T> T read(const std::function<T()>& fn)
+    {
+        T value{};
+        gui([&] { value = fn(); });
+        return value;
+    }
+    // Waits until a passing notice of the status window (a disk check, a setup being applied) has closed itself.
+    bool waitNotice();
+    // Runs the GUI thread until cond (read there) holds, at most `rounds` short waits; false when it never did.
+    bool waitFor(const std::function<bool()>& cond, int rounds = 400);
+    // Moves the mouse pointer to a point of the screen, through Qt.
+    void pointer(QPoint screen);
+    // Lets the GUI thread work off what is queued (device notifications, posted keys, layouts, repaints).
+    void settle(int rounds = 12);
+
+    // A key of the front panel by its label (dalsim::keyCode), pressed and released; remote: of the remote control.
+    void key(const QString& label, bool remote = false);
+    // Several keys in a row, labels separated by spaces ("MENU DOWN ENTER").
+    void keys(const QString& labels, bool remote = false);
+    void jog(int direction);
+    // A key of a USB keyboard (a Qt key code), through Qt to the window that has the keyboard.
+    void type(int qtKey);
+    // Device ticks (one a second on the recorder).
+    void tick(int count = 1);
+    // A mouse click at a point of the screen, through Qt, on the window shown there.
+    void click(QPoint screen, bool right = false);
+    void doubleClick(QPoint screen);
+
+    // The main window; use only inside gui().
+    TMain& main() const { return *m_main; }
+    // The output picture's size (the DISPLAY section's resolution).
+    QSize output();
+    // The windows shown on the screen, top-level ones other than the main window, in the order they would stack.
+    QList<QWidget*> shownWindows();
+    // The picture the TV shows: the on-screen layer (main window and shown windows) blended over the simulated
+    // video plane at the alpha the recorder set, cropped to the output.
+    QImage tv();
+
+    // The sandbox root and the settings file's host path.
+    QString rootPath(const QString& productPath) const;
+    QString settingsFile() const;
+
+private:
+    void prepareRoot();
+    void activateTop();
+
+    Options m_options;
+    QTemporaryDir m_root;
+    TMain* m_main = nullptr;
+    bool m_ok = false;
+};
+
+// One real start-up to the first painted live screen, then the end of the run: the benchmark's unit.
+bool startToLiveScreen();

@@ -1,0 +1,145 @@
+// Every screen a user reaches from the real start-up, taken from the walk: the recorder started on the simulated
+// board with its own settings file and fonts, driven by the board's keys, the keyboard and the mouse, each picture
+// what the TV shows (the on-screen layer over the simulated video plane at the alpha the recorder set).
+#include "gallery.h"
+
+#include "walk.h"
+
+#include "dvr/tdvrapi.h"
+#include "libdal/dalsim.h"
+#include "main/tmain.h"
+
+#include <QWidget>
+
+namespace
+{
+
+void logIn(Walk& w)
+{
+    w.keys(QStringLiteral("SEARCH ENTER"));
+    for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) w.type(k);
+    w.type(Qt::Key_Return);
+    w.key(QStringLiteral("EXIT"));
+    w.waitNotice();
+}
+
+// The information bar, as the pointer at the bottom of the screen brings it.
+void showBar(Walk& w)
+{
+    w.pointer(QPoint(w.output().width() / 2, w.output().height() - 20));
+    w.tick();
+    w.waitFor([&] { return w.main().m_wnd[Wnd_Info]->isVisible(); }, 80);
+}
+
+void hideBar(Walk& w)
+{
+    w.pointer(QPoint(w.output().width() / 2, w.output().height() / 3));
+    w.tick();
+}
+
+} // namespace
+
+void walkScreens(Gallery& g)
+{
+    Walk live;
+    live.run([&](Walk& w) {
+        g.save(QStringLiteral("live_16split_start"), w.tv());
+        showBar(w);
+        g.save(QStringLiteral("live_16split_info_bar"), w.tv());
+        hideBar(w);
+
+        w.key(QStringLiteral("MENU"));
+        g.save(QStringLiteral("menu_live_logged_out"), w.tv());
+        w.key(QStringLiteral("ENTER"));
+        g.save(QStringLiteral("menu_live_setup_submenu"), w.tv());
+        w.keys(QStringLiteral("EXIT EXIT"));
+
+        w.key(QStringLiteral("DISPLAY"));
+        g.save(QStringLiteral("split_selector"), w.tv());
+        w.keys(QStringLiteral("RIGHT ENTER"));
+        g.save(QStringLiteral("split_selector_quad"), w.tv());
+        w.key(QStringLiteral("EXIT"));
+        g.save(QStringLiteral("live_quad"), w.tv());
+        w.keys(QStringLiteral("DISPLAY RIGHT RIGHT ENTER EXIT"));
+        g.save(QStringLiteral("live_layout3"), w.tv());
+        w.keys(QStringLiteral("DISPLAY RIGHT RIGHT RIGHT ENTER EXIT"));
+        g.save(QStringLiteral("live_layout4"), w.tv());
+        w.key(QStringLiteral("3"));
+        g.save(QStringLiteral("live_camera3"), w.tv());
+        showBar(w);
+        g.save(QStringLiteral("live_camera3_info_bar"), w.tv());
+        hideBar(w);
+
+        w.keys(QStringLiteral("MENU DOWN DOWN ENTER"));
+        g.save(QStringLiteral("audio_selector"), w.tv());
+        w.key(QStringLiteral("RIGHT"));
+        g.save(QStringLiteral("audio_selector_input1"), w.tv());
+        w.key(QStringLiteral("EXIT"));
+
+        w.key(QStringLiteral("ENTER"));
+        g.save(QStringLiteral("zoom_camera3"), w.tv());
+        w.keys(QStringLiteral("RIGHT RIGHT DOWN"));
+        g.save(QStringLiteral("zoom_camera3_moved"), w.tv());
+        w.key(QStringLiteral("EXIT"));
+
+        w.key(QStringLiteral("INFO"));
+        g.save(QStringLiteral("live_camera3_osd_off"), w.tv());
+        w.key(QStringLiteral("INFO"));
+
+        // back to the 16 cells, a motion on camera 6
+        w.keys(QStringLiteral("DISPLAY LEFT LEFT LEFT LEFT ENTER EXIT"));
+        dalsim::motion(5, 1);
+        w.tick();
+        g.save(QStringLiteral("live_motion_camera6"), w.tv());
+        dalsim::motion(5, 0);
+        w.tick(12);
+
+        w.key(QStringLiteral("SEARCH"));
+        g.save(QStringLiteral("login"), w.tv());
+        w.key(QStringLiteral("ENTER"));
+        g.save(QStringLiteral("login_password_keyboard"), w.tv());
+        for (int k : {Qt::Key_9, Qt::Key_9}) w.type(k);
+        g.save(QStringLiteral("login_password_typed"), w.tv());
+        w.type(Qt::Key_Return);
+        g.save(QStringLiteral("login_wrong_password"), w.tv());
+        w.key(QStringLiteral("ENTER"));
+
+        logIn(w);
+        w.key(QStringLiteral("MENU"));
+        g.save(QStringLiteral("menu_live_logged_in"), w.tv());
+        w.key(QStringLiteral("EXIT"));
+        w.key(QStringLiteral("SEARCH"));
+        g.save(QStringLiteral("search"), w.tv());
+        w.key(QStringLiteral("EXIT"));
+        w.key(QStringLiteral("BACKUP"));
+        g.save(QStringLiteral("backup"), w.tv());
+        w.key(QStringLiteral("EXIT"));
+        w.keys(QStringLiteral("MENU ENTER ENTER"));
+        g.save(QStringLiteral("setup"), w.tv());
+        w.key(QStringLiteral("EXIT"));
+        w.waitNotice();
+        w.keys(QStringLiteral("5 PTZ"));
+        g.save(QStringLiteral("ptz_camera5"), w.tv());
+        w.key(QStringLiteral("EXIT"));
+
+        w.key(QStringLiteral("PLAY"));
+        w.tick();
+        showBar(w);
+        g.save(QStringLiteral("instant_replay"), w.tv());
+        w.key(QStringLiteral("STILL"));
+        g.save(QStringLiteral("instant_replay_paused"), w.tv());
+        w.key(QStringLiteral("STOP"));
+    });
+
+    // the other output resolutions of the option list
+    for (int res : {1, 2}) {
+        Walk::Options o;
+        o.settings = {{QStringLiteral("DISPLAY/res"), QString::number(res)}};
+        Walk other(o);
+        other.run([&](Walk& w) {
+            showBar(w);
+            const QSize out = w.output();
+            g.save(QStringLiteral("live_%1x%2_info_bar").arg(out.width()).arg(out.height()), w.tv());
+        });
+    }
+}
