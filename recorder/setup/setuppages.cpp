@@ -2,7 +2,11 @@
 
 #include "app/tproperty.h"
 #include "dvr/setupacts.h"
+#include "setup/tsetupaddr.h"
+#include "setup/tsetupddns.h"
 #include "setup/tsetuposd.h"
+#include "setup/tsetupport.h"
+#include "setup/tsetupstatus.h"
 #include "setup/tsetupstandins.h"
 
 namespace
