@@ -6,6 +6,7 @@
 #include "setup/tsetupalarm.h"
 #include "setup/tsetupaudio.h"
 #include "setup/tsetupddns.h"
+#include "setup/tsetupemail.h"
 #include "setup/tsetuposd.h"
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"

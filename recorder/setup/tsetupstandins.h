@@ -31,13 +31,6 @@ public:
     int m_veto = 0;
 };
 
-class TSetupEmail : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-};
-
 class TSetupNetCtrl : public TSetupStandin
 {
     Q_OBJECT
