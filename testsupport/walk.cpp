@@ -322,6 +322,8 @@ void Walk::logIn()
     keys(QStringLiteral("SEARCH ENTER"));
     for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) type(k);
     type(Qt::Key_Return);
+    // the search window the key asked for, once its database has loaded
+    waitNotice();
     key(QStringLiteral("EXIT"));
     waitNotice();
 }
