@@ -8,6 +8,9 @@
 #include "libdal/dalsim.h"
 #include "main/tmain.h"
 #include "main/ttestwnd.h"
+#include "setup/setuppages.h"
+#include "setup/tsetuppage.h"
+#include "setup/tsetupwnd.h"
 #include "toolkit/tbackgrnd.h"
 #include "startup/startup.h"
 
@@ -311,6 +314,66 @@ void Walk::pointer(QPoint screen)
             QTest::mouseMove(w->window()->windowHandle(), w->window()->mapFromGlobal(screen));
     });
     settle();
+}
+
+void Walk::logIn()
+{
+    if (read<bool>([this] { return m_main->m_loggedIn == 1; })) return;
+    keys(QStringLiteral("SEARCH ENTER"));
+    for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) type(k);
+    type(Qt::Key_Return);
+    // the search window the key asked for, once its database has loaded
+    waitNotice();
+    key(QStringLiteral("EXIT"));
+    waitNotice();
+}
+
+bool Walk::openSetup(int category)
+{
+    const int index = int(std::find(std::begin(kSetupCategories), std::end(kSetupCategories), category) -
+                          std::begin(kSetupCategories));
+    if (index >= 5) return false;
+    logIn();
+    keys(QStringLiteral("MENU ENTER"));
+    for (int i = 0; i < index; ++i) key(QStringLiteral("DOWN"));
+    key(QStringLiteral("ENTER"));
+    return waitFor([this, category] {
+        auto* f = qobject_cast<TSetupWnd*>(m_main->m_wnd[Wnd_Setup]);
+        return f && f->isVisible() && f->m_menu == category;
+    });
+}
+
+bool Walk::openSetupPage(int id)
+{
+    const SetupPageInfo* info = setupPage(id);
+    if (!info || !openSetup(info->category)) return false;
+    // the page buttons of the category in id order, under the category's button
+    int steps = 1;
+    for (const SetupPageInfo* p = setupPagesBegin(); p != setupPagesEnd() && p->id < id; ++p)
+        steps += p->category == info->category;
+    for (int i = 0; i < steps; ++i) key(QStringLiteral("DOWN"));
+    key(QStringLiteral("ENTER"));
+    return waitFor([this, id] { return setupPageShown() == id; }, 40);
+}
+
+int Walk::setupPageShown()
+{
+    return read<int>([this] {
+        auto* f = qobject_cast<TSetupWnd*>(m_main->m_wnd[Wnd_Setup]);
+        TSetupPage* p = f && f->isVisible() ? f->shownPage() : nullptr;
+        return p ? p->m_id : -1;
+    });
+}
+
+bool Walk::leftSetup()
+{
+    waitNotice();
+    return waitFor([this] {
+               const QWidget* f = m_main->m_wnd[Wnd_Setup];
+               const QWidget* status = m_main->m_wnd[Wnd_Status];
+               return !(f && f->isVisible()) && !(status && status->isVisible());
+           }) &&
+           shownWindows().isEmpty();
 }
 
 QSize Walk::output()

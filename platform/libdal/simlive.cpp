@@ -52,8 +52,18 @@ struct OutputState {
     int res = 0; // until the recorder sets one
     dalsim::Zoom zoom;
     OutputState() { std::fill(std::begin(chain), std::end(chain), -1); }
-    int width() const { return dal::kOutputResW[res]; }
-    int height() const { return dal::kOutputResH[res]; }
+    int width() const
+    {
+        int w = 0, h = 0;
+        dal::outputRes(res, &w, &h);
+        return w;
+    }
+    int height() const
+    {
+        int w = 0, h = 0;
+        dal::outputRes(res, &w, &h);
+        return h;
+    }
 };
 
 struct LiveSim {
@@ -219,7 +229,7 @@ int DalVoutGetLayoutInfo(int out, int reserved, int32_t* count, LayoutCell* cell
 int DalVoutSetVgaRes(int out, int res)
 {
     core().record("DalVoutSetVgaRes", dal::args(out, res));
-    if (!validOut(out) || res < 0 || res >= dal::kOutputResCount) return -1;
+    if (!validOut(out) || res < 0 || res >= dal::outputResCount()) return -1;
     withLive([&](LiveSim& s) {
         if (s.out[out].res == res) return;
         s.out[out].res = res;
