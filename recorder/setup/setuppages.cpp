@@ -6,12 +6,14 @@
 #include "setup/tsetupalarm.h"
 #include "setup/tsetupaudio.h"
 #include "setup/tsetupddns.h"
+#include "setup/tsetupdt.h"
 #include "setup/tsetupemail.h"
 #include "setup/tsetuposd.h"
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
 #include "setup/tsetupstatus.h"
 #include "setup/tsetupstandins.h"
+#include "setup/tsetupuser.h"
 
 namespace
 {
