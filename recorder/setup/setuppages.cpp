@@ -2,6 +2,8 @@
 
 #include "app/tproperty.h"
 #include "dvr/setupacts.h"
+#include "setup/tsetupctrl.h"
+#include "setup/tsetupdisp.h"
 #include "setup/tsetuposd.h"
 #include "setup/tsetupstandins.h"
 
@@ -21,7 +23,7 @@ const SetupPageInfo kPages[] = {
      false,
      {Act_OsdAlpha},
      &makePage<TSetupOsd>},
-    {Btn_Display_Disp, Btn_Display, 3, {IDX_PROP_DISPLAY}, 0, false, {Act_VgaReso}, plain},
+    {Btn_Display_Disp, Btn_Display, 3, {IDX_PROP_DISPLAY}, 0, false, {Act_VgaReso}, &makePage<TSetupDisp>},
     {Btn_Display_Spot, Btn_Display, 4, {IDX_PROP_SPOT}, 0, false, {}, plain},
     {Btn_Display_Color,
      Btn_Display,
@@ -51,7 +53,7 @@ const SetupPageInfo kPages[] = {
      plain},
     {Btn_Device_Alarm, Btn_Device, 74, {IDX_PROP_ALARM}, 0, false, {}, plain},
     {Btn_Device_Ptz, Btn_Device, 13, {IDX_PROP_PTZ}, 0, true, {Act_PtzSet, 52, 53, 54, Act_PtzMoveLast}, plain},
-    {Btn_Device_Ctrl, Btn_Device, 75, {IDX_PROP_CONTROL}, 0, false, {}, plain},
+    {Btn_Device_Ctrl, Btn_Device, 75, {IDX_PROP_CONTROL}, 0, false, {}, &makePage<TSetupCtrl>},
     {Btn_Device_Pos, Btn_Device, 376, {IDX_PROP_POS}, Act_InfoPos, false, {Act_InfoPos}, plain},
     // Network
     {Btn_Network_Addr, Btn_Network, 76, {IDX_PROP_NETADDR}, 0, false, {Act_InfoDhcp}, &makePage<TSetupAddr>},

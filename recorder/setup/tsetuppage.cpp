@@ -293,7 +293,8 @@ void TSetupPage::evtKeydown(int key)
         emit sg_action(Act_Cancel, 0, 0);
         return;
     }
-    keymapKeydown(key, m_keymap.data(), int(m_keymap.size()), m_fallback);
+    const bool jog = key == JOG_LEFT_KEY || key == JOG_RIGHT_KEY;
+    keymapKeydown(key, m_keymap.data(), int(m_keymap.size()), jog && m_jogFallback ? m_jogFallback : m_fallback);
 }
 
 void TSetupPage::evtKeyup(int key)
