@@ -126,8 +126,26 @@ void TProperty::audioRead()
     audioDefaults();
     const int n = bounded(m_data.devices.audios, kAudioEntries);
     beginGroup(QStringLiteral("AUDIO"));
-    for (int i = 0; i < n; ++i) a.in[i] = getInt(keyName("in", i), a.in[i], 0, kAudioEntries - 1);
-    a.out = getInt("out", a.out, 0, kAudioEntries); // 0 all off, else the channel counted from 1
+    // the links below n are a permutation of the inputs 0..n-1: a link outside them is the channel's own input, a
+    // second holder of an input takes an unused one (its own first)
+    bool used[kAudioEntries] = {};
+    bool repair[kAudioEntries] = {};
+    for (int i = 0; i < n; ++i) {
+        const int in = getInt(keyName("in", i), a.in[i], 0, n - 1);
+        a.in[i] = in;
+        repair[i] = used[in];
+        used[in] = true;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!repair[i]) continue;
+        // a repeated input leaves one unused, so the search ends inside 0..n-1
+        int in = i;
+        if (used[in])
+            for (in = 0; used[in];) ++in;
+        a.in[i] = in;
+        used[in] = true;
+    }
+    a.out = getInt("out", a.out, 0, n); // 0 all off, else the channel counted from 1
     endGroup();
 }
 
