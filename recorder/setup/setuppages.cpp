@@ -6,6 +6,7 @@
 #include "setup/tsetupaudio.h"
 #include "setup/tsetupctrl.h"
 #include "setup/tsetupdisp.h"
+#include "setup/tsetupemail.h"
 #include "setup/tsetuposd.h"
 #include "setup/tsetuppos.h"
 #include "setup/tsetupstandins.h"
