@@ -5,6 +5,8 @@
 #include "setup/tsetupaddr.h"
 #include "setup/tsetupalarm.h"
 #include "setup/tsetupaudio.h"
+#include "setup/tsetupcamera.h"
+#include "setup/tsetupcolor.h"
 #include "setup/tsetupctrl.h"
 #include "setup/tsetupddns.h"
 #include "setup/tsetupdisp.h"
@@ -12,6 +14,7 @@
 #include "setup/tsetuposd.h"
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
+#include "setup/tsetupspot.h"
 #include "setup/tsetupstatus.h"
 #include "setup/tsetupstandins.h"
 
@@ -32,7 +35,7 @@ const SetupPageInfo kPages[] = {
      {Act_OsdAlpha},
      &makePage<TSetupOsd>},
     {Btn_Display_Disp, Btn_Display, 3, {IDX_PROP_DISPLAY}, 0, false, {Act_VgaReso}, &makePage<TSetupDisp>},
-    {Btn_Display_Spot, Btn_Display, 4, {IDX_PROP_SPOT}, 0, false, {}, plain},
+    {Btn_Display_Spot, Btn_Display, 4, {IDX_PROP_SPOT}, 0, false, {}, &makePage<TSetupSpot>},
     {Btn_Display_Color,
      Btn_Display,
      67,
@@ -40,7 +43,7 @@ const SetupPageInfo kPages[] = {
      0,
      true,
      {Act_ColorAll, Act_ColorBright, Act_ColorContrast, Act_ColorSat, Act_ColorHue},
-     plain},
+     &makePage<TSetupColor>},
     // Record
     {Btn_Record_Record, Btn_Record, 5, {IDX_PROP_RECORD}, Act_InfoStrg, false, {Act_InfoStrg}, plain},
     {Btn_Record_Group, Btn_Record, 68, {IDX_PROP_GROUP}, Act_InfoStrg, false, {Act_InfoStrg}, plain},
@@ -48,7 +51,7 @@ const SetupPageInfo kPages[] = {
     {Btn_Record_Holiday, Btn_Record, 60, {IDX_PROP_HOLIDAY}, 0, false, {}, plain},
     {Btn_Record_Eventin, Btn_Record, 70, {IDX_PROP_EVENT}, 0, false, {}, plain},
     // Device
-    {Btn_Device_Camera, Btn_Device, 71, {IDX_PROP_CAM}, 0, false, {}, plain},
+    {Btn_Device_Camera, Btn_Device, 71, {IDX_PROP_CAM}, 0, false, {}, &makePage<TSetupCamera>},
     {Btn_Device_Private, Btn_Device, 343, {IDX_PROP_PRIVATE}, 0, true, {Act_PrivacyArea}, plain},
     {Btn_Device_Audio, Btn_Device, 72, {IDX_PROP_AUDIO}, 0, false, {Act_AudioSet}, &makePage<TSetupAudio>},
     {Btn_Device_Motion,
