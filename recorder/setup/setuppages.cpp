@@ -2,7 +2,10 @@
 
 #include "app/tproperty.h"
 #include "dvr/setupacts.h"
+#include "setup/tsetupeventin.h"
+#include "setup/tsetupholiday.h"
 #include "setup/tsetuposd.h"
+#include "setup/tsetupschedule.h"
 #include "setup/tsetupstandins.h"
 
 namespace
@@ -34,9 +37,9 @@ const SetupPageInfo kPages[] = {
     // Record
     {Btn_Record_Record, Btn_Record, 5, {IDX_PROP_RECORD}, Act_InfoStrg, false, {Act_InfoStrg}, plain},
     {Btn_Record_Group, Btn_Record, 68, {IDX_PROP_GROUP}, Act_InfoStrg, false, {Act_InfoStrg}, plain},
-    {Btn_Record_Schedule, Btn_Record, 69, {IDX_PROP_SCHEDULE}, 0, false, {}, plain},
-    {Btn_Record_Holiday, Btn_Record, 60, {IDX_PROP_HOLIDAY}, 0, false, {}, plain},
-    {Btn_Record_Eventin, Btn_Record, 70, {IDX_PROP_EVENT}, 0, false, {}, plain},
+    {Btn_Record_Schedule, Btn_Record, 69, {IDX_PROP_SCHEDULE}, 0, false, {}, &makePage<TSetupSchedule>},
+    {Btn_Record_Holiday, Btn_Record, 60, {IDX_PROP_HOLIDAY}, 0, false, {}, &makePage<TSetupHoliday>},
+    {Btn_Record_Eventin, Btn_Record, 70, {IDX_PROP_EVENT}, 0, false, {}, &makePage<TSetupEventin>},
     // Device
     {Btn_Device_Camera, Btn_Device, 71, {IDX_PROP_CAM}, 0, false, {}, plain},
     {Btn_Device_Private, Btn_Device, 343, {IDX_PROP_PRIVATE}, 0, true, {Act_PrivacyArea}, plain},
