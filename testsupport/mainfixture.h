@@ -29,6 +29,7 @@ protected:
         dev.audios = 4;
         dev.alarmouts = 4; // one relay, the buzzer, the main and the spot pop-up
         dev.users = 8;
+        device(dev);
         config(dev);
         texts();
         startLayer();
@@ -51,6 +52,8 @@ protected:
     }
     // A hand-written configuration file that the case starts from; empty: the defaults.
     virtual QByteArray confText() const { return {}; }
+    // Changes the device record before the settings and the windows are made from it.
+    virtual void device(DeviceRecord&) const {}
     template <typename T> T& prop(int idx, int live) { return *static_cast<T*>(g_obj.config->getproperty(idx, live)); }
     AlarmOutputEntry& popupRow(bool spot) { return prop<AlarmProp>(IDX_PROP_ALARM, 1).out[spot ? 3 : 2]; }
     // The user who is (or was last) logged in may not see camera ch.

@@ -28,8 +28,9 @@ void makePrivacyDefaults(PrivacyProp& priv)
 void makeMotionDefaults(MotionProp& motion)
 {
     const EncoderCaps enc = encoderCaps();
-    motion.md_row = enc.md_row;
-    motion.md_col = enc.md_col;
+    // md_row counts the grid's rows (one mask each), md_col its columns (one bit each)
+    motion.md_row = std::clamp(int(enc.md_row), 1, int(kMaskRows));
+    motion.md_col = std::clamp(int(enc.md_col), 1, 32);
     for (int i = 0; i < kCameraEntries; ++i) {
         motion.cam[i].sens = 2;
         for (uint32_t& m : motion.cam[i].mask) m = 0xFFFFFFFFu;
@@ -126,8 +127,26 @@ void TProperty::audioRead()
     audioDefaults();
     const int n = bounded(m_data.devices.audios, kAudioEntries);
     beginGroup(QStringLiteral("AUDIO"));
-    for (int i = 0; i < n; ++i) a.in[i] = getInt(keyName("in", i), a.in[i], 0, kAudioEntries - 1);
-    a.out = getInt("out", a.out, 0, kAudioEntries); // 0 all off, else the channel counted from 1
+    // the links below n are a permutation of the inputs 0..n-1: a link outside them is the channel's own input, a
+    // second holder of an input takes an unused one (its own first)
+    bool used[kAudioEntries] = {};
+    bool repair[kAudioEntries] = {};
+    for (int i = 0; i < n; ++i) {
+        const int in = getInt(keyName("in", i), a.in[i], 0, n - 1);
+        a.in[i] = in;
+        repair[i] = used[in];
+        used[in] = true;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!repair[i]) continue;
+        // a repeated input leaves one unused, so the search ends inside 0..n-1
+        int in = i;
+        if (used[in])
+            for (in = 0; used[in];) ++in;
+        a.in[i] = in;
+        used[in] = true;
+    }
+    a.out = getInt("out", a.out, 0, n); // 0 all off, else the channel counted from 1
     endGroup();
 }
 
@@ -155,8 +174,9 @@ void TProperty::motionRead()
     MotionProp def;
     makeMotionDefaults(def);
     beginGroup(QStringLiteral("MOTION"));
-    m.md_row = getInt("md_row", def.md_row, 0, kMaskRows);
-    m.md_col = getInt("md_col", def.md_col, 0, 32);
+    // a grid size outside the masks reads as the device's
+    m.md_row = getInt("md_row", def.md_row, 1, kMaskRows);
+    m.md_col = getInt("md_col", def.md_col, 1, 32);
     for (int i = 0; i < kCameraEntries; ++i) {
         m.cam[i].sens = getInt(keyName("sens", i), def.cam[i].sens, 0, 2);
         for (int r = 0; r < kMaskRows; ++r)

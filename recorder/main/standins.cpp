@@ -35,18 +35,6 @@ void TStandinWnd::mousePressEvent(QMouseEvent* e)
     if (e->button() == Qt::RightButton) leave();
 }
 
-TSearchWnd::TSearchWnd(QWidget* parent, int id, const QSize& size)
-    : TStandinWnd(parent, id, size, QStringLiteral("Search"))
-{
-}
-
-void TSearchWnd::sl_btnclicked(int id, int)
-{
-    if (id != 5) return;
-    hideWnd();
-    emit sg_request(Act_Exit, nullptr);
-}
-
 TBackupWnd::TBackupWnd(QWidget* parent, int id, const QSize& size)
     : TStandinWnd(parent, id, size, QStringLiteral("Backup"))
 {

@@ -1,9 +1,10 @@
 #pragma once
 
-// The least forms of the windows that the main window creates but whose own behaviour comes later: the search
-// and backup windows. Each has its constructor, its signals, its size, show and hide, and the calls the main
-// window makes on it; each is replaced by its own module. GUI thread.
+// The least form of a window that the main window creates but whose own behaviour comes later: the backup
+// window. It has its constructor, its signals, its size, show and hide, and the calls the main window makes on
+// it; it is replaced by its own module. GUI thread.
 
+#include "search/tsearchwnd.h"
 #include "setup/tsetupwnd.h"
 #include "toolkit/tdefwnd.h"
 #include "toolkit/tvkeyboard.h"
@@ -28,62 +29,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
-};
-
-class TSearchWnd : public TStandinWnd
-{
-    Q_OBJECT
-public:
-    enum {
-        Act_LoadDataTime = 45,
-        Act_LoadDataEvt,
-        Act_LoadDbTime,
-        Act_LoadDbEvt,
-        Act_NextMonth,
-        Act_PrevMonth,
-        Act_Backup,
-        Act_SearchOpt,
-        Act_ToPlay,
-        Act_Exit,
-        Act_CtrlJump,
-        Act_CtrlFastRew,
-        Act_CtrlSlowRew,
-        Act_CtrlPause,
-        Act_CtrlRew,
-        Act_CtrlPlay,
-        Act_CtrlSlowFwd,
-        Act_CtrlFastFwd,
-        // answers: the month index of a database just loaded, a day's index or items, the month index moved to
-        Reply_Db = 63,
-        Reply_Day = 64,
-        Reply_Month = 65,
-        Act_StatusOn = 66,
-        Act_StatusOff,
-        Act_DetectUsb,
-        Act_MountUsb,
-        Act_Split,
-        Act_Channel,
-        Act_PipOn,
-        Act_PipOff,
-    };
-    TSearchWnd(QWidget* parent, int id, const QSize& size);
-    void leave() override { sl_btnclicked(5, 0); }
-
-    void reply(int type, void* param) { emit sg_reply(type, param); }
-    void resetRunning() { m_running = 0; }
-    QRect videoRect() const { return rect(); }
-    void updatePbTime(int, int, int, int, int, int) {}
-    void updateRate(double rate) { m_rate = rate; }
-
-    int m_running = 0;
-    double m_rate = 0.0; // last rate handed over
-
-signals:
-    void sg_request(int type, void* param);
-    void sg_reply(int type, void* param);
-
-public slots:
-    void sl_btnclicked(int id, int state);
 };
 
 class TBackupWnd : public TStandinWnd

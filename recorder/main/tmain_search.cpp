@@ -138,10 +138,12 @@ struct TMain::SearchActs {
         c.search->reply(TSearchWnd::Reply_Month, nullptr);
         if (plausibleYear(g_api.monthIndex().year)) replyMonth(c.search, TSearchWnd::Reply_Month, g_api.loadMonth());
     }
-    static void backup(TMain& m, const SearchCall&)
+    static void backup(TMain& m, const SearchCall& c)
     {
         if (g_api.importedDb()) {
             m.showWarning(QStringList{TString::uiText(342)});
+            // the window disabled itself for the backup window
+            if (c.search) c.search->setEnabled(true);
         } else if (QWidget* backup = m.m_wnd[Wnd_Backup]) {
             if (g_api.isPlayback()) g_api.decRate(0.0);
             m.moveCenter(backup, 1);

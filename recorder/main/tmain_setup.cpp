@@ -70,7 +70,8 @@ struct TMain::SetupActs {
     static void infoPos(TMain&, const SetupReq& r)
     {
         g_api.posScan();
-        r.answer(g_api.netPosInfo());
+        // the scan fills the bridge's own record; the network's copy changes only on a peer's request
+        r.answer(g_api.posInfo());
     }
     static void infoDhcp(TMain&, const SetupReq& r)
     {

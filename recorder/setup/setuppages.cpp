@@ -2,9 +2,12 @@
 
 #include "app/tproperty.h"
 #include "dvr/setupacts.h"
+#include "setup/tsetupalarm.h"
+#include "setup/tsetupaudio.h"
 #include "setup/tsetupeventin.h"
 #include "setup/tsetupholiday.h"
 #include "setup/tsetuposd.h"
+#include "setup/tsetuppos.h"
 #include "setup/tsetupschedule.h"
 #include "setup/tsetupstandins.h"
 
@@ -43,7 +46,7 @@ const SetupPageInfo kPages[] = {
     // Device
     {Btn_Device_Camera, Btn_Device, 71, {IDX_PROP_CAM}, 0, false, {}, plain},
     {Btn_Device_Private, Btn_Device, 343, {IDX_PROP_PRIVATE}, 0, true, {Act_PrivacyArea}, plain},
-    {Btn_Device_Audio, Btn_Device, 72, {IDX_PROP_AUDIO}, 0, false, {Act_AudioSet}, plain},
+    {Btn_Device_Audio, Btn_Device, 72, {IDX_PROP_AUDIO}, 0, false, {Act_AudioSet}, &makePage<TSetupAudio>},
     {Btn_Device_Motion,
      Btn_Device,
      73,
@@ -52,10 +55,10 @@ const SetupPageInfo kPages[] = {
      true,
      {Act_MotionArea, Act_MotionSens, Act_MotionTrace},
      plain},
-    {Btn_Device_Alarm, Btn_Device, 74, {IDX_PROP_ALARM}, 0, false, {}, plain},
+    {Btn_Device_Alarm, Btn_Device, 74, {IDX_PROP_ALARM}, 0, false, {}, &makePage<TSetupAlarm>},
     {Btn_Device_Ptz, Btn_Device, 13, {IDX_PROP_PTZ}, 0, true, {Act_PtzSet, 52, 53, 54, Act_PtzMoveLast}, plain},
     {Btn_Device_Ctrl, Btn_Device, 75, {IDX_PROP_CONTROL}, 0, false, {}, plain},
-    {Btn_Device_Pos, Btn_Device, 376, {IDX_PROP_POS}, Act_InfoPos, false, {Act_InfoPos}, plain},
+    {Btn_Device_Pos, Btn_Device, 376, {IDX_PROP_POS}, Act_InfoPos, false, {Act_InfoPos}, &makePage<TSetupPos>},
     // Network
     {Btn_Network_Addr, Btn_Network, 76, {IDX_PROP_NETADDR}, 0, false, {Act_InfoDhcp}, &makePage<TSetupAddr>},
     {Btn_Network_Port,

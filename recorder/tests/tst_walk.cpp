@@ -46,7 +46,8 @@ void logIn(Walk& w)
     w.key(QStringLiteral("ENTER"));
     for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) w.type(k);
     w.type(Qt::Key_Return);
-    // the search window the key asked for
+    // the search window the key asked for, once its database has loaded
+    w.waitNotice();
     w.key(QStringLiteral("EXIT"));
 }
 
@@ -161,12 +162,14 @@ TEST_P(WalkScreen, EveryWindowLiesOnTheOutput)
         w.gui([&] { w.main().showInfoBar(0, 0); });
         for (const char* keys : {"DISPLAY", "SEARCH", "ZOOM", "MENU"}) {
             w.keys(QString::fromLatin1(keys));
+            w.waitNotice();
             expectOnScreen(w, QString::fromLatin1(keys));
             w.key(QStringLiteral("EXIT"));
         }
         logIn(w);
         for (const char* keys : {"SEARCH", "BACKUP", "PTZ"}) {
             w.keys(QString::fromLatin1(keys));
+            w.waitNotice();
             expectOnScreen(w, QString::fromLatin1(keys));
             w.key(QStringLiteral("EXIT"));
         }
@@ -265,7 +268,6 @@ const ExitCase kExitCases[] = {
     {"Backup", true, "BACKUP", "TBackupWnd", "EXIT"},
     {"Ptz", true, "PTZ", "TPtzWnd", "EXIT"},
     {"Setup", true, "MENU ENTER ENTER", "TSetupWnd", "EXIT"},
-    {"SearchByMenuKey", true, "SEARCH", "TSearchWnd", "MENU"},
 };
 
 class WalkExit : public testing::TestWithParam<ExitCase>
@@ -282,6 +284,7 @@ TEST_P(WalkExit, ClosesByItsExitKey)
             ASSERT_TRUE(loggedIn(w));
         }
         w.keys(QString::fromLatin1(c.open));
+        w.waitNotice();
         ASSERT_TRUE(shownNames(w).contains(QString::fromLatin1(c.shown))) << qPrintable(shownNames(w).join(' '));
         w.keys(QString::fromLatin1(c.leave));
         w.waitNotice();
@@ -297,13 +300,13 @@ TEST_P(WalkExit, ClosesByItsExitKey)
 INSTANTIATE_TEST_SUITE_P(Windows, WalkExit, testing::ValuesIn(kExitCases),
                          [](const testing::TestParamInfo<ExitCase>& i) { return std::string(i.param.name); });
 
-// The stand-ins of the search and backup windows close by a right click too.
+// The stand-in of the backup window closes by a right click too.
 TEST(WalkStandins, CloseByRightClick)
 {
     Walk walk;
     walk.run([](Walk& w) {
         logIn(w);
-        for (const char* open : {"SEARCH", "BACKUP"}) {
+        for (const char* open : {"BACKUP"}) {
             w.keys(QString::fromLatin1(open));
             ASSERT_EQ(shownNames(w).size(), 1) << open;
             w.click(QPoint(640, 360), true);
@@ -400,6 +403,7 @@ TEST_P(WalkTools, ArrowsMoveAndEscapeCloses)
     Walk walk;
     walk.run([&](Walk& w) {
         w.keys(QString::fromLatin1(c.open));
+        w.waitNotice();
         ASSERT_TRUE(shownNames(w).contains(QString::fromLatin1(c.cls)));
         const QImage before = w.tv();
         if (keyboard)
@@ -701,6 +705,37 @@ TEST(WalkDesktop, LiveScreenShowsTheCamerasUnderItsTitles)
             EXPECT_NE(shown.copy(title.x, title.y, title.w, title.h), black.copy(title.x, title.y, title.w, title.h));
         });
     });
+}
+
+} // namespace
+
+namespace
+{
+
+// ---- the search window ----
+
+TEST(WalkSearch, PlaysTodayAndGoesBackToLive)
+{
+    Walk walk;
+    walk.run([](Walk& w) {
+        recordLastHalfHour();
+        logIn(w);
+        w.key(QStringLiteral("SEARCH"));
+        w.waitNotice();
+        ASSERT_EQ(shownNames(w), QStringList{QStringLiteral("TSearchWnd")});
+        w.key(QStringLiteral("PLAY"));
+        EXPECT_TRUE(w.waitFor([] { return g_api.isPlayback() != 0; }));
+        EXPECT_EQ(shownNames(w), QStringList{QStringLiteral("TSearchWnd")});
+        w.key(QStringLiteral("FF"));
+        EXPECT_TRUE(w.waitFor([] { return g_api.playRate() > 1; }));
+        w.key(QStringLiteral("EXIT"));
+        w.waitNotice();
+        EXPECT_EQ(shownNames(w), QStringList());
+        EXPECT_FALSE(w.read<bool>([] { return g_api.isPlayback() != 0; }));
+        w.key(QStringLiteral("2"));
+        EXPECT_EQ(w.read<int>([] { return int(bridgeState(g_api).live().sw); }), 1);
+    });
+    EXPECT_TRUE(walk.ok());
 }
 
 } // namespace

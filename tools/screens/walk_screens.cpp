@@ -9,7 +9,10 @@
 #include "libdal/dalsim.h"
 #include "main/tmain.h"
 
+#include <QDateTime>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace
 {
@@ -19,6 +22,7 @@ void logIn(Walk& w)
     w.keys(QStringLiteral("SEARCH ENTER"));
     for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) w.type(k);
     w.type(Qt::Key_Return);
+    w.waitNotice();
     w.key(QStringLiteral("EXIT"));
     w.waitNotice();
 }
@@ -35,6 +39,42 @@ void hideBar(Walk& w)
 {
     w.pointer(QPoint(w.output().width() / 2, w.output().height() / 3));
     w.tick();
+}
+
+// The last half hour recorded on every camera, so today has a time line.
+void recordLastHalfHour()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int day = dalsim::storeDayId(now.date().year(), now.date().month(), now.date().day());
+    const int m = now.time().hour() * 60 + now.time().minute();
+    for (int k = std::max(0, m - 30); k <= m; ++k) dalsim::storeAddMinutes(day, k, 0xffff, false);
+}
+
+void searchScreens(Gallery& g)
+{
+    for (int res : {0, 2}) {
+        Walk::Options o;
+        o.settings = {{QStringLiteral("DISPLAY/res"), QString::number(res)}};
+        Walk walk(o);
+        walk.run([&](Walk& w) {
+            recordLastHalfHour();
+            logIn(w);
+            const QString size = QStringLiteral("%1x%2").arg(w.output().width()).arg(w.output().height());
+            w.key(QStringLiteral("SEARCH"));
+            w.waitNotice();
+            g.save(QStringLiteral("search_time_") + size, w.tv());
+            if (res) return;
+            w.keys(QStringLiteral("DOWN DOWN"));
+            g.save(QStringLiteral("search_time_focus_moved"), w.tv());
+            w.key(QStringLiteral("PLAY"));
+            w.tick();
+            g.save(QStringLiteral("search_playing"), w.tv());
+            w.key(QStringLiteral("FF"));
+            g.save(QStringLiteral("search_playing_x2"), w.tv());
+            w.key(QStringLiteral("EXIT"));
+            w.waitNotice();
+        });
+    }
 }
 
 } // namespace
@@ -108,9 +148,6 @@ void walkScreens(Gallery& g)
         w.key(QStringLiteral("MENU"));
         g.save(QStringLiteral("menu_live_logged_in"), w.tv());
         w.key(QStringLiteral("EXIT"));
-        w.key(QStringLiteral("SEARCH"));
-        g.save(QStringLiteral("search"), w.tv());
-        w.key(QStringLiteral("EXIT"));
         w.key(QStringLiteral("BACKUP"));
         g.save(QStringLiteral("backup"), w.tv());
         w.key(QStringLiteral("EXIT"));
@@ -130,6 +167,8 @@ void walkScreens(Gallery& g)
         g.save(QStringLiteral("instant_replay_paused"), w.tv());
         w.key(QStringLiteral("STOP"));
     });
+
+    searchScreens(g);
 
     // the other output resolutions of the option list
     for (int res : {1, 2}) {

@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include <cstring>
+#include <vector>
 #include <memory>
 
 namespace
@@ -83,17 +84,31 @@ TEST_F(CameraSections, PrivacyMasks)
 
 TEST_F(CameraSections, AudioWithFourInputs)
 {
-    QByteArray ini = "[DEVICES]\naudios=4\n[AUDIO]\nout=3\n";
-    for (int i = 0; i < 20; ++i) ini += QString::asprintf("in%02d=%d\n", i, 19 - i).toLatin1();
-    auto p = load(ini);
-    const AudioProp& a = p->m_data.audio;
-    EXPECT_EQ(a.in[0], 19);
-    EXPECT_EQ(a.in[3], 16);
-    for (int i = 4; i < 20; ++i) EXPECT_EQ(a.in[i], i) << i;
-    EXPECT_EQ(a.out, 3);
-
-    p->write(IDX_PROP_AUDIO);
-    EXPECT_EQ(keys("AUDIO"), QStringList({"in00", "in01", "in02", "in03", "out"}));
+    // links are read as a permutation of the four inputs, so that no bad link reaches the device or spreads by
+    // the page's swaps; `out` is 0 (all off) or one of the four channels
+    struct Case {
+        const char* name;
+        QByteArray keys;
+        std::vector<int> in;
+        int out;
+    };
+    const Case cases[] = {
+        {"Permutation", "in00=3\nin01=2\nin02=1\nin03=0\nout=4\n", {3, 2, 1, 0}, 4},
+        {"OutOfRangeIsTheOwnInput", "in00=19\nin01=18\nin02=-1\nin03=7\nout=3\n", {0, 1, 2, 3}, 3},
+        {"DuplicateTakesAnUnusedInput", "in00=2\nin01=2\nin02=2\nin03=3\nout=0\n", {2, 1, 0, 3}, 0},
+        {"OwnInputTakenByABadLink", "in00=7\nin01=0\nin02=0\nout=5\n", {0, 1, 2, 3}, 1},
+        {"OutBelowZero", "out=-1\n", {0, 1, 2, 3}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = load("[DEVICES]\naudios=4\n[AUDIO]\n" + c.keys + "in04=9\n");
+        const AudioProp& a = p->m_data.audio;
+        EXPECT_EQ(std::vector<int>(a.in, a.in + 4), c.in);
+        for (int i = 4; i < 20; ++i) EXPECT_EQ(a.in[i], i) << i;
+        EXPECT_EQ(a.out, c.out);
+        p->write(IDX_PROP_AUDIO);
+        EXPECT_EQ(keys("AUDIO"), QStringList({"in00", "in01", "in02", "in03", "out"}));
+    }
 }
 
 TEST_F(CameraSections, MotionGridFromTheCapabilityRecord)
@@ -114,6 +129,39 @@ TEST_F(CameraSections, MotionGridFromTheCapabilityRecord)
     EXPECT_EQ(image->cam[3].sens, 0);
     EXPECT_EQ(image->cam[3].mask[2], 15u);
 }
+
+struct MotionSizeCase {
+    const char* name;
+    const char* ini;
+    int row, col, sens; // -1: the capability's value
+};
+
+const MotionSizeCase kMotionSizes[] = {
+    {"InRangeKept", "md_row=9\nmd_col=30\nsens00=1\n", 9, 30, 1},
+    {"RowsBeyondTheMasks", "md_row=40\nmd_col=0\n", -1, -1, 2},
+    {"ZeroAndNegative", "md_row=0\nmd_col=-3\nsens00=-1\n", -1, -1, 2},
+    {"ColumnsBeyondAMask", "md_row=18\nmd_col=33\nsens00=3\n", 18, -1, 2},
+    {"NotANumber", "md_row=x\nmd_col=12\n", -1, 12, 2},
+};
+
+class MotionSize : public CameraSections, public testing::WithParamInterface<MotionSizeCase>
+{
+};
+
+TEST_P(MotionSize, OutsideTheMasksReadsAsTheCapability)
+{
+    const MotionSizeCase& c = GetParam();
+    auto p = load(QByteArray("[MOTION]\n") + c.ini);
+    EncoderCaps enc;
+    DalGetCaps(nullptr, &enc, nullptr);
+    const MotionProp& m = p->m_data.motion;
+    EXPECT_EQ(m.md_row, c.row < 0 ? enc.md_row : c.row);
+    EXPECT_EQ(m.md_col, c.col < 0 ? enc.md_col : c.col);
+    EXPECT_EQ(m.cam[0].sens, c.sens);
+}
+
+INSTANTIATE_TEST_SUITE_P(File, MotionSize, testing::ValuesIn(kMotionSizes),
+                         [](const testing::TestParamInfo<MotionSizeCase>& i) { return std::string(i.param.name); });
 
 TEST_F(CameraSections, PrivacyRowsFollowTheVideoHeight)
 {

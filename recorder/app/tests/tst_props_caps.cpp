@@ -157,7 +157,7 @@ TEST_F(CapsSections, ImportedFileWithHugeCountsStaysInsideTheRecord)
     ini += "[PTZDRV]\ncnt=" + huge + "\n[TIMEZONE]\ncnt=" + huge + "\n[AvcCaps]\n";
     for (const char* k : {"num_rridx", "num_nridx", "num_fidx", "num_vin_res"})
         ini += QByteArray(k) + "=" + huge + "\n";
-    ini += "[ALARM]\nsensortype00=" + QByteArray(40, '1') + "\n[AUDIO]\nin19=7\n";
+    ini += "[ALARM]\nsensortype00=" + QByteArray(40, '1') + "\n[AUDIO]\nin19=7\nin07=19\n";
     auto p = load(ini);
     EXPECT_EQ(p->m_data.ptzdrv.cnt, 20);
     EXPECT_EQ(p->m_data.timezone.cnt, 65);

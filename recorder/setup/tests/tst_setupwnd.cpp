@@ -6,6 +6,7 @@
 #include "main/tsetupth.h"
 #include "dvr/dvrrecords.h"
 #include "dvr/setupacts.h"
+#include "setup/tsetuppos.h"
 #include "setup/tsetupstandins.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tmsgwnd.h"
@@ -181,8 +182,10 @@ TEST_F(SetupWndTest, RoutedAnswersReachTheirPages)
     frame()->reply(Act_InfoDhcp, 0, &dhcp);
     EXPECT_EQ(page<TSetupAddr>(Btn_Network_Addr)->m_addr, "10.0.0.7");
     // needs the page visible
-    frame()->reply(Act_InfoPos, 0, nullptr);
-    EXPECT_TRUE(page<TSetupStandin>(Btn_Device_Pos)->m_answers.empty());
+    PosInfo ports{};
+    ports.usb[0] = 1;
+    frame()->reply(Act_InfoPos, 0, &ports);
+    EXPECT_EQ(page<TSetupPos>(Btn_Device_Pos)->m_ports[1], 0);
     // outside 48-75
     frame()->reply(Act_ConfImport, 0, nullptr);
     frame()->setDtTime(1, "2026/01/02");
