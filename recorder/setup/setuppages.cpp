@@ -4,6 +4,7 @@
 #include "dvr/setupacts.h"
 #include "setup/tsetupalarm.h"
 #include "setup/tsetupaudio.h"
+#include "setup/tsetupemail.h"
 #include "setup/tsetupeventin.h"
 #include "setup/tsetupholiday.h"
 #include "setup/tsetuposd.h"
