@@ -6,12 +6,19 @@
 #include "main/tsetupth.h"
 #include "dvr/dvrrecords.h"
 #include "dvr/setupacts.h"
+#include "app/props_network.h"
+#include "app/tproperty.h"
+#include "setup/tsetupaddr.h"
+#include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
+#include "setup/tsetuprecord.h"
 #include "setup/tsetupstandins.h"
+#include "toolkit/tedit.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tmsgwnd.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 namespace
@@ -131,56 +138,71 @@ TEST_F(SetupWndTest, ShutdownAsksAndCancelGivesThePictureBack)
 
 TEST_F(SetupWndTest, AVetoKeepsThePageAndCancelIsNeverVetoed)
 {
+    // the recording pages refuse to be left over the budget: every camera records 30 full frames, 480 in all
+    auto& frames = edit<DeviceRecord>(IDX_PROP_DEVICES).frames;
+    frames = 400;
     openSetup(8);
-    auto* record = page<TSetupStandin>(Btn_Record_Record);
-    record->m_veto = 1;
     for (int id : {Btn_Record_Group, Btn_Device, Btn_Ok}) {
         clickMenu(id);
         EXPECT_EQ(frame()->m_page, Btn_Record_Record);
+        EXPECT_TRUE(msg()->isVisible());
+        answerQuestion(0);
     }
     EXPECT_TRUE(frame()->isVisible());
-    record->m_veto = 0;
+    frames = 480;
     clickMenu(Btn_Record_Group);
     EXPECT_EQ(frame()->m_page, Btn_Record_Group);
-    page<TSetupStandin>(Btn_Record_Group)->m_veto = 1;
+    frames = 400;
     clickMenu(Btn_Cancel);
     EXPECT_FALSE(frame()->isVisible());
-    page<TSetupStandin>(Btn_Record_Group)->m_veto = 0;
+    EXPECT_FALSE(msg()->isVisible());
     waitRun();
 }
 
 TEST_F(SetupWndTest, StorageAnswerGoesToTheFirstVisibleOfStorageRecordGroup)
 {
     StrgInfo info{};
-    for (int id : {Btn_System_Strg, Btn_Record_Record, Btn_Record_Group}) {
-        SCOPED_TRACE(id);
-        openPage(id);
-        for (int other : {Btn_System_Strg, Btn_Record_Record, Btn_Record_Group})
-            page<TSetupStandin>(other)->m_answers.clear();
-        frame()->reply(Act_InfoStrg, 0, &info);
-        for (int other : {Btn_System_Strg, Btn_Record_Record, Btn_Record_Group})
-            EXPECT_EQ(page<TSetupStandin>(other)->m_answers.size(), other == id ? 1u : 0u);
-    }
+    const auto totals = [&] {
+        return std::vector<double>{double(page<TSetupStrg>(Btn_System_Strg)->m_totalMb),
+                                   page<TSetupRecord>(Btn_Record_Record)->m_hddTotal / 1048576,
+                                   page<TSetupRecord>(Btn_Record_Group)->m_hddTotal / 1048576};
+    };
+    info.totalMb = 7;
+    openPage(Btn_System_Strg);
+    frame()->reply(Act_InfoStrg, 0, &info);
+    EXPECT_EQ(totals()[0], 7.0);
+    info.totalMb = 8;
+    openPage(Btn_Record_Record);
+    frame()->reply(Act_InfoStrg, 0, &info);
+    EXPECT_EQ(totals()[1], 8.0);
+    EXPECT_NE(totals()[2], 8.0);
+    info.totalMb = 9;
+    openPage(Btn_Record_Group);
+    frame()->reply(Act_InfoStrg, 0, &info);
+    EXPECT_EQ(totals()[2], 9.0);
+    EXPECT_EQ(totals()[1], 8.0);
+    EXPECT_NE(totals()[0], 9.0);
     // the shown page's own request 100 ms after show was answered by the main window as well
     clickMenu(Btn_Cancel);
     waitRun();
     // hidden: nothing reaches a page
-    page<TSetupStandin>(Btn_Network_Port)->m_answers.clear();
+    edit<NetPortProp>(IDX_PROP_NETPORT).upnp = 1;
     QString text("x");
     frame()->reply(Act_InfoUpnp, 0, &text);
-    EXPECT_TRUE(page<TSetupStandin>(Btn_Network_Port)->m_answers.empty());
+    EXPECT_TRUE(page<TSetupPort>(Btn_Network_Port)->m_status->text().isEmpty());
 }
 
 TEST_F(SetupWndTest, RoutedAnswersReachTheirPages)
 {
     openSetup(3);
+    edit<NetPortProp>(IDX_PROP_NETPORT).upnp = 1;
     QString text("running");
     frame()->reply(Act_InfoUpnp, 0, &text);
-    EXPECT_EQ(page<TSetupPort>(Btn_Network_Port)->m_state, "running");
+    EXPECT_EQ(page<TSetupPort>(Btn_Network_Port)->m_status->text(), "running");
     DhcpInfo dhcp{};
     qstrcpy(dhcp.addr, "10.0.0.7");
     frame()->reply(Act_InfoDhcp, 0, &dhcp);
-    EXPECT_EQ(page<TSetupAddr>(Btn_Network_Addr)->m_addr, "10.0.0.7");
+    EXPECT_EQ(page<TSetupAddr>(Btn_Network_Addr)->m_edits[TSetupAddr::EdIp]->text(), "10.0.0.7");
     // needs the page visible
     PosInfo ports{};
     ports.usb[0] = 1;
@@ -199,7 +221,9 @@ TEST_F(SetupWndTest, AddressPageShownAsksForTheAddress)
 {
     openSetup(23);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !takeRequests().empty(); }, 2000));
-    EXPECT_FALSE(page<TSetupStandin>(Btn_Network_Addr)->m_answers.empty());
+    // the frame's request and the page's own, both answered
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !page<TSetupAddr>(Btn_Network_Addr)->m_edits[TSetupAddr::EdIp]->text().isEmpty(); }, 2000));
 }
 
 TEST_F(SetupWndTest, UnentitledCodesAreDroppedAndEscapeClosesAsCancel)
