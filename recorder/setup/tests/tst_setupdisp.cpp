@@ -190,6 +190,25 @@ TEST_F(SetupDispTest, KeyMapAndFallbacks)
     EXPECT_TRUE(ratio()->hasFocus());
 }
 
+TEST_F(SetupDispTest, AResolutionIsKeptWhileTheBoardHasIt)
+{
+    struct Case {
+        int outputs;
+        const char* res;
+        int read;
+    };
+    for (const Case& c : {Case{6, "5", 5}, Case{6, "6", 0}, Case{3, "2", 2}, Case{3, "3", 0}, Case{6, "-1", 0}}) {
+        SCOPED_TRACE(std::to_string(c.outputs) + " " + c.res);
+        dalsim::Caps caps = dalsim::caps();
+        caps.outputs.clear();
+        for (int i = 0; i < c.outputs; ++i) caps.outputs.push_back(dalsim::OutputRes{640 + 160 * i, 480 + 120 * i});
+        ASSERT_TRUE(setCaps(caps));
+        // the settings as the next start reads them
+        const auto p = loadSettings(QByteArray("[DISPLAY]\nres=") + c.res + "\n", "/dvr/r.conf");
+        EXPECT_EQ(p->m_data.display.res, c.read);
+    }
+}
+
 class SetupDispFileTest : public SetupDispTest
 {
 protected:
