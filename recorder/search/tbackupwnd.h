@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libdal/dal.h"
+#include "libdal/dalrecords.h"
 #include "toolkit/tdefwnd.h"
 
 #include <QString>

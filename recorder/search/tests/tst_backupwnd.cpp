@@ -310,7 +310,9 @@ TEST_P(BackupEstimateEnd, ShowsTheSizeAndTheRange)
     EXPECT_EQ(b()->m_running, 0);
     EXPECT_TRUE(b()->m_btn[TBackupWnd::Btn_Exit]->isEnabled());
     EXPECT_EQ(b()->m_status, c.status);
-    if (!c.toText.isEmpty()) EXPECT_EQ(b()->m_toTime->text(), c.toText);
+    if (!c.toText.isEmpty()) {
+        EXPECT_EQ(b()->m_toTime->text(), c.toText);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, BackupEstimateEnd,
@@ -358,21 +360,14 @@ TEST_F(BackupWndTest, RefusedEstimateEndsTheRunningState)
 {
     m_main->show();
     b()->show();
-    BackupDevReport r = report(true, false);
-    b()->detectExtSd(&r);
-    b()->mountExtSd(&r);
+    // a stick and dates as the window knows them, while the layer has no backup database open: refused
+    b()->m_device = TBackupWnd::Dev_Usb;
+    b()->m_bd = dev(2, 8000000000LL);
     const QVector<BackupDate> d = dates(2);
     b()->infoBackupDb(&d);
-    // a copy paused in the layer: the next job is refused
-    dalsim::holdBackup(1);
-    click(TBackupWnd::Btn_Start);
-    ASSERT_TRUE(dalsim::waitBackupHeld(3000));
-    b()->runBackupEnd(QString(), nullptr);
     click(TBackupWnd::Btn_Estimate);
     EXPECT_EQ(b()->m_running, 0);
     EXPECT_TRUE(b()->m_btn[TBackupWnd::Btn_Exit]->isEnabled());
-    dalsim::releaseBackup();
-    dalsim::waitBackupIdle();
 }
 
 } // namespace
