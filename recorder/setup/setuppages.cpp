@@ -5,6 +5,7 @@
 #include "setup/tsetupalarm.h"
 #include "setup/tsetupaudio.h"
 #include "setup/tsetupemail.h"
+#include "setup/tsetupnetctrl.h"
 #include "setup/tsetuposd.h"
 #include "setup/tsetuppos.h"
 #include "setup/tsetupstandins.h"

@@ -63,16 +63,6 @@ public:
     QString m_state;
 };
 
-class TSetupNetCtrl : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    // The leave check: 0 lets the frame go on (the stand-in never refuses).
-    int checkFps() { return m_veto; }
-    int leaveCheck() override { return checkFps(); }
-};
-
 class TSetupStatus : public TSetupStandin
 {
     Q_OBJECT
