@@ -322,13 +322,22 @@ QList<QWidget*> Walk::shownWindows()
 {
     return read<QList<QWidget*>>([this] {
         QList<QWidget*> shown;
-        // the main window's table first (or the board test's background), then any other window, menus last: they
-        // open above everything
+        // the main window's table first (or the board test's background), then any other window, then the shared
+        // tool windows (message, keyboards, file chooser, status), which open above the window that asked, menus
+        // last: they open above everything
+        const auto tool = [](int id) {
+            return id == Wnd_Msg || id == Wnd_VKeyboard || id == Wnd_VKeyNumboard || id == Wnd_File || id == Wnd_Status;
+        };
         for (int id = 0; id < Wnd_Main && m_main; ++id)
-            if (QWidget* w = m_main->m_wnd[id]; w && w->isVisible()) shown << w;
+            if (QWidget* w = m_main->m_wnd[id]; w && w->isVisible() && !tool(id)) shown << w;
         if (g_obj.backgrnd && g_obj.backgrnd->isVisible()) shown << g_obj.backgrnd;
+        QList<QWidget*> tools;
+        for (int id = 0; id < Wnd_Main && m_main; ++id)
+            if (QWidget* w = m_main->m_wnd[id]; w && w->isVisible() && tool(id)) tools << w;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != m_main && w->isVisible() && !shown.contains(w) && !qobject_cast<QMenu*>(w)) shown << w;
+            if (w != m_main && w->isVisible() && !shown.contains(w) && !tools.contains(w) && !qobject_cast<QMenu*>(w))
+                shown << w;
+        shown << tools;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<QMenu*>(w) && w->isVisible()) shown << w;
         return shown;

@@ -115,8 +115,8 @@ void TSetupNetCtrl::build()
     }
 
     m_iconCheck.reset(new QIcon);
-    TRes::addIcon(m_iconCheck.get(), picture(69), 1, 1);
-    TRes::addIcon(m_iconCheck.get(), picture(68), 1, 0);
+    TRes::addIcon(m_iconCheck.get(), picture(69), TRes::frames(69), 1);
+    TRes::addIcon(m_iconCheck.get(), picture(68), TRes::frames(68), 0);
     const int checkH = TRes::size(68).height() + 4;
     m_btn[BtnOn] = new TButton(this, m_iconCheck.get(), QString(), BtnOn, TRes::themeColor(0), 5);
     m_btn[BtnOn]->setGeometry(CtlX, RowTop + (RowHeight - checkH) / 2, checkH + 4, checkH);
@@ -128,7 +128,7 @@ void TSetupNetCtrl::build()
     for (int i = 0; i < 6; ++i) m_captionRect[i] = QRect(CaptionX, RowTop + i * RowStep, CaptionW, RowHeight);
     m_totalRect = QRect(CtlX, RowTop + 4 * RowStep, 400, RowHeight);
     m_bandRect = QRect(CtlX, RowTop + 5 * RowStep, CtlW, RowHeight);
-    m_settingsFrame = QRect(CaptionX - 16, RowTop - 14, CtlX + CtlW + 32 - CaptionX, 4 * RowStep + 4);
+    m_settingsFrame = QRect(CaptionX - 16, RowTop - 14, CtlX + CtlW + 32 - CaptionX, 4 * RowStep + 10);
     m_btn[BtnApplyAll] = new TButton(this, nullptr, TString::uiText(125), BtnApplyAll, Qt::white, -1);
     m_btn[BtnApplyAll]->setGeometry(CtlX, RowTop + 6 * RowStep, 140, RowHeight);
 

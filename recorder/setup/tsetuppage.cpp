@@ -126,8 +126,8 @@ QWidget* TSetupPage::addRow(const FormRow& row)
     case FormRow::Check: {
         if (!m_iconCheck) {
             m_iconCheck.reset(new QIcon);
-            TRes::addIcon(m_iconCheck.get(), picture(69), 1, 1);
-            TRes::addIcon(m_iconCheck.get(), picture(68), 1, 0);
+            TRes::addIcon(m_iconCheck.get(), picture(69), TRes::frames(69), 1);
+            TRes::addIcon(m_iconCheck.get(), picture(68), TRes::frames(68), 0);
         }
         auto* b = new TButton(this, m_iconCheck.get(), QString(), checks, TRes::themeColor(0), 5);
         w = b;
