@@ -199,6 +199,11 @@ public:
     void groupDefaults();
     void groupWrite();
     void groupRead();
+    // The reading checks of the recording budget; they count as the pages do (disabled cameras add nothing), so they
+    // run once CAMERA is read. RECORD over the budget takes its defaults; a GROUP table over it takes its own.
+    void recordCheck();
+    void groupCheck();
+    void groupTableDefaults(int g);
     void scheduleDefaults();
     void scheduleWrite();
     void scheduleRead();
@@ -286,6 +291,11 @@ public:
     int getInt(const QString& key, int fallback, int lo, int hi)
     {
         return inRange(getInt(key, fallback), lo, hi, fallback);
+    }
+    // As above, but a present value outside lo..hi gives `outside`.
+    int getInt(const QString& key, int fallback, int lo, int hi, int outside)
+    {
+        return m_ini.find(m_group, key) ? inRange(getInt(key, fallback), lo, hi, outside) : fallback;
     }
     static int inRange(int v, int lo, int hi, int fallback) { return v < lo || v > hi ? fallback : v; }
     bool getBool(const QString& key, bool fallback);

@@ -127,6 +127,8 @@ public:
     TButton* m_btnApply = nullptr;
     TButton* m_btnMenu = nullptr;
     QWidget* m_fallback = nullptr;
+    // The jog keys' fallback where it is not m_fallback.
+    QWidget* m_jogFallback = nullptr;
     int m_camera = 0;
     QRect m_previewArea;
     // Left of the page buttons: the first control (To_Self) or another target (the last camera button).
@@ -183,6 +185,7 @@ protected:
     std::unique_ptr<QIcon> m_iconBtn;
     std::unique_ptr<QIcon> m_iconCheck;
     std::unique_ptr<QIcon> m_iconCamera;
+    std::unique_ptr<QIcon> m_iconCameraNarrow;
     const SetupPageInfo* m_info = nullptr;
     int m_nextRowY = 0;
     QMetaObject::Connection m_askConn;
