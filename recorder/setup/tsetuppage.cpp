@@ -133,8 +133,8 @@ QWidget* TSetupPage::addRow(const FormRow& row)
     case FormRow::Check: {
         if (!m_iconCheck) {
             m_iconCheck.reset(new QIcon);
-            TRes::addIcon(m_iconCheck.get(), picture(69), 1, 1);
-            TRes::addIcon(m_iconCheck.get(), picture(68), 1, 0);
+            TRes::addIcon(m_iconCheck.get(), picture(69), 4, 1);
+            TRes::addIcon(m_iconCheck.get(), picture(68), 4, 0);
         }
         // after a camera row (ids 0-19) the check rows count from 20
         const int id = checks + (m_camButtons.empty() ? 0 : CameraButtons);
