@@ -38,8 +38,9 @@ void TSetupEventin::build()
     QPixmap* off = g_obj.res ? g_obj.res->pixmap(68) : nullptr;
     for (int v = 0; v < 4; ++v) {
         m_pictures[v].reset(new QIcon);
-        TRes::addIcon(m_pictures[v].get(), g_obj.res ? g_obj.res->pixmap(kPicture[v]) : nullptr, 4, 1);
-        TRes::addIcon(m_pictures[v].get(), off, 4, 0);
+        TRes::addIcon(m_pictures[v].get(), g_obj.res ? g_obj.res->pixmap(kPicture[v]) : nullptr,
+                      TRes::frames(kPicture[v]), 1);
+        TRes::addIcon(m_pictures[v].get(), off, TRes::frames(68), 0);
     }
     const QSize pic = TRes::size(68);
     const int n = count(0);
