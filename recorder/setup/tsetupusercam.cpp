@@ -5,6 +5,7 @@
 #include "app/tproperty.h"
 #include "app/tstring.h"
 #include "dvr/dvrprops.h"
+#include "setup/netform.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tres.h"
 
@@ -17,7 +18,7 @@ namespace
 {
 
 // Layout of the dialog: the title, the camera numbers, the Local and Network rows, OK and CANCEL at the bottom.
-constexpr int TitleH = 30, NumbersY = 44, NumbersH = 18, RowY = 66, RowH = 34, CheckSize = 20;
+constexpr int TitleH = 30, NumbersY = 44, NumbersH = 18, RowY = 66, RowH = 34;
 constexpr int CaptionX = 8, CaptionW = 104, ColX = 118, ColW = 24, AllGap = 6;
 
 QPixmap* picture(int id)
@@ -52,9 +53,7 @@ int TSetupUserCam::columnX(int c) const
 void TSetupUserCam::init(QPixmap*)
 {
     m_background = picture(120);
-    m_iconCheck.reset(new QIcon);
-    TRes::addIcon(m_iconCheck.get(), picture(69), 1, 1);
-    TRes::addIcon(m_iconCheck.get(), picture(68), 1, 0);
+    m_iconCheck.reset(netform::checkIcon());
     if (QPixmap* face = picture(19)) m_iconBtn.reset(TRes::makeIcon(face, 4, 0));
     for (int id = 0; id < Buttons; ++id) {
         if (id == 42) continue;
@@ -64,9 +63,10 @@ void TSetupUserCam::init(QPixmap*)
             continue;
         }
         auto* b = new TButton(this, m_iconCheck.get(), QString(), id, TRes::themeColor(0), 5);
-        b->resize(CheckSize, CheckSize);
+        const QSize face = TRes::size(68);
+        b->resize(face);
         const int row = id / RowCols, col = id % RowCols;
-        b->move(columnX(col) + (ColW - CheckSize) / 2, RowY + row * RowH + (RowH - CheckSize) / 2);
+        b->move(columnX(col) + (ColW - face.width()) / 2, RowY + row * RowH + (RowH - face.height()) / 2);
         b->setVisible(col == 20);
         m_btn[id] = b;
     }
