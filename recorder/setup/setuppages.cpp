@@ -4,6 +4,7 @@
 #include "dvr/setupacts.h"
 #include "setup/tsetupaddr.h"
 #include "setup/tsetupalarm.h"
+#include "setup/tsetupconfig.h"
 #include "setup/tsetupaudio.h"
 #include "setup/tsetupddns.h"
 #include "setup/tsetupemail.h"
@@ -15,6 +16,7 @@
 #include "setup/tsetuppos.h"
 #include "setup/tsetuprecord.h"
 #include "setup/tsetupschedule.h"
+#include "setup/tsetupslog.h"
 #include "setup/tsetupstatus.h"
 #include "setup/tsetupstandins.h"
 
