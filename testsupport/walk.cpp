@@ -166,6 +166,7 @@ int Walk::run(const std::function<void(Walk&)>& scenario)
     dalsim::reset();
     // the scenario fires the ticks
     dalsim::setTickInterval(24 * 3600 * 1000);
+    if (m_options.beforeStart) m_options.beforeStart();
 
     // The event loop the recorder would run, with the scenario on its own thread once `ready` holds.
     auto walkLoop = [&](const std::function<bool()>& ready) {
@@ -322,6 +323,8 @@ void Walk::logIn()
     keys(QStringLiteral("SEARCH ENTER"));
     for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) type(k);
     type(Qt::Key_Return);
+    // the search window the key asked for, once its database has loaded
+    waitNotice();
     key(QStringLiteral("EXIT"));
     waitNotice();
 }
