@@ -386,10 +386,14 @@ QList<QWidget*> Walk::shownWindows()
 {
     return read<QList<QWidget*>>([this] {
         QList<QWidget*> shown;
-        // the main window's table first (or the board test's background), then any other window, menus last: they
-        // open above everything
-        for (int id = 0; id < Wnd_Main && m_main; ++id)
-            if (QWidget* w = m_main->m_wnd[id]; w && w->isVisible()) shown << w;
+        // the main window's table first (or the board test's background): the bar and the windows in their order,
+        // then the tool windows that open over them (file chooser, keyboards, message); any other window after
+        // them, menus last: they open above everything
+        static const int kStack[] = {Wnd_Info,   Wnd_Backup,       Wnd_Search,    Wnd_Setup, Wnd_Login,
+                                     Wnd_Status, Wnd_Ptz,          Wnd_Zoom,      Wnd_Split, Wnd_Audio,
+                                     Wnd_File,   Wnd_VKeyNumboard, Wnd_VKeyboard, Wnd_Msg};
+        for (int id : kStack)
+            if (QWidget* w = m_main ? m_main->m_wnd[id] : nullptr; w && w->isVisible()) shown << w;
         if (g_obj.backgrnd && g_obj.backgrnd->isVisible()) shown << g_obj.backgrnd;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != m_main && w->isVisible() && !shown.contains(w) && !qobject_cast<QMenu*>(w)) shown << w;

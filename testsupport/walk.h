@@ -79,8 +79,8 @@ public:
 
     // ---- Setup by keys (helpers for the setup pages' walks) ----
     // Logs in as the administrator by keys: SEARCH brings the log-in window, ENTER its password keyboard, "1234" is
-    // typed on the USB keyboard with Return, and EXIT closes the search window the key asked for. Nothing when
-    // someone is logged in already.
+    // typed on the USB keyboard with Return, and EXIT closes the search window the key asked for once it has loaded
+    // its database. Nothing when someone is logged in already.
     void logIn();
     // From the live screen, opens the setup frame on `category` (3 Display, 8 Record, 14 Device, 23 Network, 30
     // System) by keys, logging in first when needed: MENU, ENTER on its Setup entry, DOWN to the category, ENTER.

@@ -128,6 +128,25 @@ int layoutCells(const Layout& l, const int32_t* chain, int w, int h, LayoutCell*
     return n;
 }
 
+// Cells of an output as it shows them: in the playback picture-in-picture view the whole split is scaled down by
+// the view's left edge and a margin as wide as its top, placed at (viewX, viewY).
+int outputCells(const OutputState& o, LayoutCell* cells)
+{
+    const Layout* l = findLayout(o.layout);
+    if (!l) return 0;
+    const bool pip = o.viewKind == DAL_VIEW_PLAY_PIP && o.viewX >= 0 && o.viewY >= 0 && o.viewX + o.viewY < o.width();
+    if (!pip) return layoutCells(*l, o.chain, o.width(), o.height(), cells);
+    const int w = o.width() - o.viewX - o.viewY;
+    const int h = int(int64_t(o.height()) * w / o.width());
+    const int n = layoutCells(*l, o.chain, w, h, cells);
+    if (cells)
+        for (int k = 0; k < n && k < DAL_MAX_CELLS; ++k) {
+            cells[k].x += o.viewX;
+            cells[k].y += o.viewY;
+        }
+    return n;
+}
+
 bool covers(const dalsim::AlphaRect& a, const dalsim::AlphaRect& b)
 {
     return a.x <= b.x && a.y <= b.y && a.x + a.w >= b.x + b.w && a.y + a.h >= b.y + b.h;
@@ -202,8 +221,7 @@ int DalVoutGetLayoutInfo(int out, int reserved, int32_t* count, LayoutCell* cell
     core().record("DalVoutGetLayoutInfo",
                   dal::args(out, reserved, static_cast<const void*>(count), static_cast<const void*>(cells)));
     const OutputState o = withLive([&](const LiveSim& s) { return validOut(out) ? s.out[out] : OutputState(); });
-    const Layout* l = findLayout(o.layout);
-    const int n = l ? layoutCells(*l, o.chain, o.width(), o.height(), cells) : 0;
+    const int n = outputCells(o, cells);
     if (count) *count = n;
     return 0;
 }
@@ -388,10 +406,8 @@ std::vector<LayoutCell> cells(int out)
 {
     if (!validOut(out)) return {};
     const OutputState o = withLive([&](const LiveSim& s) { return s.out[out]; });
-    const Layout* l = findLayout(o.layout);
-    if (!l) return {};
     std::vector<LayoutCell> v(DAL_MAX_CELLS);
-    v.resize(size_t(layoutCells(*l, o.chain, o.width(), o.height(), v.data())));
+    v.resize(size_t(outputCells(o, v.data())));
     return v;
 }
 

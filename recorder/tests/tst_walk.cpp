@@ -904,4 +904,29 @@ TEST(WalkSearch, PlaysTodayAndGoesBackToLive)
     EXPECT_TRUE(walk.ok());
 }
 
+// A day recorded twice (the clock was set back): the search asks before it loads one.
+TEST(WalkSearch, AsksWhichRecordingOfAnOverlappedDay)
+{
+    Walk walk;
+    walk.run([](Walk& w) {
+        recordLastHalfHour();
+        const QDate today = QDate::currentDate();
+        const int again = dalsim::storeAddDay(today.year(), today.month(), today.day());
+        for (int m = 60; m < 120; ++m) dalsim::storeAddMinutes(again, m, 0xffff, false);
+        // the log-in opens the search window the key asked for
+        w.keys(QStringLiteral("SEARCH ENTER"));
+        for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) w.type(k);
+        w.type(Qt::Key_Return);
+        w.waitNotice();
+        ASSERT_TRUE(w.waitFor([&] { return shownNames(w).contains(QStringLiteral("TMsgWnd")); }));
+        w.key(QStringLiteral("ENTER"));
+        w.waitNotice();
+        EXPECT_EQ(shownNames(w), QStringList{QStringLiteral("TSearchWnd")});
+        w.key(QStringLiteral("EXIT"));
+        w.waitNotice();
+        EXPECT_EQ(shownNames(w), QStringList());
+    });
+    EXPECT_TRUE(walk.ok());
+}
+
 } // namespace
