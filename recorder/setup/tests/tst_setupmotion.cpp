@@ -91,7 +91,8 @@ const SequenceCase kSequences[] = {
          t.clickMenu(Btn_Device_Motion);
      },
      {{Act_MotionTrace, -1, 0}, {Act_PipEnd, 0, 0}, {Act_PipStart, 0, 1}, {Act_MotionTrace, 0, 1}}},
-    {"CameraChangeReaimsWithoutStartOrEnd", [](SetupMotionTest& t) { t.click(2); },
+    {"CameraChangeReaimsWithoutStartOrEnd",
+     [](SetupMotionTest& t) { t.click(2); },
      {{Act_PipCell, 2, 0}, {Act_MotionTrace, 2, 1}}},
     {"OtherSensitivityComesFirst",
      [](SetupMotionTest& t) {

@@ -90,14 +90,20 @@ const SequenceCase kSequences[] = {
      },
      {{Act_PipEnd, 0, 0}, {Act_PipStart, 0, 0}}},
     {"CameraChangeReaimsOnly", [](SetupPrivateTest& t) { t.click(5); }, {{Act_PipCell, 5, 0}}},
-    {"PressKeepsTheOldZoneUntilTheEnd",
-     [](SetupPrivateTest& t) { emit t.grid()->sg_request(0, 1, 1); }, {}},
-    {"FinishedSelectionPushesTheCamera", [](SetupPrivateTest& t) { t.select({1, 1}, {2, 2}); },
+    {"PressKeepsTheOldZoneUntilTheEnd", [](SetupPrivateTest& t) { emit t.grid()->sg_request(0, 1, 1); }, {}},
+    {"FinishedSelectionPushesTheCamera",
+     [](SetupPrivateTest& t) {
+         t.select({1, 1}, {2, 2});
+     },
      {{Act_PrivacyArea, 0, 0}}},
     {"AllOff", [](SetupPrivateTest& t) { t.click(TSetupPrivate::BtnAllOff); }, {{Act_PrivacyArea, 0, 0}}},
     {"ApplyAll", [](SetupPrivateTest& t) { t.click(TSetupPrivate::BtnApplyAll); }, {{Act_PrivacyArea, -1, 0}}},
     {"Default", [](SetupPrivateTest& t) { t.click(TSetupPrivate::BtnDefault); }, {{Act_PrivacyArea, -1, 0}}},
-    {"OutsideTheGridIsNoCell", [](SetupPrivateTest& t) { t.select({0, 0}, {22, 15}); }, {}},
+    {"OutsideTheGridIsNoCell",
+     [](SetupPrivateTest& t) {
+         t.select({0, 0}, {22, 15});
+     },
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Private, PrivateSequence, testing::ValuesIn(kSequences),
