@@ -3,11 +3,14 @@
 #include "app/gobj.h"
 #include "app/textconv.h"
 #include "app/tstring.h"
+#include "toolkit/tbutton.h"
 #include "toolkit/tedit.h"
 #include "toolkit/tmsgwnd.h"
+#include "toolkit/tres.h"
 #include "toolkit/tvkeyboard.h"
 #include "toolkit/tvkeynumboard.h"
 
+#include <QIcon>
 #include <QLabel>
 
 #include <cstring>
@@ -31,6 +34,24 @@ TEdit* makeEdit(QWidget* parent, int id, int row, int mode, int width)
     e->setEditMode(mode);
     e->setGeometry(controlRect(row, width));
     return e;
+}
+
+QIcon* checkIcon()
+{
+    auto* icon = new QIcon;
+    if (g_obj.res) {
+        TRes::addIcon(icon, g_obj.res->pixmap(69), TRes::frames(69), 1);
+        TRes::addIcon(icon, g_obj.res->pixmap(68), TRes::frames(68), 0);
+    }
+    return icon;
+}
+
+TButton* makeCheck(QWidget* parent, QIcon* icon, int id, int row)
+{
+    auto* b = new TButton(parent, icon, QString(), id, TRes::themeColor(0), 5);
+    const QSize face = TRes::size(68);
+    b->setGeometry(CtlX, captionRect(row).y() + (RowHeight - face.height()) / 2, face.width(), face.height());
+    return b;
 }
 
 QLabel* makeLabel(QWidget* parent, const QRect& rect, bool sunken)

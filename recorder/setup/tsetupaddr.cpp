@@ -28,17 +28,11 @@ NetAddrProp* TSetupAddr::section()
 
 void TSetupAddr::build()
 {
-    m_iconCheck.reset(new QIcon);
-    if (g_obj.res) {
-        TRes::addIcon(m_iconCheck.get(), g_obj.res->pixmap(69), 1, 1);
-        TRes::addIcon(m_iconCheck.get(), g_obj.res->pixmap(68), 1, 0);
-    }
+    m_iconCheck.reset(checkIcon());
     addEdit(EdName, 1, 3, CtlW);
     m_type = new TCombo(this, 0);
     m_type->setGeometry(controlRect(2));
-    const int check = TRes::size(68).height() + 4;
-    m_dhcp = new TButton(this, m_iconCheck.get(), QString(), BtnDhcp, TRes::themeColor(0), 5);
-    m_dhcp->setGeometry(CtlX, captionRect(3).y() + (RowHeight - check) / 2, check + 4, check);
+    m_dhcp = makeCheck(this, m_iconCheck.get(), BtnDhcp, 3);
     // the Ethernet set, rows 4-7
     addEdit(EdIp, 4, 2, CtlW);
     addEdit(EdMask, 5, 2, CtlW);

@@ -36,11 +36,7 @@ TSetupPort::TSetupPort(QWidget* frame, int id, const QSize& size) : TSetupNetPag
 
 void TSetupPort::build()
 {
-    m_iconCheck.reset(new QIcon);
-    if (g_obj.res) {
-        TRes::addIcon(m_iconCheck.get(), g_obj.res->pixmap(69), 1, 1);
-        TRes::addIcon(m_iconCheck.get(), g_obj.res->pixmap(68), 1, 0);
-    }
+    m_iconCheck.reset(checkIcon());
     const int captions[Edits] = {148, 9, 2, 149};
     for (int e = 0; e < Edits; ++e) {
         addEdit(e, e + 1, 3, CtlW);
@@ -49,9 +45,7 @@ void TSetupPort::build()
                         e == EdWeb ? QStringLiteral("(80,8000-9999)") : QStringLiteral("(8000-9999)"), nullptr,
                         Qt::AlignLeft);
     }
-    const int check = TRes::size(68).height() + 4;
-    m_upnp = new TButton(this, m_iconCheck.get(), QString(), BtnUpnp, TRes::themeColor(0), 5);
-    m_upnp->setGeometry(CtlX, captionRect(5).y() + (RowHeight - check) / 2, check + 4, check);
+    m_upnp = makeCheck(this, m_iconCheck.get(), BtnUpnp, 5);
     addFixedCaption(captionRect(5), QStringLiteral("uPNP"));
     m_test = new TButton(this, nullptr, TString::uiText(372), BtnTest, Qt::white, -1);
     m_test->setGeometry(controlRect(6, 160));
