@@ -11,6 +11,7 @@
 #include "setup/tsetupgroup.h"
 #include "setup/tsetupholiday.h"
 #include "setup/tsetupmotion.h"
+#include "setup/tsetupnetctrl.h"
 #include "setup/tsetuposd.h"
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
