@@ -34,7 +34,7 @@ public:
         bool tickAfterStart = true; // the first tick, as a second after the start
         bool boardTest = false;     // no factory marker: the start runs the board test
         QString deviceIni;          // more lines of the simulated board's settings file ("/dvr/dalsim.ini")
-        // runs on the simulated layer after its reset, before the start (dalsim::setCaps for another encoder)
+        // runs after the simulated layer is reset and before the recorder starts (dalsim::setCaps, say)
         std::function<void()> beforeStart;
     };
 

@@ -59,6 +59,7 @@ void zoneScreens(Gallery& g);
 void boardtestScreens(Gallery& g);
 void networkScreens(Gallery& g);
 void netSetupScreens(Gallery& g);
+void recordScreens(Gallery& g);
 void toolkitScreens(Gallery& g);
 void skinScreens(Gallery& g);
 void keyboardScreens(Gallery& g);
