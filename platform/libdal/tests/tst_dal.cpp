@@ -452,6 +452,24 @@ int32_t wordAt(const void* rec, size_t offset)
     return v;
 }
 
+TEST_F(DalTest, AudioInputsFollowTheSettingsFileUpToTheCameras)
+{
+    struct Case {
+        int cameras;
+        const char* settings;
+        int audios;
+    };
+    for (const Case& c : {Case{16, "", 4}, Case{16, "audios=16\n", 16}, Case{4, "audios=2\n", 2},
+                          Case{8, "audios=9\n", 4}, Case{16, "audios=x\n", 4}}) {
+        SCOPED_TRACE(c.settings);
+        writeFile("/dvr/dalsim.ini", c.settings);
+        ASSERT_TRUE(dalsim::setCameras(c.cameras));
+        BoardCaps board;
+        ASSERT_EQ(DalGetCaps(&board, nullptr, nullptr), 0);
+        EXPECT_EQ(board.audios, c.audios);
+    }
+}
+
 TEST_P(DalBoardTest, CapabilitiesAgreeWithTheBoard)
 {
     const BoardCase& c = GetParam();
@@ -524,9 +542,10 @@ INSTANTIATE_TEST_SUITE_P(Boards, DalBoardTest, testing::ValuesIn(kBoards),
 TEST_F(DalTest, SettingsFileTakesOnlyNumbersAndTextsInRange)
 {
     const QByteArray v = "@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)";
-    writeFile("/dvr/dalsim.ini", "cameras=" + v + "\nhistory=" + v + "\ncompose=" + v + "\n[backup]\nminute=9e18\n[disk0]\ntype=hdd\n" +
-                                     "temperature=" + v + "\nsize=9e18\nerrors=" + v + "\n[medium0]\nname=STICK\n" +
-                                     "capacity=" + v + "\n[storage]\nmirror=" + v + "\n");
+    writeFile("/dvr/dalsim.ini", "cameras=" + v + "\nhistory=" + v + "\ncompose=" + v +
+                                     "\n[backup]\nminute=9e18\n[disk0]\ntype=hdd\n" + "temperature=" + v +
+                                     "\nsize=9e18\nerrors=" + v + "\n[medium0]\nname=STICK\n" + "capacity=" + v +
+                                     "\n[storage]\nmirror=" + v + "\n");
     EXPECT_EQ(dalsim::cameras(), 16);
     EXPECT_EQ(dalsim::backupSize(2) - dalsim::backupSize(1), 65536); // the default camera-minute
     const dalsim::Disk d = dalsim::disk(0);
