@@ -212,6 +212,7 @@ void Core::setTickInterval(int ms)
 
 void Core::stopThread()
 {
+    stopTrace();
     stopLanes();
     std::thread t;
     {

@@ -337,6 +337,7 @@ int DalVinSetMdTrace(int cam, int on)
     core().record("DalVinSetMdTrace", dal::args(cam, on));
     if (!validCam(cam)) return -1;
     withLive([&](LiveSim& s) { s.cam[cam].mdTrace = on; });
+    dal::traceSwitched();
     return 0;
 }
 

@@ -8,7 +8,6 @@
 #include "libdal/simini.h"
 #include "libdal/simstorage.h"
 
-
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -92,6 +91,31 @@ void drawCamera(std::vector<uint32_t>& frame, int fw, int fh, const LayoutCell& 
             line[x] = pack(p);
         }
     }
+    // the camera's privacy zone, covered as the encoder covers it
+    const dalsim::Privacy zone = dalsim::camera(c.channel).privacy;
+    if (!zone.on) return;
+    const int zx0 = std::max(x0, c.x + int(zone.sx * c.w)), zy0 = std::max(y0, c.y + int(zone.sy * c.h));
+    const int zx1 = std::min(x1, c.x + int((zone.sx + zone.cx) * c.w));
+    const int zy1 = std::min(y1, c.y + int((zone.sy + zone.cy) * c.h));
+    for (int y = zy0; y < zy1; ++y) {
+        uint32_t* line = frame.data() + size_t(y) * size_t(fw);
+        for (int x = zx0; x < zx1; ++x) line[x] = pack(((x / 8 + y / 8) & 1) ? Rgb{104, 104, 108} : Rgb{92, 92, 96});
+    }
+}
+
+// The cells the main output shows: a picture-in-picture view puts its one channel in its window.
+std::vector<LayoutCell> shownCells()
+{
+    std::vector<LayoutCell> shown = dalsim::cells(0);
+    const dalsim::Output o = dalsim::output(0);
+    const bool pip = o.viewKind == DAL_VIEW_LIVE_PIP || o.viewKind == DAL_VIEW_PLAY_PIP;
+    if (!pip || o.viewX < 0 || o.viewY < 0 || shown.empty()) return shown;
+    LayoutCell c = shown.front();
+    c.x = o.viewX;
+    c.y = o.viewY;
+    c.w = dalsim::kPipWidth;
+    c.h = dalsim::kPipHeight;
+    return {c};
 }
 
 bool composeWanted()
@@ -118,7 +142,7 @@ void composeScreen(uint32_t* argb, int width, int height, int stride)
 {
     if (!argb || width <= 0 || height <= 0 || stride < width * 4) return;
     std::vector<uint32_t> video(size_t(width) * size_t(height), pack({8, 8, 8}));
-    for (const LayoutCell& c : cells(0))
+    for (const LayoutCell& c : shownCells())
         if (c.show && c.channel >= 0) drawCamera(video, width, height, c);
     const AlphaMap alpha = alphaMap();
     for (int y = 0; y < height; ++y) {

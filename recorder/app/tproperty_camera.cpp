@@ -28,8 +28,9 @@ void makePrivacyDefaults(PrivacyProp& priv)
 void makeMotionDefaults(MotionProp& motion)
 {
     const EncoderCaps enc = encoderCaps();
-    motion.md_row = enc.md_row;
-    motion.md_col = enc.md_col;
+    // md_row counts the grid's rows (one mask each), md_col its columns (one bit each)
+    motion.md_row = std::clamp(int(enc.md_row), 1, int(kMaskRows));
+    motion.md_col = std::clamp(int(enc.md_col), 1, 32);
     for (int i = 0; i < kCameraEntries; ++i) {
         motion.cam[i].sens = 2;
         for (uint32_t& m : motion.cam[i].mask) m = 0xFFFFFFFFu;
@@ -173,8 +174,9 @@ void TProperty::motionRead()
     MotionProp def;
     makeMotionDefaults(def);
     beginGroup(QStringLiteral("MOTION"));
-    m.md_row = getInt("md_row", def.md_row, 0, kMaskRows);
-    m.md_col = getInt("md_col", def.md_col, 0, 32);
+    // a grid size outside the masks reads as the device's
+    m.md_row = getInt("md_row", def.md_row, 1, kMaskRows);
+    m.md_col = getInt("md_col", def.md_col, 1, 32);
     for (int i = 0; i < kCameraEntries; ++i) {
         m.cam[i].sens = getInt(keyName("sens", i), def.cam[i].sens, 0, 2);
         for (int r = 0; r < kMaskRows; ++r)

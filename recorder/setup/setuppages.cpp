@@ -4,6 +4,7 @@
 #include "dvr/setupacts.h"
 #include "setup/tsetupalarm.h"
 #include "setup/tsetupaudio.h"
+#include "setup/tsetupemail.h"
 #include "setup/tsetuposd.h"
 #include "setup/tsetuppos.h"
 #include "setup/tsetupstandins.h"

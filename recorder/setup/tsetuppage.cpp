@@ -339,7 +339,7 @@ bool TSetupPage::refuseText(const QString& text)
     if (auto* msg = static_cast<TMsgWnd*>(g_obj.msgWnd)) {
         msg->setButtons(1);
         msg->setTitle(TString::uiText(205));
-        msg->setText(TString::uiText(252));
+        msg->setText(TString::uiText(252) + QStringLiteral("!!"));
         msg->centerOn(this);
         msg->show();
     }

@@ -63,13 +63,6 @@ public:
     QString m_state;
 };
 
-class TSetupEmail : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-};
-
 class TSetupNetCtrl : public TSetupStandin
 {
     Q_OBJECT

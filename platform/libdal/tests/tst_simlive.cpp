@@ -4,8 +4,12 @@
 
 #include "sandbox.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace
@@ -137,3 +141,146 @@ TEST_F(SimLiveTest, OsdWeightOfTheLevelsTheBridgeSends)
     EXPECT_EQ(m.osdWeight(50, 50), 7); // uncovered: the OSD pictures show as drawn
     EXPECT_EQ(m.osdWeight(-1, 0), 7);
 }
+
+namespace
+{
+
+// ---- the picture-in-picture window, privacy zones on the video plane and the desktop run's own motion trace ----
+
+uint32_t videoAt(int x, int y)
+{
+    // an on-screen layer of pure black shows the video everywhere
+    std::vector<uint32_t> osd(1280 * 720, 0xFF000000u);
+    dalsim::composeScreen(osd.data(), 1280, 720, 1280 * 4);
+    return osd[size_t(y) * 1280 + size_t(x)];
+}
+
+TEST_F(SimLiveTest, PictureInPictureShowsTheChannelInItsWindowWithItsPrivacyZoneCovered)
+{
+    int32_t chain[DAL_MAX_CELLS];
+    std::fill(std::begin(chain), std::end(chain), -1);
+    chain[0] = 2;
+    ASSERT_EQ(DalVoutSetLayout(0, 1, chain), 0);
+    ASSERT_EQ(DalVoutSetViw(0, DAL_VIEW_LIVE_PIP, 100, 50), 0);
+    // outside the window: the empty plane; the window's frame is the camera picture's black edge
+    EXPECT_EQ(videoAt(90, 40), 0xFF080808u);
+    EXPECT_EQ(videoAt(100, 50), 0xFF000000u);
+    const uint32_t open = videoAt(100 + 5, 50 + 5);
+    EXPECT_NE(open, 0xFF080808u);
+    // the right half of the picture's top quarter covered
+    ASSERT_EQ(DalVinSetPrivacy(2, 0, 0.5, 0.0, 0.5, 0.25), 0);
+    const int inX = 100 + dalsim::kPipWidth * 3 / 4, inY = 50 + dalsim::kPipHeight / 8;
+    const uint32_t covered = videoAt(inX, inY);
+    EXPECT_EQ(covered & 0xFF, (covered >> 16 & 0xFF) + 4); // the cover's grey
+    EXPECT_EQ(videoAt(100 + 5, 50 + 5), open);
+    // the zero rectangle takes the cover away
+    ASSERT_EQ(DalVinSetPrivacy(2, 0, 0, 0, 0, 0), 0);
+    EXPECT_NE(videoAt(inX, inY), covered);
+}
+
+struct TraceSeen {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<std::pair<int, uint32_t>> traces; // camera, first row mask that is set
+};
+TraceSeen* g_traces = nullptr;
+
+int onTrace(void*, int type, int val1, int, void* data)
+{
+    if (type != CBT_VIN_MDTRACE || !g_traces) return 0;
+    const auto* t = static_cast<const MotionTrace*>(data);
+    uint32_t any = 0;
+    for (uint32_t r : t->rows) any |= r;
+    std::lock_guard<std::mutex> lock(g_traces->mutex);
+    g_traces->traces.emplace_back(val1, any);
+    g_traces->cv.notify_all();
+    return 0;
+}
+
+class SimTraceTest : public SimLiveTest
+{
+protected:
+    void SetUp() override
+    {
+        SimLiveTest::SetUp();
+        g_traces = &m_seen;
+    }
+    void TearDown() override
+    {
+        SimLiveTest::TearDown();
+        g_traces = nullptr;
+    }
+    bool waitTraces(size_t n)
+    {
+        std::unique_lock<std::mutex> lock(m_seen.mutex);
+        return m_seen.cv.wait_for(lock, std::chrono::seconds(5), [&] { return m_seen.traces.size() >= n; });
+    }
+    size_t count()
+    {
+        std::lock_guard<std::mutex> lock(m_seen.mutex);
+        return m_seen.traces.size();
+    }
+    TraceSeen m_seen;
+};
+
+TEST_F(SimTraceTest, TheDesktopRunTracesTheCameraWhoseTraceIsOn)
+{
+    writeFile("/dvr/dalsim.ini", "trace=1\n");
+    DalVinSetCb(onTrace, nullptr);
+    ASSERT_EQ(DalInit(), 0);
+    ASSERT_EQ(DalStart(), 0);
+    DalVinSetMdTrace(0, 0);
+    DalVinSetMdTrace(3, 1);
+    ASSERT_TRUE(waitTraces(2));
+    {
+        std::lock_guard<std::mutex> lock(m_seen.mutex);
+        for (const auto& t : m_seen.traces) {
+            EXPECT_EQ(t.first, 3);
+            EXPECT_NE(t.second, 0u);
+        }
+    }
+    // switched off: no more after the one that may be under way
+    DalVinSetMdTrace(3, 0);
+    const size_t after = count();
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_EQ(count(), after);
+}
+
+TEST_F(SimTraceTest, TestsFireTheirOwnTraces)
+{
+    DalVinSetCb(onTrace, nullptr);
+    ASSERT_EQ(DalInit(), 0);
+    ASSERT_EQ(DalStart(), 0);
+    DalVinSetMdTrace(3, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_EQ(count(), 0u);
+}
+
+TEST(SimTrace, MovingPatchStaysInTheGridAndMoves)
+{
+    for (const auto& size : {std::pair<int, int>{22, 15}, {32, 18}, {1, 1}, {40, 30}}) {
+        const int cols = std::min(size.first, 32), rows = std::min(size.second, 18);
+        const uint32_t inside = cols == 32 ? 0xFFFFFFFFu : (1u << cols) - 1;
+        MotionTrace prev{};
+        int moved = 0;
+        for (int step = 0; step < 60; ++step) {
+            const MotionTrace t = dalsim::movingTrace(step, size.first, size.second);
+            int set = 0;
+            for (int r = 0; r < 18; ++r) {
+                EXPECT_EQ(t.rows[r] & ~inside, 0u) << cols << "x" << rows << " step " << step;
+                if (r >= rows) {
+                    EXPECT_EQ(t.rows[r], 0u);
+                }
+                set += __builtin_popcount(t.rows[r]);
+            }
+            EXPECT_GT(set, 0);
+            moved += std::memcmp(&t, &prev, sizeof t) != 0;
+            prev = t;
+        }
+        if (cols > 4) {
+            EXPECT_GT(moved, 30);
+        }
+    }
+}
+
+} // namespace

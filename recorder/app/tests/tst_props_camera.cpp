@@ -130,6 +130,39 @@ TEST_F(CameraSections, MotionGridFromTheCapabilityRecord)
     EXPECT_EQ(image->cam[3].mask[2], 15u);
 }
 
+struct MotionSizeCase {
+    const char* name;
+    const char* ini;
+    int row, col, sens; // -1: the capability's value
+};
+
+const MotionSizeCase kMotionSizes[] = {
+    {"InRangeKept", "md_row=9\nmd_col=30\nsens00=1\n", 9, 30, 1},
+    {"RowsBeyondTheMasks", "md_row=40\nmd_col=0\n", -1, -1, 2},
+    {"ZeroAndNegative", "md_row=0\nmd_col=-3\nsens00=-1\n", -1, -1, 2},
+    {"ColumnsBeyondAMask", "md_row=18\nmd_col=33\nsens00=3\n", 18, -1, 2},
+    {"NotANumber", "md_row=x\nmd_col=12\n", -1, 12, 2},
+};
+
+class MotionSize : public CameraSections, public testing::WithParamInterface<MotionSizeCase>
+{
+};
+
+TEST_P(MotionSize, OutsideTheMasksReadsAsTheCapability)
+{
+    const MotionSizeCase& c = GetParam();
+    auto p = load(QByteArray("[MOTION]\n") + c.ini);
+    EncoderCaps enc;
+    DalGetCaps(nullptr, &enc, nullptr);
+    const MotionProp& m = p->m_data.motion;
+    EXPECT_EQ(m.md_row, c.row < 0 ? enc.md_row : c.row);
+    EXPECT_EQ(m.md_col, c.col < 0 ? enc.md_col : c.col);
+    EXPECT_EQ(m.cam[0].sens, c.sens);
+}
+
+INSTANTIATE_TEST_SUITE_P(File, MotionSize, testing::ValuesIn(kMotionSizes),
+                         [](const testing::TestParamInfo<MotionSizeCase>& i) { return std::string(i.param.name); });
+
 TEST_F(CameraSections, PrivacyRowsFollowTheVideoHeight)
 {
     EncoderCaps enc;

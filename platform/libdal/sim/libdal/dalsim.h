@@ -94,6 +94,11 @@ DALSIM_EXPORT bool tick(); // one I/O tick now, numbered after the last one
 DALSIM_EXPORT bool videoLoss(int camera, int state);
 DALSIM_EXPORT bool motion(int camera, int state);
 DALSIM_EXPORT bool motionTrace(int camera, const MotionTrace& trace);
+// With `trace=1` in the settings file ("/dvr/dalsim.ini", the desktop run) the layer reports a moving patch of
+// motion cells for the camera whose trace DalVinSetMdTrace switched on, from a thread of its own through the
+// video-input thread, four times a second, until the trace is off or the layer stops. Tests fire motionTrace.
+// The record of trace step `step` on a grid of cols x rows cells: what that thread reports.
+DALSIM_EXPORT MotionTrace movingTrace(int step, int cols, int rows);
 // kind CBT_POS_TEXTIN or CBT_POS_TEXTIN2; the text lives in a buffer that the layer reuses after the call.
 DALSIM_EXPORT bool textLine(int kind, int channel, int value, const std::string& text);
 DALSIM_EXPORT bool textUsb();
@@ -173,6 +178,9 @@ struct Output {
 DALSIM_EXPORT Output output(int out);
 // Cells of output `out` as DalVoutGetLayoutInfo reports them for the main output.
 DALSIM_EXPORT std::vector<LayoutCell> cells(int out);
+// A picture-in-picture view (DAL_VIEW_LIVE_PIP, DAL_VIEW_PLAY_PIP at a position) shows the channel of the layout's
+// first cell in a window of this size at that position.
+constexpr int kPipWidth = 484, kPipHeight = 370;
 
 // One DalVoutSetAlpha call, clipped to the main output; level as the call gave it (0..7).
 struct AlphaRect {
@@ -203,7 +211,8 @@ struct AlphaMap {
 };
 DALSIM_EXPORT AlphaMap alphaMap();
 // What the main output shows with `argb` (ARGB32, rows `stride` bytes apart) as its on-screen layer: the simulated
-// cameras in the cells of the current layout, the layer blended over them as alphaMap() says. DalVoutCompose does
+// cameras in the cells of the current layout (or the picture-in-picture window), each camera's privacy zone covered,
+// the layer blended over them as alphaMap() says. DalVoutCompose does
 // the same when the settings file asks for it (`compose=1`, the desktop run); this one always does.
 DALSIM_EXPORT void composeScreen(uint32_t* argb, int width, int height, int stride);
 

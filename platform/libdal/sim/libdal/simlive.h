@@ -21,4 +21,9 @@ int spotOsdCommand(const char* text);
 // Back to the state at load.
 void resetLive();
 
+// The desktop run's own motion trace (simtrace.cpp): started or stopped after a camera's trace was switched, and
+// stopped before the layer's threads stop.
+void traceSwitched();
+void stopTrace();
+
 } // namespace dal

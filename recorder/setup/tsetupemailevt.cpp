@@ -1,0 +1,328 @@
+#include "setup/tsetupemailevt.h"
+
+#include "app/gobj.h"
+#include "app/tconfig.h"
+#include "app/textconv.h"
+#include "app/tproperty.h"
+#include "app/tstring.h"
+#include "toolkit/tbutton.h"
+#include "toolkit/tres.h"
+
+#include <QIcon>
+#include <QPainter>
+
+#include <cstring>
+
+namespace
+{
+
+// Layout of the 643 x 230 dialog: a caption column, then 20 input columns and the All column.
+constexpr int TitleH = 26, NumbersY = 28, NumbersH = 16, GridY = 46, GridRowH = 22, SingleRowH = 20;
+constexpr int CaptionX = 8, CaptionW = 104, ColX = 118, ColW = 24, AllGap = 6, CheckSize = 20;
+
+QPixmap* picture(int id)
+{
+    return g_obj.res ? g_obj.res->pixmap(id) : nullptr;
+}
+
+} // namespace
+
+TSetupEmailEvt::TSetupEmailEvt(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
+{
+    setWindowModality(Qt::ApplicationModal);
+}
+
+TSetupEmailEvt::~TSetupEmailEvt() = default;
+
+EmailProp* TSetupEmailEvt::section()
+{
+    return g_obj.config ? static_cast<EmailProp*>(g_obj.config->getproperty(IDX_PROP_EMAIL, 0)) : nullptr;
+}
+
+TSetupEmailEvt::Counts TSetupEmailEvt::counts()
+{
+    Counts c;
+    const auto* dev =
+        g_obj.config ? static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 0)) : nullptr;
+    if (!dev) return c;
+    c.sensors = qBound(0, int(dev->sensors), 20);
+    c.cameras = qBound(0, int(dev->videos), 20);
+    c.txtin = qBound(0, int(dev->txtin), 20);
+    return c;
+}
+
+int TSetupEmailEvt::rowCount(int row) const
+{
+    return row == 0 ? m_counts.sensors : m_counts.cameras;
+}
+
+uint8_t* TSetupEmailEvt::rowFlags(EmailProp& e, int row) const
+{
+    return row == 0 ? e.sensor : row == 1 ? e.motion : e.vloss;
+}
+
+int TSetupEmailEvt::columnX(int c) const
+{
+    return ColX + c * ColW + (c == 20 ? AllGap : 0);
+}
+
+int TSetupEmailEvt::rowY(int row) const
+{
+    if (row < 3) return GridY + row * GridRowH;
+    // the single rows; without text inputs the POS row takes no room
+    const int first = GridY + 3 * GridRowH + 2;
+    const int k = row - 3 - (m_counts.txtin > 0 || row == 3 ? 0 : 1);
+    return first + k * SingleRowH;
+}
+
+int TSetupEmailEvt::singleRow(int id) const
+{
+    switch (id) {
+    case BtnPos:
+        return 3;
+    case BtnSmart:
+        return 4;
+    case BtnSyslog:
+        return 5;
+    default:
+        return 6;
+    }
+}
+
+void TSetupEmailEvt::init(QPixmap*)
+{
+    m_background = picture(120);
+    m_iconCheck.reset(new QIcon);
+    TRes::addIcon(m_iconCheck.get(), picture(69), 1, 1);
+    TRes::addIcon(m_iconCheck.get(), picture(68), 1, 0);
+    if (QPixmap* face = picture(19)) m_iconBtn.reset(TRes::makeIcon(face, 4, 0));
+
+    for (int id = 0; id < Buttons; ++id) {
+        if (id == 63) continue;
+        if (id == BtnOk || id == BtnCancel) {
+            m_btn[id] = new TButton(this, m_iconBtn.get(), QString(), id, TRes::themeColor(0), 4);
+            m_btn[id]->resize(TRes::size(19));
+            continue;
+        }
+        m_btn[id] = new TButton(this, m_iconCheck.get(), QString(), id, TRes::themeColor(0), 5);
+        m_btn[id]->resize(CheckSize, CheckSize);
+    }
+    const QSize b = TRes::size(19);
+    const int y = height() - b.height() - 6;
+    m_btn[BtnOk]->move(width() / 2 - b.width() - 10, y);
+    m_btn[BtnCancel]->move(width() / 2 + 10, y);
+    m_keymap.resize(KeymapSize);
+    evtLanguage();
+}
+
+void TSetupEmailEvt::connectTo()
+{
+    for (TButton* b : m_btn)
+        if (b) connect(b, &TButton::sg_clicked, this, &TSetupEmailEvt::sl_btnclicked, Qt::UniqueConnection);
+}
+
+void TSetupEmailEvt::disconnectFrom()
+{
+    for (TButton* b : m_btn)
+        if (b) disconnect(b, &TButton::sg_clicked, this, &TSetupEmailEvt::sl_btnclicked);
+}
+
+void TSetupEmailEvt::loadCtrls()
+{
+    m_counts = counts();
+    const EmailProp* e = section();
+    if (!e) return;
+    const uint8_t* rows[3] = {e->sensor, e->motion, e->vloss};
+    for (int r = 0; r < 3; ++r) {
+        const int y = rowY(r) + (GridRowH - CheckSize) / 2;
+        for (int c = 0; c < 20; ++c) {
+            TButton* b = m_btn[21 * r + c];
+            b->move(columnX(c) + (ColW - CheckSize) / 2, y);
+            b->setChecked(c < rowCount(r) && rows[r][c]);
+            b->setVisible(c < rowCount(r));
+        }
+        TButton* all = m_btn[21 * r + 20];
+        all->move(columnX(20) + (ColW - CheckSize) / 2, y);
+        all->show();
+    }
+    const bool pos = m_counts.txtin > 0;
+    m_btn[BtnPos]->setVisible(pos);
+    if (pos) m_btn[BtnPos]->setChecked(e->txtin[0]);
+    m_btn[BtnSmart]->setChecked(e->smartOn);
+    m_btn[BtnSyslog]->setChecked(e->syslogOn);
+    m_btn[BtnImage]->setChecked(e->imageOn);
+    for (int id : {BtnPos, BtnSmart, BtnSyslog, BtnImage})
+        m_btn[id]->move(columnX(0) + (ColW - CheckSize) / 2, rowY(singleRow(id)) + (SingleRowH - CheckSize) / 2);
+}
+
+void TSetupEmailEvt::buildKeymap()
+{
+    // the 63 grid buttons row by row (each row ends with its All), then POS, S.M.A.R.T., System log, Add Image,
+    // OK and CANCEL
+    auto entry = [&](int id) -> KeymapEntry& { return m_keymap[id < 63 ? id : id == BtnOk ? 67 : 68]; };
+    TButton* ok = m_btn[BtnOk];
+    TButton* cancel = m_btn[BtnCancel];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < RowCols; ++c) {
+            KeymapEntry& k = entry(21 * r + c);
+            k.id = 14;
+            k.widget = m_btn[21 * r + c];
+            k.right = m_btn[21 * r + (c + 1) % RowCols];
+            k.left = m_btn[21 * r + (c + RowCols - 1) % RowCols];
+            k.down = r < 2 ? m_btn[21 * (r + 1) + c] : m_btn[BtnPos];
+            k.up = r > 0 ? m_btn[21 * (r - 1) + c] : ok;
+        }
+    const int singles[4] = {BtnPos, BtnSmart, BtnSyslog, BtnImage};
+    for (int i = 0; i < 4; ++i) {
+        KeymapEntry& k = m_keymap[63 + i];
+        k.id = 14;
+        k.widget = m_btn[singles[i]];
+        k.right = k.left = k.widget;
+        k.down = i < 3 ? m_btn[singles[i + 1]] : ok;
+        k.up = i > 0 ? m_btn[singles[i - 1]] : m_btn[42];
+    }
+    for (TButton* b : {ok, cancel}) {
+        KeymapEntry& k = entry(b->m_id);
+        k.id = 14;
+        k.widget = b;
+        k.right = k.left = b == ok ? cancel : ok;
+        k.up = m_btn[BtnImage];
+        k.down = m_btn[0];
+    }
+}
+
+void TSetupEmailEvt::evtShow()
+{
+    loadCtrls();
+    buildKeymap();
+    evtLanguage();
+    m_focus = m_btn[0];
+    m_btn[0]->setFocus(Qt::OtherFocusReason);
+    // taken after loading: what CANCEL gives back
+    const EmailProp* e = section();
+    m_restoreTaken = e != nullptr;
+    if (e) std::memcpy(&m_restore, e, sizeof m_restore);
+}
+
+void TSetupEmailEvt::evtLanguage()
+{
+    if (m_btn[BtnOk]) m_btn[BtnOk]->setCaption(TString::uiText(23));
+    if (m_btn[BtnCancel]) m_btn[BtnCancel]->setCaption(TString::uiText(24));
+    update();
+}
+
+void TSetupEmailEvt::sl_btnclicked(int id, int)
+{
+    EmailProp* e = section();
+    if (!e) return;
+    if (id == AllSensor || id == AllMotion || id == AllVloss) {
+        const int row = id / 21;
+        const int t = m_toggle[row];
+        uint8_t* flags = rowFlags(*e, row);
+        for (int i = 0; i < rowCount(row); ++i) {
+            flags[i] = uint8_t(t);
+            m_btn[21 * row + i]->setChecked(t != 0);
+        }
+        m_toggle[row] = 1 - t;
+        return;
+    }
+    if (id >= 0 && id < 63) {
+        const int row = id / 21, col = id % 21;
+        uint8_t& f = rowFlags(*e, row)[col];
+        f = f == 0 ? 1 : 0;
+        m_btn[id]->setChecked(f != 0);
+        return;
+    }
+    switch (id) {
+    case BtnSmart:
+        e->smartOn = e->smartOn ? 0 : 1;
+        break;
+    case BtnPos:
+        e->txtin[0] = e->txtin[0] ? 0 : 1;
+        break;
+    case BtnSyslog:
+        e->syslogOn = e->syslogOn ? 0 : 1;
+        break;
+    case BtnImage:
+        e->imageOn = e->imageOn ? 0 : 1;
+        break;
+    case BtnOk:
+        m_restoreTaken = false;
+        hideWnd();
+        break;
+    case BtnCancel:
+        // only a copy of this opening goes back
+        if (m_restoreTaken) std::memcpy(e, &m_restore, sizeof m_restore);
+        m_restoreTaken = false;
+        hideWnd();
+        break;
+    default:
+        break;
+    }
+}
+
+void TSetupEmailEvt::evtKeydown(int key)
+{
+    KeymapEntry* map = m_keymap.data();
+    const int n = int(m_keymap.size());
+    switch (key) {
+    case Qt::Key_Escape:
+        sl_btnclicked(BtnCancel, 0);
+        return;
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        m_focus = keymapFocus(map, n);
+        if (m_focus) m_focus->setFocus(Qt::OtherFocusReason);
+        postSpace(m_focus, true);
+        return;
+    case JOG_LEFT_KEY:
+    case JOG_RIGHT_KEY:
+        m_focus = keymapNext(key, map, n);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        m_focus = keymapMove(key, map, n);
+        break;
+    default:
+        return;
+    }
+    if (!m_focus) m_focus = m_btn[0];
+    m_focus->setFocus(Qt::OtherFocusReason);
+}
+
+void TSetupEmailEvt::evtKeyup(int key)
+{
+    if (key == Qt::Key_Enter || key == Qt::Key_Return) postSpace(m_focus, false);
+}
+
+void TSetupEmailEvt::evtPaint(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_background && m_background->width() > 1)
+        p.drawPixmap(0, 0, *m_background);
+    else
+        p.fillRect(rect(), TRes::themeColor(33));
+    p.setPen(TRes::themeColor(5));
+    p.drawText(QRect(0, 2, width(), TitleH), Qt::AlignCenter, TString::uiText(319));
+    for (int c = 0; c < m_counts.cameras; ++c)
+        p.drawText(QRect(columnX(c), NumbersY, ColW, NumbersH), Qt::AlignCenter, QString::number(c + 1));
+    p.drawText(QRect(columnX(20) - 8, NumbersY, ColW + 16, NumbersH), Qt::AlignCenter, TString::uiText(52));
+
+    const int align = Qt::AlignRight | Qt::AlignVCenter;
+    auto caption = [&](int row, int h, int text, bool fit) {
+        const QRect r(CaptionX, rowY(row), CaptionW, h);
+        if (fit)
+            drawTextFit(&p, r, align, TString::uiText(text));
+        else
+            p.drawText(r, align, TString::uiText(text));
+    };
+    caption(0, GridRowH, 96, false);
+    caption(1, GridRowH, 97, false);
+    caption(2, GridRowH, 98, true);
+    if (m_counts.txtin > 0) caption(3, SingleRowH, 376, false);
+    caption(4, SingleRowH, 85, false);
+    caption(5, SingleRowH, 86, true);
+    caption(6, SingleRowH, 365, true);
+}
