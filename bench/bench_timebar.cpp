@@ -1,6 +1,7 @@
 // Filling the time bar from a day index of 20 cameras x 1440 minutes and painting it once: ours (the worker's
 // conversion, the queued hand-over and one paint) beside the floor (the conversion alone into a byte block).
 #include "app/gobj.h"
+#include "search/tdatasetth.h"
 #include "dvr/dvrsearch.h"
 #include "toolkit/tlinefiller.h"
 #include "toolkit/tlinegraph.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -78,6 +80,71 @@ void BM_FloorConversionOnly(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FloorConversionOnly)->Unit(benchmark::kMicrosecond);
+
+// A day of 16 cameras: every minute recorded (full), or one minute in seven on every third camera (sparse).
+std::unique_ptr<DayIndex> day16(bool sparse)
+{
+    auto d = std::make_unique<DayIndex>();
+    std::memset(d.get(), 0, sizeof(DayIndex));
+    for (int ch = 0; ch < 16; ++ch) {
+        if (sparse && ch % 3) continue;
+        for (int h = 0; h < 24; ++h)
+            for (int m = 0; m < 60; ++m)
+                if (!sparse || (h * 60 + m) % 7 == 0) {
+                    d->normalHour[ch] |= 1ull << h;
+                    d->normalMin[h][ch] |= 1ull << m;
+                }
+    }
+    return d;
+}
+
+// Ours: the search window's answer 64 to the painted 16 x 1440 time line, through its time-line thread.
+void TimeLine16_ours(benchmark::State& state)
+{
+    auto day = day16(state.range(0) != 0);
+    TLineGraph bar(nullptr, 16, -1, QSize(1060, 130));
+    bar.init();
+    bar.resizeGraph(QSize(1060, 130));
+    TDatasetTh thread(nullptr);
+    QImage target(bar.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        thread.fillDay(&bar, day.get(), 0, 0, 16);
+        thread.wait();
+        QCoreApplication::processEvents();
+        bar.render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(TimeLine16_ours)->Name("TimeLine16/ours")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Floor: the same bits into a plain array, drawn as runs into an image of the same size.
+void TimeLine16_floor(benchmark::State& state)
+{
+    auto day = day16(state.range(0) != 0);
+    QImage target(QSize(1060, 130), QImage::Format_RGB32);
+    static unsigned char cells[16][1440];
+    for (auto _ : state) {
+        for (int ch = 0; ch < 16; ++ch)
+            for (int m = 0; m < 1440; ++m) cells[ch][m] = (day->normalMin[m / 60][ch] >> (m % 60)) & 1;
+        target.fill(Qt::black);
+        QPainter p(&target);
+        for (int ch = 0; ch < 16; ++ch)
+            for (int m = 0; m < 1440;) {
+                if (!cells[ch][m]) {
+                    ++m;
+                    continue;
+                }
+                int end = m;
+                while (end < 1440 && cells[ch][end]) ++end;
+                p.fillRect(QRect(40 + m * 1000 / 1440, 10 + ch * 7, std::max(1, (end - m) * 1000 / 1440), 6),
+                           Qt::green);
+                m = end;
+            }
+        p.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(TimeLine16_floor)->Name("TimeLine16/floor")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "setupfixture.h"
 
+#include "app/props_caps.h"
 #include "main/tsetupth.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tmsgwnd.h"
@@ -25,6 +26,16 @@ void SetupFixture::TearDown()
     m_requests.reset();
     if (m_main && m_main->m_setupth) m_main->m_setupth->wait();
     MainFixture::TearDown();
+}
+
+bool SetupFixture::setCaps(const dalsim::Caps& caps)
+{
+    if (!dalsim::setCaps(caps)) return false;
+    CapsState& c = bridgeState(g_api).caps();
+    TDVRAPI::getCaps(&c.board, &c.enc, &c.vout);
+    prop<AvcCapsProp>(IDX_PROP_AVCCAPS, 0) = c.enc;
+    prop<AvcCapsProp>(IDX_PROP_AVCCAPS, 1) = c.enc;
+    return true;
 }
 
 TSetupWnd* SetupFixture::frame() const

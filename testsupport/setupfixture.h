@@ -57,6 +57,11 @@ protected:
     // Waits until the settings-apply thread has run every request made so far.
     void waitRun();
 
+    // The layer's capability records for this case (dalsim::setCaps: the encoder record and the output
+    // resolutions), taken in as the device start takes them: the bridge's copy and the "AvcCaps" section of both
+    // copies. Pages and option lists read them from then on. False when the layer refused them.
+    bool setCaps(const dalsim::Caps& caps);
+
     template <typename T> T& edit(int idx) { return prop<T>(idx, 0); }
     template <typename T> T& live(int idx) { return prop<T>(idx, 1); }
 

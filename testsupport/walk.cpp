@@ -8,6 +8,9 @@
 #include "libdal/dalsim.h"
 #include "main/tmain.h"
 #include "main/ttestwnd.h"
+#include "setup/setuppages.h"
+#include "setup/tsetuppage.h"
+#include "setup/tsetupwnd.h"
 #include "toolkit/tbackgrnd.h"
 #include "startup/startup.h"
 
@@ -313,6 +316,66 @@ void Walk::pointer(QPoint screen)
     settle();
 }
 
+void Walk::logIn()
+{
+    if (read<bool>([this] { return m_main->m_loggedIn == 1; })) return;
+    keys(QStringLiteral("SEARCH ENTER"));
+    for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) type(k);
+    type(Qt::Key_Return);
+    // the search window the key asked for, once its database has loaded
+    waitNotice();
+    key(QStringLiteral("EXIT"));
+    waitNotice();
+}
+
+bool Walk::openSetup(int category)
+{
+    const int index = int(std::find(std::begin(kSetupCategories), std::end(kSetupCategories), category) -
+                          std::begin(kSetupCategories));
+    if (index >= 5) return false;
+    logIn();
+    keys(QStringLiteral("MENU ENTER"));
+    for (int i = 0; i < index; ++i) key(QStringLiteral("DOWN"));
+    key(QStringLiteral("ENTER"));
+    return waitFor([this, category] {
+        auto* f = qobject_cast<TSetupWnd*>(m_main->m_wnd[Wnd_Setup]);
+        return f && f->isVisible() && f->m_menu == category;
+    });
+}
+
+bool Walk::openSetupPage(int id)
+{
+    const SetupPageInfo* info = setupPage(id);
+    if (!info || !openSetup(info->category)) return false;
+    // the page buttons of the category in id order, under the category's button
+    int steps = 1;
+    for (const SetupPageInfo* p = setupPagesBegin(); p != setupPagesEnd() && p->id < id; ++p)
+        steps += p->category == info->category;
+    for (int i = 0; i < steps; ++i) key(QStringLiteral("DOWN"));
+    key(QStringLiteral("ENTER"));
+    return waitFor([this, id] { return setupPageShown() == id; }, 40);
+}
+
+int Walk::setupPageShown()
+{
+    return read<int>([this] {
+        auto* f = qobject_cast<TSetupWnd*>(m_main->m_wnd[Wnd_Setup]);
+        TSetupPage* p = f && f->isVisible() ? f->shownPage() : nullptr;
+        return p ? p->m_id : -1;
+    });
+}
+
+bool Walk::leftSetup()
+{
+    waitNotice();
+    return waitFor([this] {
+               const QWidget* f = m_main->m_wnd[Wnd_Setup];
+               const QWidget* status = m_main->m_wnd[Wnd_Status];
+               return !(f && f->isVisible()) && !(status && status->isVisible());
+           }) &&
+           shownWindows().isEmpty();
+}
+
 QSize Walk::output()
 {
     return read<QSize>([] { return TDVRAPI::outputSize(1); });
@@ -322,10 +385,14 @@ QList<QWidget*> Walk::shownWindows()
 {
     return read<QList<QWidget*>>([this] {
         QList<QWidget*> shown;
-        // the main window's table first (or the board test's background), then any other window, menus last: they
-        // open above everything
-        for (int id = 0; id < Wnd_Main && m_main; ++id)
-            if (QWidget* w = m_main->m_wnd[id]; w && w->isVisible()) shown << w;
+        // the main window's table first (or the board test's background): the bar and the windows in their order,
+        // then the tool windows that open over them (file chooser, keyboards, message); any other window after
+        // them, menus last: they open above everything
+        static const int kStack[] = {Wnd_Info,   Wnd_Backup,       Wnd_Search,    Wnd_Setup, Wnd_Login,
+                                     Wnd_Status, Wnd_Ptz,          Wnd_Zoom,      Wnd_Split, Wnd_Audio,
+                                     Wnd_File,   Wnd_VKeyNumboard, Wnd_VKeyboard, Wnd_Msg};
+        for (int id : kStack)
+            if (QWidget* w = m_main ? m_main->m_wnd[id] : nullptr; w && w->isVisible()) shown << w;
         if (g_obj.backgrnd && g_obj.backgrnd->isVisible()) shown << g_obj.backgrnd;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != m_main && w->isVisible() && !shown.contains(w) && !qobject_cast<QMenu*>(w)) shown << w;

@@ -75,6 +75,30 @@ public:
     void click(QPoint screen, bool right = false);
     void doubleClick(QPoint screen);
 
+    // ---- Setup by keys (helpers for the setup pages' walks) ----
+    // Logs in as the administrator by keys: SEARCH brings the log-in window, ENTER its password keyboard, "1234" is
+    // typed on the USB keyboard with Return, and EXIT closes the search window the key asked for once it has loaded
+    // its database. Nothing when someone is logged in already.
+    void logIn();
+    // From the live screen, opens the setup frame on `category` (3 Display, 8 Record, 14 Device, 23 Network, 30
+    // System) by keys, logging in first when needed: MENU, ENTER on its Setup entry, DOWN to the category, ENTER.
+    // The frame then shows the category's first page with the focus on the category's button. True when it does.
+    bool openSetup(int category);
+    // From the live screen, opens setup page `id` (4-36, Btn_* of dvr/setupacts.h) by keys: openSetup on the
+    // page's category, DOWN along the page buttons to the page's own, ENTER. The page is then shown with the focus
+    // on its page button: RIGHT goes into the page, to its first control. True when the page is shown.
+    //     walk.run([](Walk& w) {
+    //         ASSERT_TRUE(w.openSetupPage(Btn_Display_Color));
+    //         w.keys("RIGHT ENTER");          // into the page, work its first control
+    //         w.key("EXIT");                  // CANCEL: back to the live screen
+    //         EXPECT_TRUE(w.leftSetup());
+    //     });
+    bool openSetupPage(int id);
+    // The page the setup frame shows (its id), -1 when the frame is hidden or shows none.
+    int setupPageShown();
+    // The setup frame is hidden, its apply notice closed, and no window is left on the live screen.
+    bool leftSetup();
+
     // The main window; use only inside gui().
     TMain& main() const { return *m_main; }
     // The output picture's size (the DISPLAY section's resolution).

@@ -63,16 +63,24 @@ CTessaroPlayBack::CTessaroPlayBack(CLogLibrary* log) : m_log(log) {}
 
 CTessaroPlayBack::~CTessaroPlayBack()
 {
-    for (ConnectorCallbacks* c : m_callbacks) delete c;
-    m_callbacks.clear();
+    // the engine's threads and ours end before anything they use goes
+    if (m_engine && m_engine != m_testEngine && !m_engineTerminated) m_engine->Terminate();
+    m_engineTerminated = true;
+    stopChannelThreads();
+    for (FrameQueue& q : m_queues) q.unbind();
+    releaseThumbnailLists();
+    CodecList codecs;
     {
         std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
+        for (auto& [id, s] : m_sessions) collectCodecs(s.channels, s.audioChannels, codecs);
         m_sessions.clear();
+        for (ConnectorCallbacks* c : m_callbacks) delete c;
+        m_callbacks.clear();
     }
-    if (m_engine && m_engine != m_testEngine) {
-        if (!m_engineTerminated) m_engine->Terminate();
-        delete m_engine;
-    }
+    releaseCodecs(codecs);
+    m_player.Close();
+    m_playing.reset();
+    if (m_engine && m_engine != m_testEngine) delete m_engine;
     m_engine = nullptr;
     if (m_engineModule) FreeLibrary(m_engineModule);
     if (m_hwnd) DestroyWindow(m_hwnd);
@@ -100,6 +108,7 @@ int32_t CTessaroPlayBack::term()
     m_engine->Terminate();
     m_engineTerminated = true;
     if (!m_playbackNotBuffering) stopChannelThreads();
+    m_thumbActive = false;
     releaseThumbnailLists();
     releaseSessionDecoders();
     return 1;
@@ -264,20 +273,19 @@ void CTessaroPlayBack::respond(int32_t sessionId, int32_t code, const char16_t* 
     if (lookupCallbacks(sessionId, cb) && cb.response) cb.response(code, name, result, xml, value, cb.context);
 }
 
-void CTessaroPlayBack::setEnableDecode(bool on)
-{
-    m_enableDecode = on;
-}
-
 void CTessaroPlayBack::releaseSessionDecoders()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
-    for (auto& [id, s] : m_sessions) {
-        // the decoders and scalers are the frame code's; nothing is created yet
-        s.channels.clear();
-        s.audioChannels.clear();
-        s.state = 0;
+    CodecList codecs;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
+        for (auto& [id, s] : m_sessions) {
+            collectCodecs(s.channels, s.audioChannels, codecs);
+            s.channels.clear();
+            s.audioChannels.clear();
+            s.state = 0;
+        }
     }
+    releaseCodecs(codecs);
 }
 
 // ---- engine binding ----
@@ -394,22 +402,6 @@ Result CTessaroPlayBack::OnResponse(int32_t sessionId, const char16_t* requestNa
     return kOk;
 }
 
-// The frame code fills these.
-Result CTessaroPlayBack::OnPicture(int32_t, const int32_t (*)[2], const int32_t*, const PictureDescriptor*)
-{
-    return kOk;
-}
-Result CTessaroPlayBack::OnVideo(int32_t, const int32_t (*)[2], const int32_t (*)[2], const VideoFrameHeader*,
-                                 const void*)
-{
-    return 1;
-}
-Result CTessaroPlayBack::OnAudio(int32_t, const int32_t (*)[2], const int32_t (*)[2], const AudioFrameHeader*,
-                                 const void*)
-{
-    return kOk;
-}
-
 Result CTessaroPlayBack::OnNotify(int32_t sessionId, const char16_t* text1, const char16_t* text2,
                                   const char16_t* text3)
 {
@@ -483,14 +475,17 @@ LRESULT CTessaroPlayBack::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CTessaroPlayBack::commonTerm(UINT message, WPARAM wParam, LPARAM lParam, bool post)
 {
+    // the threads stop (and are waited for) before their decoders go
     if (!m_playbackNotBuffering) stopChannelThreads();
+    m_thumbActive = false;
     releaseThumbnailLists();
+    CodecList codecs;
     {
-        // decoders and scalers of every channel (the frame code's); the records stay
+        // decoders and scalers of every channel; the records stay
         std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
-        for (auto& [id, s] : m_sessions)
-            for (ChannelRecord& c : s.channels) c.decoder = c.scaler = nullptr;
+        for (auto& [id, s] : m_sessions) collectCodecs(s.channels, s.audioChannels, codecs);
     }
+    releaseCodecs(codecs);
     if (!m_parent) return;
     if (post)
         PostMessageW(m_parent, message, wParam, lParam);
@@ -570,18 +565,21 @@ void CTessaroPlayBack::parseControlAnswer(const char16_t* xml, int32_t sessionId
             int32_t engineSession = 0, key = 0;
             const bool keyed = session.attributeInt("id", engineSession) && session.attributeInt("key", key);
             lastType = session.attribute("type");
-            if (lastType == u"close" && m_thumbnailMode) {
-                std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
-                CLOG(LOG_INFO, u"Thumbnail Search End (%d)",
-                     m_thumbChannels.empty() ? 0 : m_thumbChannels.front().channel);
-                m_thumbnailMode = false;
+            if (lastType == u"close" && m_thumbActive) {
+                int32_t first = 0;
+                {
+                    std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
+                    first = m_thumbChannels.empty() ? 0 : m_thumbChannels.front().channel;
+                }
+                CLOG(LOG_INFO, u"Thumbnail Search End (%d)", first);
+                m_thumbActive = false;
                 releaseThumbnailLists();
                 break;
             }
             if (!keyed || (lastType != u"goto" && lastType != u"pause")) continue;
             std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
             SessionInfo* s = findById(sessionId);
-            std::vector<ChannelRecord>* list = m_thumbnailMode ? &m_thumbChannels : (s ? &s->channels : nullptr);
+            std::vector<ChannelRecord>* list = m_thumbActive ? &m_thumbChannels : (s ? &s->channels : nullptr);
             if (!list) continue;
             for (ChannelRecord& c : *list) {
                 if (c.productId != productId || c.sessionId != engineSession || c.key != key) continue;
@@ -590,7 +588,8 @@ void CTessaroPlayBack::parseControlAnswer(const char16_t* xml, int32_t sessionId
                     CLOG(LOG_NOTICE, u"SetEnableChDecode(%02dCH) = %s (%d)", c.channel + 1, u"true",
                          int(GetTickCount()));
                 }
-                // "pause": the channel's frame queue is emptied by the frame code
+                // "pause": the channel's frame queue is emptied
+                if (lastType == u"pause" && c.channel >= 0 && c.channel < kFrameQueues) m_queues[c.channel].clear();
                 break;
             }
         }
@@ -765,8 +764,11 @@ bool CTessaroPlayBack::buildControl(const VQCommand& cmd, SessionInfo& s, Pendin
     }
     if (cmd.type == VQ_Play) m_playSync = (cmd.option & 0xFF) != 0;
 
-    const bool thumbs = m_thumbnailMode;
+    const bool thumbs = m_thumbActive;
     const int32_t count = thumbs ? int32_t(m_thumbChannels.size()) : s.channelCount.load();
+    // a thumbnail search's goto: one running hour and minute per cell
+    int32_t runHour = m_thumbModeIndex == 0 ? 0 : m_hourBase;
+    int32_t runMinute = m_thumbModeIndex == 2 ? m_minuteBase : 0;
     std::vector<ChannelRecord>& list = thumbs ? m_thumbChannels : s.channels;
     std::u16string xml;
     bool first = true;
@@ -798,6 +800,19 @@ bool CTessaroPlayBack::buildControl(const VQCommand& cmd, SessionInfo& s, Pendin
             break;
         case VQ_Goto: {
             const SYSTEMTIME& t = cmd.startTime;
+            if (thumbs) {
+                xml += u"' time='" +
+                       win::fromUtf8(win::format("%04d-%02d-%02d %02d:%02d:%02d.%03d", t.wYear, t.wMonth, t.wDay,
+                                                 runHour, runMinute, 0, 0)) +
+                       u"'/>";
+                if (m_thumbModeIndex == 0)
+                    ++runHour;
+                else if (m_thumbModeIndex == 1)
+                    runMinute += 10;
+                else
+                    ++runMinute;
+                break;
+            }
             xml += u"' time='" +
                    win::fromUtf8(win::format("%04d-%02d-%02d %02d:%02d:%02d.%03d", t.wYear, t.wMonth, t.wDay, t.wHour,
                                              t.wMinute, t.wSecond, t.wMilliseconds)) +

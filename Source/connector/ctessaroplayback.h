@@ -4,17 +4,23 @@
 // engine binding and the engine's delegate. One per library. Its hidden window is a message-layer window on the
 // thread that called init; the delegate runs on the engine's threads.
 
+#include "connector/channelcodec.h"
+#include "connector/framequeue.h"
 #include "connector/sessioninfo.h"
+#include "connector/waveoutplayer.h"
 #include "connector/vqcommand.h"
 #include "velnor.h"
 #include "win/messages.h"
 #include "win/types.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 class CLogLibrary;
@@ -52,6 +58,11 @@ public:
                       int32_t fromPanorama) const;
     bool sendVQCommand(const VQCommand* cmd);
     int32_t setPowerSearch(int32_t on);
+    int32_t setPanorama(int32_t on, int32_t channel, int32_t mode, int32_t base, int32_t option);
+    void initVideoQueue();
+
+    // the decoding entry points (the file binds Brantle and Kescale; tests give their own)
+    void setCodecEntries(const CodecEntries& entries) { m_codecs = entries; }
 
     // the engine binding
     static const char16_t* engineFile(int32_t mode);
@@ -97,6 +108,21 @@ public:
     bool thumbnailMode() const { return m_thumbnailMode; }
     bool channelDecodeEnabled(int32_t channel) const;
     int channelThreadsStarted() const { return m_channelThreads; }
+    bool channelThreadRunning(int channel) const;
+    bool syncWatchRunning() const { return m_watchRunning; }
+    bool thumbnailSearchActive() const { return m_thumbActive; }
+    std::vector<ChannelRecord> thumbnailCells() const;
+    FrameQueue& frameQueue(int channel) { return m_queues[channel]; }
+    // rounds the sync watch has finished; waits (real time) until more than `after` are done
+    int syncRounds() const { return m_syncRounds; }
+    bool waitSyncRounds(int after, std::chrono::milliseconds timeout);
+    WaveOutPlayer& player() { return m_player; }
+
+    // the frame code's switches and threads
+    void setEnableDecode(bool on);
+    void setShowCell(uint32_t mask);
+    bool startChannelThreads(int32_t count);
+    void stopChannelThreads();
 
 private:
     SessionInfo* findByIndex(int32_t index);
@@ -122,12 +148,24 @@ private:
     void commonTerm(UINT message, WPARAM wParam, LPARAM lParam, bool post);
     void releaseSessionDecoders();
 
-    // frame-code seams
-    void setEnableDecode(bool on);
-    void setShowCell(uint32_t mask) { m_showCell = mask; }
-    void startChannelThreads(int32_t count) { m_channelThreads = count; }
-    void stopChannelThreads() { m_channelThreads = 0; }
-    void releaseThumbnailLists() { m_thumbChannels.clear(); }
+    // the frame code
+    struct Target; // a channel record found for a frame
+    bool findTarget(int32_t sessionId, int32_t product, int32_t engineSession, int32_t key, bool thumbs,
+                    Target& out) const;
+    void videoDirectThumbnail(int32_t sessionId, const Target& t, const Tessaro::VideoFrameHeader& h, const void* data,
+                              const ConnectorCallbacks* cb);
+    void videoAtOnce(int32_t sessionId, const Target& t, const Tessaro::VideoFrameHeader& h, const void* data,
+                     int32_t flags, const ConnectorCallbacks* cb);
+    void videoQueue(int32_t sessionId, const Target& t, const Tessaro::VideoFrameHeader& h, const void* data,
+                    int32_t flags, const ConnectorCallbacks* cb);
+    bool keepFrame(FrameQueue& q, size_t count, int channel, const Tessaro::VideoFrameHeader& h);
+    void channelThread(int channel);
+    void syncWatch();
+    void syncRound();
+    bool waitChannelEvent(int channel, std::chrono::microseconds ms);
+    void releaseThumbnailLists();
+    static void collectCodecs(const std::vector<ChannelRecord>& channels, const std::vector<AudioChannelRecord>& audio,
+                              CodecList& out);
 
     CLogLibrary* m_log;
     HWND m_hwnd = nullptr;
@@ -148,13 +186,46 @@ private:
     std::atomic<bool> m_enableVideoSync{true};
     std::atomic<bool> m_throwAwayBuffer{true};
     std::atomic<bool> m_powerSearch{false};
-    std::atomic<bool> m_enableDecode{false};
-    std::atomic<uint32_t> m_showCell{0};
-    std::atomic<bool> m_playSync{false};
+    std::atomic<bool> m_enableDecode{true};
+    std::atomic<uint32_t> m_showCell{15};
+    std::atomic<bool> m_playSync{true};
     std::atomic<bool> m_thumbnailMode{false};
+
+    // channel threads and the sync watch
+    struct ChannelThread {
+        std::thread thread;
+        std::atomic<bool> running{false};
+        std::mutex lock; // guards signalled
+        std::condition_variable event;
+        bool signalled = false;
+    };
+    std::mutex m_threadLock; // guards starting and stopping the threads below
+    ChannelThread m_threads[kFrameQueues];
     std::atomic<int> m_channelThreads{0};
-    std::vector<ChannelRecord> m_thumbChannels; // the thumbnail search's cells (frame code)
+    bool m_firstStart = true;
+    std::thread m_watch;
+    std::atomic<bool> m_watchRunning{false};
+    std::mutex m_watchLock; // guards m_watchSignalled
+    std::condition_variable m_watchEvent;
+    bool m_watchSignalled = false;
+    std::atomic<int> m_syncRounds{0};
+    std::condition_variable m_roundDone;
+    FrameQueue m_queues[kFrameQueues];
+    CodecEntries m_codecs;
+
+    // the thumbnail search (its lists under m_sessionLock)
+    std::atomic<bool> m_thumbActive{false};
+    int32_t m_thumbCount = 24;
+    int32_t m_thumbModeIndex = 0;
+    int32_t m_hourBase = 0;
+    int32_t m_minuteBase = 0;
+    std::vector<ChannelRecord> m_thumbChannels;
+    std::vector<AudioChannelRecord> m_thumbAudio;
+
+    // audio: the channel chosen by the last mute "off", and the record the player was opened for
     struct AudioTarget {
-        int32_t session = -1, product = 0, engineSession = 0, key = 0;
+        int32_t session = -1, product = -1, engineSession = -1, key = -1;
     } m_audioChannel;
+    std::shared_ptr<ChannelCodec> m_playing;
+    WaveOutPlayer m_player;
 };

@@ -3,6 +3,7 @@
 #include "binders/cloglibrary.h"
 #include "binders/moduleruntime.h"
 #include "connector/ciocplibrary.h"
+#include "connector/cscalelibrary.h"
 #include "connector/ctessaroplayback.h"
 #include "win/com.h"
 
@@ -14,6 +15,8 @@ namespace
 {
 
 CLogLibrary g_log;
+CCodecLibrary g_codec(g_log, u"Oxwyn.Search.Link");
+CScaleLibrary g_scale;
 
 class CSearchConnectorApp : public oxwyn::ModuleStep
 {
@@ -31,6 +34,7 @@ public:
         m_iocp = std::make_unique<CIocpLibrary>();
         m_iocp->init();
         m_connector = std::make_unique<CTessaroPlayBack>(&g_log);
+        m_connector->setCodecEntries(codecEntries(g_codec, g_scale));
     }
     void ExitInstance()
     {
@@ -127,10 +131,9 @@ EXPORT uint8_t VQConnector_SendVQCommand(const VQCommand* cmd)
     return conn() && conn()->sendVQCommand(cmd) ? 1 : 0;
 }
 
-// The thumbnail search belongs to the frame code; until then nothing starts.
-EXPORT int32_t VQConnector_SetPanorama(int32_t, int32_t, int32_t, int32_t, int32_t)
+EXPORT int32_t VQConnector_SetPanorama(int32_t on, int32_t channel, int32_t mode, int32_t base, int32_t option)
 {
-    return 0;
+    return conn() ? conn()->setPanorama(on, channel, mode, base, option) : 0;
 }
 
 EXPORT int32_t VQConnector_SetPowerSearch(int32_t on)
@@ -138,5 +141,7 @@ EXPORT int32_t VQConnector_SetPowerSearch(int32_t on)
     return conn() ? conn()->setPowerSearch(on) : 0;
 }
 
-// Empties every channel's frame queue (the frame code's).
-EXPORT void VQConnector_InitVideoQueue() {}
+EXPORT void VQConnector_InitVideoQueue()
+{
+    if (conn()) conn()->initVideoQueue();
+}

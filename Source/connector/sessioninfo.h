@@ -2,32 +2,31 @@
 
 // The session and callback records the search pane reads through the connector's exports.
 
+#include "connector/channelcodec.h"
 #include "velnor.h"
 #include "win/records.h"
 #include "win/types.h"
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-// One recorder channel, filled from the "ServerList" answer. The decoder, scaler and picture fields belong to the
-// frame code.
+// One recorder channel, filled from the "ServerList" answer (also a cell of the thumbnail search). Its decoder,
+// scaler and picture description are in `codec`, which a frame queue bound to the channel shares.
 struct ChannelRecord {
-    void* decoder = nullptr;
-    void* scaler = nullptr;
+    std::shared_ptr<ChannelCodec> codec = std::make_shared<ChannelCodec>();
     int32_t productId = 0;
     int32_t sessionId = 0; // the engine's session of the channel
     int32_t key = 0;
     int32_t channel = 0; // 0-based
     char16_t text[MAX_PATH] = {};
-    bool decodeEnabled = false;
-    int32_t pictureWidth = 0;
-    int32_t pictureHeight = 0;
+    bool decodeEnabled = true;
 };
 
 struct AudioChannelRecord {
-    void* decoder = nullptr;
-    void* buffer = nullptr;
+    std::shared_ptr<ChannelCodec> codec = std::make_shared<ChannelCodec>(); // the audio decoder
+    void* buffer = nullptr;                                                 // never filled
     int32_t productId = 0;
     int32_t sessionId = 0;
     int32_t key = 0;

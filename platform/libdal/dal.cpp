@@ -90,14 +90,44 @@ void fillEncoder(EncoderCaps* enc, int cams)
     enc->privacy_cy = 0.5;
 }
 
+// Records a test set (dalsim::setCaps); unset, they follow the board.
+std::mutex g_capsLock; // guards g_encSet, g_enc and g_outputs
+bool g_encSet = false;
+EncoderCaps g_enc{};
+std::vector<dalsim::OutputRes> g_outputs; // empty: the board's list
+
+std::vector<dalsim::OutputRes> outputList()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_capsLock);
+        if (!g_outputs.empty()) return g_outputs;
+    }
+    std::vector<dalsim::OutputRes> list;
+    for (int i = 0; i < dal::kOutputResCount; ++i) list.push_back({dal::kOutputResW[i], dal::kOutputResH[i]});
+    return list;
+}
+
+void encoderRecord(EncoderCaps* enc, int cams)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_capsLock);
+        if (g_encSet) {
+            *enc = g_enc;
+            return;
+        }
+    }
+    fillEncoder(enc, cams);
+}
+
 void fillVout(VoutCaps* vout, int cams)
 {
     std::memset(vout, 0, sizeof *vout);
     // the last entry is the screen size at start-up
-    vout->res1_count = vout->res2_count = dal::kOutputResCount;
-    for (int i = 0; i < dal::kOutputResCount; ++i) {
-        vout->res1_w[i] = vout->res2_w[i] = dal::kOutputResW[i];
-        vout->res1_h[i] = vout->res2_h[i] = dal::kOutputResH[i];
+    const std::vector<dalsim::OutputRes> list = outputList();
+    vout->res1_count = vout->res2_count = int(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        vout->res1_w[i] = vout->res2_w[i] = list[i].w;
+        vout->res1_h[i] = vout->res2_h[i] = list[i].h;
     }
     vout->layout_count = dal::boardLayouts(cams, vout->layout_codes, 25);
     vout->alpha = 1;
@@ -152,6 +182,24 @@ template <typename Fn, typename... A> bool fire(dal::Slot<Fn> dal::Callbacks::*s
 }
 
 } // namespace
+
+namespace dal
+{
+
+int outputResCount()
+{
+    return int(outputList().size());
+}
+
+void outputRes(int res, int* w, int* h)
+{
+    const std::vector<dalsim::OutputRes> list = outputList();
+    const dalsim::OutputRes& r = list[res >= 0 && size_t(res) < list.size() ? size_t(res) : 0];
+    *w = r.w;
+    *h = r.h;
+}
+
+} // namespace dal
 
 extern "C" {
 
@@ -244,7 +292,7 @@ int DalGetCaps(BoardCaps* board, EncoderCaps* enc, VoutCaps* vout)
                                           static_cast<const void*>(vout)));
     const int cams = core().cameras();
     if (board) fillBoard(board, cams);
-    if (enc) fillEncoder(enc, cams);
+    if (enc) encoderRecord(enc, cams);
     if (vout) fillVout(vout, cams);
     return 0;
 }
@@ -424,8 +472,40 @@ void setTickInterval(int ms)
 {
     core().setTickInterval(ms);
 }
+Caps caps()
+{
+    Caps c;
+    encoderRecord(&c.encoder, core().cameras());
+    c.outputs = outputList();
+    return c;
+}
+
+bool setCaps(const Caps& c)
+{
+    const EncoderCaps& e = c.encoder;
+    const auto within = [](int n, int max) { return n >= 1 && n <= max; };
+    if (!within(int(c.outputs.size()), 10) || !within(e.num_rridx, 8) || !within(e.num_nridx, 8) ||
+        !within(e.num_fidx, 60) || !within(e.num_vin_res, 4))
+        return false;
+    for (const OutputRes& r : c.outputs)
+        if (r.w <= 0 || r.h <= 0) return false;
+    std::lock_guard<std::mutex> lock(g_capsLock);
+    g_encSet = true;
+    g_enc = e;
+    g_outputs = c.outputs;
+    return true;
+}
+
+void clearCaps()
+{
+    std::lock_guard<std::mutex> lock(g_capsLock);
+    g_encSet = false;
+    g_outputs.clear();
+}
+
 void reset()
 {
+    clearCaps();
     dal::decoderReset();
     dal::netStop();
     dal::resetNet();

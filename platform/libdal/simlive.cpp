@@ -52,8 +52,18 @@ struct OutputState {
     int res = 0; // until the recorder sets one
     dalsim::Zoom zoom;
     OutputState() { std::fill(std::begin(chain), std::end(chain), -1); }
-    int width() const { return dal::kOutputResW[res]; }
-    int height() const { return dal::kOutputResH[res]; }
+    int width() const
+    {
+        int w = 0, h = 0;
+        dal::outputRes(res, &w, &h);
+        return w;
+    }
+    int height() const
+    {
+        int w = 0, h = 0;
+        dal::outputRes(res, &w, &h);
+        return h;
+    }
 };
 
 struct LiveSim {
@@ -115,6 +125,25 @@ int layoutCells(const Layout& l, const int32_t* chain, int w, int h, LayoutCell*
     for (int r = 0; r < l.rows; ++r)
         for (int c = 0; c < l.cols; ++c)
             if (!used[r][c]) put(c, r, 1);
+    return n;
+}
+
+// Cells of an output as it shows them: in the playback picture-in-picture view the whole split is scaled down by
+// the view's left edge and a margin as wide as its top, placed at (viewX, viewY).
+int outputCells(const OutputState& o, LayoutCell* cells)
+{
+    const Layout* l = findLayout(o.layout);
+    if (!l) return 0;
+    const bool pip = o.viewKind == DAL_VIEW_PLAY_PIP && o.viewX >= 0 && o.viewY >= 0 && o.viewX + o.viewY < o.width();
+    if (!pip) return layoutCells(*l, o.chain, o.width(), o.height(), cells);
+    const int w = o.width() - o.viewX - o.viewY;
+    const int h = int(int64_t(o.height()) * w / o.width());
+    const int n = layoutCells(*l, o.chain, w, h, cells);
+    if (cells)
+        for (int k = 0; k < n && k < DAL_MAX_CELLS; ++k) {
+            cells[k].x += o.viewX;
+            cells[k].y += o.viewY;
+        }
     return n;
 }
 
@@ -192,8 +221,7 @@ int DalVoutGetLayoutInfo(int out, int reserved, int32_t* count, LayoutCell* cell
     core().record("DalVoutGetLayoutInfo",
                   dal::args(out, reserved, static_cast<const void*>(count), static_cast<const void*>(cells)));
     const OutputState o = withLive([&](const LiveSim& s) { return validOut(out) ? s.out[out] : OutputState(); });
-    const Layout* l = findLayout(o.layout);
-    const int n = l ? layoutCells(*l, o.chain, o.width(), o.height(), cells) : 0;
+    const int n = outputCells(o, cells);
     if (count) *count = n;
     return 0;
 }
@@ -201,7 +229,7 @@ int DalVoutGetLayoutInfo(int out, int reserved, int32_t* count, LayoutCell* cell
 int DalVoutSetVgaRes(int out, int res)
 {
     core().record("DalVoutSetVgaRes", dal::args(out, res));
-    if (!validOut(out) || res < 0 || res >= dal::kOutputResCount) return -1;
+    if (!validOut(out) || res < 0 || res >= dal::outputResCount()) return -1;
     withLive([&](LiveSim& s) {
         if (s.out[out].res == res) return;
         s.out[out].res = res;
@@ -378,10 +406,8 @@ std::vector<LayoutCell> cells(int out)
 {
     if (!validOut(out)) return {};
     const OutputState o = withLive([&](const LiveSim& s) { return s.out[out]; });
-    const Layout* l = findLayout(o.layout);
-    if (!l) return {};
     std::vector<LayoutCell> v(DAL_MAX_CELLS);
-    v.resize(size_t(layoutCells(*l, o.chain, o.width(), o.height(), v.data())));
+    v.resize(size_t(outputCells(o, v.data())));
     return v;
 }
 

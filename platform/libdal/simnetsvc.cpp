@@ -64,6 +64,8 @@ const size_t kLogLimit = 200;
 
 // Product id of this recorder in the server list.
 const int kProduct = 0;
+// flags of a played-back picture: bit value 2 asks the PC to show it
+const uint32_t kShowFrame = 2;
 
 struct Play {
     bool playing = false;
@@ -847,7 +849,7 @@ private:
         h.height = uint16_t(hh);
         h.time = wire::fileTimeFromWallMs(p.pos);
         h.value1 = int32_t(p.frames++);
-        c->send(wire::Type::Video, wire::encodeVideoPrefix({kProduct, cam, cam, 0}, h), p.picture);
+        c->send(wire::Type::Video, wire::encodeVideoPrefix({kProduct, cam, cam, kShowFrame}, h), p.picture);
     }
 
     void control(const wire::ConnectionPtr& c, Session& s, const wire::Request& r, const pugi::xml_document& req)

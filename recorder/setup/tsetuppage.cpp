@@ -3,6 +3,7 @@
 #include "app/gobj.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
+#include "dvr/dvrprops.h"
 #include "dvr/setupacts.h"
 #include "setup/setuppages.h"
 #include "setup/tsetupwnd.h"
@@ -79,8 +80,14 @@ void TSetupPage::createCommonButtons()
     m_btnMenu->move(20, y);
     m_btnMenu->hide();
 
-    // form rows run down the page; the common buttons close the column
+    // form rows run down the page under the camera row; the common buttons close the column
     const int rows = int(m_rowCtls.size());
+    const int top = m_camButtons.empty() ? To_Category : To_Camera;
+    const auto rowCtl = [this](int row) {
+        for (int c = 0; c < int(m_ctls.size()); ++c)
+            if (m_ctls[c].w == m_rowCtls[row]) return c;
+        return int(To_Category);
+    };
     const int apply = addCtl(m_btnApply, Kind_Button);
     const int def = addCtl(m_btnDefault, Kind_Button);
     for (int i = 0; i < rows; ++i) {
@@ -88,9 +95,9 @@ void TSetupPage::createCommonButtons()
         for (int c = 0; c < int(m_ctls.size()); ++c)
             if (m_ctls[c].w == m_rowCtls[i]) ctl = c;
         if (ctl < 0) continue;
-        link(ctl, To_OwnPage, To_OwnPage, i + 1 < rows ? ctl + 1 : To_Apply, i == 0 ? To_Category : ctl - 1);
+        link(ctl, To_OwnPage, To_OwnPage, i + 1 < rows ? ctl + 1 : To_Apply, i == 0 ? top : ctl - 1);
     }
-    const int last = rows > 0 ? rows - 1 : To_Category;
+    const int last = rows > 0 ? rowCtl(rows - 1) : top;
     link(apply, To_Default, To_Ok, To_Category, last);
     link(def, To_Ok, To_Apply, To_Category, last);
 }
@@ -129,7 +136,9 @@ QWidget* TSetupPage::addRow(const FormRow& row)
             TRes::addIcon(m_iconCheck.get(), picture(69), 1, 1);
             TRes::addIcon(m_iconCheck.get(), picture(68), 1, 0);
         }
-        auto* b = new TButton(this, m_iconCheck.get(), QString(), checks, TRes::themeColor(0), 5);
+        // after a camera row (ids 0-19) the check rows count from 20
+        const int id = checks + (m_camButtons.empty() ? 0 : CameraButtons);
+        auto* b = new TButton(this, m_iconCheck.get(), QString(), id, TRes::themeColor(0), 5);
         w = b;
         kind = Kind_Button;
         break;
@@ -186,8 +195,77 @@ void TSetupPage::disconnectFrom()
         disconnect(s, &TSlider::sg_valueChanged, this, &TSetupPage::sl_valueChanged);
 }
 
+int TSetupPage::addCameraRow(int down)
+{
+    if (!m_camButtons.empty()) return m_firstCamCtl;
+    if (down == To_Self) down = int(m_ctls.size()) + CameraButtons;
+    m_iconCamera.reset(new QIcon);
+    TRes::addIcon(m_iconCamera.get(), picture(85), 4, 1);
+    TRes::addIcon(m_iconCamera.get(), picture(84), 4, 0);
+    const QSize face = TRes::size(85);
+    const int narrow = TRes::metric(16), x0 = TRes::metric(12), y = TRes::metric(13);
+    for (int i = 0; i < CameraButtons; ++i) {
+        auto* b = new TButton(this, m_iconCamera.get(), QString(), i, TRes::themeColor(8), 1);
+        if (i == 0)
+            b->setGeometry(x0, y, face.width(), face.height());
+        else
+            b->setGeometry((narrow + 2) * i + (face.width() - narrow) + x0, y, narrow, face.height());
+        b->setState(i == m_camera ? 1 : 2);
+        m_camButtons.push_back(b);
+        const int ctl = addCtl(b, Kind_Button);
+        if (i == 0) m_firstCamCtl = ctl;
+    }
+    for (int i = 0; i < CameraButtons; ++i) {
+        const int ctl = m_firstCamCtl + i;
+        link(ctl, i + 1 < CameraButtons ? ctl + 1 : To_OwnPage, i > 0 ? ctl - 1 : To_OwnPage, down, To_Category);
+    }
+    m_pageButtonLeft = m_firstCamCtl + CameraButtons - 1;
+    m_nextRowY = qMax(m_nextRowY, y + face.height() + 24);
+    if (!m_fallback) m_fallback = m_camButtons.front();
+    retranslateCameras();
+    return m_firstCamCtl;
+}
+
+void TSetupPage::retranslateCameras()
+{
+    for (int i = 0; i < int(m_camButtons.size()); ++i)
+        m_camButtons[i]->setCaption(i == 0 ? TString::uiText(71) + QStringLiteral("1") : QString::number(i + 1));
+}
+
+int TSetupPage::videoCount()
+{
+    return dvrprops::videos(0);
+}
+
+TButton* TSetupPage::cameraButton(int cam) const
+{
+    return cam >= 0 && cam < int(m_camButtons.size()) ? m_camButtons[size_t(cam)] : nullptr;
+}
+
+void TSetupPage::selectCamera(int cam)
+{
+    if (!cameraButton(cam) || cam >= videoCount()) return;
+    if (TButton* old = cameraButton(m_camera)) old->setState(2);
+    m_camera = cam;
+    m_camButtons[size_t(cam)]->setState(1);
+    // To_Camera follows the selection
+    if (isVisible()) buildKeymap();
+    cameraChanged(cam);
+}
+
+void TSetupPage::cameraChanged(int cam)
+{
+    load();
+    if (m_info && m_info->preview) previewCell(cam);
+}
+
 void TSetupPage::evtShow()
 {
+    const int videos = videoCount();
+    for (int i = 0; i < int(m_camButtons.size()); ++i) {
+        m_camButtons[size_t(i)]->setVisible(i < videos);
+        m_camButtons[size_t(i)]->setState(i == m_camera ? 1 : 2);
+    }
     load();
     buildKeymap();
     if (m_info && m_info->showRequest) m_showTimer->start(100);
@@ -235,6 +313,10 @@ void TSetupPage::storeRow(int row, int value)
 
 void TSetupPage::sl_btnclicked(int id, int)
 {
+    if (id >= 0 && id < int(m_camButtons.size())) {
+        selectCamera(id);
+        return;
+    }
     if (m_btnApply && id == m_btnApply->m_id) {
         emit sg_action(m_id, 0, 0);
         return;
@@ -294,6 +376,13 @@ void TSetupPage::evtKeydown(int key)
         return;
     }
     keymapKeydown(key, m_keymap.data(), int(m_keymap.size()), m_fallback);
+    // Up or Down onto the first camera button lands on the selected camera's
+    TButton* selected = cameraButton(m_camera);
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && !m_camButtons.empty() && m_focus == m_camButtons.front() &&
+        selected != m_focus && usable(selected)) {
+        m_focus = selected;
+        m_focus->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TSetupPage::evtKeyup(int key)
@@ -306,6 +395,7 @@ void TSetupPage::evtLanguage()
     if (m_btnDefault) m_btnDefault->setCaption(TString::uiText(88));
     if (m_btnApply) m_btnApply->setCaption(TString::uiText(89));
     if (m_btnMenu) m_btnMenu->setCaption(TString::uiText(0));
+    retranslateCameras();
     for (size_t i = 0; i < m_rows.size(); ++i) {
         auto* c = qobject_cast<TCombo*>(m_rowCtls[i]);
         if (!c || m_rows[i].list < 0) continue;
@@ -369,8 +459,11 @@ QWidget* TSetupPage::target(int t, int self) const
         return m_btnApply;
     case To_Default:
         return m_btnDefault;
-    case To_Camera:
-        return nullptr;
+    case To_Camera: {
+        // the selected camera's button, the first one while that is hidden
+        TButton* b = cameraButton(m_camera);
+        return b && !b->isHidden() ? b : cameraButton(0);
+    }
     default:
         return t >= 0 && t < int(m_ctls.size()) ? m_ctls[t].w : nullptr;
     }

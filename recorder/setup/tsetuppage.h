@@ -89,6 +89,22 @@ public:
     // Sends 82 for a camera change of a preview page.
     void previewCell(int cam);
 
+    // The row of camera buttons, ids 0-19, along the top of the page ("Camera1", "2" .. "20"); buttons at and above
+    // the video count are hidden and skipped by the keys. The selected camera's button is in state 1, the others in
+    // state 2. Camera button i in the key map: Right camera i + 1 (19: own page button), Left camera i - 1 (0: own
+    // page button), Down `down`, Up the category; the page buttons' Left goes to camera 19 and their Right to camera
+    // 0. A page adds the row first in build(), so that camera 0 is its fallback and its check rows take ids from
+    // 20. `down` To_Self: the control added next. Returns the key-map index of camera button 0 (camera i is that +
+    // i). Form rows added after it start below it, the first one's Up to the selected camera.
+    int addCameraRow(int down = To_Self);
+    static constexpr int CameraButtons = 20;
+    // Makes `cam` the selected camera: button states, m_camera, the key map's To_Camera, then cameraChanged(cam).
+    // A camera at or above the video count is refused.
+    void selectCamera(int cam);
+    TButton* cameraButton(int cam) const;
+    // The video count of the edit copy (the shown camera buttons).
+    static int videoCount();
+
     // Asks one question through the message window (OK and CANCEL); the answer (0 OK, 1 CANCEL) goes to `done`.
     void ask(int title, const QString& text, std::function<void(int)> done);
     // Refuses a text with a control character: the warning "Invalid Data!!"; true when refused.
@@ -115,6 +131,9 @@ public:
     QRect m_previewArea;
     // Left of the page buttons: the first control (To_Self) or another target (the last camera button).
     int m_pageButtonLeft = To_Self;
+    // The camera row, empty when the page has none; its first key-map index.
+    std::vector<TButton*> m_camButtons;
+    int m_firstCamCtl = -1;
 
 signals:
     void sg_action(int code, int val1, int val2);
@@ -139,6 +158,8 @@ protected:
     virtual void retranslate() {}
     // Adjusts the built key map (page-specific links).
     virtual void adjustKeymap() {}
+    // After a camera button selected `cam`: loads the page and, on preview pages, re-aims the live picture (82).
+    virtual void cameraChanged(int cam);
     // Ids of the common buttons; Default, Apply, Menu take the last three button ids.
     virtual int defaultId() const { return 0; }
 
@@ -154,12 +175,14 @@ protected:
     QWidget* target(int t, int self) const;
     void buildKeymap();
     void createCommonButtons();
+    void retranslateCameras();
 
     std::vector<KeymapEntry> m_keymap;
     int m_menuEntries = 0;
     QTimer* m_showTimer = nullptr;
     std::unique_ptr<QIcon> m_iconBtn;
     std::unique_ptr<QIcon> m_iconCheck;
+    std::unique_ptr<QIcon> m_iconCamera;
     const SetupPageInfo* m_info = nullptr;
     int m_nextRowY = 0;
     QMetaObject::Connection m_askConn;

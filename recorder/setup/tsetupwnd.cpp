@@ -13,6 +13,7 @@
 #include "toolkit/tvkeypad.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
@@ -73,6 +74,11 @@ TSetupWnd::TSetupWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(paren
     setWindowModality(Qt::ApplicationModal);
     m_background = picture(60);
     m_pageBackground = picture(62);
+    // the frame's rounded outline: what image 61 covers
+    if (QPixmap* outline = picture(61)) {
+        const QBitmap bits = outline->mask();
+        if (!bits.isNull()) setMask(bits);
+    }
 }
 
 TSetupWnd::~TSetupWnd() = default;

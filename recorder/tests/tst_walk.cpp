@@ -4,6 +4,7 @@
 #include "dvrpeer.h"
 
 #include "app/gobj.h"
+#include "app/props_display.h"
 #include "app/tconfig.h"
 #include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
@@ -12,6 +13,10 @@
 #include "main/tmain.h"
 #include "main/taudiownd.h"
 #include "main/tsplitwnd.h"
+#include "dvr/setupacts.h"
+#include "setup/setuppages.h"
+#include "setup/tsetuppage.h"
+#include "setup/tsetupwnd.h"
 #include "app/tstring.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tmsgwnd.h"
@@ -24,6 +29,7 @@
 #include <QPainter>
 #include <QMenu>
 #include <QScreen>
+#include <QSettings>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -709,6 +715,166 @@ TEST(WalkDesktop, LiveScreenShowsTheCamerasUnderItsTitles)
 
 } // namespace
 
+// ---- setup by keys: into each category and back, the OSD page, the SHUTDOWN question ----
+
+namespace
+{
+
+TSetupWnd* setupFrame(Walk& w)
+{
+    return w.read<TSetupWnd*>([&] { return qobject_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup]); });
+}
+
+QWidget* focused(Walk& w)
+{
+    return w.read<QWidget*>([] { return QApplication::focusWidget(); });
+}
+
+QWidget* menuButton(Walk& w, int id)
+{
+    return w.read<QWidget*>([&] { return static_cast<QWidget*>(setupFrame(w)->button(id)); });
+}
+
+std::vector<int> pagesOf(int category)
+{
+    std::vector<int> out;
+    for (const SetupPageInfo* p = setupPagesBegin(); p != setupPagesEnd(); ++p)
+        if (p->category == category) out.push_back(p->id);
+    return out;
+}
+
+class WalkSetup : public testing::TestWithParam<int>
+{
+};
+
+// The frame opens on the category with its first page, the focus on the category's button; DOWN and ENTER open
+// each page of the category in turn; EXIT leaves setup for the live screen, which takes its keys again.
+TEST_P(WalkSetup, CategoryOpensByKeysAndExitLeaves)
+{
+    const int category = GetParam();
+    Walk walk;
+    walk.run([&](Walk& w) {
+        ASSERT_TRUE(w.openSetup(category));
+        EXPECT_EQ(w.setupPageShown(), firstPageOf(category));
+        EXPECT_EQ(focused(w), menuButton(w, category));
+        expectOnScreen(w, QStringLiteral("setup"));
+        // the frame is cut to its rounded outline: corners out, body and buttons in
+        w.gui([&] {
+            TSetupWnd* f = setupFrame(w);
+            const QRegion shape = f->mask();
+            EXPECT_FALSE(shape.contains(QPoint(0, 0)));
+            EXPECT_FALSE(shape.contains(QPoint(f->width() - 1, f->height() - 1)));
+            for (int id : {category, int(Btn_Ok), int(Btn_Cancel)})
+                EXPECT_TRUE(shape.contains(f->button(id)->geometry())) << id;
+        });
+        for (int id : pagesOf(category)) {
+            w.keys(QStringLiteral("DOWN ENTER"));
+            EXPECT_EQ(w.setupPageShown(), id);
+            EXPECT_EQ(focused(w), menuButton(w, id));
+        }
+        w.key(QStringLiteral("EXIT"));
+        EXPECT_TRUE(w.leftSetup());
+        w.key(QStringLiteral("2"));
+        expectLayout(w, 1, 1);
+    });
+    EXPECT_TRUE(walk.ok());
+}
+
+INSTANTIATE_TEST_SUITE_P(Categories, WalkSetup, testing::Values(3, 8, 14, 23, 30),
+                         [](const testing::TestParamInfo<int>& i) { return "Category" + std::to_string(i.param); });
+
+// The helper the page walks use reaches a page from the live screen: the last page of each category (the
+// category walks above open every page in turn).
+TEST(WalkSetupPages, LastPageOfEachCategoryIsReachedByKeys)
+{
+    Walk walk;
+    walk.run([&](Walk& w) {
+        for (int category : kSetupCategories) {
+            const int id = pagesOf(category).back();
+            EXPECT_TRUE(w.openSetupPage(id)) << id;
+            EXPECT_EQ(focused(w), menuButton(w, id)) << id;
+            w.key(QStringLiteral("EXIT"));
+            EXPECT_TRUE(w.leftSetup()) << id;
+        }
+    });
+    EXPECT_TRUE(walk.ok());
+}
+
+// LEFT and RIGHT walk the category ring; ENTER opens the category under the focus.
+TEST(WalkSetupPages, CategoriesFollowEachOtherByArrows)
+{
+    Walk walk;
+    walk.run([&](Walk& w) {
+        ASSERT_TRUE(w.openSetup(Btn_Display));
+        for (int category : {8, 14, 23, 30, 3}) {
+            w.keys(QStringLiteral("RIGHT ENTER"));
+            EXPECT_EQ(w.read<int>([&] { return setupFrame(w)->m_menu; }), category);
+            EXPECT_EQ(w.setupPageShown(), firstPageOf(category));
+            EXPECT_EQ(focused(w), menuButton(w, category));
+        }
+        w.keys(QStringLiteral("LEFT ENTER"));
+        EXPECT_EQ(w.setupPageShown(), firstPageOf(Btn_System));
+        w.key(QStringLiteral("EXIT"));
+        EXPECT_TRUE(w.leftSetup());
+    });
+    EXPECT_TRUE(walk.ok());
+}
+
+// The OSD page worked by keys: its check row toggled, Apply pressed, the live copy and the file take it; EXIT.
+TEST(WalkSetupPages, OsdPageAppliesItsCheckByKeys)
+{
+    Walk walk;
+    walk.run([&](Walk& w) {
+        ASSERT_TRUE(w.openSetupPage(Btn_Display_Osd));
+        const auto osdOn = [&](int copy) {
+            return w.read<int>(
+                [&] { return static_cast<OsdProp*>(g_obj.config->getproperty(IDX_PROP_OSD, copy))->osdOn; });
+        };
+        ASSERT_EQ(osdOn(1), 1);
+        // into the page (date row), down to the OSD check
+        w.keys(QStringLiteral("RIGHT DOWN DOWN DOWN DOWN ENTER"));
+        EXPECT_EQ(osdOn(0), 0);
+        EXPECT_EQ(osdOn(1), 1);
+        // down to Apply
+        w.keys(QStringLiteral("DOWN DOWN DOWN"));
+        TSetupPage* osd = w.read<TSetupPage*>([&] { return setupFrame(w)->page(Btn_Display_Osd); });
+        ASSERT_EQ(focused(w), w.read<QWidget*>([&] { return static_cast<QWidget*>(osd->m_btnApply); }));
+        w.key(QStringLiteral("ENTER"));
+        w.waitNotice();
+        EXPECT_TRUE(w.waitFor([&] { return osdOn(1) == 0; }));
+        EXPECT_EQ(w.setupPageShown(), Btn_Display_Osd);
+        w.key(QStringLiteral("EXIT"));
+        EXPECT_TRUE(w.leftSetup());
+        QSettings file(w.settingsFile(), QSettings::IniFormat);
+        EXPECT_EQ(file.value(QStringLiteral("OSD/osdOn")).toInt(), 0);
+    });
+    EXPECT_TRUE(walk.ok());
+}
+
+// SHUTDOWN, under the System pages, asks first; EXIT on the question keeps setup and the recorder running.
+TEST(WalkSetupPages, ShutdownAsksAndExitKeepsSetup)
+{
+    Walk walk;
+    walk.run([&](Walk& w) {
+        ASSERT_TRUE(w.openSetup(Btn_System));
+        for (size_t i = 0; i <= pagesOf(Btn_System).size(); ++i) w.key(QStringLiteral("DOWN"));
+        ASSERT_EQ(focused(w), menuButton(w, Btn_Shutdown));
+        w.key(QStringLiteral("ENTER"));
+        auto* msg = w.read<TMsgWnd*>([&] { return qobject_cast<TMsgWnd*>(w.main().m_wnd[Wnd_Msg]); });
+        ASSERT_TRUE(w.read<bool>([&] { return msg->isVisible(); }));
+        EXPECT_EQ(w.read<QString>([&] { return msg->m_text; }), TString::uiText(235) + "?");
+        w.key(QStringLiteral("EXIT"));
+        EXPECT_FALSE(w.read<bool>([&] { return msg->isVisible(); }));
+        EXPECT_EQ(w.setupPageShown(), firstPageOf(Btn_System));
+        EXPECT_TRUE(dalsim::running());
+        w.key(QStringLiteral("EXIT"));
+        EXPECT_TRUE(w.leftSetup());
+    });
+    EXPECT_TRUE(walk.ok());
+}
+
+} // namespace
+
 namespace
 {
 
@@ -734,6 +900,31 @@ TEST(WalkSearch, PlaysTodayAndGoesBackToLive)
         EXPECT_FALSE(w.read<bool>([] { return g_api.isPlayback() != 0; }));
         w.key(QStringLiteral("2"));
         EXPECT_EQ(w.read<int>([] { return int(bridgeState(g_api).live().sw); }), 1);
+    });
+    EXPECT_TRUE(walk.ok());
+}
+
+// A day recorded twice (the clock was set back): the search asks before it loads one.
+TEST(WalkSearch, AsksWhichRecordingOfAnOverlappedDay)
+{
+    Walk walk;
+    walk.run([](Walk& w) {
+        recordLastHalfHour();
+        const QDate today = QDate::currentDate();
+        const int again = dalsim::storeAddDay(today.year(), today.month(), today.day());
+        for (int m = 60; m < 120; ++m) dalsim::storeAddMinutes(again, m, 0xffff, false);
+        // the log-in opens the search window the key asked for
+        w.keys(QStringLiteral("SEARCH ENTER"));
+        for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) w.type(k);
+        w.type(Qt::Key_Return);
+        w.waitNotice();
+        ASSERT_TRUE(w.waitFor([&] { return shownNames(w).contains(QStringLiteral("TMsgWnd")); }));
+        w.key(QStringLiteral("ENTER"));
+        w.waitNotice();
+        EXPECT_EQ(shownNames(w), QStringList{QStringLiteral("TSearchWnd")});
+        w.key(QStringLiteral("EXIT"));
+        w.waitNotice();
+        EXPECT_EQ(shownNames(w), QStringList());
     });
     EXPECT_TRUE(walk.ok());
 }

@@ -8,6 +8,7 @@
 #include "dvr/tdvrapi.h"
 #include "libdal/dalsim.h"
 #include "main/tmain.h"
+#include "toolkit/tlinegraph.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -47,7 +48,21 @@ void recordLastHalfHour()
     const QDateTime now = QDateTime::currentDateTime();
     const int day = dalsim::storeDayId(now.date().year(), now.date().month(), now.date().day());
     const int m = now.time().hour() * 60 + now.time().minute();
-    for (int k = std::max(0, m - 30); k <= m; ++k) dalsim::storeAddMinutes(day, k, 0xffff, false);
+    for (int k = std::max(0, m - 30); k <= m; ++k) dalsim::storeAddMinutes(day, k, 0xffff, k > m - 10);
+}
+
+// Waits until the search window's time line shows the day it asked for.
+void waitDay(Walk& w)
+{
+    w.waitNotice();
+    w.waitFor([&] {
+        auto* line = w.main().m_wnd[Wnd_Search]->findChild<TLineGraph*>();
+        if (!line) return false;
+        for (int r = 0; r < TLineGraph::MaxRows; ++r)
+            for (int m = 0; m < TLineGraph::Minutes; ++m)
+                if (line->cell(r, m)) return true;
+        return false;
+    });
 }
 
 void searchScreens(Gallery& g)
@@ -61,20 +76,56 @@ void searchScreens(Gallery& g)
             logIn(w);
             const QString size = QStringLiteral("%1x%2").arg(w.output().width()).arg(w.output().height());
             w.key(QStringLiteral("SEARCH"));
-            w.waitNotice();
+            waitDay(w);
             g.save(QStringLiteral("search_time_") + size, w.tv());
             if (res) return;
-            w.keys(QStringLiteral("DOWN DOWN"));
-            g.save(QStringLiteral("search_time_focus_moved"), w.tv());
+            // focus on camera 1's button: Mode, Refresh, Backup, Exit, 1
+            w.keys(QStringLiteral("DOWN DOWN DOWN DOWN DOWN"));
+            g.save(QStringLiteral("search_time_focus_camera1"), w.tv());
             w.key(QStringLiteral("PLAY"));
+            w.keys(QStringLiteral("FF FF"));
             w.tick();
-            g.save(QStringLiteral("search_playing"), w.tv());
-            w.key(QStringLiteral("FF"));
-            g.save(QStringLiteral("search_playing_x2"), w.tv());
+            g.save(QStringLiteral("search_playing_x4"), w.tv());
+            w.key(QStringLiteral("STOP"));
+            // the options panel
+            w.keys(QStringLiteral("UP UP UP RIGHT ENTER"));
+            g.save(QStringLiteral("search_options"), w.tv());
             w.key(QStringLiteral("EXIT"));
+            // the event search through the mode list
+            w.keys(QStringLiteral("UP ENTER"));
+            g.save(QStringLiteral("search_mode_list_open"), w.tv());
+            w.keys(QStringLiteral("DOWN ENTER"));
             w.waitNotice();
+            w.tick(2);
+            w.waitNotice();
+            g.save(QStringLiteral("search_event"), w.tv());
+            auto searchShown = [&] { return w.main().m_wnd[Wnd_Search]->isVisible(); };
+            for (int k = 0; k < 3 && w.read<bool>(searchShown); ++k) {
+                w.key(QStringLiteral("EXIT"));
+                w.waitNotice();
+            }
         });
     }
+
+    // a second recording of today after a clock change: the search asks which one
+    Walk overlap;
+    overlap.run([&](Walk& w) {
+        recordLastHalfHour();
+        const QDate today = QDate::currentDate();
+        const int again = dalsim::storeAddDay(today.year(), today.month(), today.day());
+        for (int m = 60; m < 120; ++m) dalsim::storeAddMinutes(again, m, 0xffff, false);
+        // the log-in opens the search window the key asked for
+        w.keys(QStringLiteral("SEARCH ENTER"));
+        for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) w.type(k);
+        w.type(Qt::Key_Return);
+        w.waitNotice();
+        w.waitFor([&] {
+            for (QWidget* x : w.shownWindows())
+                if (w.read<bool>([&] { return x->inherits("TMsgWnd"); })) return true;
+            return false;
+        });
+        g.save(QStringLiteral("search_overlap_question"), w.tv());
+    });
 }
 
 } // namespace

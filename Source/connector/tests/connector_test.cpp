@@ -558,6 +558,8 @@ TEST_F(ConnectorTest, LocalEffectsOfControlRequests)
 TEST_F(ConnectorTest, ControlAnswersAreOutsideInput)
 {
     loggedIn();
+    const uint8_t zero = 0;
+    ASSERT_TRUE(send(13, 0x1, &zero, 1)); // pause clears channel 0's decode flag
     const char16_t* cases[] = {
         u"<Control><Product id='1'><Session id='10' type='goto'/></Product></Control>",
         u"<Control><Product id='q'><Session id='10' key='10' type='goto'/></Product></Control>",

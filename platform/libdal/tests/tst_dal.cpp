@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -572,6 +573,79 @@ TEST_F(DalTest, ChosenBoardWinsOverTheSettingsFile)
     EXPECT_TRUE(dalsim::setCameras(0));
     DalGetCaps(&board, nullptr, nullptr);
     EXPECT_EQ(board.videos, 8);
+}
+
+// A test's records stand until cleared: the encoder record as set, the output list with the outputs' sizes; the
+// board record and layouts still follow the board size. Records the layer could not answer are refused whole.
+TEST_F(DalTest, ChosenCapsAnswerUntilCleared)
+{
+    dalsim::Caps c = dalsim::caps();
+    const EncoderCaps board = c.encoder;
+    EXPECT_EQ(c.outputs.size(), 3u);
+    c.encoder.num_chip = 2;
+    c.encoder.num_cam_per_chip = 2;
+    c.encoder.num_rridx = 1;
+    c.encoder.rridx[0] = {960, 480, 240, 120, 1.0};
+    c.encoder.num_fidx = 2;
+    c.encoder.fidx2fps[0] = 25;
+    c.encoder.fidx2fps[1] = 12.5;
+    c.encoder.vin_yres[0] = 576;
+    c.encoder.md_row = 18;
+    c.encoder.md_col = 32;
+    c.encoder.num_privacy = 4;
+    c.outputs = {{800, 600}, {1920, 1080}, {1024, 768}, {1280, 1024}};
+    ASSERT_TRUE(dalsim::setCaps(c));
+
+    BoardCaps b;
+    EncoderCaps enc;
+    VoutCaps vout;
+    DalGetCaps(&b, &enc, &vout);
+    EXPECT_EQ(b.videos, 16);
+    EXPECT_EQ(std::memcmp(&enc, &c.encoder, sizeof enc), 0);
+    ASSERT_EQ(vout.res2_count, 4);
+    EXPECT_EQ(vout.res2_w[1], 1920);
+    EXPECT_EQ(vout.res2_h[3], 1024);
+    EXPECT_GE(vout.layout_count, 1);
+    VoutCaps vout2;
+    DalVoutGetCaps(&vout2);
+    EXPECT_EQ(std::memcmp(&vout, &vout2, sizeof vout), 0);
+    // the outputs take their sizes from the list, its new last entry included
+    EXPECT_EQ(DalVoutSetVgaRes(0, 3), 0);
+    EXPECT_EQ(dalsim::output(0).width, 1280);
+    EXPECT_EQ(dalsim::output(0).height, 1024);
+    EXPECT_EQ(DalVoutSetVgaRes(0, 1), 0);
+    EXPECT_EQ(dalsim::output(0).width, 1920);
+    EXPECT_EQ(DalVoutSetVgaRes(0, 4), -1);
+
+    // refused whole: nothing changes
+    for (auto bad : std::vector<std::function<void(dalsim::Caps&)>>{
+             [](dalsim::Caps& x) { x.outputs.clear(); },
+             [](dalsim::Caps& x) {
+                 x.outputs.resize(11, {640, 480});
+             },
+             [](dalsim::Caps& x) {
+                 x.outputs[0] = {0, 480};
+             },
+             [](dalsim::Caps& x) { x.encoder.num_rridx = 9; },
+             [](dalsim::Caps& x) { x.encoder.num_nridx = 0; },
+             [](dalsim::Caps& x) { x.encoder.num_fidx = 61; },
+             [](dalsim::Caps& x) { x.encoder.num_vin_res = 5; },
+         }) {
+        dalsim::Caps x = c;
+        bad(x);
+        EXPECT_FALSE(dalsim::setCaps(x));
+    }
+    EXPECT_EQ(dalsim::caps().outputs.size(), 4u);
+    EXPECT_EQ(dalsim::caps().encoder.vin_yres[0], 576);
+
+    dalsim::clearCaps();
+    DalGetCaps(nullptr, &enc, &vout);
+    EXPECT_EQ(std::memcmp(&enc, &board, sizeof enc), 0);
+    EXPECT_EQ(vout.res2_count, 3);
+    EXPECT_EQ(dalsim::output(0).width, 1024); // index 1 of the board's list again
+    ASSERT_TRUE(dalsim::setCaps(c));
+    dalsim::reset();
+    EXPECT_EQ(dalsim::caps().outputs.size(), 3u);
 }
 
 TEST_F(DalTest, DriverAndZoneListsResolveTheirNames)

@@ -76,16 +76,16 @@ struct AudioFrameHeader {
 };
 static_assert(sizeof(AudioFrameHeader) == 24, "AudioFrameHeader");
 
-// An engine-decoded picture: three IYUV planes as offset/pitch pairs into the engine's picture buffer, which the
-// engine names by a handle (no pointer in the record). The recorder's engines send compressed pictures only.
+// An engine-decoded picture: three IYUV planes (Y, U, V) as pointers into the engine's buffer, valid during the
+// call, and their strides. The recorder's engines send compressed pictures only.
 struct PictureDescriptor {
     FileTime time;
-    uint32_t buffer; // handle of the engine's picture buffer
+    uint32_t reserved;
     uint16_t width;
     uint16_t height;
-    int32_t planes[6];
+    const uint8_t* plane[3];
+    int32_t stride[3];
 };
-static_assert(sizeof(PictureDescriptor) == 40, "PictureDescriptor");
 
 struct LiveEventRecord {
     FileTime time;

@@ -46,6 +46,27 @@ DALSIM_EXPORT bool setCameras(int cameras);
 // the cameras), read at each capability query.
 DALSIM_EXPORT int cameras();
 
+// The capability records a test chooses: the encoder record (camera groups, recording and network resolutions with
+// their weights and frame budgets, frame rates, motion grid, privacy zones, input size) and the output resolutions
+// (width, height) that the DISPLAY section's res indexes, the last being the screen at start-up.
+struct OutputRes {
+    int w = 0, h = 0;
+};
+struct Caps {
+    EncoderCaps encoder{};
+    std::vector<OutputRes> outputs;
+};
+// The records DalGetCaps and DalVoutGetCaps answer now: those set by setCaps, else the ones that follow the board
+// size. A test starts from these and changes what it needs.
+DALSIM_EXPORT Caps caps();
+// From now on DalGetCaps and DalVoutGetCaps answer these records (the board record and the layouts still follow the
+// board size), and the outputs take their sizes from the list. Set them before the recorder starts: it reads them
+// once at its start. False, nothing changed, for 0 or more than 10 outputs, a size not above 0, or counts beyond
+// the record's lists (resolutions 1..8, frame rates 1..60, input sizes 1..4). clearCaps() and reset() go back to
+// the board's records.
+DALSIM_EXPORT bool setCaps(const Caps& caps);
+DALSIM_EXPORT void clearCaps();
+
 struct Watchdog {
     bool on = false;
     int timeout = 0; // seconds

@@ -5,11 +5,16 @@
 namespace dal
 {
 
-// Output resolutions of the display-output record: the first is the default setting's (a 720p TV), the last the
-// screen at start-up, which holds every other.
+// Output resolutions of the display-output record unless a test set its own (dalsim::setCaps): the first is the
+// default setting's (a 720p TV), the last the screen at start-up, which holds every other.
 constexpr int kOutputResCount = 3;
 constexpr int kOutputResW[kOutputResCount] = {1280, 1024, 1280};
 constexpr int kOutputResH[kOutputResCount] = {720, 768, 1024};
+
+// The output resolutions in effect (dal.cpp): their count, and the size of entry res (an index outside the list
+// takes the first entry).
+int outputResCount();
+void outputRes(int res, int* w, int* h);
 
 // Layout codes a board of `cameras` offers, into codes (at most max). Returns the count.
 int boardLayouts(int cameras, int* codes, int max);

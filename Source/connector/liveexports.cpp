@@ -1,0 +1,136 @@
+// Oxwyn.Live.Link: the exports, the application object and the one live connector object.
+
+#include "binders/cloglibrary.h"
+#include "binders/moduleruntime.h"
+#include "connector/ciocplibrary.h"
+#include "connector/cscalelibrary.h"
+#include "connector/ctessarolive.h"
+#include "win/com.h"
+
+#include <memory>
+
+#define EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace
+{
+
+CLogLibrary g_log;
+CCodecLibrary g_codec(g_log, u"Oxwyn.Live.Link");
+CScaleLibrary g_scale;
+
+class CLiveConnectorApp : public oxwyn::ModuleStep
+{
+public:
+    CLiveConnectorApp()
+    {
+        InitInstance();
+        oxwyn::addModuleStep(this);
+    }
+    ~CLiveConnectorApp() override { oxwyn::removeModuleStep(this); }
+
+    void InitInstance()
+    {
+        CoInitialize(nullptr);
+        m_iocp = std::make_unique<CIocpLibrary>();
+        m_iocp->init();
+        m_connector = std::make_unique<CTessaroLive>(&g_log);
+        m_connector->setCodecEntries(codecEntries(g_codec, g_scale));
+    }
+    void ExitInstance()
+    {
+        m_connector.reset();
+        if (m_iocp) m_iocp->term();
+        m_iocp.reset();
+        CoUninitialize();
+    }
+    void moduleLoad() override { InitInstance(); }
+    void moduleUnload() override { ExitInstance(); }
+
+    CTessaroLive* connector() { return m_connector.get(); }
+
+private:
+    std::unique_ptr<CIocpLibrary> m_iocp;
+    std::unique_ptr<CTessaroLive> m_connector;
+};
+
+CLiveConnectorApp g_app;
+
+CTessaroLive* conn()
+{
+    return g_app.connector();
+}
+
+} // namespace
+
+EXPORT int32_t VQLiveConnector_Init(HWND parent, void* pane, int32_t engineMode, int32_t maxSession, int32_t maxThread,
+                                    int32_t maxTTL, int32_t maxMTU, int32_t maxRecvBuff, int32_t maxSendBuff,
+                                    int32_t videoBuffering)
+{
+    if (!conn()) return 0;
+    LiveConnectorInitArgs a;
+    a.parent = parent;
+    a.pane = pane;
+    a.engineMode = engineMode;
+    a.maxSession = maxSession;
+    a.maxThread = maxThread;
+    a.maxTTL = maxTTL;
+    a.maxMTU = maxMTU;
+    a.maxRecvBuff = maxRecvBuff;
+    a.maxSendBuff = maxSendBuff;
+    a.videoBuffering = videoBuffering;
+    return conn()->init(a);
+}
+
+EXPORT int32_t VQLiveConnector_Term()
+{
+    if (conn()) conn()->term();
+    return 1;
+}
+
+EXPORT int32_t VQLiveConnector_Connect(const char16_t* address, int32_t port, const char16_t* userId,
+                                       const char16_t* password)
+{
+    return conn() ? conn()->connect(address, port, userId, password) : 0;
+}
+
+EXPORT int32_t VQLiveConnector_DisConnect()
+{
+    return conn() ? conn()->disconnect(0) : 0;
+}
+
+EXPORT void VQLiveConnector_SetCallBack(ConnectorResponseProc response, ConnectorEventProc event,
+                                        ConnectorVideoProc video, ConnectorPictureProc picture,
+                                        ConnectorReservedProc reserved, void* context)
+{
+    if (conn()) conn()->setCallBack(response, event, video, picture, reserved, context);
+}
+
+EXPORT const LiveSessionInfo* VQLiveConnector_GetSession()
+{
+    return conn() ? conn()->getSession() : nullptr;
+}
+
+EXPORT int32_t VQLiveConnector_GetChInfo(int16_t* channelOut, int32_t productId, int32_t sessionId)
+{
+    return conn() ? conn()->getChInfo(channelOut, productId, sessionId) : 0;
+}
+
+EXPORT int32_t VQLiveConnector_SendVQCommand(const VQCommand* cmd)
+{
+    return conn() ? conn()->sendVQCommand(cmd) : 0;
+}
+
+EXPORT int32_t VQLiveConnector_SendPtzAction(int32_t channel, int32_t code, int32_t action, int32_t speed)
+{
+    return conn() ? conn()->sendPtzAction(channel, code, action, speed) : 0;
+}
+
+EXPORT int32_t VQLiveConnector_SendTransCoderConfig(int32_t index, int32_t mode, const TranscoderConfig* configs)
+{
+    return conn() ? conn()->sendTransCoderConfig(index, mode, configs) : 0;
+}
+
+EXPORT void VQLiveConnector_Reboot()
+{
+    if (conn()) conn()->reboot();
+}

@@ -1,0 +1,221 @@
+// Both connectors against the simulated recorder's network service (net=on) with the real engines, codec and
+// scaler loaded from the module folder: live pictures of four cameras decoded, a seeded minute played back through
+// the frame queues.
+#include "binders/ccodeclibrary.h"
+#include "binders/cloglibrary.h"
+#include "connector/cscalelibrary.h"
+#include "connector/ctessarolive.h"
+#include "connector/ctessaroplayback.h"
+#include "libdal/dal.h"
+#include "libdal/dalsim.h"
+#include "pcsandbox.h"
+#include "sandbox.h"
+#include "win/wtext.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+
+struct Parent : MessageTarget {
+    LRESULT windowProc(UINT, WPARAM, LPARAM) override { return 0; }
+};
+
+// What the pane got, from the engines' and channel threads.
+struct Pane {
+    std::mutex lock;                 // guards everything below
+    std::map<int32_t, int> pictures; // channel -> decoded pictures
+    std::vector<uint64_t> times;     // FILETIME of each
+    BITMAPINFOHEADER last{};
+    bool pictureSane = true;
+    std::vector<std::string> notes;
+};
+
+void onResponse(int32_t, const char16_t*, const char16_t*, const char16_t*, int32_t, void*) {}
+void onEvent(int32_t, int32_t, const void*, void*) {}
+void onVideo(int32_t, int32_t channel, const char16_t*, const Tessaro::VideoFrameHeader* h, const BITMAPINFOHEADER* b,
+             const void* picture, void* ctx)
+{
+    auto* p = static_cast<Pane*>(ctx);
+    std::lock_guard<std::mutex> l(p->lock);
+    ++p->pictures[channel];
+    p->times.push_back(uint64_t(h->time.high) << 32 | h->time.low);
+    p->last = *b;
+    // a YUY2 picture: luma of the moving band and the digits varies
+    const auto* px = static_cast<const uint8_t*>(picture);
+    bool varies = false;
+    for (LONG i = 2; i < b->biWidth * b->biHeight * 2 && !varies; i += 2) varies = px[i] != px[0];
+    if (!varies) p->pictureSane = false;
+}
+void onNotify(int32_t, const char16_t*, const char16_t* b, const char16_t*, void* ctx)
+{
+    auto* p = static_cast<Pane*>(ctx);
+    std::lock_guard<std::mutex> l(p->lock);
+    p->notes.push_back(win::toUtf8(b));
+}
+
+class EndToEnd : public PcSandbox
+{
+protected:
+    void SetUp() override
+    {
+        PcSandbox::SetUp();
+        const QString root = m_root.path() + QStringLiteral("/dvr-root");
+        for (const char* dir : {"dvr", "tmp", "backup", "var/volatile"}) QDir(root).mkpath(dir);
+        qputenv("DVR_ROOT", QFile::encodeName(root));
+        QFile ini(root + QStringLiteral("/dvr/dalsim.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("cameras=16\nnet=on\nnet_port=0\n");
+        ini.close();
+        dalsim::reset();
+        dalsim::setTickInterval(3600 * 1000);
+        dalsim::setClock(localTime(2026, 12, 17, 12, 0, 0));
+        ASSERT_EQ(DalInit(), 0);
+        DalSetUserInfo(0, "admin", "s3cret", 31, 0xFFFF, 0xFFFF);
+        ASSERT_EQ(DalStart(), 0);
+        port = dalsim::netPort();
+        ASSERT_GT(port, 0);
+        for (const char* f : {"Velnor.Live.so", "Velnor.Playback.so", "Brantle.so", "Kescale.so"})
+            ASSERT_TRUE(installFromPc(QString::fromLatin1(f))) << f;
+        codec = std::make_unique<CCodecLibrary>(log, u"EndToEnd");
+        scale = std::make_unique<CScaleLibrary>();
+        ASSERT_TRUE(codec->isBound());
+        parent = CreateMessageWindow(&parentTarget);
+    }
+    void TearDown() override
+    {
+        live.reset();
+        search.reset();
+        DestroyWindow(parent);
+        scale.reset();
+        codec.reset();
+        DalStop();
+        DalExit();
+        dalsim::reset();
+        qunsetenv("DVR_ROOT");
+        PcSandbox::TearDown();
+    }
+    // runs the window's messages until `done` holds or the time is up
+    bool until(const std::function<bool()>& done, std::chrono::seconds limit = 20s)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+
+    int port = 0;
+    CLogLibrary log;
+    std::unique_ptr<CCodecLibrary> codec;
+    std::unique_ptr<CScaleLibrary> scale;
+    Parent parentTarget;
+    HWND parent = nullptr;
+    Pane pane;
+    std::unique_ptr<CTessaroLive> live;
+    std::unique_ptr<CTessaroPlayBack> search;
+};
+
+} // namespace
+
+TEST_F(EndToEnd, LiveConnectorDecodesPicturesOfFourCameras)
+{
+    live = std::make_unique<CTessaroLive>();
+    live->setCodecEntries(codecEntries(*codec, *scale));
+    LiveConnectorInitArgs a;
+    a.parent = parent;
+    a.engineMode = 0;
+    ASSERT_EQ(live->init(a), 1);
+    live->setCallBack(onResponse, onEvent, onVideo, nullptr, nullptr, &pane);
+    ASSERT_EQ(live->connect(u"127.0.0.1", port, u"admin", u"s3cret"), 1);
+    ASSERT_TRUE(until([&] { return live->getSession() && live->getSession()->channelCount == 16; }));
+
+    VQCommand c{};
+    c.type = 22;
+    c.channelMask = 0xF;
+    reinterpret_cast<uint8_t*>(&c.startTime)[0] = 1;
+    ASSERT_EQ(live->sendVQCommand(&c), 1);
+    ASSERT_TRUE(until([&] {
+        std::lock_guard<std::mutex> l(pane.lock);
+        if (pane.pictures.size() < 4) return false;
+        for (auto& [ch, n] : pane.pictures)
+            if (n < 3) return false;
+        return true;
+    }));
+    std::lock_guard<std::mutex> l(pane.lock);
+    EXPECT_EQ(pane.pictures.size(), 4u);
+    EXPECT_EQ(pane.last.biWidth, 352);
+    EXPECT_EQ(pane.last.biHeight, 240);
+    EXPECT_EQ(pane.last.biCompression, FOURCC_YUY2);
+    EXPECT_EQ(pane.last.biSizeImage, 352u * 240u * 2u);
+    EXPECT_TRUE(pane.pictureSane);
+}
+
+TEST_F(EndToEnd, SearchConnectorPlaysASeededMinuteThroughItsQueues)
+{
+    const int day = dalsim::storeDayId(2026, 12, 10);
+    ASSERT_GT(day, 0);
+    ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 15, 1u << 2, false));
+
+    search = std::make_unique<CTessaroPlayBack>();
+    search->setCodecEntries(codecEntries(*codec, *scale));
+    ConnectorInitArgs a;
+    a.parent = parent;
+    a.engineMode = 0;
+    ASSERT_EQ(search->init(a), 1);
+    ASSERT_EQ(search->connect(u"127.0.0.1", port, u"admin", u"s3cret"), 1);
+    search->setCallBack(onResponse, onEvent, onVideo, nullptr, nullptr, onNotify, 0, &pane);
+    ASSERT_TRUE(until([&] { return search->channelThreadsStarted() == 16; }));
+
+    VQCommand c{};
+    c.type = VQ_Goto;
+    c.channelMask = 1u << 2;
+    c.startTime = {2026, 12, 0, 10, 10, 15, 0, 0};
+    ASSERT_TRUE(search->sendVQCommand(&c));
+    ASSERT_TRUE(until([&] { return search->channelDecodeEnabled(2) && search->enableDecode(); }));
+    c = VQCommand{};
+    c.type = VQ_Speed;
+    c.channelMask = 1u << 2;
+    const double speed = 16;
+    std::memcpy(&c.startTime, &speed, sizeof speed);
+    c.option = 1;
+    ASSERT_TRUE(search->sendVQCommand(&c));
+    c = VQCommand{};
+    c.type = VQ_Play;
+    c.channelMask = 1u << 2;
+    reinterpret_cast<uint8_t*>(&c.startTime)[0] = 1;
+    c.option = 1; // sync on
+    ASSERT_TRUE(search->sendVQCommand(&c));
+
+    ASSERT_TRUE(until(
+        [&] {
+            std::lock_guard<std::mutex> l(pane.lock);
+            return !pane.notes.empty() && pane.pictures[2] >= 5;
+        },
+        30s));
+    std::lock_guard<std::mutex> l(pane.lock);
+    EXPECT_EQ(pane.notes[0], "VideoEndOfRecord");
+    EXPECT_EQ(pane.pictures.size(), 1u);
+    EXPECT_TRUE(pane.pictureSane);
+    SYSTEMTIME from{2026, 12, 0, 10, 10, 15, 0, 0}, to{2026, 12, 0, 10, 10, 15, 59, 999};
+    FILETIME lo{}, hi{};
+    SystemTimeToFileTime(&from, &lo);
+    SystemTimeToFileTime(&to, &hi);
+    for (const uint64_t t : pane.times) {
+        EXPECT_GE(t, win::fileTimeValue(lo));
+        EXPECT_LE(t, win::fileTimeValue(hi));
+    }
+}
