@@ -7,6 +7,7 @@
 #include "setup/tsetupemail.h"
 #include "setup/tsetuposd.h"
 #include "setup/tsetuppos.h"
+#include "setup/tsetupptz.h"
 #include "setup/tsetupstandins.h"
 
 namespace
@@ -54,7 +55,14 @@ const SetupPageInfo kPages[] = {
      {Act_MotionArea, Act_MotionSens, Act_MotionTrace},
      plain},
     {Btn_Device_Alarm, Btn_Device, 74, {IDX_PROP_ALARM}, 0, false, {}, &makePage<TSetupAlarm>},
-    {Btn_Device_Ptz, Btn_Device, 13, {IDX_PROP_PTZ}, 0, true, {Act_PtzSet, 52, 53, 54, Act_PtzMoveLast}, plain},
+    {Btn_Device_Ptz,
+     Btn_Device,
+     13,
+     {IDX_PROP_PTZ},
+     0,
+     true,
+     {Act_PtzSet, 52, 53, 54, Act_PtzMoveLast},
+     &makePage<TSetupPtz>},
     {Btn_Device_Ctrl, Btn_Device, 75, {IDX_PROP_CONTROL}, 0, false, {}, plain},
     {Btn_Device_Pos, Btn_Device, 376, {IDX_PROP_POS}, Act_InfoPos, false, {Act_InfoPos}, &makePage<TSetupPos>},
     // Network
