@@ -26,6 +26,13 @@ QImage holding(Walk& w, const char* label)
     return shot;
 }
 
+// EXIT closes setup as CANCEL; the live screen is back once its notice has closed.
+void leave(Walk& w)
+{
+    w.key(QStringLiteral("EXIT"));
+    w.leftSetup();
+}
+
 // Apply of the focused page's Apply button: the picture while the notice stands, then the notice closes.
 void applying(Walk& w, Gallery& g, const QString& name)
 {
@@ -38,7 +45,15 @@ void applying(Walk& w, Gallery& g, const QString& name)
 
 void linksScreens(Gallery& g)
 {
-    Walk four;
+    // sensors linked to the outputs, the buzzer and the pop-up
+    Walk::Options links;
+    links.settings = {{QStringLiteral("ALARM/sensorOn00"), QStringLiteral("1000100000000000")},
+                      {QStringLiteral("ALARM/sensorOn01"), QStringLiteral("0100010000000000")},
+                      {QStringLiteral("ALARM/sensorOn02"), QStringLiteral("0010000000000000")},
+                      {QStringLiteral("ALARM/sensorOn04"), QStringLiteral("1111000000000000")},
+                      {QStringLiteral("ALARM/sensorOn05"), QStringLiteral("0000000011000000")},
+                      {QStringLiteral("ALARM/sensortype00"), QStringLiteral("0000110000000000")}};
+    Walk four(links);
     four.run([&](Walk& w) {
         // Alarm: the sensor types, their list, the sensor links and the table's edit mode
         if (!w.openSetupPage(Btn_Device_Alarm)) return;
@@ -54,7 +69,7 @@ void linksScreens(Gallery& g)
         g.save(QStringLiteral("setup_alarm_duration"), w.tv());
         w.keys(QStringLiteral("DOWN DOWN DOWN DOWN DOWN"));
         applying(w, g, QStringLiteral("setup_alarm_applying"));
-        w.key(QStringLiteral("EXIT"));
+        leave(w);
 
         // Audio on four inputs: the links, a swap in edit mode, the output list
         if (!w.openSetupPage(Btn_Device_Audio)) return;
@@ -66,7 +81,7 @@ void linksScreens(Gallery& g)
         g.save(QStringLiteral("setup_audio_out_list"), w.tv());
         w.keys(QStringLiteral("EXIT DOWN"));
         applying(w, g, QStringLiteral("setup_audio_applying"));
-        w.key(QStringLiteral("EXIT"));
+        leave(w);
 
         // PTZ: the live picture of camera 1 in the preview, the driver list, a direction held on the pad
         if (!w.openSetupPage(Btn_Device_Ptz)) return;
@@ -78,7 +93,7 @@ void linksScreens(Gallery& g)
         g.save(QStringLiteral("setup_ptz_pad_keys"), holding(w, "LEFT"));
         w.keys(QStringLiteral("EXIT DOWN"));
         applying(w, g, QStringLiteral("setup_ptz_applying"));
-        w.key(QStringLiteral("EXIT"));
+        leave(w);
     });
 
     // sixteen audio inputs; text-input ports in mixed states and Korean words
@@ -95,7 +110,7 @@ void linksScreens(Gallery& g)
         if (!w.openSetupPage(Btn_Device_Audio)) return;
         w.key(QStringLiteral("RIGHT"));
         g.save(QStringLiteral("setup_audio_16_inputs"), w.tv());
-        w.key(QStringLiteral("EXIT"));
+        leave(w);
 
         PosInfo ports{};
         ports.serial = 1;
@@ -118,6 +133,6 @@ void linksScreens(Gallery& g)
         w.key(QStringLiteral("EXIT"));
         w.keys(QStringLiteral("DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN"));
         applying(w, g, QStringLiteral("setup_pos_applying"));
-        w.key(QStringLiteral("EXIT"));
+        leave(w);
     });
 }
