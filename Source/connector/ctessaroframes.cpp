@@ -164,8 +164,8 @@ void CTessaroPlayBack::channelThread(int c)
         {
             std::unique_lock<std::mutex> l(q.lock);
             if (!q.binding.bound || q.items.empty()) {
-                // waits for a frame in place of polling every 2 ms
-                q.wake.wait_for(l, 100ms, [&] { return !self.running || (q.binding.bound && !q.items.empty()); });
+                // waits for a frame (or the stop) in place of polling every 2 ms
+                q.wake.wait(l, [&] { return !self.running || (q.binding.bound && !q.items.empty()); });
                 continue;
             }
             if (q.syncBusy.load()) {

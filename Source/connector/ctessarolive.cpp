@@ -1,6 +1,7 @@
 #include "connector/ctessarolive.h"
 
 #include "binders/cloglibrary.h"
+#include "connector/engineexit.h"
 #include "connector/xmldoc.h"
 #include "win/loader.h"
 #include "win/wtext.h"
@@ -52,6 +53,7 @@ CTessaroLive::CTessaroLive(CLogLibrary* log) : m_log(log) {}
 
 CTessaroLive::~CTessaroLive()
 {
+    oxwyn::forgetEngineAtExit(this);
     // the engine's threads end before the decoders they use go
     if (m_engine && m_engine != m_testEngine && !m_engineTerminated) m_engine->Terminate();
     m_engineTerminated = true;
@@ -289,7 +291,17 @@ bool CTessaroLive::bindEngine(const LiveConnectorInitArgs& args)
         return false;
     }
     m_engine = engine;
+    if (engine != m_testEngine) oxwyn::watchEngineAtExit(this, &CTessaroLive::endEngineAtExit);
     return true;
+}
+
+void CTessaroLive::endEngine()
+{
+    if (!m_engine || m_engine == m_testEngine) return;
+    if (!m_engineTerminated) m_engine->Terminate();
+    m_engineTerminated = true;
+    delete m_engine;
+    m_engine = nullptr;
 }
 
 Result CTessaroLive::request(const char16_t* name, const char16_t* xml)

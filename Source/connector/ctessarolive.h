@@ -120,6 +120,9 @@ private:
     void takeDecoders(LiveSessionInfo& s, CodecList& out);
     void releaseAllDecoders();
     Tessaro::Result request(const char16_t* name, const char16_t* xml);
+    // ends and deletes a loaded engine (at process exit, before its library's own exit steps)
+    void endEngine();
+    static void endEngineAtExit(void* self) { static_cast<CTessaroLive*>(self)->endEngine(); }
 
     CLogLibrary* m_log;
     HWND m_hwnd = nullptr;

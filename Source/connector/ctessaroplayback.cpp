@@ -1,6 +1,7 @@
 #include "connector/ctessaroplayback.h"
 
 #include "binders/cloglibrary.h"
+#include "connector/engineexit.h"
 #include "connector/xmldoc.h"
 #include "win/clock.h"
 #include "win/loader.h"
@@ -63,6 +64,7 @@ CTessaroPlayBack::CTessaroPlayBack(CLogLibrary* log) : m_log(log) {}
 
 CTessaroPlayBack::~CTessaroPlayBack()
 {
+    oxwyn::forgetEngineAtExit(this);
     // the engine's threads and ours end before anything they use goes
     if (m_engine && m_engine != m_testEngine && !m_engineTerminated) m_engine->Terminate();
     m_engineTerminated = true;
@@ -341,7 +343,18 @@ bool CTessaroPlayBack::bindEngine(const ConnectorInitArgs& args)
         return false;
     }
     m_engine = engine;
+    if (engine != m_testEngine) oxwyn::watchEngineAtExit(this, &CTessaroPlayBack::endEngineAtExit);
     return true;
+}
+
+void CTessaroPlayBack::endEngine()
+{
+    if (!m_engine || m_engine == m_testEngine) return;
+    if (!m_engineTerminated) m_engine->Terminate();
+    m_engineTerminated = true;
+    stopChannelThreads();
+    delete m_engine;
+    m_engine = nullptr;
 }
 
 // ---- delegate ----

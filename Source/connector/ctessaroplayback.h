@@ -146,6 +146,9 @@ private:
     bool buildThumbnailPlay(const VQCommand& cmd, SessionInfo& s, Pending& out);
     Tessaro::Result request(const char16_t* name, const std::u16string& xml);
     void commonTerm(UINT message, WPARAM wParam, LPARAM lParam, bool post);
+    // ends and deletes a loaded engine (at process exit, before its library's own exit steps)
+    void endEngine();
+    static void endEngineAtExit(void* self) { static_cast<CTessaroPlayBack*>(self)->endEngine(); }
     void releaseSessionDecoders();
 
     // the frame code

@@ -103,7 +103,14 @@ public:
         std::lock_guard<std::mutex> l(lock);
         return skipping;
     }
-    void notify() { wake.notify_all(); }
+    // wakes the queue's thread; the lock is taken first so a thread about to wait cannot miss it
+    void notify()
+    {
+        {
+            std::lock_guard<std::mutex> l(lock);
+        }
+        wake.notify_all();
+    }
 
     mutable std::mutex lock; // guards everything below but syncBusy
     std::condition_variable wake;

@@ -103,12 +103,13 @@ void drawCamera(std::vector<uint32_t>& frame, int fw, int fh, const LayoutCell& 
     }
 }
 
-// The cells the main output shows: a picture-in-picture view puts its one channel in its window.
+// The cells the main output shows: the live picture-in-picture view (a setup page's preview) puts its one channel
+// in its window; the playback one (the search window) is the split scaled into its view, as the cells say.
 std::vector<LayoutCell> shownCells()
 {
     std::vector<LayoutCell> shown = dalsim::cells(0);
     const dalsim::Output o = dalsim::output(0);
-    const bool pip = o.viewKind == DAL_VIEW_LIVE_PIP || o.viewKind == DAL_VIEW_PLAY_PIP;
+    const bool pip = o.viewKind == DAL_VIEW_LIVE_PIP;
     if (!pip || o.viewX < 0 || o.viewY < 0 || shown.empty()) return shown;
     LayoutCell c = shown.front();
     c.x = o.viewX;

@@ -2,12 +2,16 @@
 
 #include "app/tproperty.h"
 #include "dvr/setupacts.h"
+#include "setup/tsetupaddr.h"
 #include "setup/tsetupalarm.h"
 #include "setup/tsetupaudio.h"
+#include "setup/tsetupddns.h"
 #include "setup/tsetupemail.h"
 #include "setup/tsetuposd.h"
+#include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
 #include "setup/tsetupptz.h"
+#include "setup/tsetupstatus.h"
 #include "setup/tsetupstandins.h"
 
 namespace

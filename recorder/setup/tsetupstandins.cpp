@@ -25,50 +25,6 @@ void TSetupStandin::evtPaint(QPaintEvent* e)
     p.drawText(QRect(0, 0, width(), 40), Qt::AlignCenter, row ? TString::uiText(row->caption) : QString());
 }
 
-void TSetupAddr::initSet(const DhcpInfo* info)
-{
-    if (info) m_addr = QString::fromLatin1(info->addr, int(qstrnlen(info->addr, sizeof info->addr)));
-}
-
-void TSetupAddr::answer(int type, void* data)
-{
-    TSetupStandin::answer(type, data);
-    if (type == Act_InfoDhcp) initSet(static_cast<const DhcpInfo*>(data));
-}
-
-void TSetupPort::showUpnp(const QString* text)
-{
-    if (text) m_state = *text;
-}
-
-void TSetupPort::answer(int type, void* data)
-{
-    TSetupStandin::answer(type, data);
-    if (type == Act_InfoUpnp) showUpnp(static_cast<const QString*>(data));
-}
-
-void TSetupDdns::showDdns(const QString* text)
-{
-    if (text) m_state = *text;
-}
-
-void TSetupDdns::answer(int type, void* data)
-{
-    TSetupStandin::answer(type, data);
-    if (type == Act_InfoDdns) showDdns(static_cast<const QString*>(data));
-}
-
-void TSetupStatus::initSet(const NetStatusInfo* info)
-{
-    if (info) m_clients = info->clients;
-}
-
-void TSetupStatus::answer(int type, void* data)
-{
-    TSetupStandin::answer(type, data);
-    if (type == Act_InfoNet) initSet(static_cast<const NetStatusInfo*>(data));
-}
-
 void TSetupDt::setTime(int flag, const QString& text)
 {
     m_timeFlag = flag;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins of the pages whose own behaviour comes later: the twelve Network and System pages with the operations the
+// Stand-ins of the pages whose own behaviour comes later: the Network and System pages with the operations the
 // frame calls on them (each records what it was handed), and one plain page class for every other later page. Each
 // follows the page protocol of TSetupPage (Default, Apply, Escape, the request on show, the live picture of preview
 // pages). GUI thread.
@@ -11,8 +11,6 @@
 
 #include <vector>
 
-struct DhcpInfo;
-struct NetStatusInfo;
 struct StrgInfo;
 struct SmartInfo;
 struct PageCounts;
@@ -33,36 +31,6 @@ public:
     int m_veto = 0;
 };
 
-class TSetupAddr : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    void initSet(const DhcpInfo* info);
-    void answer(int type, void* data) override;
-    QString m_addr;
-};
-
-class TSetupPort : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    void showUpnp(const QString* text);
-    void answer(int type, void* data) override;
-    QString m_state;
-};
-
-class TSetupDdns : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    void showDdns(const QString* text);
-    void answer(int type, void* data) override;
-    QString m_state;
-};
-
 class TSetupNetCtrl : public TSetupStandin
 {
     Q_OBJECT
@@ -71,16 +39,6 @@ public:
     // The leave check: 0 lets the frame go on (the stand-in never refuses).
     int checkFps() { return m_veto; }
     int leaveCheck() override { return checkFps(); }
-};
-
-class TSetupStatus : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    void initSet(const NetStatusInfo* info);
-    void answer(int type, void* data) override;
-    int m_clients = -1;
 };
 
 class TSetupDt : public TSetupStandin

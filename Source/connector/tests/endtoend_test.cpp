@@ -219,3 +219,30 @@ TEST_F(EndToEnd, SearchConnectorPlaysASeededMinuteThroughItsQueues)
         EXPECT_LE(t, win::fileTimeValue(hi));
     }
 }
+
+// A process that ends without unloading the connectors: the engine libraries end their engines from their own exit
+// steps, which run first; the connectors let go of theirs before that, so nothing is deleted twice.
+class ExitOrder : public PcSandbox
+{
+};
+
+TEST_F(ExitOrder, ConnectorsAliveAtExitLetGoOfTheirEnginesFirst)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    ASSERT_TRUE(installFromPc(QStringLiteral("Velnor.Live.so")));
+    ASSERT_TRUE(installFromPc(QStringLiteral("Velnor.Playback.so")));
+    EXPECT_EXIT(
+        {
+            static std::unique_ptr<CTessaroLive> live;
+            static std::unique_ptr<CTessaroPlayBack> search;
+            live = std::make_unique<CTessaroLive>();
+            search = std::make_unique<CTessaroPlayBack>();
+            LiveConnectorInitArgs a;
+            a.engineMode = 0;
+            ConnectorInitArgs b;
+            b.engineMode = 0;
+            if (live->init(a) != 1 || search->init(b) != 1) std::_Exit(3);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}

@@ -178,6 +178,31 @@ TEST_F(SimLiveTest, PictureInPictureShowsTheChannelInItsWindowWithItsPrivacyZone
     EXPECT_NE(videoAt(inX, inY), covered);
 }
 
+// The search window's playback view: the whole split scaled into the view at its corner, as the layout info says.
+TEST_F(SimLiveTest, PlaybackViewScalesTheSplitIntoItsWindow)
+{
+    int32_t chain[DAL_MAX_CELLS];
+    for (int k = 0; k < DAL_MAX_CELLS; ++k) chain[k] = k < 4 ? k : -1;
+    ASSERT_EQ(DalVoutSetLayout(0, 2, chain), 0);
+    ASSERT_EQ(DalVoutSetViw(0, DAL_VIEW_PLAY_PIP, 210, 10), 0);
+    int32_t count = 0;
+    LayoutCell cells[DAL_MAX_CELLS];
+    ASSERT_EQ(DalVoutGetLayoutInfo(0, 0, &count, cells), 0);
+    ASSERT_EQ(count, 4);
+    EXPECT_EQ(cells[0].x, 210);
+    EXPECT_EQ(cells[0].y, 10);
+    EXPECT_EQ(cells[3].x + cells[3].w, 210 + 1060);
+    EXPECT_EQ(cells[3].y + cells[3].h, 10 + 596);
+    // left of the view the plane is empty; inside it a camera
+    EXPECT_EQ(videoAt(100, 300), 0xFF080808u);
+    EXPECT_NE(videoAt(400, 200), 0xFF080808u);
+    // the full view again fills the output
+    ASSERT_EQ(DalVoutSetViw(0, DAL_VIEW_FULL, -1, -1), 0);
+    ASSERT_EQ(DalVoutGetLayoutInfo(0, 0, &count, cells), 0);
+    EXPECT_EQ(cells[0].x, 0);
+    EXPECT_EQ(cells[3].x + cells[3].w, 1280);
+}
+
 struct TraceSeen {
     std::mutex mutex;
     std::condition_variable cv;

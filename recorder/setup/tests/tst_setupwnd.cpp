@@ -6,12 +6,18 @@
 #include "main/tsetupth.h"
 #include "dvr/dvrrecords.h"
 #include "dvr/setupacts.h"
+#include "app/props_network.h"
+#include "app/tproperty.h"
+#include "setup/tsetupaddr.h"
+#include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
 #include "setup/tsetupstandins.h"
+#include "toolkit/tedit.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tmsgwnd.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 namespace
@@ -165,22 +171,23 @@ TEST_F(SetupWndTest, StorageAnswerGoesToTheFirstVisibleOfStorageRecordGroup)
     clickMenu(Btn_Cancel);
     waitRun();
     // hidden: nothing reaches a page
-    page<TSetupStandin>(Btn_Network_Port)->m_answers.clear();
+    edit<NetPortProp>(IDX_PROP_NETPORT).upnp = 1;
     QString text("x");
     frame()->reply(Act_InfoUpnp, 0, &text);
-    EXPECT_TRUE(page<TSetupStandin>(Btn_Network_Port)->m_answers.empty());
+    EXPECT_TRUE(page<TSetupPort>(Btn_Network_Port)->m_status->text().isEmpty());
 }
 
 TEST_F(SetupWndTest, RoutedAnswersReachTheirPages)
 {
     openSetup(3);
+    edit<NetPortProp>(IDX_PROP_NETPORT).upnp = 1;
     QString text("running");
     frame()->reply(Act_InfoUpnp, 0, &text);
-    EXPECT_EQ(page<TSetupPort>(Btn_Network_Port)->m_state, "running");
+    EXPECT_EQ(page<TSetupPort>(Btn_Network_Port)->m_status->text(), "running");
     DhcpInfo dhcp{};
     qstrcpy(dhcp.addr, "10.0.0.7");
     frame()->reply(Act_InfoDhcp, 0, &dhcp);
-    EXPECT_EQ(page<TSetupAddr>(Btn_Network_Addr)->m_addr, "10.0.0.7");
+    EXPECT_EQ(page<TSetupAddr>(Btn_Network_Addr)->m_edits[TSetupAddr::EdIp]->text(), "10.0.0.7");
     // needs the page visible
     PosInfo ports{};
     ports.usb[0] = 1;
@@ -199,7 +206,9 @@ TEST_F(SetupWndTest, AddressPageShownAsksForTheAddress)
 {
     openSetup(23);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !takeRequests().empty(); }, 2000));
-    EXPECT_FALSE(page<TSetupStandin>(Btn_Network_Addr)->m_answers.empty());
+    // the frame's request and the page's own, both answered
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !page<TSetupAddr>(Btn_Network_Addr)->m_edits[TSetupAddr::EdIp]->text().isEmpty(); }, 2000));
 }
 
 TEST_F(SetupWndTest, UnentitledCodesAreDroppedAndEscapeClosesAsCancel)

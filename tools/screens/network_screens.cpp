@@ -1,0 +1,210 @@
+// The network setup pages as the walk reaches them from the live screen: the address page with a DHCP lease, its
+// name keyboard, a static address with the keypad in IP mode and a refused entry, a PPPoE section; the port page
+// with UPnP on and a result, a refused port and UPnP off; the DDNS page for each service form, its list and its
+// keyboard; the status page with three clients and its list open.
+#include "gallery.h"
+
+#include "walk.h"
+
+#include "app/gobj.h"
+#include "app/props_network.h"
+#include "app/tproperty.h"
+#include "dvr/dvrprops.h"
+#include "dvr/setupacts.h"
+#include "libdal/dalsim.h"
+#include "main/tmain.h"
+#include "setup/tsetupstatus.h"
+#include "setup/tsetupwnd.h"
+#include "toolkit/tcombo.h"
+#include "toolkit/tedit.h"
+#include "toolkit/tvkeypad.h"
+
+#include <QWidget>
+
+#include <cstring>
+
+namespace
+{
+
+// From the live screen by keys: the page opened through the Network category, the focus moved Right into it, its
+// request answered.
+void openPage(Walk& w, int page)
+{
+    w.openSetupPage(page);
+    w.key(QStringLiteral("RIGHT"));
+    w.settle();
+}
+
+void leave(Walk& w)
+{
+    w.key(QStringLiteral("EXIT"));
+    w.leftSetup();
+}
+
+TVKeyPad* openPad(Walk& w)
+{
+    return w.read<TVKeyPad*>([] {
+        for (QWidget* x : {g_obj.keyboard, g_obj.numboard})
+            if (x && x->isVisible()) return static_cast<TVKeyPad*>(x);
+        return static_cast<TVKeyPad*>(nullptr);
+    });
+}
+
+// The open numeric keypad: the preset erased ("0", then "<-" right of it), the text entered by the board's number
+// keys and "." by the arrows.
+void keypadType(Walk& w, int erase, const QString& text)
+{
+    TVKeyPad* pad = openPad(w);
+    if (!pad) return;
+    w.keys(QStringLiteral("0 RIGHT"));
+    for (int i = 0; i <= erase; ++i) w.key(QStringLiteral("ENTER"));
+    for (QChar c : text) {
+        if (c != QLatin1Char('.')) {
+            w.key(QString(c));
+            continue;
+        }
+        // in IP mode a third digit brings its dot itself
+        if (w.read<bool>([&] { return pad->m_edit->text().endsWith(QLatin1Char('.')); })) continue;
+        while (w.read<int>([&] { return pad->m_focusRow; }) < 4) w.key(QStringLiteral("DOWN"));
+        while (w.read<int>([&] { return pad->m_focusCol; }) > 0) w.key(QStringLiteral("LEFT"));
+        w.key(QStringLiteral("ENTER"));
+    }
+}
+
+void pressOk(Walk& w)
+{
+    TVKeyPad* pad = openPad(w);
+    if (!pad) return;
+    while (w.read<int>([&] { return pad->m_focusRow; }) < 5) w.key(QStringLiteral("DOWN"));
+    if (w.read<int>([&] { return pad->m_focusCol; }) != 0) w.key(QStringLiteral("LEFT"));
+    w.key(QStringLiteral("ENTER"));
+}
+
+void addressScreens(Gallery& g)
+{
+    Walk walk;
+    walk.run([&](Walk& w) {
+        // the lease the network's DHCP server gave
+        NetAddr lease = dalsim::address();
+        const uint8_t ip[4] = {192, 168, 1, 57}, mask[4] = {255, 255, 255, 0}, gate[4] = {192, 168, 1, 1};
+        std::memcpy(lease.ip, ip, 4);
+        std::memcpy(lease.mask, mask, 4);
+        std::memcpy(lease.gateway, gate, 4);
+        lease.dhcp = 1;
+        dalsim::changeAddress(lease);
+        openPage(w, Btn_Network_Addr);
+        g.save(QStringLiteral("setup_net_address_dhcp"), w.tv());
+        w.key(QStringLiteral("ENTER"));
+        g.save(QStringLiteral("setup_net_address_name_keyboard"), w.tv());
+        w.key(QStringLiteral("EXIT"));
+        // DHCP off: the lease becomes the static address, typed on the keypad in IP mode
+        w.keys(QStringLiteral("DOWN DOWN ENTER DOWN"));
+        g.save(QStringLiteral("setup_net_address_static"), w.tv());
+        w.key(QStringLiteral("ENTER"));
+        keypadType(w, 15, QStringLiteral("999.1.1.1"));
+        g.save(QStringLiteral("setup_net_address_ip_keypad"), w.tv());
+        pressOk(w);
+        g.save(QStringLiteral("setup_net_address_ip_invalid"), w.tv());
+        w.keys(QStringLiteral("ENTER EXIT"));
+        leave(w);
+        // a PPPoE section, as an imported configuration brings it
+        w.gui([] {
+            auto* a = static_cast<NetAddrProp*>(g_obj.config->getproperty(IDX_PROP_NETADDR, 0));
+            a->type = 1;
+            std::strcpy(a->pppid, "shop@isp");
+            std::strcpy(a->ppppw, "secret");
+        });
+        openPage(w, Btn_Network_Addr);
+        g.save(QStringLiteral("setup_net_address_pppoe"), w.tv());
+        leave(w);
+    });
+}
+
+void portScreens(Gallery& g)
+{
+    Walk::Options o;
+    o.settings = {{QStringLiteral("NETPORT/upnp"), QStringLiteral("1")}};
+    Walk walk(o);
+    walk.run([&](Walk& w) {
+        openPage(w, Btn_Network_Port);
+        // the test, down the column: its result replaces "Please wait..."
+        w.keys(QStringLiteral("DOWN DOWN DOWN DOWN DOWN ENTER"));
+        dalsim::waitServiceAnswers();
+        w.waitNotice();
+        // the test's status pop-up took the focus: an arrow brings it back to Watch
+        w.key(QStringLiteral("UP"));
+        g.save(QStringLiteral("setup_net_port_upnp_result"), w.tv());
+        w.keys(QStringLiteral("DOWN DOWN DOWN DOWN ENTER"));
+        g.save(QStringLiteral("setup_net_port_upnp_off"), w.tv());
+        w.keys(QStringLiteral("UP UP UP UP ENTER"));
+        keypadType(w, 4, QStringLiteral("80"));
+        g.save(QStringLiteral("setup_net_port_keypad"), w.tv());
+        pressOk(w);
+        g.save(QStringLiteral("setup_net_port_out_of_range"), w.tv());
+        w.key(QStringLiteral("ENTER"));
+        leave(w);
+    });
+}
+
+void ddnsScreens(Gallery& g)
+{
+    Walk walk;
+    walk.run([&](Walk& w) {
+        openPage(w, Btn_Network_Ddns);
+        g.save(QStringLiteral("setup_net_ddns_none"), w.tv());
+        w.key(QStringLiteral("ENTER"));
+        g.save(QStringLiteral("setup_net_ddns_type_list"), w.tv());
+        w.keys(QStringLiteral("DOWN ENTER"));
+        g.save(QStringLiteral("setup_net_ddns_maker"), w.tv());
+        w.keys(QStringLiteral("ENTER DOWN ENTER DOWN"));
+        g.save(QStringLiteral("setup_net_ddns_dyndns"), w.tv());
+        w.key(QStringLiteral("ENTER"));
+        g.save(QStringLiteral("setup_net_ddns_domain_keyboard"), w.tv());
+        w.key(QStringLiteral("EXIT"));
+        leave(w);
+    });
+    // the server form comes only from a loaded configuration
+    Walk::Options o;
+    o.settings = {{QStringLiteral("NETDDNS/type"), QStringLiteral("DDNS")},
+                  {QStringLiteral("NETDDNS/serverip"), QStringLiteral("203.0.113.5")},
+                  {QStringLiteral("NETDDNS/serverport"), QStringLiteral("4100")}};
+    Walk server(o);
+    server.run([&](Walk& w) {
+        openPage(w, Btn_Network_Ddns);
+        g.save(QStringLiteral("setup_net_ddns_server_form"), w.tv());
+        leave(w);
+    });
+}
+
+void statusScreens(Gallery& g)
+{
+    Walk walk;
+    walk.run([&](Walk& w) {
+        NetClient a{}, b{}, c{};
+        a.kind = 1, a.ip[0] = 192, a.ip[1] = 168, a.ip[2] = 0, a.ip[3] = 21;
+        b.kind = 1, b.ip[0] = 192, b.ip[1] = 168, b.ip[2] = 0, b.ip[3] = 34;
+        c.kind = 3, c.ip[0] = 10, c.ip[1] = 0, c.ip[2] = 0, c.ip[3] = 2;
+        dalsim::setClients(3, {a, b, c});
+        openPage(w, Btn_Network_Status);
+        w.waitFor([&] {
+            auto* st = static_cast<TSetupStatus*>(
+                static_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup])->page(Btn_Network_Status));
+            return st->m_list->count() == 3;
+        });
+        g.save(QStringLiteral("setup_net_status_clients"), w.tv());
+        w.key(QStringLiteral("ENTER"));
+        g.save(QStringLiteral("setup_net_status_list_open"), w.tv());
+        w.key(QStringLiteral("EXIT"));
+        leave(w);
+    });
+}
+
+} // namespace
+
+void networkScreens(Gallery& g)
+{
+    addressScreens(g);
+    portScreens(g);
+    ddnsScreens(g);
+    statusScreens(g);
+}
