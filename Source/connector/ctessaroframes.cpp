@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstring>
 
+#include <unistd.h>
+
 using namespace Tessaro;
 using namespace std::chrono_literals;
 
@@ -96,7 +98,6 @@ bool CTessaroPlayBack::startChannelThreads(int32_t count)
             t.running = false;
             continue;
         }
-        CLOG(LOG_INFO, u"%02dCH Thread ID : %d", c + 1, c + 1);
     }
     if (m_firstStart) {
         m_firstStart = false;
@@ -108,7 +109,6 @@ bool CTessaroPlayBack::startChannelThreads(int32_t count)
             m_watchRunning = true;
             try {
                 m_watch = std::thread([this] { syncWatch(); });
-                CLOG(LOG_INFO, u"Watch Video Sync Thread ID %d", 1);
             } catch (const std::system_error&) {
                 m_watchRunning = false;
             }
@@ -156,6 +156,8 @@ void CTessaroPlayBack::channelThread(int c)
     ChannelThread& self = m_threads[c];
     FrameQueue& q = m_queues[c];
     std::chrono::steady_clock::time_point lastHanded{};
+    // said by the thread itself: only it knows its id
+    CLOG(LOG_INFO, u"%02dCH Thread ID : %d", c + 1, int(::gettid()));
     while (self.running) {
         std::unique_ptr<FrameItem> item;
         QueueBinding bound;
@@ -266,6 +268,7 @@ void CTessaroPlayBack::syncRound()
 // Keeps the shown channels within 3 seconds of each other, once every 30 s of the clock.
 void CTessaroPlayBack::syncWatch()
 {
+    CLOG(LOG_INFO, u"Watch Video Sync Thread ID %d", int(::gettid()));
     while (m_watchRunning) {
         syncRound();
         std::unique_lock<std::mutex> l(m_watchLock);

@@ -11,6 +11,7 @@
 #include "setup/tsetupaddr.h"
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
+#include "setup/tsetuprecord.h"
 #include "setup/tsetupstandins.h"
 #include "toolkit/tedit.h"
 #include "toolkit/tbutton.h"
@@ -137,36 +138,50 @@ TEST_F(SetupWndTest, ShutdownAsksAndCancelGivesThePictureBack)
 
 TEST_F(SetupWndTest, AVetoKeepsThePageAndCancelIsNeverVetoed)
 {
+    // the recording pages refuse to be left over the budget: every camera records 30 full frames, 480 in all
+    auto& frames = edit<DeviceRecord>(IDX_PROP_DEVICES).frames;
+    frames = 400;
     openSetup(8);
-    auto* record = page<TSetupStandin>(Btn_Record_Record);
-    record->m_veto = 1;
     for (int id : {Btn_Record_Group, Btn_Device, Btn_Ok}) {
         clickMenu(id);
         EXPECT_EQ(frame()->m_page, Btn_Record_Record);
+        EXPECT_TRUE(msg()->isVisible());
+        answerQuestion(0);
     }
     EXPECT_TRUE(frame()->isVisible());
-    record->m_veto = 0;
+    frames = 480;
     clickMenu(Btn_Record_Group);
     EXPECT_EQ(frame()->m_page, Btn_Record_Group);
-    page<TSetupStandin>(Btn_Record_Group)->m_veto = 1;
+    frames = 400;
     clickMenu(Btn_Cancel);
     EXPECT_FALSE(frame()->isVisible());
-    page<TSetupStandin>(Btn_Record_Group)->m_veto = 0;
+    EXPECT_FALSE(msg()->isVisible());
     waitRun();
 }
 
 TEST_F(SetupWndTest, StorageAnswerGoesToTheFirstVisibleOfStorageRecordGroup)
 {
     StrgInfo info{};
-    for (int id : {Btn_System_Strg, Btn_Record_Record, Btn_Record_Group}) {
-        SCOPED_TRACE(id);
-        openPage(id);
-        for (int other : {Btn_System_Strg, Btn_Record_Record, Btn_Record_Group})
-            page<TSetupStandin>(other)->m_answers.clear();
-        frame()->reply(Act_InfoStrg, 0, &info);
-        for (int other : {Btn_System_Strg, Btn_Record_Record, Btn_Record_Group})
-            EXPECT_EQ(page<TSetupStandin>(other)->m_answers.size(), other == id ? 1u : 0u);
-    }
+    const auto totals = [&] {
+        return std::vector<double>{double(page<TSetupStrg>(Btn_System_Strg)->m_totalMb),
+                                   page<TSetupRecord>(Btn_Record_Record)->m_hddTotal / 1048576,
+                                   page<TSetupRecord>(Btn_Record_Group)->m_hddTotal / 1048576};
+    };
+    info.totalMb = 7;
+    openPage(Btn_System_Strg);
+    frame()->reply(Act_InfoStrg, 0, &info);
+    EXPECT_EQ(totals()[0], 7.0);
+    info.totalMb = 8;
+    openPage(Btn_Record_Record);
+    frame()->reply(Act_InfoStrg, 0, &info);
+    EXPECT_EQ(totals()[1], 8.0);
+    EXPECT_NE(totals()[2], 8.0);
+    info.totalMb = 9;
+    openPage(Btn_Record_Group);
+    frame()->reply(Act_InfoStrg, 0, &info);
+    EXPECT_EQ(totals()[2], 9.0);
+    EXPECT_EQ(totals()[1], 8.0);
+    EXPECT_NE(totals()[0], 9.0);
     // the shown page's own request 100 ms after show was answered by the main window as well
     clickMenu(Btn_Cancel);
     waitRun();
