@@ -78,7 +78,6 @@ const SetupPageInfo kPages[] = {
      true,
      {Act_PtzSet, 52, 53, 54, Act_PtzMoveLast},
      &makePage<TSetupPtz>},
-    {Btn_Device_Ctrl, Btn_Device, 75, {IDX_PROP_CONTROL}, 0, false, {}, plain},
     {Btn_Device_Ctrl, Btn_Device, 75, {IDX_PROP_CONTROL}, 0, false, {}, &makePage<TSetupCtrl>},
     {Btn_Device_Pos, Btn_Device, 376, {IDX_PROP_POS}, Act_InfoPos, false, {Act_InfoPos}, &makePage<TSetupPos>},
     // Network
