@@ -15,10 +15,12 @@
 #include "setup/tsetupeventin.h"
 #include "setup/tsetupgroup.h"
 #include "setup/tsetupholiday.h"
+#include "setup/tsetupmotion.h"
 #include "setup/tsetupnetctrl.h"
 #include "setup/tsetuposd.h"
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
+#include "setup/tsetupprivate.h"
 #include "setup/tsetupptz.h"
 #include "setup/tsetuprecord.h"
 #include "setup/tsetupschedule.h"
@@ -61,7 +63,14 @@ const SetupPageInfo kPages[] = {
     {Btn_Record_Eventin, Btn_Record, 70, {IDX_PROP_EVENT}, 0, false, {}, &makePage<TSetupEventin>},
     // Device
     {Btn_Device_Camera, Btn_Device, 71, {IDX_PROP_CAM}, 0, false, {}, &makePage<TSetupCamera>},
-    {Btn_Device_Private, Btn_Device, 343, {IDX_PROP_PRIVATE}, 0, true, {Act_PrivacyArea}, plain},
+    {Btn_Device_Private,
+     Btn_Device,
+     343,
+     {IDX_PROP_PRIVATE},
+     0,
+     true,
+     {Act_PrivacyArea},
+     &makePage<TSetupPrivate>},
     {Btn_Device_Audio, Btn_Device, 72, {IDX_PROP_AUDIO}, 0, false, {Act_AudioSet}, &makePage<TSetupAudio>},
     {Btn_Device_Motion,
      Btn_Device,
@@ -70,7 +79,7 @@ const SetupPageInfo kPages[] = {
      0,
      true,
      {Act_MotionArea, Act_MotionSens, Act_MotionTrace},
-     plain},
+     &makePage<TSetupMotion>},
     {Btn_Device_Alarm, Btn_Device, 74, {IDX_PROP_ALARM}, 0, false, {}, &makePage<TSetupAlarm>},
     {Btn_Device_Ptz,
      Btn_Device,
