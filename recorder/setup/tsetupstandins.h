@@ -13,8 +13,6 @@
 
 struct StrgInfo;
 struct SmartInfo;
-struct PageCounts;
-struct LogPageInfo;
 
 // A page of the base alone; it keeps the answers routed to it (types in order).
 class TSetupStandin : public TSetupPage
@@ -47,27 +45,5 @@ class TSetupSmart : public TSetupStandin
 public:
     using TSetupStandin::TSetupStandin;
     void initSet(const SmartInfo* info);
-    void answer(int type, void* data) override;
-};
-
-class TSetupSlog : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    void setPages(const PageCounts* counts);
-    void fillList(const LogPageInfo* page);
-    void openExtSd();
-    void askExportName(const void* data);
-    void answer(int type, void* data) override;
-};
-
-class TSetupConfig : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    void openExtSd(const void* data);
-    void chooseFile(const void* data);
     void answer(int type, void* data) override;
 };

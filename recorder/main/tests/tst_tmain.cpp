@@ -1,6 +1,7 @@
 // The main window's window table, start-up timing and screen regions, read back from the simulated layer.
 #include "mainfixture.h"
 
+#include "dvr/dvrprops.h"
 #include "main/windows.h"
 #include "main/tinfo.h"
 #include "toolkit/tmsgwnd.h"
@@ -94,11 +95,12 @@ TEST_F(MainWindowTest, DeviceStartsHalfASecondAfterTheFirstShowAndPaintsDarkBefo
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready == 1; }, 10000));
     EXPECT_EQ(m_main->grab().toImage().pixelColor(100, 100), QColor(0, 0, 0));
     const auto calls = dalsim::journal();
-    // hidden during the start (level 0), then shown again over the whole first output size
+    // hidden during the start (level 0), then shown again over the whole first output size (a window's own
+    // rectangle may come between them on a slow machine)
     const std::vector<dalsim::Call> alpha = [&] {
         std::vector<dalsim::Call> v;
         for (const auto& c : calls)
-            if (c.fn == "DalVoutSetAlpha") v.push_back(c);
+            if (c.fn == "DalVoutSetAlpha" && c.args.rfind("0, 0, 1280, 720, ", 0) == 0) v.push_back(c);
         return v;
     }();
     ASSERT_GE(alpha.size(), 2u);
@@ -253,7 +255,7 @@ TEST_F(MainWindowTest, UpgradePanelIsRaw565OfItsFixedSize)
         return quint16(uchar(raw[i]) | (uchar(raw[i + 1]) << 8));
     };
     EXPECT_EQ(px(280, 130), 0x001F); // inside the blue download box
-    EXPECT_EQ(TMain::versionText(1021), QStringLiteral("1.0.2.1"));
+    EXPECT_EQ(dvrprops::versionText(1021), QStringLiteral("1.0.2.1"));
     // an existing file is replaced
     writeFile("/dvr/upgradeImage.raw", QByteArray(200000, 'x'));
     m_main->readyUpgradeImage("/dvr/upgradeImage.raw", "0.0.0.0");
