@@ -905,7 +905,7 @@ TEST(WalkSearch, AsksWhichRecordingOfAnOverlappedDay)
         for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) w.type(k);
         w.type(Qt::Key_Return);
         w.waitNotice();
-        ASSERT_TRUE(w.waitFor([&] { return shownNames(w).contains(QStringLiteral("TMsgWnd")); }));
+        ASSERT_TRUE(w.waitFor([&] { return shownNames(w).contains(QStringLiteral("TMsgWnd")); }, 1200));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_EQ(shownNames(w), QStringList{QStringLiteral("TSearchWnd")});

@@ -142,7 +142,7 @@ void userScreens(Gallery& g)
 
 } // namespace
 
-void systemScreens(Gallery& g)
+void dtUserScreens(Gallery& g)
 {
     dateTimeScreens(g);
     userScreens(g);
