@@ -61,6 +61,7 @@ void networkScreens(Gallery& g);
 void systemScreens(Gallery& g);
 void netSetupScreens(Gallery& g);
 void recordScreens(Gallery& g);
+void linksScreens(Gallery& g);
 void toolkitScreens(Gallery& g);
 void skinScreens(Gallery& g);
 void keyboardScreens(Gallery& g);
