@@ -10,7 +10,9 @@
 #include "setup/tsetuposd.h"
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
+#include "setup/tsetupsmart.h"
 #include "setup/tsetupstatus.h"
+#include "setup/tsetupstrg.h"
 #include "setup/tsetupstandins.h"
 
 namespace

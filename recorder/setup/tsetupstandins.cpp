@@ -31,25 +31,6 @@ void TSetupDt::setTime(int flag, const QString& text)
     m_timeText = text;
 }
 
-void TSetupStrg::initSet(const StrgInfo* info)
-{
-    if (info) m_totalMb = info->totalMb;
-}
-
-void TSetupStrg::answer(int type, void* data)
-{
-    TSetupStandin::answer(type, data);
-    if (type == Act_InfoStrg) initSet(static_cast<const StrgInfo*>(data));
-}
-
-void TSetupSmart::initSet(const SmartInfo*) {}
-
-void TSetupSmart::answer(int type, void* data)
-{
-    TSetupStandin::answer(type, data);
-    if (type == Act_InfoSmart) initSet(static_cast<const SmartInfo*>(data));
-}
-
 void TSetupSlog::setPages(const PageCounts*) {}
 void TSetupSlog::fillList(const LogPageInfo*) {}
 void TSetupSlog::openExtSd() {}

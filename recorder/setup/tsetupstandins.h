@@ -11,8 +11,6 @@
 
 #include <vector>
 
-struct StrgInfo;
-struct SmartInfo;
 struct PageCounts;
 struct LogPageInfo;
 
@@ -56,25 +54,6 @@ class TSetupUser : public TSetupStandin
     Q_OBJECT
 public:
     using TSetupStandin::TSetupStandin;
-};
-
-class TSetupStrg : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    void initSet(const StrgInfo* info);
-    void answer(int type, void* data) override;
-    int m_totalMb = -1;
-};
-
-class TSetupSmart : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    void initSet(const SmartInfo* info);
-    void answer(int type, void* data) override;
 };
 
 class TSetupSlog : public TSetupStandin

@@ -56,6 +56,7 @@ using ScreenModule = void (*)(Gallery&);
 void walkScreens(Gallery& g);
 void boardtestScreens(Gallery& g);
 void networkScreens(Gallery& g);
+void storageScreens(Gallery& g);
 void toolkitScreens(Gallery& g);
 void skinScreens(Gallery& g);
 void keyboardScreens(Gallery& g);
