@@ -12,6 +12,7 @@
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
 #include "setup/tsetupstandins.h"
+#include "setup/tsetupstrg.h"
 #include "toolkit/tedit.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tmsgwnd.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+
+#include <cstring>
 
 namespace
 {
@@ -158,14 +161,25 @@ TEST_F(SetupWndTest, AVetoKeepsThePageAndCancelIsNeverVetoed)
 TEST_F(SetupWndTest, StorageAnswerGoesToTheFirstVisibleOfStorageRecordGroup)
 {
     StrgInfo info{};
+    std::strcpy(info.type, "routed");
+    // the Storage page shows the summary's name; the stand-ins keep the answers
+    auto* strg = page<TSetupStrg>(Btn_System_Strg);
+    const auto answers = [&](int other) -> size_t {
+        if (other == Btn_System_Strg) return strg->m_total->text() == "routed" ? 1u : 0u;
+        return page<TSetupStandin>(other)->m_answers.size();
+    };
     for (int id : {Btn_System_Strg, Btn_Record_Record, Btn_Record_Group}) {
         SCOPED_TRACE(id);
         openPage(id);
-        for (int other : {Btn_System_Strg, Btn_Record_Record, Btn_Record_Group})
-            page<TSetupStandin>(other)->m_answers.clear();
+        // the page's own request has been answered by the main window
+        if (id == Btn_System_Strg) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !strg->m_total->text().isEmpty(); }, 5000));
+        }
+        strg->m_total->clear();
+        for (int other : {Btn_Record_Record, Btn_Record_Group}) page<TSetupStandin>(other)->m_answers.clear();
         frame()->reply(Act_InfoStrg, 0, &info);
         for (int other : {Btn_System_Strg, Btn_Record_Record, Btn_Record_Group})
-            EXPECT_EQ(page<TSetupStandin>(other)->m_answers.size(), other == id ? 1u : 0u);
+            EXPECT_EQ(answers(other), other == id ? 1u : 0u);
     }
     // the shown page's own request 100 ms after show was answered by the main window as well
     clickMenu(Btn_Cancel);
