@@ -412,7 +412,14 @@ QImage Walk::tv()
         osd.fill(Qt::black);
         QPainter p(&osd);
         if (m_main) p.drawPixmap(m_main->pos(), m_main->grab());
-        for (QWidget* w : windows) p.drawPixmap(w->mapToGlobal(QPoint(0, 0)), w->grab());
+        for (QWidget* w : windows) {
+            // a window cut to a shape shows only that shape
+            const QPoint at = w->mapToGlobal(QPoint(0, 0));
+            p.save();
+            if (!w->mask().isEmpty()) p.setClipRegion(w->mask().translated(at));
+            p.drawPixmap(at, w->grab());
+            p.restore();
+        }
         p.end();
         // the one composition of the simulated output (the desktop run shows the same)
         dalsim::composeScreen(reinterpret_cast<uint32_t*>(osd.bits()), osd.width(), osd.height(),

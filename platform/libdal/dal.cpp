@@ -38,6 +38,8 @@ const Zone kZones[] = {
 // Video standard the board answers, and the input text of the last setting command.
 std::mutex g_cmdLock; // guards g_videoType and g_lastCmdText
 std::string g_videoType = "ntsc";
+std::mutex g_encCfgLock; // guards g_encCfg
+EncCamCfg g_encCfg[DAL_MAX_CAMERAS] = {};
 std::string g_lastCmdText;
 
 void copyAnswer(char* buf, int size, const char* text)
@@ -241,6 +243,22 @@ int DalEncrStart(void)
 {
     core().record("DalEncrStart", "");
     core().withDevice([](dal::DeviceState& d) { d.recording = true; });
+    return 0;
+}
+
+int DalEncrRefresh(void)
+{
+    core().record("DalEncrRefresh", "");
+    // the encoder asks for its configuration again, at the device clock's local time
+    if (!core().running()) return 0;
+    const time_t t = time_t(dalsim::clock());
+    struct tm now {
+    };
+    localtime_r(&t, &now);
+    EncCamCfg answer[DAL_MAX_CAMERAS] = {};
+    if (!dalsim::fireEncCfg(&now, answer)) return 0;
+    std::lock_guard<std::mutex> lock(g_encCfgLock);
+    std::memcpy(g_encCfg, answer, sizeof answer);
     return 0;
 }
 
@@ -470,6 +488,13 @@ void setTickInterval(int ms)
 {
     core().setTickInterval(ms);
 }
+EncCamCfg encoderConfig(int cam)
+{
+    if (cam < 0 || cam >= DAL_MAX_CAMERAS) return EncCamCfg{};
+    std::lock_guard<std::mutex> lock(g_encCfgLock);
+    return g_encCfg[cam];
+}
+
 Caps caps()
 {
     Caps c;
@@ -517,6 +542,10 @@ void reset()
     dal::resetInput();
     dal::resetTest();
     dal::resetStart();
+    {
+        std::lock_guard<std::mutex> lock(g_encCfgLock);
+        std::memset(g_encCfg, 0, sizeof g_encCfg);
+    }
     std::lock_guard<std::mutex> lock(g_cmdLock);
     g_videoType = "ntsc";
     g_lastCmdText.clear();

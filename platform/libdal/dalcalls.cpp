@@ -10,11 +10,6 @@ int DalCheckDead(void)
     return dal::recorded(__func__);
 }
 
-int DalEncrRefresh(void)
-{
-    return dal::recorded(__func__);
-}
-
 int DalNeseSetEmail(const EmailCfg* cfg)
 {
     return dal::recorded(__func__, cfg);

@@ -80,5 +80,7 @@ double sumRecorded(const RecordEntry* entries, int count, Take&& take, Stream&& 
 
 // Default settings of camera cam on a device with the given number of audio inputs.
 RecordEntry recordEntryDefault(int cam, int audios);
+// The same in record group 0..3 (A..D), with the group's own record type.
+RecordEntry groupEntryDefault(int group, int cam, int audios);
 // The EVENT defaults: each camera below videos starts on its own input, 3 below sensors, else 2.
 void eventDefaultMatrix(EventProp* out, int videos, int sensors);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+struct CameraProp;
 struct RecordEntry;
 
 // The configuration manager: the live copy of the settings (on the working file under /tmp), the edit copy the
@@ -33,7 +34,11 @@ public:
     int getmaxlength(int kind);
 
     static double loadfactor(int res, double fps);
-    static int tableload(const RecordEntry* entries, int count);
+    // The recording load of the first `count` entries, without the cameras `cameras` marks disabled (null: all
+    // count), as the setup pages count it.
+    static double tableload(const RecordEntry* entries, int count, const CameraProp* cameras);
+    // The budget rule: the load truncated toward zero is not above `frames`; a load that is no finite number fails.
+    static bool withinBudget(double load, int frames);
     double getrecordload(const RecordEntry* entries, int cam);
     QString getrecordloadtext(const RecordEntry* entries, int cam);
     QString timetext(int h, int m, int s);

@@ -2,8 +2,10 @@
 #include "app/tconfig.h"
 
 #include "app/caps.h"
+#include "app/props_camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -21,12 +23,22 @@ double TConfig::loadfactor(int res, double fps)
     return fps * resolutionWeight(encoderCaps(), res);
 }
 
-int TConfig::tableload(const RecordEntry* entries, int count)
+double TConfig::tableload(const RecordEntry* entries, int count, const CameraProp* cameras)
 {
+    if (count <= 0 || !entries) return 0.0;
     const EncoderCaps enc = encoderCaps();
-    if (count <= 0) return 0;
-    return int(sumRecorded(
-        entries, count, [](int) { return true; }, [&](int res, int fidx, int) { return streamLoad(enc, res, fidx); }));
+    return sumRecorded(
+        entries, std::min(count, int(kRecordCameras)), [&](int i) { return !cameras || !cameras->cam[i].disableOn; },
+        [&](int res, int fidx, int) { return streamLoad(enc, res, fidx); });
+}
+
+bool TConfig::withinBudget(double load, int frames)
+{
+    // a rate list from the device may hold anything: no number is no pass
+    if (!std::isfinite(load)) return false;
+    if (load >= 2147483648.0) return false;
+    if (load <= -2147483648.0) return true;
+    return int(load) <= frames;
 }
 
 double TConfig::getrecordload(const RecordEntry* entries, int cam)

@@ -296,6 +296,8 @@ void TProperty::read(int idx)
         if (trace) qDebug("==== proper %s ======\n", kSections[id].trace);
         if (idx < 0 || idx == id) run(this, kSections[id].read);
     }
+    if (idx < 0 || idx == IDX_PROP_RECORD) recordCheck();
+    if (idx < 0 || idx == IDX_PROP_GROUP) groupCheck();
 }
 
 void TProperty::beginSection(const QString& group)

@@ -199,6 +199,11 @@ public:
     void groupDefaults();
     void groupWrite();
     void groupRead();
+    // The reading checks of the recording budget; they count as the pages do (disabled cameras add nothing), so they
+    // run once CAMERA is read. RECORD over the budget takes its defaults; a GROUP table over it takes its own.
+    void recordCheck();
+    void groupCheck();
+    void groupTableDefaults(int g);
     void scheduleDefaults();
     void scheduleWrite();
     void scheduleRead();

@@ -9,6 +9,9 @@
 namespace
 {
 
+// The record type of each group's defaults: A and D continuously, B event, C both.
+const uint8_t kGroupTypes[kRecordGroups] = {1, 2, 3, 1};
+
 int cameraCount(const DeviceRecord& d)
 {
     return TProperty::bounded(d.videos, kRecordCameras);
@@ -54,8 +57,6 @@ RecordEntry parseEntry(const QString& text, const RecordEntry& def, const Encode
     return e;
 }
 
-const uint8_t kGroupTypes[kRecordGroups] = {1, 2, 3, 1};
-
 // Cell value of a digit character; anything else gives 0.
 int digitAt(const QString& s, int i)
 {
@@ -72,6 +73,13 @@ RecordEntry recordEntryDefault(int cam, int audios)
     e.recType = 1;
     e.audioOn = cam < audios ? 1 : 0;
     e.evtDuration = 10;
+    return e;
+}
+
+RecordEntry groupEntryDefault(int group, int cam, int audios)
+{
+    RecordEntry e = recordEntryDefault(cam, audios);
+    if (group >= 0 && group < kRecordGroups) e.recType = kGroupTypes[group];
     return e;
 }
 
@@ -107,17 +115,31 @@ void TProperty::recordRead()
         entry[i] = i < n ? parseEntry(value(keyName("data", i), QString()).toString(), def, enc) : def;
     }
     endGroup();
-    if (TConfig::tableload(entry, n) > d.frames) recordDefaults();
+}
+
+void TProperty::recordCheck()
+{
+    const DeviceRecord& d = m_data.devices;
+    if (!TConfig::withinBudget(TConfig::tableload(m_data.record.entry, cameraCount(d), &m_data.camera), d.frames))
+        recordDefaults();
 }
 
 void TProperty::groupDefaults()
 {
+    for (int g = 0; g < kRecordGroups; ++g) groupTableDefaults(g);
+}
+
+void TProperty::groupTableDefaults(int g)
+{
+    for (int i = 0; i < kRecordCameras; ++i) m_data.group.group[g][i] = groupEntryDefault(g, i, m_data.devices.audios);
+}
+
+void TProperty::groupCheck()
+{
+    const DeviceRecord& d = m_data.devices;
     for (int g = 0; g < kRecordGroups; ++g)
-        for (int i = 0; i < kRecordCameras; ++i) {
-            RecordEntry& e = m_data.group.group[g][i];
-            e = recordEntryDefault(i, m_data.devices.audios);
-            e.recType = kGroupTypes[g];
-        }
+        if (!TConfig::withinBudget(TConfig::tableload(m_data.group.group[g], cameraCount(d), &m_data.camera), d.frames))
+            groupTableDefaults(g);
 }
 
 void TProperty::groupWrite()
@@ -135,23 +157,15 @@ void TProperty::groupRead()
     const EncoderCaps enc = encoderCaps();
     const int n = cameraCount(d);
     beginGroup(QStringLiteral("GROUP"));
-    bool over = false;
-    for (int g = 0; g < kRecordGroups && !over; ++g) {
+    for (int g = 0; g < kRecordGroups; ++g) {
         RecordEntry* entry = m_data.group.group[g];
         for (int i = 0; i < kRecordCameras; ++i) {
-            RecordEntry def = recordEntryDefault(i, d.audios);
-            if (i >= n) {
-                def.recType = kGroupTypes[g];
-                entry[i] = def;
-                continue;
-            }
-            const QString text = value(keyName("g", g, "data", i), entryText(def)).toString();
-            entry[i] = parseEntry(text, def, enc);
+            // a missing key or number takes the group's own default, as Default gives it
+            const RecordEntry def = groupEntryDefault(g, i, d.audios);
+            entry[i] = i < n ? parseEntry(value(keyName("g", g, "data", i), QString()).toString(), def, enc) : def;
         }
-        over = TConfig::tableload(entry, n) > d.frames;
     }
     endGroup();
-    if (over) groupDefaults();
 }
 
 void TProperty::scheduleDefaults()

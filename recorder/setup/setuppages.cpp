@@ -7,9 +7,14 @@
 #include "setup/tsetupaudio.h"
 #include "setup/tsetupddns.h"
 #include "setup/tsetupemail.h"
+#include "setup/tsetupeventin.h"
+#include "setup/tsetupgroup.h"
+#include "setup/tsetupholiday.h"
 #include "setup/tsetuposd.h"
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
+#include "setup/tsetuprecord.h"
+#include "setup/tsetupschedule.h"
 #include "setup/tsetupsmart.h"
 #include "setup/tsetupstatus.h"
 #include "setup/tsetupstrg.h"
@@ -42,11 +47,11 @@ const SetupPageInfo kPages[] = {
      {Act_ColorAll, Act_ColorBright, Act_ColorContrast, Act_ColorSat, Act_ColorHue},
      plain},
     // Record
-    {Btn_Record_Record, Btn_Record, 5, {IDX_PROP_RECORD}, Act_InfoStrg, false, {Act_InfoStrg}, plain},
-    {Btn_Record_Group, Btn_Record, 68, {IDX_PROP_GROUP}, Act_InfoStrg, false, {Act_InfoStrg}, plain},
-    {Btn_Record_Schedule, Btn_Record, 69, {IDX_PROP_SCHEDULE}, 0, false, {}, plain},
-    {Btn_Record_Holiday, Btn_Record, 60, {IDX_PROP_HOLIDAY}, 0, false, {}, plain},
-    {Btn_Record_Eventin, Btn_Record, 70, {IDX_PROP_EVENT}, 0, false, {}, plain},
+    {Btn_Record_Record, Btn_Record, 5, {IDX_PROP_RECORD}, Act_InfoStrg, false, {Act_InfoStrg}, &makePage<TSetupRecord>},
+    {Btn_Record_Group, Btn_Record, 68, {IDX_PROP_GROUP}, Act_InfoStrg, false, {Act_InfoStrg}, &makePage<TSetupGroup>},
+    {Btn_Record_Schedule, Btn_Record, 69, {IDX_PROP_SCHEDULE}, 0, false, {}, &makePage<TSetupSchedule>},
+    {Btn_Record_Holiday, Btn_Record, 60, {IDX_PROP_HOLIDAY}, 0, false, {}, &makePage<TSetupHoliday>},
+    {Btn_Record_Eventin, Btn_Record, 70, {IDX_PROP_EVENT}, 0, false, {}, &makePage<TSetupEventin>},
     // Device
     {Btn_Device_Camera, Btn_Device, 71, {IDX_PROP_CAM}, 0, false, {}, plain},
     {Btn_Device_Private, Btn_Device, 343, {IDX_PROP_PRIVATE}, 0, true, {Act_PrivacyArea}, plain},

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <utility>
+
 namespace
 {
 
@@ -27,6 +29,23 @@ QPixmap* picture(int id)
 
 // Form layout: captions on the left, controls on the right, one row every RowStep pixels.
 constexpr int RowTop = 40, RowStep = 44, RowHeight = 28, CaptionX = 20, CaptionW = 230, CtlX = 270, CtlW = 260;
+
+// A button face strip of `frames` frames made `width` wide a frame: each frame's left part and its right edge, so a
+// narrow button keeps its whole outline.
+QPixmap narrowFaces(const QPixmap* strip, int frames, int width)
+{
+    if (!strip || strip->isNull() || frames < 1) return QPixmap();
+    const int fw = strip->width() / frames, h = strip->height(), edge = qMin(6, width / 2);
+    if (width >= fw) return *strip;
+    QPixmap out(width * frames, h);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    for (int f = 0; f < frames; ++f) {
+        p.drawPixmap(f * width, 0, *strip, f * fw, 0, width - edge, h);
+        p.drawPixmap(f * width + width - edge, 0, *strip, f * fw + fw - edge, 0, edge, h);
+    }
+    return out;
+}
 
 bool hasControlChar(const QString& s)
 {
@@ -133,8 +152,8 @@ QWidget* TSetupPage::addRow(const FormRow& row)
     case FormRow::Check: {
         if (!m_iconCheck) {
             m_iconCheck.reset(new QIcon);
-            TRes::addIcon(m_iconCheck.get(), picture(69), 1, 1);
-            TRes::addIcon(m_iconCheck.get(), picture(68), 1, 0);
+            TRes::addIcon(m_iconCheck.get(), picture(69), TRes::frames(69), 1);
+            TRes::addIcon(m_iconCheck.get(), picture(68), TRes::frames(68), 0);
         }
         // after a camera row (ids 0-19) the check rows count from 20
         const int id = checks + (m_camButtons.empty() ? 0 : CameraButtons);
@@ -199,13 +218,19 @@ int TSetupPage::addCameraRow(int down)
 {
     if (!m_camButtons.empty()) return m_firstCamCtl;
     if (down == To_Self) down = int(m_ctls.size()) + CameraButtons;
-    m_iconCamera.reset(new QIcon);
-    TRes::addIcon(m_iconCamera.get(), picture(85), 4, 1);
-    TRes::addIcon(m_iconCamera.get(), picture(84), 4, 0);
     const QSize face = TRes::size(85);
     const int narrow = TRes::metric(16), x0 = TRes::metric(12), y = TRes::metric(13);
+    // the first button has the whole face, the others a narrow one with the same outline
+    m_iconCamera.reset(new QIcon);
+    m_iconCameraNarrow.reset(new QIcon);
+    for (auto [id, on] : {std::pair{85, 1}, std::pair{84, 0}}) {
+        TRes::addIcon(m_iconCamera.get(), picture(id), TRes::frames(id), on);
+        QPixmap faces = narrowFaces(picture(id), TRes::frames(id), narrow);
+        TRes::addIcon(m_iconCameraNarrow.get(), faces.isNull() ? nullptr : &faces, TRes::frames(id), on);
+    }
     for (int i = 0; i < CameraButtons; ++i) {
-        auto* b = new TButton(this, m_iconCamera.get(), QString(), i, TRes::themeColor(8), 1);
+        auto* b = new TButton(this, i == 0 ? m_iconCamera.get() : m_iconCameraNarrow.get(), QString(), i,
+                              TRes::themeColor(8), 1);
         if (i == 0)
             b->setGeometry(x0, y, face.width(), face.height());
         else

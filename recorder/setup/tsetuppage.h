@@ -183,6 +183,7 @@ protected:
     std::unique_ptr<QIcon> m_iconBtn;
     std::unique_ptr<QIcon> m_iconCheck;
     std::unique_ptr<QIcon> m_iconCamera;
+    std::unique_ptr<QIcon> m_iconCameraNarrow;
     const SetupPageInfo* m_info = nullptr;
     int m_nextRowY = 0;
     QMetaObject::Connection m_askConn;

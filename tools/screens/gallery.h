@@ -54,6 +54,7 @@ using ScreenModule = void (*)(Gallery&);
 // One function per module; each lives in the module's own screens file.
 // The walk's modules run the real start-up (and its g_obj); the sheets' modules run on the gallery's own g_obj.
 void walkScreens(Gallery& g);
+void setupScreens(Gallery& g);
 void boardtestScreens(Gallery& g);
 void networkScreens(Gallery& g);
 void storageScreens(Gallery& g);

@@ -5,6 +5,7 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -121,25 +122,74 @@ TEST_F(RecordSectionsTest, OverloadedRecordIsReset)
         EXPECT_EQ(fields(p->m_data.record.entry[i]), fields(recordEntryDefault(i, 1))) << i;
 }
 
-TEST_F(RecordSectionsTest, OverloadedGroupResetsAllGroups)
+// Each GROUP table over the budget takes its own defaults; the tables within it stay as read.
+TEST_F(RecordSectionsTest, OverloadedGroupTableResetsThatTableOnly)
 {
-    QByteArray groups = "[GROUP]\n";
-    for (int i = 0; i < 4; ++i) {
-        groups += "g00data0" + QByteArray::number(i) + "=00 00 00 02\n"; // nothing recorded: no load
-        groups += "g01data0" + QByteArray::number(i) + "=" + kFullRate + "\n";
-    }
-    const auto p = load(groups, 4, 100);
-    const int types[] = {1, 2, 3, 1};
-    for (int g = 0; g < kRecordGroups; ++g) {
-        EXPECT_EQ(p->m_data.group.group[g][0].recType, types[g]) << g;
-        EXPECT_EQ(p->m_data.group.group[g][0].contQuality, 0) << g;
+    struct Case {
+        const char* name;
+        std::vector<int> over; // the groups whose four cameras record at full rate
+        std::vector<int> reset;
+    };
+    const Case cases[] = {
+        {"OnlyB", {1}, {1}},
+        {"OnlyC", {2}, {2}},
+        {"BAndD", {1, 3}, {1, 3}},
+        {"None", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray groups = "[GROUP]\n";
+        for (int g = 0; g < kRecordGroups; ++g)
+            for (int i = 0; i < 4; ++i) {
+                const bool over = std::find(c.over.begin(), c.over.end(), g) != c.over.end();
+                // within the budget: nothing recorded, quality 2 marks the entry as read from the file
+                groups += "g0" + QByteArray::number(g) + "data0" + QByteArray::number(i) + "=" +
+                          (over ? kFullRate : QByteArray("00 00 00 02")) + "\n";
+            }
+        const auto p = load(groups, 4, 100);
+        const int types[] = {1, 2, 3, 1};
+        for (int g = 0; g < kRecordGroups; ++g) {
+            const bool reset = std::find(c.reset.begin(), c.reset.end(), g) != c.reset.end();
+            EXPECT_EQ(p->m_data.group.group[g][0].recType, reset ? types[g] : 0) << g;
+            EXPECT_EQ(p->m_data.group.group[g][0].contQuality, reset ? 0 : 2) << g;
+        }
     }
 }
 
-TEST_F(RecordSectionsTest, MissingGroupReadsContinuouslyEverywhere)
+// A missing key takes its group's own record type, as Default gives it.
+TEST_F(RecordSectionsTest, MissingGroupKeysTakeTheirGroupsType)
 {
-    const auto p = load("");
-    for (int g = 0; g < kRecordGroups; ++g) EXPECT_EQ(p->m_data.group.group[g][2].recType, 1) << g;
+    const auto p = load("[GROUP]\ng02data01=02\n");
+    const int types[] = {1, 2, 3, 1};
+    for (int g = 0; g < kRecordGroups; ++g) EXPECT_EQ(p->m_data.group.group[g][2].recType, types[g]) << g;
+    EXPECT_EQ(p->m_data.group.group[2][1].recType, 2);
+    EXPECT_EQ(p->m_data.group.group[2][1].evtDuration, 10);
+}
+
+// Disabled cameras add nothing to the reading check, as on the pages: what the page accepted reads back.
+TEST_F(RecordSectionsTest, DisabledCamerasDoNotCountInTheReadingCheck)
+{
+    QByteArray groups = "[RECORD]\n";
+    for (int i = 0; i < 4; ++i) groups += "data0" + QByteArray::number(i) + "=" + kFullRate + "\n";
+    groups += "[GROUP]\n";
+    for (int i = 0; i < 4; ++i) groups += "g02data0" + QByteArray::number(i) + "=" + kFullRate + "\n";
+    const QByteArray cam3 = "[CAMERA]\ndisableOn03=1\n";
+    {
+        const auto p = load(groups + cam3, 4, 90);
+        EXPECT_EQ(p->m_data.camera.cam[3].disableOn, 1);
+        EXPECT_EQ(p->m_data.record.entry[0].contQuality, 2);
+        EXPECT_EQ(p->m_data.group.group[2][0].contQuality, 2);
+        EXPECT_EQ(p->m_data.group.group[2][0].recType, 1);
+        // written and read again: unchanged
+        p->write(-1);
+        TProperty back(dvrPath("/dvr/r.conf"), nullptr);
+        EXPECT_EQ(std::memcmp(&back.m_data.record, &p->m_data.record, sizeof p->m_data.record), 0);
+        EXPECT_EQ(std::memcmp(&back.m_data.group, &p->m_data.group, sizeof p->m_data.group), 0);
+    }
+    // all four enabled weigh 120: both reset
+    const auto p = load(groups, 4, 90);
+    EXPECT_EQ(p->m_data.record.entry[0].contQuality, 0);
+    EXPECT_EQ(p->m_data.group.group[2][0].recType, 3);
 }
 
 TEST_F(RecordSectionsTest, ScheduleRows)
@@ -242,7 +292,7 @@ TEST_F(RecordSectionsTest, FileText)
     const QByteArray lines[] = {
         "[RECORD]\ndata00=01 01 00 00 00 00 00 00 00 10\ndata01=01 00 00 00 00 00 00 00 00 10\n",
         "[GROUP]\ng00data00=01 01 00 00 00 00 00 00 00 10\ng00data01=01 00 00 00 00 00 00 00 00 10\n"
-        "g01data00=01 01 00 00 00 00 00 00 00 10\n",
+        "g01data00=02 01 00 00 00 00 00 00 00 10\n", // group B's own type
         "[SCHEDULE]\ndata0=" + allOff + "\n",
         "data7=" + allOff + "\nholiydayOn=1\non=0\n",
         "[HOLIDAY]\ndata00=01" + QByteArray(30, '0') + "\n",

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -411,8 +412,21 @@ TEST_F(TConfigTest, DisabledCameraCountsOnlyInTheTableLoad)
     entries[1] = entries[0];
     static_cast<CameraProp*>(c->getproperty(IDX_PROP_CAM, 0))->cam[1].disableOn = 1;
     EXPECT_DOUBLE_EQ(c->getrecordload(entries, -1), 30.0);
-    EXPECT_EQ(TConfig::tableload(entries, 2), 60);
-    EXPECT_EQ(TConfig::tableload(entries, 0), 0);
+    const auto* cams = static_cast<const CameraProp*>(c->getproperty(IDX_PROP_CAM, 0));
+    EXPECT_DOUBLE_EQ(TConfig::tableload(entries, 2, cams), 30.0);
+    EXPECT_DOUBLE_EQ(TConfig::tableload(entries, 2, nullptr), 60.0);
+    EXPECT_DOUBLE_EQ(TConfig::tableload(entries, 0, nullptr), 0.0);
+}
+
+TEST_F(TConfigTest, BudgetTruncatesTheLoadAndRefusesNoNumber)
+{
+    struct Case {
+        double load;
+        bool within;
+    };
+    const Case cases[] = {{120.0, true},         {120.5, true},     {120.99, true},     {121.0, false}, {0.0, true},
+                          {std::nan(""), false}, {HUGE_VAL, false}, {-HUGE_VAL, false}, {3e9, false}};
+    for (const Case& k : cases) EXPECT_EQ(TConfig::withinBudget(k.load, 120), k.within) << k.load;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "setup/tsetupaddr.h"
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
+#include "setup/tsetuprecord.h"
 #include "setup/tsetupstandins.h"
 #include "setup/tsetupstrg.h"
 #include "toolkit/tedit.h"
@@ -140,47 +141,52 @@ TEST_F(SetupWndTest, ShutdownAsksAndCancelGivesThePictureBack)
 
 TEST_F(SetupWndTest, AVetoKeepsThePageAndCancelIsNeverVetoed)
 {
+    // the recording pages refuse to be left over the budget: every camera records 30 full frames, 480 in all
+    auto& frames = edit<DeviceRecord>(IDX_PROP_DEVICES).frames;
+    frames = 400;
     openSetup(8);
-    auto* record = page<TSetupStandin>(Btn_Record_Record);
-    record->m_veto = 1;
     for (int id : {Btn_Record_Group, Btn_Device, Btn_Ok}) {
         clickMenu(id);
         EXPECT_EQ(frame()->m_page, Btn_Record_Record);
+        EXPECT_TRUE(msg()->isVisible());
+        answerQuestion(0);
     }
     EXPECT_TRUE(frame()->isVisible());
-    record->m_veto = 0;
+    frames = 480;
     clickMenu(Btn_Record_Group);
     EXPECT_EQ(frame()->m_page, Btn_Record_Group);
-    page<TSetupStandin>(Btn_Record_Group)->m_veto = 1;
+    frames = 400;
     clickMenu(Btn_Cancel);
     EXPECT_FALSE(frame()->isVisible());
-    page<TSetupStandin>(Btn_Record_Group)->m_veto = 0;
+    EXPECT_FALSE(msg()->isVisible());
     waitRun();
 }
 
 TEST_F(SetupWndTest, StorageAnswerGoesToTheFirstVisibleOfStorageRecordGroup)
 {
     StrgInfo info{};
-    std::strcpy(info.type, "routed");
-    // the Storage page shows the summary's name; the stand-ins keep the answers
-    auto* strg = page<TSetupStrg>(Btn_System_Strg);
-    const auto answers = [&](int other) -> size_t {
-        if (other == Btn_System_Strg) return strg->m_total->text() == "routed" ? 1u : 0u;
-        return page<TSetupStandin>(other)->m_answers.size();
+    // the Storage page shows the summary, the Record and Group pages keep the disk size
+    std::strcpy(info.type, TString::uiText(100).toUtf8().constData());
+    const auto strg = [&] { return page<TSetupStrg>(Btn_System_Strg)->m_total->text(); };
+    const auto totals = [&] {
+        return std::vector<double>{page<TSetupRecord>(Btn_Record_Record)->m_hddTotal / 1048576,
+                                   page<TSetupRecord>(Btn_Record_Group)->m_hddTotal / 1048576};
     };
-    for (int id : {Btn_System_Strg, Btn_Record_Record, Btn_Record_Group}) {
-        SCOPED_TRACE(id);
-        openPage(id);
-        // the page's own request has been answered by the main window
-        if (id == Btn_System_Strg) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !strg->m_total->text().isEmpty(); }, 5000));
-        }
-        strg->m_total->clear();
-        for (int other : {Btn_Record_Record, Btn_Record_Group}) page<TSetupStandin>(other)->m_answers.clear();
-        frame()->reply(Act_InfoStrg, 0, &info);
-        for (int other : {Btn_System_Strg, Btn_Record_Record, Btn_Record_Group})
-            EXPECT_EQ(answers(other), other == id ? 1u : 0u);
-    }
+    info.totalMb = 7 * 1024;
+    openPage(Btn_System_Strg);
+    frame()->reply(Act_InfoStrg, 0, &info);
+    EXPECT_EQ(strg(), TString::uiText(100) + " 0/7 GB");
+    info.totalMb = 8 * 1024;
+    openPage(Btn_Record_Record);
+    frame()->reply(Act_InfoStrg, 0, &info);
+    EXPECT_EQ(totals()[0], 8192.0);
+    EXPECT_NE(totals()[1], 8192.0);
+    info.totalMb = 9 * 1024;
+    openPage(Btn_Record_Group);
+    frame()->reply(Act_InfoStrg, 0, &info);
+    EXPECT_EQ(totals()[1], 9216.0);
+    EXPECT_EQ(totals()[0], 8192.0);
+    EXPECT_EQ(strg(), TString::uiText(100) + " 0/7 GB");
     // the shown page's own request 100 ms after show was answered by the main window as well
     clickMenu(Btn_Cancel);
     waitRun();

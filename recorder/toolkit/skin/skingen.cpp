@@ -773,9 +773,11 @@ void buildItems()
     // (65 On, 66 Off; 84 Off, 85 On)
     for (const auto& [id, on] : {std::pair<int, bool>{65, true}, {66, false}, {84, false}, {85, true}})
         add(id, 4, 90, 25, [on = on](QPainter& p, const QRectF& r, int f) { stripFace(p, r, f, on); });
-    // Check boxes: 68 off, 69 on, and the marks of values 1, 2 and 4 (70, 71, 179).
-    auto checkBox = [](QColor mark) {
-        return [mark](QPainter& p, const QRectF& r, int f) {
+    // Check boxes: 68 off, 69 on, and the event marks: 70 sensor (a dot), 71 motion (a double chevron), 69 all
+    // three (the tick), 179 text input (three lines); colour and glyph tell them apart on a TV.
+    enum Glyph { Tick, Dot, Chevrons, Lines };
+    auto checkBox = [](QColor mark, Glyph glyph = Tick) {
+        return [mark, glyph](QPainter& p, const QRectF& r, int f) {
             const QRectF b = r.adjusted(1, 1, -1, -1);
             const bool off = !mark.isValid();
             QColor fill = off ? kWindowDeep : mark;
@@ -786,14 +788,47 @@ void buildItems()
                 line = kDisabledLine;
             }
             roundFill(p, b, 3, fill, f == Active ? kFocus : line, f == Active ? 2 : 1.2);
-            if (!off) symCheck(p, b.adjusted(1.5, 1.5, -1.5, -1.5), f == Disabled ? kSymbolDim : kWhite, 2);
+            if (off) return;
+            const QColor ink = f == Disabled ? kSymbolDim : kWhite;
+            const QRectF g = b.adjusted(1.5, 1.5, -1.5, -1.5);
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            switch (glyph) {
+            case Tick:
+                symCheck(p, g, ink, 2);
+                break;
+            case Dot:
+                p.setPen(Qt::NoPen);
+                p.setBrush(ink);
+                p.drawEllipse(g.center(), g.width() * 0.3, g.height() * 0.3);
+                break;
+            case Chevrons: {
+                p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.setBrush(Qt::NoBrush);
+                const qreal h = g.height() * 0.32, w = g.width() * 0.22, cy = g.center().y();
+                for (qreal x : {g.left() + g.width() * 0.22, g.left() + g.width() * 0.52}) {
+                    const QPointF pts[3] = {{x, cy - h}, {x + w, cy}, {x, cy + h}};
+                    p.drawPolyline(pts, 3);
+                }
+                break;
+            }
+            case Lines:
+                p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
+                for (int i = 0; i < 3; ++i) {
+                    const qreal y = g.top() + g.height() * (0.22 + 0.28 * i);
+                    p.drawLine(QPointF(g.left() + g.width() * 0.15, y),
+                               QPointF(g.right() - g.width() * (i == 2 ? 0.4 : 0.15), y));
+                }
+                break;
+            }
+            p.restore();
         };
     };
     add(68, 4, 16, 16, checkBox(QColor()));
     add(69, 4, 16, 16, checkBox(kAccent));
-    add(70, 4, 16, 16, checkBox(QColor(0x2E, 0x9E, 0x5B)));
-    add(71, 4, 16, 16, checkBox(QColor(0xD9, 0x7B, 0x1E)));
-    add(179, 4, 16, 16, checkBox(QColor(0xC8, 0x3A, 0x3F)));
+    add(70, 4, 16, 16, checkBox(QColor(0x2E, 0x9E, 0x5B), Dot));
+    add(71, 4, 16, 16, checkBox(QColor(0xD9, 0x7B, 0x1E), Chevrons));
+    add(179, 4, 16, 16, checkBox(QColor(0xC8, 0x3A, 0x3F), Lines));
 
     // Direction pad: neutral, then highlighted and pressed of Up, Down, Left and Right.
     auto pad = [](int dir, int look) {

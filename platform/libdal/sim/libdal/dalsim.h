@@ -77,6 +77,9 @@ DALSIM_EXPORT Watchdog watchdog();
 DALSIM_EXPORT bool running();
 // Whether the encoder records (between DalEncrStart and DalEncrStop or DalStop).
 DALSIM_EXPORT bool recording();
+// What the encoder-configuration callback answered for camera `cam` at the last DalEncrRefresh, which asks it on the
+// encoder thread at the device clock's local time (setClock); zeros before any answer and after reset().
+DALSIM_EXPORT EncCamCfg encoderConfig(int cam);
 // Ticks delivered since DalStart.
 DALSIM_EXPORT int ticks();
 // Tick period in milliseconds (default 1000); takes effect from the next tick.
