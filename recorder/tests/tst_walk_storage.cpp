@@ -82,8 +82,9 @@ TEST(WalkStorage, ListsTheDisksDeclinesAFormatAndAppliesOverwrite)
         ASSERT_EQ(focused(w), strg->m_overwrite);
         w.key(QStringLiteral("ENTER"));
         EXPECT_EQ(w.read<int>([] { return section<StorageProp>(IDX_PROP_STORAGE, 0).overwrite; }), 0);
-        // the mirroring check is passed over (slot 1 is larger than slot 0, slots 2 and 3 hold no pair): the list,
-        // then Apply
+        // Mirroring (the new disk is no smaller than the first: possible), the list, Apply
+        w.key(QStringLiteral("DOWN"));
+        ASSERT_EQ(focused(w), strg->m_mirror);
         w.keys(QStringLiteral("DOWN DOWN"));
         ASSERT_EQ(focused(w), strg->m_btnApply);
         w.key(QStringLiteral("ENTER"));

@@ -10,6 +10,9 @@
 #include "setup/tsetupwnd.h"
 #include "dvr/setupacts.h"
 #include "main/tmain.h"
+#include "toolkit/tcombo.h"
+
+#include <QApplication>
 
 namespace
 {
@@ -61,9 +64,14 @@ void storageScreens(Gallery& g)
         w.key(QStringLiteral("ENTER"));
         g.save(QStringLiteral("setup_storage_format_question"), w.tv());
         w.key(QStringLiteral("EXIT"));
-        // down the column (the DVD drive passed over), the total, Run, Overwrite, the list (no mirroring: the disk in
-        // slot 2 has no partner)
-        w.keys(QStringLiteral("DOWN DOWN DOWN DOWN DOWN DOWN ENTER"));
+        // down the column, the total, Run, Overwrite (Mirroring when usable) to the list, and open it
+        auto* strg = w.read<TSetupStrg*>([&] {
+            return qobject_cast<TSetupStrg*>(static_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup])->page(Btn_System_Strg));
+        });
+        for (int i = 0; i < 12 && w.read<QWidget*>([] { return QApplication::focusWidget(); }) != strg->m_autoDelete;
+             ++i)
+            w.key(QStringLiteral("DOWN"));
+        w.key(QStringLiteral("ENTER"));
         g.save(QStringLiteral("setup_storage_autodelete_open"), w.tv());
         w.key(QStringLiteral("EXIT"));
         w.key(QStringLiteral("EXIT"));
