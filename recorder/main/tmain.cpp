@@ -9,7 +9,7 @@
 #include "app/tlog.h"
 #include "app/tstring.h"
 #include "dvr/tdvrapi.h"
-#include "main/standins.h"
+#include "main/windows.h"
 #include "main/taudiownd.h"
 #include "main/tinfo.h"
 #include "main/tsetupth.h"

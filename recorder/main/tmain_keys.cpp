@@ -7,7 +7,7 @@
 #include "app/tstring.h"
 #include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
-#include "main/standins.h"
+#include "main/windows.h"
 #include "main/tinfo.h"
 
 #include <QMenu>

@@ -7,7 +7,7 @@
 #include "app/tconfig.h"
 #include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
-#include "main/standins.h"
+#include "main/windows.h"
 #include "main/taudiownd.h"
 #include "main/tsplitwnd.h"
 #include "main/tinfo.h"

@@ -8,7 +8,7 @@
 #include "app/tstring.h"
 #include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
-#include "main/standins.h"
+#include "main/windows.h"
 #include "main/tzoomwnd.h"
 #include "main/taudiownd.h"
 #include "main/tinfo.h"

@@ -13,7 +13,7 @@
 #include "dvr/dvrprops.h"
 #include "dvr/setupacts.h"
 #include "dvr/tdvrapi.h"
-#include "main/standins.h"
+#include "main/windows.h"
 #include "main/tsetupth.h"
 #include "main/tinfo.h"
 #include "toolkit/tmsgwnd.h"

@@ -5,7 +5,7 @@
 #include "app/tconfig.h"
 #include "dvr/dvrprops.h"
 #include "dvr/tdvrapi.h"
-#include "main/standins.h"
+#include "main/windows.h"
 #include "main/tinfo.h"
 #include "toolkit/tres.h"
 

@@ -9,7 +9,7 @@
 #include "app/tstring.h"
 #include "dvr/dvrfilelist.h"
 #include "dvr/tdvrapi.h"
-#include "main/standins.h"
+#include "main/windows.h"
 #include "main/tinfo.h"
 #include "toolkit/tfilewnd.h"
 
@@ -140,7 +140,10 @@ struct TMain::SearchActs {
     }
     static void backup(TMain& m, const SearchCall& c)
     {
-        if (g_api.importedDb()) {
+        if (!g_api.userRight(2)) {
+            m.showWarning(QStringList{TString::uiText(296)});
+            if (c.search) c.search->setEnabled(true);
+        } else if (g_api.importedDb()) {
             m.showWarning(QStringList{TString::uiText(342)});
             // the window disabled itself for the backup window
             if (c.search) c.search->setEnabled(true);
@@ -308,25 +311,25 @@ void TMain::sl_fromBackup(int type, void* param1, void* param2)
         g_api.setBackupType(v1);
         break;
     case TBackupWnd::Act_Estimate:
-        if (!g_api.estimateBackup(static_cast<const BackupRange*>(param1))) {
+    case TBackupWnd::Act_Start: {
+        const auto* range = static_cast<const BackupRange*>(param1);
+        const bool started = type == TBackupWnd::Act_Estimate ? g_api.estimateBackup(range) : g_api.startBackup(range);
+        if (!started) {
             reqStatusShow(Backup, NoSpace);
             reqStatusHideIn(3000);
-        }
-        break;
-    case TBackupWnd::Act_Start:
-        if (!g_api.startBackup(static_cast<const BackupRange*>(param1))) {
-            reqStatusShow(Backup, NoSpace);
-            reqStatusHideIn(3000);
+            // the window entered its running state before asking
             BackupDevReport report = g_api.backupReport();
             const int bd = g_api.backupDevice() == 0 ? 0 : 1;
             if (backup) backup->runBackupEnd(QString(), &report.dev[bd]);
         }
         break;
+    }
     case TBackupWnd::Act_Stop:
         g_api.stopBackup();
         break;
     case TBackupWnd::Act_CamMask:
-        if (backup) backup->setCamOff(int(g_api.hiddenCamMask(0)));
+        // a camera the user may not play back is not copied out either
+        if (backup) backup->setCamOff(g_api.hiddenCamMask(0) | g_api.covertCamMask(1));
         break;
     default:
         break;

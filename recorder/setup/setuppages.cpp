@@ -10,6 +10,7 @@
 #include "setup/tsetupeventin.h"
 #include "setup/tsetupgroup.h"
 #include "setup/tsetupholiday.h"
+#include "setup/tsetupnetctrl.h"
 #include "setup/tsetuposd.h"
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"

@@ -87,8 +87,8 @@ TSetupEmail::~TSetupEmail() = default;
 void TSetupEmail::build()
 {
     m_iconCheck.reset(new QIcon);
-    TRes::addIcon(m_iconCheck.get(), picture(69), 1, 1);
-    TRes::addIcon(m_iconCheck.get(), picture(68), 1, 0);
+    TRes::addIcon(m_iconCheck.get(), picture(69), TRes::frames(69), 1);
+    TRes::addIcon(m_iconCheck.get(), picture(68), TRes::frames(68), 0);
     const int checkH = TRes::size(68).height() + 4;
 
     QWidget* rowCtl[10] = {};

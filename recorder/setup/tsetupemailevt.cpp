@@ -93,8 +93,8 @@ void TSetupEmailEvt::init(QPixmap*)
 {
     m_background = picture(120);
     m_iconCheck.reset(new QIcon);
-    TRes::addIcon(m_iconCheck.get(), picture(69), 1, 1);
-    TRes::addIcon(m_iconCheck.get(), picture(68), 1, 0);
+    TRes::addIcon(m_iconCheck.get(), picture(69), TRes::frames(69), 1);
+    TRes::addIcon(m_iconCheck.get(), picture(68), TRes::frames(68), 0);
     if (QPixmap* face = picture(19)) m_iconBtn.reset(TRes::makeIcon(face, 4, 0));
 
     for (int id = 0; id < Buttons; ++id) {

@@ -29,16 +29,6 @@ public:
     int m_veto = 0;
 };
 
-class TSetupNetCtrl : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    // The leave check: 0 lets the frame go on (the stand-in never refuses).
-    int checkFps() { return m_veto; }
-    int leaveCheck() override { return checkFps(); }
-};
-
 class TSetupDt : public TSetupStandin
 {
     Q_OBJECT

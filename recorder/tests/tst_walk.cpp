@@ -13,6 +13,7 @@
 #include "main/tmain.h"
 #include "main/taudiownd.h"
 #include "main/tsplitwnd.h"
+#include "search/tbackupwnd.h"
 #include "dvr/setupacts.h"
 #include "setup/setuppages.h"
 #include "setup/tsetuppage.h"
@@ -24,6 +25,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QFontInfo>
 #include <QPainter>
@@ -305,22 +308,6 @@ TEST_P(WalkExit, ClosesByItsExitKey)
 
 INSTANTIATE_TEST_SUITE_P(Windows, WalkExit, testing::ValuesIn(kExitCases),
                          [](const testing::TestParamInfo<ExitCase>& i) { return std::string(i.param.name); });
-
-// The stand-in of the backup window closes by a right click too.
-TEST(WalkStandins, CloseByRightClick)
-{
-    Walk walk;
-    walk.run([](Walk& w) {
-        logIn(w);
-        for (const char* open : {"BACKUP"}) {
-            w.keys(QString::fromLatin1(open));
-            ASSERT_EQ(shownNames(w).size(), 1) << open;
-            w.click(QPoint(640, 360), true);
-            w.waitNotice();
-            EXPECT_EQ(shownNames(w), QStringList()) << open;
-        }
-    });
-}
 
 // ---- keys of the live screen, from the board and from a USB keyboard ----
 
@@ -922,6 +909,49 @@ TEST(WalkSearch, AsksWhichRecordingOfAnOverlappedDay)
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_EQ(shownNames(w), QStringList{QStringLiteral("TSearchWnd")});
+        w.key(QStringLiteral("EXIT"));
+        w.waitNotice();
+        EXPECT_EQ(shownNames(w), QStringList());
+    });
+    EXPECT_TRUE(walk.ok());
+}
+
+} // namespace
+
+namespace
+{
+
+// ---- the backup window ----
+
+TBackupWnd* backupWnd(Walk& w)
+{
+    return w.read<TBackupWnd*>([&] { return static_cast<TBackupWnd*>(w.main().m_wnd[Wnd_Backup]); });
+}
+
+// From the live screen to a copy of the last ten minutes on the stick and back, by keys alone.
+TEST(WalkBackup, EstimatesAndCopiesTheLastTenMinutesToTheStick)
+{
+    Walk walk;
+    walk.run([](Walk& w) {
+        recordLastHalfHour();
+        logIn(w);
+        w.key(QStringLiteral("BACKUP"));
+        w.waitNotice();
+        TBackupWnd* b = backupWnd(w);
+        ASSERT_TRUE(w.waitFor([&] { return b->isVisible() && b->m_numDate > 0; }));
+        EXPECT_EQ(w.read<int>([&] { return b->m_device; }), int(TBackupWnd::Dev_Usb));
+        EXPECT_TRUE(w.read<QString>([&] { return b->m_devLine->text(); }).endsWith(QStringLiteral("/8000 MB")));
+        // the first arrow puts the focus on Exit; up to All On, left to Estimation
+        w.keys(QStringLiteral("UP UP LEFT"));
+        w.key(QStringLiteral("ENTER"));
+        ASSERT_TRUE(w.waitFor([&] { return b->m_running == 0 && b->m_status.contains(QStringLiteral("MB")); }));
+        EXPECT_TRUE(w.read<QString>([&] { return b->m_status; }).startsWith(QStringLiteral("[0 MB/")));
+        // down to Start
+        w.keys(QStringLiteral("DOWN ENTER"));
+        ASSERT_TRUE(w.waitFor([&] { return b->m_running == 0 && b->m_percent == 100; }, 800));
+        dalsim::waitBackupIdle();
+        const QDir stick(QString::fromStdString(dalsim::mediumDir("USB1")));
+        EXPECT_FALSE(stick.entryList(QDir::Files).isEmpty());
         w.key(QStringLiteral("EXIT"));
         w.waitNotice();
         EXPECT_EQ(shownNames(w), QStringList());

@@ -57,6 +57,7 @@ void walkScreens(Gallery& g);
 void setupScreens(Gallery& g);
 void boardtestScreens(Gallery& g);
 void networkScreens(Gallery& g);
+void netSetupScreens(Gallery& g);
 void storageScreens(Gallery& g);
 void toolkitScreens(Gallery& g);
 void skinScreens(Gallery& g);

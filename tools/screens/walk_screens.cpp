@@ -8,6 +8,7 @@
 #include "dvr/tdvrapi.h"
 #include "libdal/dalsim.h"
 #include "main/tmain.h"
+#include "search/tbackupwnd.h"
 #include "toolkit/tlinegraph.h"
 
 #include <QDateTime>
@@ -130,6 +131,59 @@ void searchScreens(Gallery& g)
 
 } // namespace
 
+// The backup window: a stick with dates, an estimate, a copy under way and its end, no device, 12-hour times.
+void backupScreens(Gallery& g)
+{
+    auto backupWnd = [](Walk& w) { return static_cast<TBackupWnd*>(w.main().m_wnd[Wnd_Backup]); };
+    Walk walk;
+    walk.run([&](Walk& w) {
+        recordLastHalfHour();
+        logIn(w);
+        w.key(QStringLiteral("BACKUP"));
+        w.waitNotice();
+        w.waitFor([&] { return backupWnd(w)->m_numDate > 0; });
+        g.save(QStringLiteral("backup_usb_ready"), w.tv());
+        // Exit, All On, Estimation
+        w.keys(QStringLiteral("UP UP LEFT"));
+        g.save(QStringLiteral("backup_focus_estimation"), w.tv());
+        w.key(QStringLiteral("ENTER"));
+        w.waitFor([&] { return backupWnd(w)->m_running == 0 && !backupWnd(w)->m_status.isEmpty(); });
+        g.save(QStringLiteral("backup_estimated"), w.tv());
+        // a copy held half-way
+        dalsim::holdBackup(2);
+        w.keys(QStringLiteral("DOWN ENTER"));
+        dalsim::waitBackupHeld(5000);
+        w.settle();
+        g.save(QStringLiteral("backup_copying"), w.tv());
+        dalsim::releaseBackup();
+        w.waitFor([&] { return backupWnd(w)->m_running == 0; });
+        g.save(QStringLiteral("backup_copied"), w.tv());
+        // the From date list open
+        w.keys(QStringLiteral("UP UP UP UP UP ENTER"));
+        g.save(QStringLiteral("backup_date_list_open"), w.tv());
+        w.keys(QStringLiteral("EXIT EXIT"));
+        w.waitNotice();
+        // without a stick
+        dalsim::plugMedium("USB1", false);
+        w.key(QStringLiteral("BACKUP"));
+        w.waitNotice();
+        g.save(QStringLiteral("backup_no_device"), w.tv());
+        w.key(QStringLiteral("EXIT"));
+        w.waitNotice();
+    });
+
+    Walk::Options o;
+    o.settings = {{QStringLiteral("DTFORM/time"), QStringLiteral("1")}};
+    Walk twelve(o);
+    twelve.run([&](Walk& w) {
+        logIn(w);
+        w.key(QStringLiteral("BACKUP"));
+        w.waitNotice();
+        w.waitFor([&] { return backupWnd(w)->m_numDate > 0; });
+        g.save(QStringLiteral("backup_12_hour_times"), w.tv());
+    });
+}
+
 void walkScreens(Gallery& g)
 {
     Walk live;
@@ -199,9 +253,6 @@ void walkScreens(Gallery& g)
         w.key(QStringLiteral("MENU"));
         g.save(QStringLiteral("menu_live_logged_in"), w.tv());
         w.key(QStringLiteral("EXIT"));
-        w.key(QStringLiteral("BACKUP"));
-        g.save(QStringLiteral("backup"), w.tv());
-        w.key(QStringLiteral("EXIT"));
         w.keys(QStringLiteral("MENU ENTER ENTER"));
         g.save(QStringLiteral("setup"), w.tv());
         w.key(QStringLiteral("EXIT"));
@@ -220,6 +271,7 @@ void walkScreens(Gallery& g)
     });
 
     searchScreens(g);
+    backupScreens(g);
 
     // the other output resolutions of the option list
     for (int res : {1, 2}) {

@@ -4,7 +4,7 @@
 #include "app/props_system.h"
 #include "app/tlog.h"
 #include "app/tstring.h"
-#include "main/standins.h"
+#include "main/windows.h"
 #include "main/taudiownd.h"
 #include "main/tinfo.h"
 #include "main/tlogin.h"

@@ -2,7 +2,7 @@
 #include "mainfixture.h"
 
 #include "app/tstring.h"
-#include "main/standins.h"
+#include "main/windows.h"
 #include "main/tinfo.h"
 #include "toolkit/tbutton.h"
 

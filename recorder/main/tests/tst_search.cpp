@@ -3,7 +3,7 @@
 
 #include "app/tstring.h"
 #include "dvr/dvrsearch.h"
-#include "main/standins.h"
+#include "main/windows.h"
 #include "root/dvrpath.h"
 #include "toolkit/tfilewnd.h"
 #include "toolkit/tmsgwnd.h"

@@ -4,7 +4,7 @@
 
 #include "app/tlog.h"
 #include "app/tstring.h"
-#include "main/standins.h"
+#include "main/windows.h"
 #include "main/tsetupth.h"
 #include "dvr/setupacts.h"
 #include "dvr/tdvrth.h"

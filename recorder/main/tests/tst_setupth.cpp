@@ -6,7 +6,7 @@
 #include "app/props_network.h"
 #include "app/tlog.h"
 #include "app/tstring.h"
-#include "main/standins.h"
+#include "main/windows.h"
 #include "main/tinfo.h"
 #include "main/tsetupth.h"
 #include "root/dvrpath.h"

@@ -1,7 +1,7 @@
 // The main window's window table, start-up timing and screen regions, read back from the simulated layer.
 #include "mainfixture.h"
 
-#include "main/standins.h"
+#include "main/windows.h"
 #include "main/tinfo.h"
 #include "toolkit/tmsgwnd.h"
 #include "toolkit/tres.h"
