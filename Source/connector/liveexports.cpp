@@ -1,11 +1,7 @@
 // Oxwyn.Live.Link: the exports, the application object and the one live connector object.
 
-#include "binders/cloglibrary.h"
-#include "binders/moduleruntime.h"
-#include "connector/ciocplibrary.h"
-#include "connector/cscalelibrary.h"
+#include "connector/connectorapp.h"
 #include "connector/ctessarolive.h"
-#include "win/com.h"
 
 #include <memory>
 
@@ -18,42 +14,9 @@ CLogLibrary g_log;
 CCodecLibrary g_codec(g_log, u"Oxwyn.Live.Link");
 CScaleLibrary g_scale;
 
-class CLiveConnectorApp : public oxwyn::ModuleStep
-{
-public:
-    CLiveConnectorApp()
-    {
-        InitInstance();
-        oxwyn::addModuleStep(this);
-    }
-    ~CLiveConnectorApp() override { oxwyn::removeModuleStep(this); }
+using CLiveConnectorApp = ConnectorApp<CTessaroLive>;
 
-    void InitInstance()
-    {
-        CoInitialize(nullptr);
-        m_iocp = std::make_unique<CIocpLibrary>();
-        m_iocp->init();
-        m_connector = std::make_unique<CTessaroLive>(&g_log);
-        m_connector->setCodecEntries(codecEntries(g_codec, g_scale));
-    }
-    void ExitInstance()
-    {
-        m_connector.reset();
-        if (m_iocp) m_iocp->term();
-        m_iocp.reset();
-        CoUninitialize();
-    }
-    void moduleLoad() override { InitInstance(); }
-    void moduleUnload() override { ExitInstance(); }
-
-    CTessaroLive* connector() { return m_connector.get(); }
-
-private:
-    std::unique_ptr<CIocpLibrary> m_iocp;
-    std::unique_ptr<CTessaroLive> m_connector;
-};
-
-CLiveConnectorApp g_app;
+CLiveConnectorApp g_app(g_log, g_codec, g_scale);
 
 CTessaroLive* conn()
 {

@@ -292,6 +292,11 @@ public:
     {
         return inRange(getInt(key, fallback), lo, hi, fallback);
     }
+    // As above, but a present value outside lo..hi gives `outside`.
+    int getInt(const QString& key, int fallback, int lo, int hi, int outside)
+    {
+        return m_ini.find(m_group, key) ? inRange(getInt(key, fallback), lo, hi, outside) : fallback;
+    }
     static int inRange(int v, int lo, int hi, int fallback) { return v < lo || v > hi ? fallback : v; }
     bool getBool(const QString& key, bool fallback);
     // Flag lists over inputs: one character a flag, "1" where it is set. Reading takes the first 20 characters; a

@@ -1,5 +1,7 @@
 #include "app/tproperty.h"
 
+#include "app/caps.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -43,6 +45,14 @@ void TProperty::osdRead()
     if (s.hdddisp != 0 && s.hdddisp != 1) s.hdddisp = 0;
 }
 
+int outputResolutionCount()
+{
+    VoutCaps vout{};
+    // without the board's list the three resolutions every board has
+    if (fetchCaps(nullptr, nullptr, &vout) != 0) return 3;
+    return std::clamp(int(vout.res2_count), 1, 10);
+}
+
 void TProperty::displayDefaults()
 {
     m_data.display = DisplayProp{1, 0, 1, 0};
@@ -69,7 +79,8 @@ void TProperty::displayRead()
     s.seqdur = getInt("seqdur", s.seqdur);
     s.ratio = getInt("ratio", s.ratio, 0, 1);
     endGroup();
-    if (uint32_t(s.res) > 2) s.res = 0;
+    // an index the board's output list does not have reads as the first resolution
+    if (s.res < 0 || s.res >= outputResolutionCount()) s.res = 0;
     if (uint32_t(s.seqdur) > 4) s.seqdur = 0;
 }
 
@@ -146,8 +157,8 @@ void TProperty::spotRead()
     beginGroup(QStringLiteral("SPOT"));
     s.mode = getInt("mode", s.mode, 0, 1);
     s.dwell = getInt("dwell", s.dwell, 0, 4);
-    // a negative slot ends the sequence
-    for (int i = 0; i < n; ++i) s.orders[i] = getInt(keyName("orders", i), s.orders[i], -1, kSpotSlots - 1);
+    // -1 ends the sequence; a camera the board does not have reads as an empty slot
+    for (int i = 0; i < n; ++i) s.orders[i] = getInt(keyName("orders", i), s.orders[i], -1, n - 1, -1);
     endGroup();
 }
 

@@ -315,7 +315,8 @@ void TBackupWnd::setRange(int dateId, int hours, int minutes, int seconds, int l
 void TBackupWnd::detectExtSd(const BackupDevReport* report)
 {
     m_scanning = false;
-    if (!report) return;
+    // a window closed meanwhile (log-out, upgrade) goes no further
+    if (!report || !isVisible()) return;
     m_report = *report;
     const BackupDevInfo& disc = m_report.dev[0];
     const BackupDevInfo& usb = m_report.dev[1];
@@ -347,7 +348,7 @@ void TBackupWnd::detectExtSd(const BackupDevReport* report)
 
 void TBackupWnd::mountExtSd(const BackupDevReport* report)
 {
-    if (!report) return;
+    if (!report || !isVisible()) return;
     m_bd = report->dev[1];
     if (m_bd.type != 2 || m_bd.mounted == 0) {
         m_device = Dev_None;

@@ -256,11 +256,14 @@ void TSearchWnd::sl_today(int day, int dayidx)
 
 void TSearchWnd::sl_timeout()
 {
+    // a window closed meanwhile (exit, log-out, upgrade) loads no day and leaves the status box alone
+    if (!isVisible()) return;
     sl_today(m_keptDay, m_keptDayIdx);
 }
 
 void TSearchWnd::sl_timeoutMsg()
 {
+    if (!isVisible()) return;
     send(Act_StatusOff);
 }
 
@@ -370,6 +373,7 @@ void TSearchWnd::replyLoadDb(const MonthIndex* month)
 
 void TSearchWnd::sl_timeoutOverlap()
 {
+    if (!isVisible()) return;
     auto* msg = qobject_cast<TMsgWnd*>(g_obj.msgWnd);
     if (!msg) return;
     connect(msg, &TMsgWnd::sg_request, this, &TSearchWnd::sl_fromMsg, Qt::UniqueConnection);

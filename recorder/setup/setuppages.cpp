@@ -5,7 +5,11 @@
 #include "setup/tsetupaddr.h"
 #include "setup/tsetupalarm.h"
 #include "setup/tsetupaudio.h"
+#include "setup/tsetupcamera.h"
+#include "setup/tsetupcolor.h"
+#include "setup/tsetupctrl.h"
 #include "setup/tsetupddns.h"
+#include "setup/tsetupdisp.h"
 #include "setup/tsetupemail.h"
 #include "setup/tsetupeventin.h"
 #include "setup/tsetupgroup.h"
@@ -17,6 +21,7 @@
 #include "setup/tsetuprecord.h"
 #include "setup/tsetupschedule.h"
 #include "setup/tsetupsmart.h"
+#include "setup/tsetupspot.h"
 #include "setup/tsetupstatus.h"
 #include "setup/tsetupstrg.h"
 #include "setup/tsetupstandins.h"
@@ -37,8 +42,8 @@ const SetupPageInfo kPages[] = {
      false,
      {Act_OsdAlpha},
      &makePage<TSetupOsd>},
-    {Btn_Display_Disp, Btn_Display, 3, {IDX_PROP_DISPLAY}, 0, false, {Act_VgaReso}, plain},
-    {Btn_Display_Spot, Btn_Display, 4, {IDX_PROP_SPOT}, 0, false, {}, plain},
+    {Btn_Display_Disp, Btn_Display, 3, {IDX_PROP_DISPLAY}, 0, false, {Act_VgaReso}, &makePage<TSetupDisp>},
+    {Btn_Display_Spot, Btn_Display, 4, {IDX_PROP_SPOT}, 0, false, {}, &makePage<TSetupSpot>},
     {Btn_Display_Color,
      Btn_Display,
      67,
@@ -46,7 +51,7 @@ const SetupPageInfo kPages[] = {
      0,
      true,
      {Act_ColorAll, Act_ColorBright, Act_ColorContrast, Act_ColorSat, Act_ColorHue},
-     plain},
+     &makePage<TSetupColor>},
     // Record
     {Btn_Record_Record, Btn_Record, 5, {IDX_PROP_RECORD}, Act_InfoStrg, false, {Act_InfoStrg}, &makePage<TSetupRecord>},
     {Btn_Record_Group, Btn_Record, 68, {IDX_PROP_GROUP}, Act_InfoStrg, false, {Act_InfoStrg}, &makePage<TSetupGroup>},
@@ -54,7 +59,7 @@ const SetupPageInfo kPages[] = {
     {Btn_Record_Holiday, Btn_Record, 60, {IDX_PROP_HOLIDAY}, 0, false, {}, &makePage<TSetupHoliday>},
     {Btn_Record_Eventin, Btn_Record, 70, {IDX_PROP_EVENT}, 0, false, {}, &makePage<TSetupEventin>},
     // Device
-    {Btn_Device_Camera, Btn_Device, 71, {IDX_PROP_CAM}, 0, false, {}, plain},
+    {Btn_Device_Camera, Btn_Device, 71, {IDX_PROP_CAM}, 0, false, {}, &makePage<TSetupCamera>},
     {Btn_Device_Private, Btn_Device, 343, {IDX_PROP_PRIVATE}, 0, true, {Act_PrivacyArea}, plain},
     {Btn_Device_Audio, Btn_Device, 72, {IDX_PROP_AUDIO}, 0, false, {Act_AudioSet}, &makePage<TSetupAudio>},
     {Btn_Device_Motion,
@@ -67,7 +72,7 @@ const SetupPageInfo kPages[] = {
      plain},
     {Btn_Device_Alarm, Btn_Device, 74, {IDX_PROP_ALARM}, 0, false, {}, &makePage<TSetupAlarm>},
     {Btn_Device_Ptz, Btn_Device, 13, {IDX_PROP_PTZ}, 0, true, {Act_PtzSet, 52, 53, 54, Act_PtzMoveLast}, plain},
-    {Btn_Device_Ctrl, Btn_Device, 75, {IDX_PROP_CONTROL}, 0, false, {}, plain},
+    {Btn_Device_Ctrl, Btn_Device, 75, {IDX_PROP_CONTROL}, 0, false, {}, &makePage<TSetupCtrl>},
     {Btn_Device_Pos, Btn_Device, 376, {IDX_PROP_POS}, Act_InfoPos, false, {Act_InfoPos}, &makePage<TSetupPos>},
     // Network
     {Btn_Network_Addr, Btn_Network, 76, {IDX_PROP_NETADDR}, 0, false, {Act_InfoDhcp}, &makePage<TSetupAddr>},

@@ -400,7 +400,8 @@ void TSetupPage::evtKeydown(int key)
         emit sg_action(Act_Cancel, 0, 0);
         return;
     }
-    keymapKeydown(key, m_keymap.data(), int(m_keymap.size()), m_fallback);
+    const bool jog = key == JOG_LEFT_KEY || key == JOG_RIGHT_KEY;
+    keymapKeydown(key, m_keymap.data(), int(m_keymap.size()), jog && m_jogFallback ? m_jogFallback : m_fallback);
     // Up or Down onto the first camera button lands on the selected camera's
     TButton* selected = cameraButton(m_camera);
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && !m_camButtons.empty() && m_focus == m_camButtons.front() &&

@@ -127,6 +127,8 @@ public:
     TButton* m_btnApply = nullptr;
     TButton* m_btnMenu = nullptr;
     QWidget* m_fallback = nullptr;
+    // The jog keys' fallback where it is not m_fallback.
+    QWidget* m_jogFallback = nullptr;
     int m_camera = 0;
     QRect m_previewArea;
     // Left of the page buttons: the first control (To_Self) or another target (the last camera button).

@@ -64,3 +64,4 @@ void skinScreens(Gallery& g);
 void keyboardScreens(Gallery& g);
 void listScreens(Gallery& g);
 void pcScreens(Gallery& g);
+void setupDisplayScreens(Gallery& g);

@@ -72,6 +72,14 @@ const MendCase kMends[] = {
     {"InfoAutoAsBoolean", "[INFOBAR]\nauto=true\n", [](const SettingsRecord& d) { return d.info.autoHide; }, 1},
     {"DateOutOfRange", "[DTFORM]\ndate=9\n", [](const SettingsRecord& d) { return d.dtform.date; }, 0},
     {"SpotOrderEmptySlot", "[SPOT]\norders03=-1\n", [](const SettingsRecord& d) { return d.spot.orders[3]; }, -1},
+    {"SpotOrderLastCamera", "[SPOT]\norders03=15\n", [](const SettingsRecord& d) { return d.spot.orders[3]; }, 15},
+    {"SpotOrderBeyondCameras", "[SPOT]\norders03=16\n", [](const SettingsRecord& d) { return d.spot.orders[3]; }, -1},
+    {"SpotOrderBeyondTable", "[SPOT]\norders03=25\n", [](const SettingsRecord& d) { return d.spot.orders[3]; }, -1},
+    {"SpotOrderBelowEmpty", "[SPOT]\norders03=-2\n", [](const SettingsRecord& d) { return d.spot.orders[3]; }, -1},
+    {"SpotOrderMissing", "[SPOT]\nmode=0\n", [](const SettingsRecord& d) { return d.spot.orders[3]; }, 3},
+    {"SpotModeTwo", "[SPOT]\nmode=2\n", [](const SettingsRecord& d) { return d.spot.mode; }, 1},
+    {"SpotDwellFive", "[SPOT]\ndwell=5\n", [](const SettingsRecord& d) { return d.spot.dwell; }, 1},
+    {"SpotDwellNegative", "[SPOT]\ndwell=-1\n", [](const SettingsRecord& d) { return d.spot.dwell; }, 1},
     {"SearchInterval", "[SEARCHOPT]\nInterval=1\n", [](const SettingsRecord& d) { return d.searchopt.interval; }, 1},
 };
 
