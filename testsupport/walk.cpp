@@ -166,6 +166,7 @@ int Walk::run(const std::function<void(Walk&)>& scenario)
     dalsim::reset();
     // the scenario fires the ticks
     dalsim::setTickInterval(24 * 3600 * 1000);
+    if (m_options.beforeStart) m_options.beforeStart();
 
     // The event loop the recorder would run, with the scenario on its own thread once `ready` holds.
     auto walkLoop = [&](const std::function<bool()>& ready) {

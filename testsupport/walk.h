@@ -34,6 +34,8 @@ public:
         bool tickAfterStart = true; // the first tick, as a second after the start
         bool boardTest = false;     // no factory marker: the start runs the board test
         QString deviceIni;          // more lines of the simulated board's settings file ("/dvr/dalsim.ini")
+        // runs after the simulated layer is reset and before the recorder starts (dalsim::setCaps, say)
+        std::function<void()> beforeStart;
     };
 
     explicit Walk(const Options& options);

@@ -237,6 +237,8 @@ public:
     int getClientInfo();
     void writeWebAccount();
     void setTime(int diff);
+    // The device clock in seconds since 1970: the time setTime moves.
+    qint64 clockSeconds() const;
     int rtcSeconds();
     // Seconds of the time in the first line of "hwclock -r", or 0 when the line holds none.
     static int parseRtcLine(const QByteArray& line);

@@ -10,6 +10,7 @@
 #include "setup/tsetupctrl.h"
 #include "setup/tsetupddns.h"
 #include "setup/tsetupdisp.h"
+#include "setup/tsetupdt.h"
 #include "setup/tsetupemail.h"
 #include "setup/tsetupeventin.h"
 #include "setup/tsetupgroup.h"
@@ -25,6 +26,7 @@
 #include "setup/tsetupstatus.h"
 #include "setup/tsetupstrg.h"
 #include "setup/tsetupstandins.h"
+#include "setup/tsetupuser.h"
 
 namespace
 {

@@ -14,7 +14,7 @@ namespace
 {
 
 // The matrix: row labels on the left, column numbers on top, one cell picture per pitch.
-constexpr int GridX = 110, GridY = 40, PitchX = 24, PitchY = 20, LabelX = 12;
+constexpr int GridX = 110, GridY = 40, GridW = 480, GridH = 400, LabelX = 12;
 
 // The checked picture of values 1 (sensor), 2 (motion), 3 (all three) and 4 (text input).
 constexpr int kPicture[4] = {70, 71, 69, 179};
@@ -38,15 +38,19 @@ void TSetupEventin::build()
     QPixmap* off = g_obj.res ? g_obj.res->pixmap(68) : nullptr;
     for (int v = 0; v < 4; ++v) {
         m_pictures[v].reset(new QIcon);
-        TRes::addIcon(m_pictures[v].get(), g_obj.res ? g_obj.res->pixmap(kPicture[v]) : nullptr, 1, 1);
-        TRes::addIcon(m_pictures[v].get(), off, 1, 0);
+        TRes::addIcon(m_pictures[v].get(), g_obj.res ? g_obj.res->pixmap(kPicture[v]) : nullptr,
+                      TRes::frames(kPicture[v]), 1);
+        TRes::addIcon(m_pictures[v].get(), off, TRes::frames(68), 0);
     }
     const QSize pic = TRes::size(68);
     const int n = count(0);
+    // fewer cameras spread the cells wider
+    m_pitchX = qBound(24, GridW / qMax(1, n), 60);
+    m_pitchY = qBound(20, GridH / qMax(1, n), 36);
     for (int k = 0; k < Cells; ++k) {
         const int r = k / Side, c = k % Side;
         auto* b = new TButton(this, m_pictures[2].get(), QString(), k, TRes::themeColor(0), 5);
-        b->setGeometry(GridX + c * PitchX, GridY + r * PitchY, pic.width() + 4, pic.height() + 4);
+        b->setGeometry(GridX + c * m_pitchX, GridY + r * m_pitchY, pic.width() + 4, pic.height() + 4);
         b->setVisible(r < n && c < n);
         m_cells[k] = b;
         addCtl(b, Kind_Button);
@@ -132,9 +136,9 @@ void TSetupEventin::evtPaint(QPaintEvent*)
     p.drawText(QRect(LabelX, GridY - 24, GridX - LabelX - 8, 20), Qt::AlignRight | Qt::AlignVCenter,
                TString::uiText(27));
     for (int c = 0; c < n; ++c)
-        p.drawText(QRect(GridX + c * PitchX - 4, GridY - 24, pic.width() + 8, 20), Qt::AlignCenter,
+        p.drawText(QRect(GridX + c * m_pitchX - 4, GridY - 24, pic.width() + 8, 20), Qt::AlignCenter,
                    QString::asprintf("%d", c + 1));
     for (int r = 0; r < n; ++r)
-        p.drawText(QRect(LabelX, GridY + r * PitchY, GridX - LabelX - 8, pic.height()),
+        p.drawText(QRect(LabelX, GridY + r * m_pitchY, GridX - LabelX - 8, pic.height()),
                    Qt::AlignRight | Qt::AlignVCenter, TString::uiText(71) + QString::asprintf("%d", r + 1));
 }

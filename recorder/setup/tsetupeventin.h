@@ -47,4 +47,6 @@ private:
 
     TButton* m_cells[Cells] = {};
     std::unique_ptr<QIcon> m_pictures[4];
+    int m_pitchX = 24;
+    int m_pitchY = 20;
 };

@@ -195,8 +195,8 @@ void TSetupRecord::build()
             addCtl(m_btnApplyAll, Kind_Button);
             if (!m_iconCheck) {
                 m_iconCheck.reset(new QIcon);
-                TRes::addIcon(m_iconCheck.get(), g_obj.res ? g_obj.res->pixmap(69) : nullptr, 1, 1);
-                TRes::addIcon(m_iconCheck.get(), g_obj.res ? g_obj.res->pixmap(68) : nullptr, 1, 0);
+                TRes::addIcon(m_iconCheck.get(), g_obj.res ? g_obj.res->pixmap(69) : nullptr, TRes::frames(69), 1);
+                TRes::addIcon(m_iconCheck.get(), g_obj.res ? g_obj.res->pixmap(68) : nullptr, TRes::frames(68), 0);
             }
             m_btnAudio = new TButton(this, m_iconCheck.get(), QString(), BtnAudio, TRes::themeColor(0), 5);
             const int h = TRes::size(68).height() + 4;

@@ -50,8 +50,8 @@ void TSetupSchedule::build()
 
     if (!m_iconCheck) {
         m_iconCheck.reset(new QIcon);
-        TRes::addIcon(m_iconCheck.get(), g_obj.res ? g_obj.res->pixmap(69) : nullptr, 1, 1);
-        TRes::addIcon(m_iconCheck.get(), g_obj.res ? g_obj.res->pixmap(68) : nullptr, 1, 0);
+        TRes::addIcon(m_iconCheck.get(), g_obj.res ? g_obj.res->pixmap(69) : nullptr, TRes::frames(69), 1);
+        TRes::addIcon(m_iconCheck.get(), g_obj.res ? g_obj.res->pixmap(68) : nullptr, TRes::frames(68), 0);
     }
     const int box = TRes::size(68).height() + 4;
     auto check = [&](int id) {

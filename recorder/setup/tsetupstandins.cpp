@@ -25,12 +25,6 @@ void TSetupStandin::evtPaint(QPaintEvent* e)
     p.drawText(QRect(0, 0, width(), 40), Qt::AlignCenter, row ? TString::uiText(row->caption) : QString());
 }
 
-void TSetupDt::setTime(int flag, const QString& text)
-{
-    m_timeFlag = flag;
-    m_timeText = text;
-}
-
 void TSetupSlog::setPages(const PageCounts*) {}
 void TSetupSlog::fillList(const LogPageInfo*) {}
 void TSetupSlog::openExtSd() {}

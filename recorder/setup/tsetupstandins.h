@@ -29,23 +29,6 @@ public:
     int m_veto = 0;
 };
 
-class TSetupDt : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    void setTime(int flag, const QString& text);
-    int m_timeFlag = -1;
-    QString m_timeText;
-};
-
-class TSetupUser : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-};
-
 class TSetupSlog : public TSetupStandin
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "app/tstring.h"
 #include "dvr/setupacts.h"
 #include "setup/setuppages.h"
+#include "setup/tsetupdt.h"
 #include "setup/tsetuppage.h"
 #include "setup/tsetupstandins.h"
 #include "toolkit/tbutton.h"

@@ -58,6 +58,7 @@ void setupScreens(Gallery& g);
 void boardtestScreens(Gallery& g);
 void networkScreens(Gallery& g);
 void netSetupScreens(Gallery& g);
+void recordScreens(Gallery& g);
 void storageScreens(Gallery& g);
 void toolkitScreens(Gallery& g);
 void skinScreens(Gallery& g);

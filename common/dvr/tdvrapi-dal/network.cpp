@@ -394,6 +394,11 @@ void TDVRAPI::setTime(int diff)
     DalSysSetTime(DalSysGetTime() + qint64(diff));
 }
 
+qint64 TDVRAPI::clockSeconds() const
+{
+    return qint64(DalSysGetTime());
+}
+
 int TDVRAPI::parseRtcLine(const QByteArray& line)
 {
     const QByteArray first = line.left(1000);

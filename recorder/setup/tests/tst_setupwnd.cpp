@@ -9,6 +9,7 @@
 #include "app/props_network.h"
 #include "app/tproperty.h"
 #include "setup/tsetupaddr.h"
+#include "setup/tsetupdt.h"
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
 #include "setup/tsetuprecord.h"
@@ -215,11 +216,12 @@ TEST_F(SetupWndTest, RoutedAnswersReachTheirPages)
     EXPECT_EQ(page<TSetupPos>(Btn_Device_Pos)->m_ports[1], 0);
     // outside 48-75
     frame()->reply(Act_ConfImport, 0, nullptr);
-    frame()->setDtTime(1, "2026/01/02");
-    EXPECT_EQ(page<TSetupDt>(Btn_System_Dt)->m_timeFlag, -1);
+    const QDateTime given(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    frame()->setDtTime(1, "2026/01/02 03:04:05");
+    EXPECT_NE(page<TSetupDt>(Btn_System_Dt)->m_refTime, given);
     openPage(Btn_System_Dt);
-    frame()->setDtTime(1, "2026/01/02");
-    EXPECT_EQ(page<TSetupDt>(Btn_System_Dt)->m_timeText, "2026/01/02");
+    frame()->setDtTime(1, "2026/01/02 03:04:05");
+    EXPECT_EQ(page<TSetupDt>(Btn_System_Dt)->m_refTime, given);
 }
 
 TEST_F(SetupWndTest, AddressPageShownAsksForTheAddress)

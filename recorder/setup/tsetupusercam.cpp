@@ -1,0 +1,247 @@
+#include "setup/tsetupusercam.h"
+
+#include "app/gobj.h"
+#include "app/tconfig.h"
+#include "app/tproperty.h"
+#include "app/tstring.h"
+#include "dvr/dvrprops.h"
+#include "toolkit/tbutton.h"
+#include "toolkit/tres.h"
+
+#include <QIcon>
+#include <QPainter>
+
+#include <cstring>
+
+namespace
+{
+
+// Layout of the dialog: the title, the camera numbers, the Local and Network rows, OK and CANCEL at the bottom.
+constexpr int TitleH = 30, NumbersY = 44, NumbersH = 18, RowY = 66, RowH = 34, CheckSize = 20;
+constexpr int CaptionX = 8, CaptionW = 104, ColX = 118, ColW = 24, AllGap = 6;
+
+QPixmap* picture(int id)
+{
+    return g_obj.res ? g_obj.res->pixmap(id) : nullptr;
+}
+
+} // namespace
+
+TSetupUserCam::TSetupUserCam(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
+{
+    setWindowModality(Qt::ApplicationModal);
+}
+
+TSetupUserCam::~TSetupUserCam() = default;
+
+UserProp* TSetupUserCam::section()
+{
+    return g_obj.config ? static_cast<UserProp*>(g_obj.config->getproperty(IDX_PROP_USER, 0)) : nullptr;
+}
+
+int TSetupUserCam::cameraCount()
+{
+    return qBound(0, dvrprops::videos(0), 20);
+}
+
+int TSetupUserCam::columnX(int c) const
+{
+    return ColX + c * ColW + (c == 20 ? AllGap : 0);
+}
+
+void TSetupUserCam::init(QPixmap*)
+{
+    m_background = picture(120);
+    m_iconCheck.reset(new QIcon);
+    TRes::addIcon(m_iconCheck.get(), picture(69), 1, 1);
+    TRes::addIcon(m_iconCheck.get(), picture(68), 1, 0);
+    if (QPixmap* face = picture(19)) m_iconBtn.reset(TRes::makeIcon(face, 4, 0));
+    for (int id = 0; id < Buttons; ++id) {
+        if (id == 42) continue;
+        if (id == BtnOk || id == BtnCancel) {
+            m_btn[id] = new TButton(this, m_iconBtn.get(), QString(), id, TRes::themeColor(0), 4);
+            m_btn[id]->resize(TRes::size(19));
+            continue;
+        }
+        auto* b = new TButton(this, m_iconCheck.get(), QString(), id, TRes::themeColor(0), 5);
+        b->resize(CheckSize, CheckSize);
+        const int row = id / RowCols, col = id % RowCols;
+        b->move(columnX(col) + (ColW - CheckSize) / 2, RowY + row * RowH + (RowH - CheckSize) / 2);
+        b->setVisible(col == 20);
+        m_btn[id] = b;
+    }
+    const QSize b = TRes::size(19);
+    const int y = height() - b.height() - 10;
+    m_btn[BtnOk]->move(width() / 2 - b.width() - 10, y);
+    m_btn[BtnCancel]->move(width() / 2 + 10, y);
+    m_keymap.resize(KeymapSize);
+    evtLanguage();
+}
+
+void TSetupUserCam::connectTo()
+{
+    for (TButton* b : m_btn)
+        if (b) connect(b, &TButton::sg_clicked, this, &TSetupUserCam::sl_btnclicked, Qt::UniqueConnection);
+}
+
+void TSetupUserCam::disconnectFrom()
+{
+    for (TButton* b : m_btn)
+        if (b) disconnect(b, &TButton::sg_clicked, this, &TSetupUserCam::sl_btnclicked);
+}
+
+void TSetupUserCam::setTitle(const QString& title)
+{
+    m_title = title;
+    update();
+}
+
+void TSetupUserCam::setUser(int slot)
+{
+    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 0);
+    const int users = dev ? qBound(0, int(dev->users), 8) : 0;
+    m_user = slot >= 0 && slot < users ? slot : 0;
+}
+
+void TSetupUserCam::buildKeymap()
+{
+    // places 0-20 the Local row, 21-41 the Network row, 42 OK, 43 CANCEL
+    TButton* ok = m_btn[BtnOk];
+    TButton* cancel = m_btn[BtnCancel];
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < RowCols; ++c) {
+            KeymapEntry& k = m_keymap[size_t(RowCols * r + c)];
+            k.id = 14;
+            k.widget = m_btn[RowCols * r + c];
+            k.right = m_btn[RowCols * r + (c + 1) % RowCols];
+            k.left = m_btn[RowCols * r + (c + RowCols - 1) % RowCols];
+            k.down = r == 0 ? m_btn[RowCols + c] : ok;
+            k.up = r == 1 ? m_btn[c] : ok;
+        }
+    for (TButton* b : {ok, cancel}) {
+        KeymapEntry& k = m_keymap[b == ok ? 42 : 43];
+        k.id = 14;
+        k.widget = b;
+        k.right = k.left = b == ok ? cancel : ok;
+        k.down = m_btn[0];
+        k.up = m_btn[FirstNet];
+    }
+}
+
+void TSetupUserCam::evtShow()
+{
+    m_cameras = cameraCount();
+    const UserProp* u = section();
+    for (int c = 0; c < 20; ++c) {
+        const bool shown = c < m_cameras;
+        m_btn[c]->setVisible(shown);
+        m_btn[FirstNet + c]->setVisible(shown);
+        if (shown && u) {
+            m_btn[c]->setChecked(u->users[m_user].camlocal[c] != 0);
+            m_btn[FirstNet + c]->setChecked(u->users[m_user].camnet[c] != 0);
+        }
+    }
+    buildKeymap();
+    evtLanguage();
+    m_focus = m_btn[0];
+    m_btn[0]->setFocus(Qt::OtherFocusReason);
+    // taken last: what CANCEL gives back
+    m_restoreTaken = u != nullptr;
+    if (u) std::memcpy(&m_restore, u, sizeof m_restore);
+}
+
+void TSetupUserCam::evtLanguage()
+{
+    if (m_btn[BtnOk]) m_btn[BtnOk]->setCaption(TString::uiText(23));
+    if (m_btn[BtnCancel]) m_btn[BtnCancel]->setCaption(TString::uiText(24));
+    update();
+}
+
+void TSetupUserCam::sl_btnclicked(int id, int)
+{
+    UserProp* u = section();
+    if (!u) return;
+    UserEntry& e = u->users[m_user];
+    if (id == AllLocal || id == AllNet) {
+        const bool on = m_btn[id]->isChecked();
+        uint8_t* flags = id == AllLocal ? e.camlocal : e.camnet;
+        const int first = id == AllLocal ? 0 : FirstNet;
+        for (int c = 0; c < 20; ++c) {
+            flags[c] = on ? 1 : 0;
+            m_btn[first + c]->setChecked(on);
+        }
+        return;
+    }
+    if (id >= 0 && id < 20) {
+        e.camlocal[id] = e.camlocal[id] ? 0 : 1;
+        m_btn[id]->setChecked(e.camlocal[id] != 0);
+        return;
+    }
+    if (id >= FirstNet && id < AllNet) {
+        uint8_t& f = e.camnet[id - FirstNet];
+        f = f ? 0 : 1;
+        m_btn[id]->setChecked(f != 0);
+        return;
+    }
+    if (id == BtnOk) {
+        m_restoreTaken = false;
+        hideWnd();
+    } else if (id == BtnCancel) {
+        // only a copy of this showing goes back
+        if (m_restoreTaken) std::memcpy(u, &m_restore, sizeof m_restore);
+        m_restoreTaken = false;
+        hideWnd();
+    }
+}
+
+void TSetupUserCam::evtKeydown(int key)
+{
+    KeymapEntry* map = m_keymap.data();
+    const int n = int(m_keymap.size());
+    switch (key) {
+    case Qt::Key_Escape:
+        sl_btnclicked(BtnCancel, 0);
+        return;
+    case Qt::Key_Enter:
+        m_focus = keymapFocus(map, n);
+        postSpace(m_focus, true);
+        return;
+    case JOG_LEFT_KEY:
+    case JOG_RIGHT_KEY:
+        m_focus = keymapNext(key, map, n);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        m_focus = keymapMove(key, map, n);
+        break;
+    default:
+        return;
+    }
+    if (!m_focus) m_focus = m_btn[0];
+    m_focus->setFocus(Qt::OtherFocusReason);
+}
+
+void TSetupUserCam::evtKeyup(int key)
+{
+    if (key == Qt::Key_Enter) postSpace(m_focus, false);
+}
+
+void TSetupUserCam::evtPaint(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_background && m_background->width() > 1)
+        p.drawPixmap(0, 0, *m_background);
+    else
+        p.fillRect(rect(), TRes::themeColor(33));
+    p.setPen(TRes::themeColor(6));
+    p.drawText(QRect(0, 4, width(), TitleH), Qt::AlignCenter, m_title);
+    p.setPen(TRes::themeColor(7));
+    for (int c = 0; c < m_cameras; ++c)
+        p.drawText(QRect(columnX(c), NumbersY, ColW, NumbersH), Qt::AlignCenter, QString::asprintf("%d", c + 1));
+    p.drawText(QRect(columnX(20) - 8, NumbersY, ColW + 16, NumbersH), Qt::AlignCenter, TString::uiText(52));
+    const int align = Qt::AlignRight | Qt::AlignVCenter;
+    p.drawText(QRect(CaptionX, RowY, CaptionW, RowH), align, TString::uiText(191));
+    p.drawText(QRect(CaptionX, RowY + RowH, CaptionW, RowH), align, TString::uiText(7));
+}
