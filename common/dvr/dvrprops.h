@@ -48,6 +48,11 @@ inline int videos(int live)
     const auto* s = section<DeviceRecord>(IDX_PROP_DEVICES, live);
     return s ? s->videos : 0;
 }
+// The firmware version word as text: 1021 is "1.0.2.1", 12345 "12.3.4.5".
+inline QString versionText(int v)
+{
+    return QString::asprintf("%d.%d.%d.%d", v / 1000, (v % 1000) / 100, (v % 100) / 10, v % 10);
+}
 // Ticks a text-input line stays on the live view.
 inline int textOverlayTicks()
 {

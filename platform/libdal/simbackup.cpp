@@ -604,7 +604,8 @@ int DalBackupMount(void)
             s.mounted = m && m->present && QDir().mkpath(folderOf(m->name));
             return s.mounted;
         });
-        backupCall(CBT_BACKUP_MOUNT, ok ? 0 : -1);
+        // the mount result as the bridge passes it on: 1 mounted, 0 failed
+        backupCall(CBT_BACKUP_MOUNT, ok ? 1 : 0);
         return false;
     });
     return 0;

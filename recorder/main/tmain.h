@@ -98,8 +98,6 @@ public:
 
     // Writes the upgrade panel picture for the firmware installer.
     void readyUpgradeImage(const char* path, const char* version);
-    // The current version text of a DEVICES version number ("1.0.2.1" for 1021).
-    static QString versionText(int version);
 
     // Device notifications, the tick, device keys and the log-in (menu, notify and tick modules).
     void routeKey(int state, int key);

@@ -7,6 +7,7 @@
 #include "setup/tsetupaudio.h"
 #include "setup/tsetupcamera.h"
 #include "setup/tsetupcolor.h"
+#include "setup/tsetupconfig.h"
 #include "setup/tsetupctrl.h"
 #include "setup/tsetupddns.h"
 #include "setup/tsetupdisp.h"
@@ -15,12 +16,15 @@
 #include "setup/tsetupeventin.h"
 #include "setup/tsetupgroup.h"
 #include "setup/tsetupholiday.h"
+#include "setup/tsetupmotion.h"
 #include "setup/tsetupnetctrl.h"
 #include "setup/tsetuposd.h"
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
+#include "setup/tsetupprivate.h"
 #include "setup/tsetuprecord.h"
 #include "setup/tsetupschedule.h"
+#include "setup/tsetupslog.h"
 #include "setup/tsetupsmart.h"
 #include "setup/tsetupspot.h"
 #include "setup/tsetupstatus.h"
@@ -62,7 +66,7 @@ const SetupPageInfo kPages[] = {
     {Btn_Record_Eventin, Btn_Record, 70, {IDX_PROP_EVENT}, 0, false, {}, &makePage<TSetupEventin>},
     // Device
     {Btn_Device_Camera, Btn_Device, 71, {IDX_PROP_CAM}, 0, false, {}, &makePage<TSetupCamera>},
-    {Btn_Device_Private, Btn_Device, 343, {IDX_PROP_PRIVATE}, 0, true, {Act_PrivacyArea}, plain},
+    {Btn_Device_Private, Btn_Device, 343, {IDX_PROP_PRIVATE}, 0, true, {Act_PrivacyArea}, &makePage<TSetupPrivate>},
     {Btn_Device_Audio, Btn_Device, 72, {IDX_PROP_AUDIO}, 0, false, {Act_AudioSet}, &makePage<TSetupAudio>},
     {Btn_Device_Motion,
      Btn_Device,
@@ -71,7 +75,7 @@ const SetupPageInfo kPages[] = {
      0,
      true,
      {Act_MotionArea, Act_MotionSens, Act_MotionTrace},
-     plain},
+     &makePage<TSetupMotion>},
     {Btn_Device_Alarm, Btn_Device, 74, {IDX_PROP_ALARM}, 0, false, {}, &makePage<TSetupAlarm>},
     {Btn_Device_Ptz, Btn_Device, 13, {IDX_PROP_PTZ}, 0, true, {Act_PtzSet, 52, 53, 54, Act_PtzMoveLast}, plain},
     {Btn_Device_Ctrl, Btn_Device, 75, {IDX_PROP_CONTROL}, 0, false, {}, &makePage<TSetupCtrl>},

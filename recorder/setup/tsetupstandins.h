@@ -11,9 +11,6 @@
 
 #include <vector>
 
-struct PageCounts;
-struct LogPageInfo;
-
 // A page of the base alone; it keeps the answers routed to it (types in order).
 class TSetupStandin : public TSetupPage
 {
@@ -27,26 +24,4 @@ public:
 
     std::vector<int> m_answers;
     int m_veto = 0;
-};
-
-class TSetupSlog : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    void setPages(const PageCounts* counts);
-    void fillList(const LogPageInfo* page);
-    void openExtSd();
-    void askExportName(const void* data);
-    void answer(int type, void* data) override;
-};
-
-class TSetupConfig : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    void openExtSd(const void* data);
-    void chooseFile(const void* data);
-    void answer(int type, void* data) override;
 };

@@ -55,6 +55,7 @@ using ScreenModule = void (*)(Gallery&);
 // The walk's modules run the real start-up (and its g_obj); the sheets' modules run on the gallery's own g_obj.
 void walkScreens(Gallery& g);
 void setupScreens(Gallery& g);
+void zoneScreens(Gallery& g);
 void boardtestScreens(Gallery& g);
 void networkScreens(Gallery& g);
 void netSetupScreens(Gallery& g);

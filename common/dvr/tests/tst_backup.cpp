@@ -95,7 +95,7 @@ protected:
     int openForBackup(unsigned bd)
     {
         api->mountExtSd(5, 28, 1, bd);
-        EXPECT_EQ(waitFor(SIG_BD_MOUNT).rs, 0);
+        EXPECT_EQ(waitFor(SIG_BD_MOUNT).rs, 1);
         EXPECT_EQ(api->openBackupDb(~0x3u, 0), 1);
         EXPECT_EQ(waitFor(SIG_BD_DB).rs, 0);
         const QVector<BackupDate> dates = api->backupDates();
@@ -289,7 +289,7 @@ TEST_F(BackupTest, MountWithoutAStickFails)
     dalsim::plugMedium("STICK", false);
     dalsim::clearJournal();
     api->mountExtSd(5, 28, 1, 1);
-    EXPECT_EQ(waitFor(SIG_BD_MOUNT).rs, -1);
+    EXPECT_EQ(waitFor(SIG_BD_MOUNT).rs, 0);
     EXPECT_EQ(dalsim::journalNames("DalBackup"),
               (std::vector<std::string>{"DalBackupUmount", "DalBackupCloseDb", "DalBackupSetBd", "DalBackupMount",
                                         "DalBackupGetBd", "DalBackupGetBd"}));

@@ -1,6 +1,7 @@
 // The main window's window table, start-up timing and screen regions, read back from the simulated layer.
 #include "mainfixture.h"
 
+#include "dvr/dvrprops.h"
 #include "main/windows.h"
 #include "main/tinfo.h"
 #include "toolkit/tmsgwnd.h"
@@ -253,7 +254,7 @@ TEST_F(MainWindowTest, UpgradePanelIsRaw565OfItsFixedSize)
         return quint16(uchar(raw[i]) | (uchar(raw[i + 1]) << 8));
     };
     EXPECT_EQ(px(280, 130), 0x001F); // inside the blue download box
-    EXPECT_EQ(TMain::versionText(1021), QStringLiteral("1.0.2.1"));
+    EXPECT_EQ(dvrprops::versionText(1021), QStringLiteral("1.0.2.1"));
     // an existing file is replaced
     writeFile("/dvr/upgradeImage.raw", QByteArray(200000, 'x'));
     m_main->readyUpgradeImage("/dvr/upgradeImage.raw", "0.0.0.0");

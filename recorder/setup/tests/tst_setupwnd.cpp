@@ -89,18 +89,18 @@ TEST_F(SetupWndTest, PreviewIsHandedBetweenPreviewPagesAndEndedForOthers)
     EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipStart, 0, 0}}));
     page(Btn_Device_Motion)->m_camera = 5;
     clickMenu(Btn_Device_Motion);
-    // Private Zone to Motion: one 82 with the Motion camera, no 81
-    EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipCell, 5, 0}}));
+    // Private Zone to Motion: one 82 with the Motion camera (and its motion flag), no 81; then the trace
+    EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipCell, 5, 1}, {Act_MotionTrace, 5, 1}}));
     EXPECT_EQ(frame()->m_pipHold, 0);
-    // Motion to Alarm ends it
+    // Motion to Alarm ends the trace and the picture
     clickMenu(Btn_Device_Alarm);
-    EXPECT_EQ(takeCodes(), (std::vector<int>{Act_PipEnd}));
+    EXPECT_EQ(takeCodes(), (std::vector<int>{Act_MotionTrace, Act_PipEnd}));
     EXPECT_EQ(frame()->previewRect(), QRect(0, 0, -1, -1));
     // the main window's page change from Color to Motion works the same way
     openPage(Btn_Display_Color);
     takeRequests();
     frame()->sl_btnclicked(Btn_Device_Motion, 0);
-    EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipCell, 5, 0}}));
+    EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipCell, 5, 1}, {Act_MotionTrace, 5, 1}}));
 }
 
 TEST_F(SetupWndTest, OkOnAPreviewPageEndsThePictureFirst)

@@ -1,0 +1,139 @@
+#include "setup/tsetupzonepage.h"
+
+#include "app/props_camera.h"
+#include "dvr/setupacts.h"
+#include "setup/tcellgrid.h"
+#include "toolkit/tbutton.h"
+#include "toolkit/tres.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+TSetupZonePage::TSetupZonePage(QWidget* frame, int id, const QSize& size) : TSetupPage(frame, id, size)
+{
+    m_previewArea = QRect(TRes::metric(0), TRes::metric(1), TRes::metric(2), TRes::metric(3));
+}
+
+int TSetupZonePage::addGrid(TCellGrid* grid)
+{
+    m_grid = grid;
+    m_grid->setPreviewFlag(&m_preview);
+    // one spare pixel round the picture
+    m_grid->setGeometry(TRes::metric(0) - 1, TRes::metric(1) - 1, TRes::metric(2) + 2, TRes::metric(3) + 2);
+    m_grid->hide();
+    m_fallback = cameraButton(0);
+    return addCtl(m_grid, Kind_Other);
+}
+
+void TSetupZonePage::init(QPixmap* background)
+{
+    TSetupPage::init(background);
+    // Apply, Default and the hidden Menu side by side under the picture; both go up to the last side button
+    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
+    m_btnApply->move(x, y);
+    m_btnDefault->move(x + step, y);
+    m_btnMenu->move(x + 2 * step, y);
+    const int apply = int(m_ctls.size()) - 2, def = int(m_ctls.size()) - 1;
+    link(apply, To_Default, To_Ok, To_Category, apply - 1);
+    link(def, To_Ok, To_Apply, To_Category, apply - 1);
+}
+
+bool TSetupZonePage::cameraShown() const
+{
+    return m_camera >= 0 && m_camera < std::min(videoCount(), int(kCameraEntries));
+}
+
+void TSetupZonePage::connectTo()
+{
+    TSetupPage::connectTo();
+    connect(m_grid, &TCellGrid::sg_request, this, &TSetupZonePage::sl_fromGrid, Qt::UniqueConnection);
+    m_grid->updateAlpha();
+}
+
+void TSetupZonePage::disconnectFrom()
+{
+    TSetupPage::disconnectFrom();
+    disconnect(m_grid, &TCellGrid::sg_request, this, &TSetupZonePage::sl_fromGrid);
+}
+
+void TSetupZonePage::evtShow()
+{
+    m_preview = 0;
+    const int videos = videoCount();
+    for (int i = 0; i < int(m_camButtons.size()); ++i) {
+        m_camButtons[size_t(i)]->setVisible(i < videos);
+        m_camButtons[size_t(i)]->setState(i == m_camera ? 1 : 2);
+    }
+    loadCamera();
+    buildKeymap();
+    m_grid->show();
+    sl_timeout();
+}
+
+void TSetupZonePage::closeByMenu()
+{
+    m_grid->hide();
+    hideWnd();
+}
+
+void TSetupZonePage::evtKeydown(int key)
+{
+    qDebug("============ %s::evtKeydown(%d) ===========", metaObject()->className(), key);
+    if (popupKey(key)) return;
+    if (m_grid->isLock(key)) return;
+    KeymapEntry* map = m_keymap.data();
+    const int count = int(m_keymap.size());
+    switch (key) {
+    case Qt::Key_Escape:
+        emit sg_action(Act_Cancel, 0, 0);
+        return;
+    case JOG_LEFT_KEY:
+    case JOG_RIGHT_KEY:
+        m_focus = keymapNext(key, map, count);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_focus = keymapFocus(map, count);
+        if (!m_focus) return;
+        // Enter puts the grid into its edit lock; any other control is pressed
+        if (m_focus == m_grid)
+            QCoreApplication::postEvent(m_grid, new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier));
+        else
+            postSpace(m_focus, true);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        m_focus = keymapMove(key, map, count);
+        // up or down onto the first camera lands on the shown camera's button
+        if ((key == Qt::Key_Up || key == Qt::Key_Down) && m_focus == cameraButton(0))
+            for (TButton* b : m_camButtons)
+                if (b->state() == 1 && usable(b)) {
+                    m_focus = b;
+                    break;
+                }
+        break;
+    default:
+        return;
+    }
+    if (!m_focus) m_focus = cameraButton(0);
+    if (m_focus) m_focus->setFocus(Qt::OtherFocusReason);
+}
+
+void TSetupZonePage::evtPaint(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_background) p.drawPixmap(0, 0, *m_background);
+    QPen pen(TRes::themeColor(35));
+    pen.setWidth(4);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(TRes::metric(41), TRes::metric(42), TRes::metric(43), TRes::metric(44)));
+    paintSide(p);
+    // black lets the live picture through
+    p.fillRect(m_previewArea, m_preview ? QColor(Qt::black) : QColor(16, 16, 16));
+}

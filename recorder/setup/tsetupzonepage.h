@@ -1,0 +1,55 @@
+#pragma once
+
+// What the Motion and Privacy zone pages share: the camera row over a cell grid that covers the live picture of the
+// shown camera, the preview flag the grid paints by, the key pipeline that offers every key to the grid's edit lock
+// first, the frame around the picture and Apply, Default and the hidden Menu under it. GUI thread.
+
+#include "setup/tsetuppage.h"
+
+#include <QPoint>
+
+class TCellGrid;
+
+class TSetupZonePage : public TSetupPage
+{
+    Q_OBJECT
+public:
+    TSetupZonePage(QWidget* frame, int id, const QSize& size);
+
+    void init(QPixmap* background) override;
+    void connectTo() override;
+    void disconnectFrom() override;
+    void evtShow() override;
+    void evtPaint(QPaintEvent* e) override;
+    void evtKeydown(int key) override;
+
+    TCellGrid* cellGrid() const { return m_grid; }
+    int previewOn() const { return m_preview; }
+    QPoint dragStart() const { return m_dragStart; }
+    // Whether the shown camera is below the video count.
+    bool cameraShown() const;
+
+public slots:
+    // A report of the grid: kind, column, row.
+    virtual void sl_fromGrid(int kind, int x, int y) = 0;
+    // Switches the live picture on (flag 0) or off (flag 1).
+    virtual void sl_timeout() = 0;
+
+protected:
+    // The grid as the control after the camera row, over the preview rectangle; returns its key-map index.
+    int addGrid(TCellGrid* grid);
+    // The shown camera's section values into the controls and the grid.
+    virtual void loadCamera() = 0;
+    void load() override { loadCamera(); }
+    // A key the page's own pop-up takes before the grid (the Motion page's list).
+    virtual bool popupKey(int) { return false; }
+    // What the page paints over the background and the frame.
+    virtual void paintSide(QPainter&) {}
+    // The Menu button: the grid is hidden, then the page.
+    void closeByMenu();
+
+    TCellGrid* m_grid = nullptr;
+    int m_preview = 0;
+    QPoint m_dragStart{-1, -1};
+    QPoint m_dragEnd{-1, -1};
+};
