@@ -8,6 +8,7 @@
 #include "libdal/simstore.h"
 #include "libdal/simbackup.h"
 #include "libdal/simlive.h"
+#include "libdal/simini.h"
 #include "libdal/simnetsvc.h"
 #include "libdal/simstorage.h"
 #include "libdal/simtest.h"
@@ -54,7 +55,8 @@ void fillBoard(BoardCaps* board, int cams)
     std::snprintf(board->model, sizeof board->model, "SIM-%d", cams);
     std::snprintf(board->board, sizeof board->board, "%s", dal::boardName().c_str());
     board->videos = cams;
-    board->audios = cams < 4 ? cams : 4;
+    // `audios=N` in the settings file: a board with more audio inputs, at most one a camera
+    board->audios = dal::SimIni().number(QString(), QStringLiteral("audios"), cams < 4 ? cams : 4, 0, cams);
     board->sensors = cams;
     board->relays = 1;
     board->alarms = cams / 4;

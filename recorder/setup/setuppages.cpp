@@ -22,6 +22,7 @@
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
 #include "setup/tsetupprivate.h"
+#include "setup/tsetupptz.h"
 #include "setup/tsetuprecord.h"
 #include "setup/tsetupschedule.h"
 #include "setup/tsetupslog.h"
@@ -77,7 +78,14 @@ const SetupPageInfo kPages[] = {
      {Act_MotionArea, Act_MotionSens, Act_MotionTrace},
      &makePage<TSetupMotion>},
     {Btn_Device_Alarm, Btn_Device, 74, {IDX_PROP_ALARM}, 0, false, {}, &makePage<TSetupAlarm>},
-    {Btn_Device_Ptz, Btn_Device, 13, {IDX_PROP_PTZ}, 0, true, {Act_PtzSet, 52, 53, 54, Act_PtzMoveLast}, plain},
+    {Btn_Device_Ptz,
+     Btn_Device,
+     13,
+     {IDX_PROP_PTZ},
+     0,
+     true,
+     {Act_PtzSet, 52, 53, 54, Act_PtzMoveLast},
+     &makePage<TSetupPtz>},
     {Btn_Device_Ctrl, Btn_Device, 75, {IDX_PROP_CONTROL}, 0, false, {}, &makePage<TSetupCtrl>},
     {Btn_Device_Pos, Btn_Device, 376, {IDX_PROP_POS}, Act_InfoPos, false, {Act_InfoPos}, &makePage<TSetupPos>},
     // Network

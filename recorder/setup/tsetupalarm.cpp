@@ -102,7 +102,9 @@ void TSetupAlarm::build()
     const QRect content(TRes::metric(29), TRes::metric(30), TRes::metric(31), TRes::metric(32));
     m_table = new TAlarmtbl(this);
     m_table->setGeometry(content.x() + 10, content.y() + 10, content.width() - 12, content.height() - 12);
-    m_table->setCellSize((content.width() - 12) / (m_videos + TAlarmtbl::HeaderCols), (content.height() - 12) / 24);
+    // rows as high as 23 rows allow, or as 11 when there are fewer, so that a small table does not sit in a corner
+    m_table->setCellSize((content.width() - 12) / (m_videos + TAlarmtbl::HeaderCols),
+                         (content.height() - 12) / std::max(m_outputs + 1, 12));
     m_table->setTableSize(m_outputs, m_videos);
     m_table->hide();
 

@@ -60,6 +60,7 @@ void boardtestScreens(Gallery& g);
 void networkScreens(Gallery& g);
 void netSetupScreens(Gallery& g);
 void recordScreens(Gallery& g);
+void linksScreens(Gallery& g);
 void storageScreens(Gallery& g);
 void toolkitScreens(Gallery& g);
 void skinScreens(Gallery& g);

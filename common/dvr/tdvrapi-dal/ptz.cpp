@@ -27,6 +27,12 @@ QByteArray driverName(const PtzCameraEntry& e)
     return QByteArray(e.driver, int(strnlen(e.driver, sizeof e.driver)));
 }
 
+// The device's driver of a stored name: an empty name is the section's "none", the device's driver 0.
+int findDriver(const QByteArray& name)
+{
+    return name.isEmpty() ? 0 : DalPtzFindDriver(name.constData());
+}
+
 } // namespace
 
 int TDVRAPI::ptzControl(int cam, int cmd, int arg, int speed)
@@ -37,7 +43,7 @@ int TDVRAPI::ptzControl(int cam, int cmd, int arg, int speed)
     const PtzCameraEntry& p = ptz->cam[cam];
     const PresetCameraEntry& e = preset->cam[cam];
     // not tested: a missing driver gets what the device layer answers for it
-    const int driver = DalPtzFindDriver(driverName(p).constData());
+    const int driver = findDriver(driverName(p));
     int r = 0;
     if (arg) {
         if (speed > 0) r = DalPtzSetAddr(p.addr, driver, p.baud, speed, speed);
@@ -66,19 +72,22 @@ void TDVRAPI::ptzSetdevice(int ch, int copy)
     if (!ptz || !preset || ch >= ptzCameras()) return;
     const int from = ch < 0 ? 0 : ch;
     const int to = ch < 0 ? ptzCameras() : ch + 1;
-    for (int c = from; c < to; ++c) {
-        const PtzCameraEntry& p = ptz->cam[c];
-        const PresetCameraEntry& e = preset->cam[c];
-        const QByteArray name = driverName(p);
-        const int driver = DalPtzFindDriver(name.constData());
-        if (ch < 0)
-            dvrTrace("i:%d didx:%d rate:%d driver:%s \n", c, driver, p.baud, name.constData());
-        else
-            dvrTrace("didx:%d rate:%d driver:%s\n", driver, p.baud, name.constData());
-        if (driver < 0) continue;
-        DalPtzSetAddr(p.addr, driver, p.baud, e.speedpan + 1, e.speedtilt + 1);
-        DalPtzLinkCamAddr(c, p.addr);
-    }
+    // cameras without a driver first: an address they share with a camera that has one ends with that driver
+    for (int pass = 0; pass < 2; ++pass)
+        for (int c = from; c < to; ++c) {
+            const PtzCameraEntry& p = ptz->cam[c];
+            const PresetCameraEntry& e = preset->cam[c];
+            const QByteArray name = driverName(p);
+            if (name.isEmpty() != (pass == 0)) continue;
+            const int driver = findDriver(name);
+            if (ch < 0)
+                dvrTrace("i:%d didx:%d rate:%d driver:%s \n", c, driver, p.baud, name.constData());
+            else
+                dvrTrace("didx:%d rate:%d driver:%s\n", driver, p.baud, name.constData());
+            if (driver < 0) continue;
+            DalPtzSetAddr(p.addr, driver, p.baud, e.speedpan + 1, e.speedtilt + 1);
+            DalPtzLinkCamAddr(c, p.addr);
+        }
     startPtzTour(ch);
 }
 

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ControlTest, testing::ValuesIn(kControls),
 
 // ---- Address pushes and preset clearing ----
 
-TEST_F(PtzTest, SetdeviceSkipsCamerasWithoutADriver)
+TEST_F(PtzTest, SetdevicePushesNoneAsDriverZeroAndSkipsUnknownDrivers)
 {
     setCamera(0, "PELCO-P", 3, 1, 0, 6);
     setCamera(1, "NONE", 4);
@@ -139,6 +139,15 @@ TEST_F(PtzTest, SetdeviceSkipsCamerasWithoutADriver)
     EXPECT_EQ(dalsim::ptzAddress(4).driver, 0);
     EXPECT_EQ(dalsim::ptzLink(1), 4);
     EXPECT_EQ(dalsim::ptzLink(2), -1);
+    // no driver chosen: the device's driver 0, pushed before the named ones, so a shared address keeps its driver
+    EXPECT_EQ(dalsim::ptzAddress(0).driver, 0);
+    EXPECT_EQ(dalsim::ptzLink(7), 0);
+    setCamera(6, "", 3);
+    api->ptzSetdevice(-1, 1);
+    EXPECT_EQ(dalsim::ptzAddress(3).driver, 2);
+    EXPECT_EQ(dalsim::ptzLink(6), 3);
+    api->ptzSetdevice(6, 1);
+    EXPECT_EQ(dalsim::ptzAddress(3).driver, 0); // one camera set to none detaches its address
 
     // the edit copy, one camera
     ptz(0).cam[5] = ptz(1).cam[0];

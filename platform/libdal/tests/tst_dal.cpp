@@ -453,6 +453,24 @@ int32_t wordAt(const void* rec, size_t offset)
     return v;
 }
 
+TEST_F(DalTest, AudioInputsFollowTheSettingsFileUpToTheCameras)
+{
+    struct Case {
+        int cameras;
+        const char* settings;
+        int audios;
+    };
+    for (const Case& c : {Case{16, "", 4}, Case{16, "audios=16\n", 16}, Case{4, "audios=2\n", 2},
+                          Case{8, "audios=9\n", 4}, Case{16, "audios=x\n", 4}}) {
+        SCOPED_TRACE(c.settings);
+        writeFile("/dvr/dalsim.ini", c.settings);
+        ASSERT_TRUE(dalsim::setCameras(c.cameras));
+        BoardCaps board;
+        ASSERT_EQ(DalGetCaps(&board, nullptr, nullptr), 0);
+        EXPECT_EQ(board.audios, c.audios);
+    }
+}
+
 TEST_P(DalBoardTest, CapabilitiesAgreeWithTheBoard)
 {
     const BoardCase& c = GetParam();

@@ -95,11 +95,12 @@ TEST_F(MainWindowTest, DeviceStartsHalfASecondAfterTheFirstShowAndPaintsDarkBefo
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready == 1; }, 10000));
     EXPECT_EQ(m_main->grab().toImage().pixelColor(100, 100), QColor(0, 0, 0));
     const auto calls = dalsim::journal();
-    // hidden during the start (level 0), then shown again over the whole first output size
+    // hidden during the start (level 0), then shown again over the whole first output size (a window's own
+    // rectangle may come between them on a slow machine)
     const std::vector<dalsim::Call> alpha = [&] {
         std::vector<dalsim::Call> v;
         for (const auto& c : calls)
-            if (c.fn == "DalVoutSetAlpha") v.push_back(c);
+            if (c.fn == "DalVoutSetAlpha" && c.args.rfind("0, 0, 1280, 720, ", 0) == 0) v.push_back(c);
         return v;
     }();
     ASSERT_GE(alpha.size(), 2u);

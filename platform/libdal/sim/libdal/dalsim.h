@@ -42,7 +42,8 @@ DALSIM_EXPORT void setBoardName(const std::string& name);
 // which is read once (again after reset() or under another root).
 // Returns false for another count.
 DALSIM_EXPORT bool setCameras(int cameras);
-// The board size now in effect.
+// The board size now in effect. Its audio inputs are min(cameras, 4), or `audios=N` of the settings file (0 up to
+// the cameras), read at each capability query.
 DALSIM_EXPORT int cameras();
 
 // The capability records a test chooses: the encoder record (camera groups, recording and network resolutions with
