@@ -58,6 +58,7 @@ void setupScreens(Gallery& g);
 void zoneScreens(Gallery& g);
 void boardtestScreens(Gallery& g);
 void networkScreens(Gallery& g);
+void systemScreens(Gallery& g);
 void netSetupScreens(Gallery& g);
 void recordScreens(Gallery& g);
 void linksScreens(Gallery& g);
