@@ -26,8 +26,10 @@
 #include "setup/tsetuprecord.h"
 #include "setup/tsetupschedule.h"
 #include "setup/tsetupslog.h"
+#include "setup/tsetupsmart.h"
 #include "setup/tsetupspot.h"
 #include "setup/tsetupstatus.h"
+#include "setup/tsetupstrg.h"
 #include "setup/tsetupstandins.h"
 #include "setup/tsetupuser.h"
 
@@ -65,14 +67,7 @@ const SetupPageInfo kPages[] = {
     {Btn_Record_Eventin, Btn_Record, 70, {IDX_PROP_EVENT}, 0, false, {}, &makePage<TSetupEventin>},
     // Device
     {Btn_Device_Camera, Btn_Device, 71, {IDX_PROP_CAM}, 0, false, {}, &makePage<TSetupCamera>},
-    {Btn_Device_Private,
-     Btn_Device,
-     343,
-     {IDX_PROP_PRIVATE},
-     0,
-     true,
-     {Act_PrivacyArea},
-     &makePage<TSetupPrivate>},
+    {Btn_Device_Private, Btn_Device, 343, {IDX_PROP_PRIVATE}, 0, true, {Act_PrivacyArea}, &makePage<TSetupPrivate>},
     {Btn_Device_Audio, Btn_Device, 72, {IDX_PROP_AUDIO}, 0, false, {Act_AudioSet}, &makePage<TSetupAudio>},
     {Btn_Device_Motion,
      Btn_Device,

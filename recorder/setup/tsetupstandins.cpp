@@ -23,22 +23,3 @@ void TSetupStandin::evtPaint(QPaintEvent* e)
     const SetupPageInfo* row = info();
     p.drawText(QRect(0, 0, width(), 40), Qt::AlignCenter, row ? TString::uiText(row->caption) : QString());
 }
-
-void TSetupStrg::initSet(const StrgInfo* info)
-{
-    if (info) m_totalMb = info->totalMb;
-}
-
-void TSetupStrg::answer(int type, void* data)
-{
-    TSetupStandin::answer(type, data);
-    if (type == Act_InfoStrg) initSet(static_cast<const StrgInfo*>(data));
-}
-
-void TSetupSmart::initSet(const SmartInfo*) {}
-
-void TSetupSmart::answer(int type, void* data)
-{
-    TSetupStandin::answer(type, data);
-    if (type == Act_InfoSmart) initSet(static_cast<const SmartInfo*>(data));
-}

@@ -11,9 +11,6 @@
 
 #include <vector>
 
-struct StrgInfo;
-struct SmartInfo;
-
 // A page of the base alone; it keeps the answers routed to it (types in order).
 class TSetupStandin : public TSetupPage
 {
@@ -27,23 +24,4 @@ public:
 
     std::vector<int> m_answers;
     int m_veto = 0;
-};
-
-class TSetupStrg : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    void initSet(const StrgInfo* info);
-    void answer(int type, void* data) override;
-    int m_totalMb = -1;
-};
-
-class TSetupSmart : public TSetupStandin
-{
-    Q_OBJECT
-public:
-    using TSetupStandin::TSetupStandin;
-    void initSet(const SmartInfo* info);
-    void answer(int type, void* data) override;
 };

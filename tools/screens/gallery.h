@@ -63,6 +63,7 @@ void netSetupScreens(Gallery& g);
 void recordScreens(Gallery& g);
 void linksScreens(Gallery& g);
 void dtUserScreens(Gallery& g);
+void storageScreens(Gallery& g);
 void toolkitScreens(Gallery& g);
 void skinScreens(Gallery& g);
 void keyboardScreens(Gallery& g);

@@ -16,7 +16,7 @@
 // One line per module: first the screens a user reaches, from the walk, then the toolkit's control sheets.
 const ScreenModule kWalkModules[] = {walkScreens,     setupScreens,        boardtestScreens, networkScreens,
                                      netSetupScreens, setupDisplayScreens, recordScreens,    zoneScreens,
-                                     linksScreens,    systemScreens,       dtUserScreens};
+                                     linksScreens,    systemScreens,       storageScreens,   dtUserScreens};
 const ScreenModule kSheetModules[] = {skinScreens, toolkitScreens, keyboardScreens, listScreens, pcScreens};
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.

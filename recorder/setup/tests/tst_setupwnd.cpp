@@ -14,6 +14,7 @@
 #include "setup/tsetuppos.h"
 #include "setup/tsetuprecord.h"
 #include "setup/tsetupstandins.h"
+#include "setup/tsetupstrg.h"
 #include "toolkit/tedit.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tmsgwnd.h"
@@ -21,6 +22,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+
+#include <cstring>
 
 namespace
 {
@@ -163,26 +166,28 @@ TEST_F(SetupWndTest, AVetoKeepsThePageAndCancelIsNeverVetoed)
 TEST_F(SetupWndTest, StorageAnswerGoesToTheFirstVisibleOfStorageRecordGroup)
 {
     StrgInfo info{};
+    // the Storage page shows the summary, the Record and Group pages keep the disk size
+    std::strcpy(info.type, TString::uiText(100).toUtf8().constData());
+    const auto strg = [&] { return page<TSetupStrg>(Btn_System_Strg)->m_total->text(); };
     const auto totals = [&] {
-        return std::vector<double>{double(page<TSetupStrg>(Btn_System_Strg)->m_totalMb),
-                                   page<TSetupRecord>(Btn_Record_Record)->m_hddTotal / 1048576,
+        return std::vector<double>{page<TSetupRecord>(Btn_Record_Record)->m_hddTotal / 1048576,
                                    page<TSetupRecord>(Btn_Record_Group)->m_hddTotal / 1048576};
     };
-    info.totalMb = 7;
+    info.totalMb = 7 * 1024;
     openPage(Btn_System_Strg);
     frame()->reply(Act_InfoStrg, 0, &info);
-    EXPECT_EQ(totals()[0], 7.0);
-    info.totalMb = 8;
+    EXPECT_EQ(strg(), TString::uiText(100) + " 0/7 GB");
+    info.totalMb = 8 * 1024;
     openPage(Btn_Record_Record);
     frame()->reply(Act_InfoStrg, 0, &info);
-    EXPECT_EQ(totals()[1], 8.0);
-    EXPECT_NE(totals()[2], 8.0);
-    info.totalMb = 9;
+    EXPECT_EQ(totals()[0], 8192.0);
+    EXPECT_NE(totals()[1], 8192.0);
+    info.totalMb = 9 * 1024;
     openPage(Btn_Record_Group);
     frame()->reply(Act_InfoStrg, 0, &info);
-    EXPECT_EQ(totals()[2], 9.0);
-    EXPECT_EQ(totals()[1], 8.0);
-    EXPECT_NE(totals()[0], 9.0);
+    EXPECT_EQ(totals()[1], 9216.0);
+    EXPECT_EQ(totals()[0], 8192.0);
+    EXPECT_EQ(strg(), TString::uiText(100) + " 0/7 GB");
     // the shown page's own request 100 ms after show was answered by the main window as well
     clickMenu(Btn_Cancel);
     waitRun();
