@@ -908,10 +908,12 @@ TEST(WalkSearch, AsksWhichRecordingOfAnOverlappedDay)
         ASSERT_TRUE(w.waitFor([&] { return shownNames(w).contains(QStringLiteral("TMsgWnd")); }, 1200));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
-        EXPECT_EQ(shownNames(w), QStringList{QStringLiteral("TSearchWnd")});
+        EXPECT_TRUE(shownNames(w).contains(QStringLiteral("TSearchWnd")));
+        EXPECT_FALSE(shownNames(w).contains(QStringLiteral("TMsgWnd")));
         w.key(QStringLiteral("EXIT"));
         w.waitNotice();
-        EXPECT_EQ(shownNames(w), QStringList());
+        // back on the live screen (its information bar may show)
+        EXPECT_FALSE(shownNames(w).contains(QStringLiteral("TSearchWnd")));
     });
     EXPECT_TRUE(walk.ok());
 }
