@@ -374,7 +374,7 @@ bool Walk::leftSetup()
                const QWidget* status = m_main->m_wnd[Wnd_Status];
                return !(f && f->isVisible()) && !(status && status->isVisible());
            }) &&
-           shownWindows().isEmpty();
+           windowsOverLive().isEmpty();
 }
 
 QSize Walk::output()
@@ -401,6 +401,13 @@ QList<QWidget*> Walk::shownWindows()
             if (qobject_cast<QMenu*>(w) && w->isVisible()) shown << w;
         return shown;
     });
+}
+
+QList<QWidget*> Walk::windowsOverLive()
+{
+    QList<QWidget*> shown = shownWindows();
+    shown.removeOne(m_main ? m_main->m_wnd[Wnd_Info] : nullptr);
+    return shown;
 }
 
 QImage Walk::tv()

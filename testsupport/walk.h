@@ -107,6 +107,8 @@ public:
     QSize output();
     // The windows shown on the screen, top-level ones other than the main window, in the order they would stack.
     QList<QWidget*> shownWindows();
+    // The same without the live screen's information bar, which shows itself a second after any window closes.
+    QList<QWidget*> windowsOverLive();
     // The picture the TV shows: the on-screen layer (main window and shown windows) blended over the simulated
     // video plane at the alpha the recorder set, cropped to the output.
     QImage tv();

@@ -68,7 +68,7 @@ bool loggedIn(Walk& w)
 QStringList shownNames(Walk& w)
 {
     QStringList names;
-    for (QWidget* x : w.shownWindows()) names << w.read<QString>([&] { return nameOf(x); });
+    for (QWidget* x : w.windowsOverLive()) names << w.read<QString>([&] { return nameOf(x); });
     return names;
 }
 
@@ -908,12 +908,10 @@ TEST(WalkSearch, AsksWhichRecordingOfAnOverlappedDay)
         ASSERT_TRUE(w.waitFor([&] { return shownNames(w).contains(QStringLiteral("TMsgWnd")); }, 1200));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
-        EXPECT_TRUE(shownNames(w).contains(QStringLiteral("TSearchWnd")));
-        EXPECT_FALSE(shownNames(w).contains(QStringLiteral("TMsgWnd")));
+        EXPECT_EQ(shownNames(w), QStringList{QStringLiteral("TSearchWnd")});
         w.key(QStringLiteral("EXIT"));
         w.waitNotice();
-        // back on the live screen (its information bar may show)
-        EXPECT_FALSE(shownNames(w).contains(QStringLiteral("TSearchWnd")));
+        EXPECT_EQ(shownNames(w), QStringList());
     });
     EXPECT_TRUE(walk.ok());
 }

@@ -119,7 +119,8 @@ TEST(WalkStorage, SmartOnIsAppliedAndTheNextShowingListsTheDisk)
         QSettings file(w.settingsFile(), QSettings::IniFormat);
         EXPECT_EQ(file.value(QStringLiteral("SMART/on")).toInt(), 1);
 
-        // shown again: the disk's values
+        // shown again: the disk's values, asked afresh (the last showing may have had them already)
+        w.gui([&] { smart->m_count[0]->clear(); });
         ASSERT_TRUE(w.openSetupPage(Btn_System_Smart));
         EXPECT_TRUE(w.waitFor([&] { return smart->m_count[0]->text() == QStringLiteral("3/120"); }));
         w.waitNotice();

@@ -20,11 +20,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -291,7 +294,16 @@ TEST_P(NotifyTest, Dispatch)
     const NoteCase& c = GetParam();
     m_main->show();
     settle();
-    for (int id : c.shown) m_main->m_wnd[id]->setVisible(true);
+    for (int id : c.shown)
+        if (id != Wnd_Status) m_main->m_wnd[id]->setVisible(true);
+    if (!c.shown.empty()) {
+        // the windows' own timers of their showing (the search window drops the opening notice after 20 ms) have
+        // run by the time a note comes; the notice shown is the note's
+        QEventLoop loop;
+        QTimer::singleShot(40, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (std::count(c.shown.begin(), c.shown.end(), Wnd_Status)) m_main->m_wnd[Wnd_Status]->setVisible(true);
     if (c.prepare) c.prepare(*this);
     m_setupReplies = std::make_unique<QSignalSpy>(m_main->wnd<TSetupWnd>(Wnd_Setup), &TSetupWnd::sg_reply);
     m_searchReplies = std::make_unique<QSignalSpy>(m_main->wnd<TSearchWnd>(Wnd_Search), &TSearchWnd::sg_reply);
