@@ -1,6 +1,7 @@
 // Answers of the recorder as the search pane reads them (the connector's XML, any bytes): the start-up dates, the
 // month's day marks, the day's periods with their base64 Julian dates, the all-mode merge and the play actions.
 #include "display/search/caxpanesearch.h"
+#include "fuzzroot.h"
 
 #include <string>
 
@@ -34,6 +35,12 @@ const char16_t* const kNames[] = {u"LatestRecordDate", u"LatestEventDate", u"Rec
 const int kModes[] = {255, 254, 1, 2};
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzzroot::start(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

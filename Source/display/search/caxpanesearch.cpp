@@ -32,7 +32,8 @@ protected:
         m_pane->paint(p);
     }
     void resizeEvent(QResizeEvent*) override { m_pane->layoutForSize(width(), height()); }
-    void showEvent(QShowEvent*) override { m_pane->layoutForSize(width(), height()); }
+    // shown again: the controls follow the size, the grid stays
+    void showEvent(QShowEvent*) override { m_pane->placeForSize(width(), height()); }
 
 private:
     CAxPaneSearch* m_pane;
@@ -172,9 +173,9 @@ void CAxPaneSearch::readSurface()
     m_playTimeAnchor = QPoint(pos("SEARCH_MAIN_DISPLAY_PLAYTIME_X", 100), pos("SEARCH_MAIN_DISPLAY_PLAYTIME_Y", 500));
 
     static const int kFrameIds[10] = {13015, 13016, 13017, 13013, 13014, 13010, 13011, 13012, 13045, 13044};
-    for (int i = 0; i < 10; ++i) m_frame[i] = resourceBitmap(kFrameIds[i]);
+    for (int i = 0; i < 10; ++i) m_frame[i] = resourceBitmap(kFrameIds[i]).toImage();
     static const int kModeIds[4] = {13019, 13009, 13020, 13022};
-    for (int i = 0; i < 4; ++i) m_modeBitmaps[i] = resourceBitmap(kModeIds[i]);
+    for (int i = 0; i < 4; ++i) m_modeBitmaps[i] = resourceBitmap(kModeIds[i]).toImage();
 
     const std::u16string& disp = displayLibrary().displayIni;
     m_timeDisplay.setFonts(QStringLiteral("LCD"), iniInt(disp, u"TIMER", u"date_font_h", 20),
@@ -480,6 +481,15 @@ void CAxPaneSearch::layoutForSize(int width, int height)
     placeControls();
 }
 
+void CAxPaneSearch::placeForSize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    m_videoArea.setRight(width - m_controlCx - 1);
+    m_videoArea.setBottom(height - m_controlCy - 1);
+    placeControls();
+}
+
 void CAxPaneSearch::invalidateSpeed()
 {
     wnd::invalidate(m_widget);
@@ -502,32 +512,32 @@ void CAxPaneSearch::paint(QPainter& p)
     const int w = m_width, h = m_height;
     p.fillRect(QRect(0, 0, w, h), Qt::black);
     p.setBackgroundMode(Qt::TransparentMode);
-    const QPixmap& tl = m_frame[0];
-    const QPixmap& tr = m_frame[2];
-    if (!tl.isNull()) p.drawPixmap(0, 0, tl);
+    const QImage& tl = m_frame[0];
+    const QImage& tr = m_frame[2];
+    if (!tl.isNull()) p.drawImage(0, 0, tl);
     if (!m_frame[1].isNull())
-        p.drawPixmap(QRect(tl.width(), 0, std::max(0, w - tl.width() - tr.width()), m_frame[1].height()), m_frame[1]);
-    if (!tr.isNull()) p.drawPixmap(w - tr.width(), 0, tr);
+        p.drawImage(QRect(tl.width(), 0, std::max(0, w - tl.width() - tr.width()), m_frame[1].height()), m_frame[1]);
+    if (!tr.isNull()) p.drawImage(w - tr.width(), 0, tr);
     if (!m_frame[3].isNull())
-        p.drawPixmap(QRect(0, tl.height(), m_frame[3].width(), std::max(0, h - tl.height())), m_frame[3]);
+        p.drawImage(QRect(0, tl.height(), m_frame[3].width(), std::max(0, h - tl.height())), m_frame[3]);
     if (!m_frame[4].isNull())
-        p.drawPixmap(QRect(w - m_frame[4].width(), tr.height(), m_frame[4].width(), std::max(0, h - tr.height())),
-                     m_frame[4]);
-    const QPixmap& bl = m_frame[5];
-    const QPixmap& br = m_frame[7];
-    if (!bl.isNull()) p.drawPixmap(0, h - bl.height(), bl);
+        p.drawImage(QRect(w - m_frame[4].width(), tr.height(), m_frame[4].width(), std::max(0, h - tr.height())),
+                    m_frame[4]);
+    const QImage& bl = m_frame[5];
+    const QImage& br = m_frame[7];
+    if (!bl.isNull()) p.drawImage(0, h - bl.height(), bl);
     if (!m_frame[6].isNull())
-        p.drawPixmap(
+        p.drawImage(
             QRect(bl.width(), h - m_frame[6].height(), std::max(0, w - bl.width() - br.width()), m_frame[6].height()),
             m_frame[6]);
-    if (!br.isNull()) p.drawPixmap(w - br.width(), h - br.height(), br);
-    if (!m_frame[8].isNull()) p.drawPixmap(w - m_frame[8].width(), 10, m_frame[8]);
-    if (!m_frame[9].isNull()) p.drawPixmap(w - m_frame[9].width(), 150, m_frame[9]);
+    if (!br.isNull()) p.drawImage(w - br.width(), h - br.height(), br);
+    if (!m_frame[8].isNull()) p.drawImage(w - m_frame[8].width(), 10, m_frame[8]);
+    if (!m_frame[9].isNull()) p.drawImage(w - m_frame[9].width(), 150, m_frame[9]);
 
     const int mode = searchMode();
     const int modeIndex = mode == kModeAll ? 0 : mode == kModeRecord ? 1 : mode == 1 ? 2 : mode == 2 ? 3 : -1;
     if (modeIndex >= 0 && !m_modeBitmaps[modeIndex].isNull())
-        p.drawPixmap(w - m_modePos.x(), h - m_modePos.y(), m_modeBitmaps[modeIndex]);
+        p.drawImage(w - m_modePos.x(), h - m_modePos.y(), m_modeBitmaps[modeIndex]);
 
     QFont speedFont = m_timeDisplay.m_playTimeFont;
     const QFontMetrics fm(speedFont);

@@ -14,7 +14,7 @@
 #include "skelvra/widgetwindow.h"
 #include "win/types.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -147,6 +147,8 @@ public:
     void LayoutDisplays(uint32_t mask);
     // the relayout of a size change
     void layoutForSize(int width, int height);
+    // the child controls moved for a size, the grid left as it is (showing the window)
+    void placeForSize(int width, int height);
     QRect videoArea() const { return m_videoArea; }
     // the cell rectangle of cell index in the current division (or thumbnail layout)
     QRect cellRect(int cell, bool thumbnailLayout) const;
@@ -369,8 +371,8 @@ private:
     int m_controlCx = 188, m_controlCy = 166;
     QPoint m_modePos, m_speedPos;
     QPoint m_dateAnchor, m_timeAnchor, m_playTimeAnchor;
-    QPixmap m_frame[10];
-    QPixmap m_modeBitmaps[4];
+    QImage m_frame[10]; // images: the pane is built before any GUI application exists
+    QImage m_modeBitmaps[4];
     COLORREF m_speedBack = 0, m_speedText = 0;
     CTimeDisplay m_timeDisplay;
     std::map<int, CButtonCtrl*> m_buttons; // children of the pane window
