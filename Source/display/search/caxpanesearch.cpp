@@ -366,7 +366,8 @@ QRect CAxPaneSearch::cellRect(int cell, bool thumbnailLayout) const
     int cols = columnsOf(m_division);
     int rows = m_division == 20 ? 4 : cols;
     if (thumbnailLayout) {
-        const int cells = m_division;
+        // the thumbnail search keeps the division it came from; its cells follow the level
+        const int cells = m_thumbnailLevel == 1 ? 6 : m_thumbnailLevel == 2 ? 12 : 25;
         if (cells == 6) {
             cols = 3;
             rows = 2;

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "display/search/controls/searchsave.h"
+#include "display/search/panesseams.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class CAxPaneSearch;
+class CDrawCalendar;
+class CTimelinePanel;
+struct VQCommand;
+
+// the area snapshot's command id (no pane button sends it)
+constexpr int kIdAreaSnapshot = 15318;
+
+// The search pane's commands and host bridge: the named events (OnNamedEvent), the buttons and lists, the division,
+// channel, sound, speed and thumbnail steps, the pane messages 1125, 2225 (1, 2, 5, 6), 2227 and 2229, and the
+// picture save, print, file export and remote backup launch. Window thread.
+class CPaneCommands : public IPaneCommands
+{
+public:
+    explicit CPaneCommands(CAxPaneSearch& pane);
+
+    void ChangeDivision(int division, int start, bool keep) override;
+    bool SelectChannel(int channel) override;
+    void SetAudioChannel(int channel, bool silent) override;
+    void OnCommand(int id) override;
+    void OnNamedEvent(const char16_t* name, const char16_t* params) override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+    void SetSpeed(double speed);
+    void SetThumbnailLevel(int level, bool on, int index);
+    // the time line's zoom with its scroll bar; following the cursor moves the left edge to it
+    void applyLevel(int level, bool followCursor);
+
+    // picture save (or the remote backup launch with a repeat range), area snapshot, print, file export
+    void save();
+    void areaSnapshot();
+    void print();
+    void fileExport();
+    void remoteBackup();
+    // the picture time of the save name: the play time, or the selected thumbnail's
+    SYSTEMTIME pictureTime() const;
+
+    // Dialogs and tools, replaced by tests: the save dialog (proposed path in, chosen path out, empty when
+    // cancelled), the print size dialog (-1 cancelled), and the printer-missing box.
+    std::function<QString(const QString& proposed)> m_saveDialog;
+    std::function<int()> m_printDialog;
+    std::function<void(const QString& text, const QString& caption)> m_errorBox;
+
+    int m_thumbnailHour = 0;
+    int m_thumbnailMinute = 0;
+    int m_thumbnailSelection = 0;
+
+private:
+    bool guard() const;
+    bool playing() const;
+    SYSTEMTIME lead() const; // leadPictureTime under the time lock
+    CTimelinePanel* timelinePanel() const;
+    CDrawCalendar* calendarControl() const;
+    // queues a connector request
+    void request(int type, uint32_t mask, int arg = 0, int option = 0);
+    void requestDay(int type, const SYSTEMTIME& day, int option);
+    void monthRequests(const SYSTEMTIME& day);
+    void dayRequests(const SYSTEMTIME& day);
+    void modeRequests(int mode, const SYSTEMTIME& day);
+    void sendSpeedRequest(uint32_t mask, double speed);
+    void skipFrame(bool forward);
+    void onTimeline(WPARAM code, LPARAM value);
+    void clearRepeat();
+    void setButtonsForThumbnail();
+    void showError(const QString& text, const QString& caption);
+
+    CAxPaneSearch& m_pane;
+    bool m_skipFileExportCheck = false;
+};

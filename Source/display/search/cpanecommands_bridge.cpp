@@ -1,0 +1,242 @@
+// The host bridge: the named events and the month, day and mode-change requests they queue.
+#include "display/search/cpanecommands.h"
+
+#include "display/search/caxpanesearch.h"
+#include "display/search/controls/ctimelinectrl.h"
+#include "display/search/controls/ctimelinepanel.h"
+#include "display/search/controls/namedparams.h"
+
+#include <QString>
+
+namespace
+{
+
+SYSTEMTIME dayOf(int year, int month, int day)
+{
+    SYSTEMTIME t{};
+    t.wYear = static_cast<WORD>(year);
+    t.wMonth = static_cast<WORD>(month);
+    t.wDay = static_cast<WORD>(day);
+    return t;
+}
+
+} // namespace
+
+void CPaneCommands::requestDay(int type, const SYSTEMTIME& day, int option)
+{
+    VQCommand c{};
+    c.type = type;
+    c.channelMask = m_pane.m_channelMask;
+    c.startTime = day;
+    c.startTime.wHour = c.startTime.wMinute = c.startTime.wSecond = c.startTime.wMilliseconds = 0;
+    c.endTime = day;
+    c.endTime.wHour = 23;
+    c.endTime.wMinute = 59;
+    c.endTime.wSecond = 59;
+    c.endTime.wMilliseconds = 0;
+    c.option = option;
+    m_pane.queueRequest(c);
+}
+
+void CPaneCommands::monthRequests(const SYSTEMTIME& day)
+{
+    const int mode = m_pane.searchMode();
+    if (mode == 255 || mode == 254) {
+        requestDay(VQ_RecordDate, day, 0);
+        if (mode == 255 && m_pane.m_serverType == 1) {
+            requestDay(VQ_EventDate, day, 1);
+            requestDay(VQ_EventDate, day, 2);
+        }
+    } else if (mode == 1 || mode == 2) {
+        requestDay(VQ_EventDate, day, mode);
+    }
+}
+
+void CPaneCommands::dayRequests(const SYSTEMTIME& day)
+{
+    const int mode = m_pane.searchMode();
+    if (mode == 255 || mode == 254) {
+        requestDay(VQ_RecordTime, day, 0);
+        if (mode == 255) {
+            requestDay(VQ_EventTime, day, 1);
+            if (m_pane.m_serverType != 2) requestDay(VQ_EventTime, day, 2);
+        }
+    } else if (mode == 1 || mode == 2) {
+        requestDay(VQ_EventTime, day, mode);
+    }
+}
+
+void CPaneCommands::modeRequests(int mode, const SYSTEMTIME& day)
+{
+    const int type = m_pane.m_serverType;
+    if (mode == 255) {
+        if (type == 1) requestDay(VQ_RecordDate, day, 0);
+        requestDay(VQ_RecordTime, day, 255);
+        if (type == 2) {
+            requestDay(VQ_EventTime, day, 1);
+            return;
+        }
+        for (int kind : {1, 2}) {
+            requestDay(VQ_EventDate, day, kind);
+            requestDay(VQ_EventTime, day, kind);
+        }
+    } else if (mode == 254) {
+        if (type != 2) requestDay(VQ_RecordDate, day, 0);
+        requestDay(VQ_RecordTime, day, 0);
+    } else if (mode == 1 || mode == 2) {
+        if (type != 2) requestDay(VQ_EventDate, day, mode);
+        requestDay(VQ_EventTime, day, mode);
+    }
+}
+
+void CPaneCommands::skipFrame(bool forward)
+{
+    const int action = forward ? 5 : 4;
+    const int arg = forward ? 1 : 0;
+    const uint32_t visible = m_pane.m_visibleMask.load();
+    if (m_pane.m_thumbnailMode) {
+        m_pane.m_playAction = action;
+        m_pane.m_playDirection = arg;
+        if (visible != 0) request(VQ_Step, visible, arg, 10);
+        return;
+    }
+    if (!isSet(m_pane.playTime())) return;
+    const int playAction = m_pane.m_playAction.load();
+    if (sameTime(lead(), m_pane.segmentEnd()))
+        m_pane.gotoTime(m_pane.nextTime(), true, true);
+    else if (playAction == 4 || playAction == 5) {
+        if (visible != 0) request(VQ_Step, visible, arg, 10);
+    } else
+        m_pane.gotoTime(m_pane.clockBaseOf(), true, true);
+    m_pane.m_playAction = action;
+    m_pane.m_playDirection = arg;
+}
+
+void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* params)
+{
+    if (!nameText) return;
+    const QString name = QString::fromUtf16(nameText);
+    auto is = [&name](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+    NamedParams p(params, is("OnChangeDivision") ? u"=|;" : u"=;");
+    CTimelinePanel* panel = timelinePanel();
+    const uint32_t visible = m_pane.m_visibleMask.load();
+
+    if (is("OnReady")) {
+        m_pane.m_hostReady = true;
+        m_pane.windowProc(UM_DISPLAY_READY, 0, 0);
+    } else if (is("OnExit")) {
+        m_pane.m_closing = true;
+        m_pane.startTimer(kTimerForceExit, 10000);
+        m_pane.windowProc(UM_COMMON_TERM, 0, 0);
+    } else if (is("OnTimelinePosition")) {
+        const int x = p.number(QStringLiteral("x"));
+        const int y = p.number(QStringLiteral("y"));
+        const int w = p.number(QStringLiteral("width"));
+        const int h = p.number(QStringLiteral("height"));
+        if (panel) panel->place(x, y, w, h);
+    } else if (is("OnTimelineScale")) {
+        const QString scale = p.value(QStringLiteral("scale"));
+        const int level = scale == QLatin1String("hour")     ? 0
+                          : scale == QLatin1String("minute") ? 1
+                          : scale == QLatin1String("second") ? 2
+                                                             : -1;
+        if (level >= 0) applyLevel(level, true);
+    } else if (is("OnTimelineChannelCount")) {
+        const int count = p.number(QStringLiteral("count"));
+        if (panel && (count == 4 || count == 8 || count == 16 || count == 32))
+            panel->setRowCount(count, m_pane.m_maxDivision);
+    } else if (is("OnTimelineStartChannel")) {
+        if (panel) panel->setFirstRow(p.number(QStringLiteral("channel")));
+    } else if (is("OnTimelineStartTime")) {
+        const int h = p.number(QStringLiteral("hour"));
+        const int m = p.number(QStringLiteral("minute"));
+        const int s = p.number(QStringLiteral("second"));
+        if (panel) panel->ctrl()->setLeftSecond(h * 3600 + m * 60 + s, true, panel->ctrl()->level());
+    } else if (is("OnTimelineShow")) {
+        if (panel) panel->setShown(p.value(QStringLiteral("show")) == QLatin1String("true"), m_pane.m_maxDivision);
+    } else if (is("OnChangeCalendar")) {
+        const int y = p.number(QStringLiteral("year"));
+        const int m = p.number(QStringLiteral("month"));
+        const int d = p.number(QStringLiteral("day"));
+        monthRequests(dayOf(y, m, d));
+    } else if (is("OnChangeDate")) {
+        const int y = p.number(QStringLiteral("year"));
+        const int m = p.number(QStringLiteral("month"));
+        const int d = p.number(QStringLiteral("day"));
+        if (playing() && visible != 0) request(VQ_Pause, visible, 1);
+        m_pane.enableWindow(false);
+        dayRequests(dayOf(y, m, d));
+    } else if (is("OnChangeChannel")) {
+        const int ch = p.number(QStringLiteral("channel"));
+        m_pane.pushCommand(WorkCommand::make(CmdChangeChannel, ch & 0xffff));
+    } else if (is("OnChangeMode")) {
+        const int mode = p.number(QStringLiteral("mode"));
+        if (playing() && visible != 0) request(VQ_Pause, visible, 1);
+        m_pane.pushCommand(WorkCommand::make(CmdChangeMode, mode));
+        modeRequests(mode, m_pane.currentDay());
+    } else if (is("OnChangeDivision")) {
+        p.next();
+        m_pane.pushCommand(WorkCommand::make(CmdChangeDivision, NamedParams::toNumber(p.next())));
+    } else if (is("OnSelectedTime")) {
+        const int position = p.number(QStringLiteral("position"));
+        const SpanList spans = m_pane.spans(m_pane.currentChannel());
+        // a position outside the list names no span
+        if (position < 0 || static_cast<size_t>(position) >= spans.size()) return;
+        if (m_pane.m_durationRepeat) {
+            clearRepeat();
+            onTimeline(CTimelineCtrl::RepeatChanged, 0);
+        }
+        m_pane.gotoTime(unpackTime(spans[static_cast<size_t>(position)].start), true, true);
+    } else if (is("OnPlay") || is("OnReversePlay")) {
+        const bool forward = is("OnPlay");
+        if (!forward) {
+            m_pane.m_playDirection = 0;
+            m_pane.m_playAction = 2;
+        }
+        if (m_pane.m_thumbnailMode) {
+            if (forward) {
+                m_pane.m_playDirection = 1;
+                m_pane.m_playAction = 2;
+            }
+            if (visible != 0) request(VQ_Play, visible, forward ? 1 : 0, 1);
+            return;
+        }
+        if (forward) {
+            const SYSTEMTIME l = lead();
+            if (isSet(l)) m_pane.setPlayTime(l);
+            const SYSTEMTIME t = m_pane.clockBaseOf();
+            m_pane.m_playDirection = 1;
+            m_pane.gotoTime(t, true, true);
+        } else {
+            const SYSTEMTIME t = m_pane.clockBaseOf();
+            if (!isSet(t)) return;
+            m_pane.setPlayTime(lead());
+            m_pane.gotoTime(t, true, true);
+        }
+    } else if (is("OnPause")) {
+        m_pane.setDrawEnabled(false);
+        m_pane.setPlayTime(lead());
+        if (visible != 0) request(VQ_Pause, visible, 1);
+        m_pane.m_pauseClearsDisplays = false;
+    } else if (is("OnStop")) {
+        SYSTEMTIME found{};
+        if (m_pane.firstPlayTime(SYSTEMTIME{}, found) && visible != 0) request(VQ_Pause, visible, 1);
+    } else if (is("OnSkipFrameForward")) {
+        skipFrame(true);
+    } else if (is("OnSkipFrameBackward")) {
+        skipFrame(false);
+    } else if (is("OnCallDurationRepeat")) {
+        m_pane.m_durationRepeat = p.value(QStringLiteral("run")) == QLatin1String("true");
+        if (m_pane.m_durationRepeat) m_pane.gotoTime(m_pane.m_repeatStart, true, true);
+    } else if (is("OnCallImageSave")) {
+        save();
+    } else if (is("OnCallImagePrint")) {
+        print();
+    } else if (is("OnChangeSpeed")) {
+        const int rate = p.number(QStringLiteral("rate"));
+        if (rate >= 1) {
+            m_pane.m_speed = rate;
+            m_pane.queueControl(-1, VQ_Speed, true, m_pane.m_channelMask);
+        }
+    }
+}

@@ -1,0 +1,172 @@
+// Picture save, area snapshot, print, the file-export tool and the remote backup launch.
+#include "display/search/cpanecommands.h"
+
+#include "display/cprintdlg.h"
+#include "display/displaylog.h"
+#include "display/displayres.h"
+#include "display/idisplay.h"
+#include "display/search/caxpanesearch.h"
+#include "display/search/controls/cdrawcalendar.h"
+#include "win/launcher.h"
+#include "win/namedlock.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QWidget>
+
+namespace
+{
+
+QString askSavePath(QWidget* parent, const QString& proposed)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("jpg"));
+    dialog.setNameFilter(QStringLiteral("Jpeg Files (*.jpg)"));
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+// the tool's full path beside the library ("X.exe" names the program "X")
+std::u16string toolPath(const char* exe)
+{
+    return displayLibrary().moduleFolder + u"/" + QString::fromLatin1(exe).toStdU16String();
+}
+
+} // namespace
+
+void CPaneCommands::showError(const QString& text, const QString& caption)
+{
+    if (m_errorBox) {
+        m_errorBox(text, caption);
+        return;
+    }
+    QMessageBox::critical(m_pane.window(), caption, text);
+}
+
+SYSTEMTIME CPaneCommands::pictureTime() const
+{
+    if (!m_pane.m_thumbnailMode) return m_pane.playTime();
+    searchsave::ThumbnailPlace place;
+    place.level = m_pane.m_thumbnailLevel;
+    place.hour = m_thumbnailHour;
+    place.minute = m_thumbnailMinute;
+    place.selection = m_thumbnailSelection;
+    std::lock_guard<std::recursive_mutex> lock(m_pane.timeLock());
+    return searchsave::thumbnailPictureTime(m_pane.m_thumbnailPictureTime, place);
+}
+
+void CPaneCommands::save()
+{
+    if (!guard()) return;
+    if (m_pane.m_durationRepeat) {
+        if (m_pane.m_serverType == 2) remoteBackup();
+        return;
+    }
+    const int display = m_pane.m_selectedDisplay;
+    if (display < 0 || display >= m_pane.m_maxDivision) return;
+    IDisplay* d = m_pane.displayForChannel(display);
+    const QString folder = searchsave::saveFolder();
+    if (!searchsave::makeFolder(folder) || !d) return;
+    const QString proposed = searchsave::proposedPath(folder, display, pictureTime());
+    const QString chosen = m_saveDialog ? m_saveDialog(proposed) : askSavePath(m_pane.window(), proposed);
+    if (chosen.isEmpty()) return;
+    const std::u16string path = chosen.toStdU16String();
+    SendMessageW(d->GetHwnd(), UM_DISPLAY_SAVE, m_pane.m_serverType == 2 ? 1 : 0,
+                 reinterpret_cast<LPARAM>(path.c_str()));
+}
+
+void CPaneCommands::areaSnapshot()
+{
+    const int display = m_pane.m_selectedDisplay;
+    if (display < 0 || display >= m_pane.m_maxDivision) return;
+    const QString folder = searchsave::saveFolder();
+    if (!searchsave::makeFolder(folder)) return;
+    const QString proposed = searchsave::proposedPath(folder, display, pictureTime());
+    const QString area = searchsave::areaPicturePath();
+    if (m_pane.m_serverType == 2) {
+        // the video area as the pane draws it, displays included; nothing is read from the screen
+        QWidget* w = m_pane.window();
+        if (!w || !searchsave::makeFolder(QFileInfo(area).absolutePath())) return;
+        if (!w->grab(m_pane.videoArea()).save(area, "JPG", 90)) return;
+    }
+    const QString chosen = m_saveDialog ? m_saveDialog(proposed) : askSavePath(m_pane.window(), proposed);
+    if (chosen.isEmpty()) return;
+    if (m_pane.m_serverType == 2) {
+        if (QFile::exists(chosen)) QFile::remove(chosen);
+        QFile::copy(area, chosen);
+        return;
+    }
+    if (IDisplay* d = m_pane.displayForChannel(display)) {
+        const std::u16string path = chosen.toStdU16String();
+        SendMessageW(d->GetHwnd(), UM_DISPLAY_SAVE, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    }
+}
+
+void CPaneCommands::print()
+{
+    const int display = m_pane.m_selectedDisplay;
+    if (!m_pane.commandsEnabled() || display < 0 || display >= m_pane.m_maxDivision) return;
+    IDisplay* d = m_pane.displayForChannel(display);
+    if (!d) return;
+    int size = -1;
+    if (m_printDialog) {
+        size = m_printDialog();
+    } else {
+        CPrintDlg dialog(m_pane.window());
+        dialog.setPrintSize(-1);
+        if (dialog.exec() == QDialog::Accepted) size = dialog.printSize();
+    }
+    if (size < 0) return;
+    if (m_pane.channelState(m_pane.currentChannel()).resolutionClass >= 4 && size == 0) size = 2;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WPARAM code = static_cast<WPARAM>(size & 0xffff) | (m_pane.m_serverType == 2 ? 0x10000 : 0);
+    const LRESULT printed = SendMessageW(d->GetHwnd(), UM_DISPLAY_PRINT, code, reinterpret_cast<LPARAM>(d->GetName()));
+    if (printed == 0) showError(QStringLiteral("You have no default printer."), QStringLiteral("DVR"));
+    QApplication::restoreOverrideCursor();
+}
+
+void CPaneCommands::fileExport()
+{
+    if (!guard()) return;
+    if (win::NamedLock::isHeld(u"File Export")) {
+        showError(QStringLiteral("Please execute, after term of file export "), QStringLiteral("DVR"));
+        return;
+    }
+    SYSTEMTIME start = m_pane.playTime();
+    const SpanList spans = m_pane.spans(m_pane.currentChannel());
+    if (!isSet(start) && !spans.empty()) start = unpackTime(spans.front().start);
+    const SYSTEMTIME end = spans.empty() ? m_pane.playTime() : unpackTime(spans.back().end);
+    const auto args = searchsave::vantrelArgs(u"", m_pane.m_channelCount, m_pane.currentChannel(),
+                                              searchsave::commandLineTime(start), searchsave::commandLineTime(end));
+
+    m_pane.setCommandsEnabled(false, true);
+    if (ICalendar* c = m_pane.calendar()) c->setPickingAllowed(false);
+    win::LaunchOptions options;
+    options.readyTimeoutMs = 10000;
+    const win::LaunchResult r = win::launchTool(toolPath("Search.Vantrel.exe"), args, options);
+    if (r == win::LaunchResult::NotStarted) displayLog(2, QStringLiteral("Search.Vantrel could not be started."));
+    m_pane.setCommandsEnabled(true, true);
+}
+
+void CPaneCommands::remoteBackup()
+{
+    SYSTEMTIME start, end;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_pane.timeLock());
+        start = m_pane.m_repeatStart;
+        end = m_pane.m_repeatEnd;
+    }
+    const int channels = m_pane.m_thumbnailMode ? std::min(m_pane.displayCount(), 25) : m_pane.m_channelCount;
+    const auto args = searchsave::backupArgs(m_pane.m_address, m_pane.m_port, m_pane.m_userId, channels,
+                                             searchsave::commandLineTime(start), searchsave::commandLineTime(end));
+    win::LaunchOptions options;
+    options.secret = m_pane.password(); // standard input only; empty: nothing written
+    options.readyTimeoutMs = 10000;
+    win::launchTool(toolPath("KZRemoteBackup.exe"), args, options);
+}

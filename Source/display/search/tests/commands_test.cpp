@@ -1,0 +1,674 @@
+// The pane's commands, host bridge, calendar and time line parts, and its save, print and tool launches, on the
+// pane with a scripted connector.
+#include "display/cbuttonctrl.h"
+#include "display/search/controls/cdrawcalendar.h"
+#include "display/search/controls/ctimelinectrl.h"
+#include "display/search/controls/ctimelinepanel.h"
+#include "display/search/cpanecommands.h"
+#include "display/search/panecalendar.h"
+#include "display/search/panetimeline.h"
+#include "searchfixture.h"
+#include "win/namedlock.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QStandardPaths>
+
+#include <cstring>
+
+namespace
+{
+
+// the pane with its real commands, calendar and time line
+class CommandsTest : public SearchFixture
+{
+protected:
+    void SetUp() override
+    {
+        SearchFixture::SetUp();
+        auto c = std::make_unique<CPaneCommands>(*pane);
+        cmd = c.get();
+        pane->setCommands(std::move(c));
+        commands = nullptr;
+        pane->setCalendar(nullptr);
+        calendar = nullptr;
+        pane->setTimeline(nullptr);
+        timeline = nullptr;
+        cmd->m_errorBox = [this](const QString& text, const QString& caption) {
+            boxes.push_back(caption + QLatin1Char('|') + text);
+        };
+    }
+    void openPane(int channels, int serverType = 2)
+    {
+        pane->m_serverType = serverType;
+        open(channels);
+        pump();
+    }
+    void event(const char16_t* name, const QString& params = {})
+    {
+        const std::u16string p = params.toStdU16String();
+        cmd->OnNamedEvent(name, params.isNull() ? nullptr : p.c_str());
+    }
+    // the requests waiting, as "type" or "type:option", other records as "cN:value"
+    std::vector<std::string> waiting()
+    {
+        std::vector<std::string> out;
+        for (const WorkCommand& w : pane->queue().snapshot())
+            out.push_back(w.kind == CmdConnector ? std::to_string(w.value)
+                                                 : "c" + std::to_string(w.kind) + ":" + std::to_string(w.value));
+        return out;
+    }
+    std::vector<std::string> requestsWithKinds()
+    {
+        std::vector<std::string> out;
+        for (const VQCommand& c : queuedRequests())
+            out.push_back(std::to_string(c.type) + ":" + std::to_string(c.option));
+        return out;
+    }
+    CTimelinePanel* panel() { return dynamic_cast<CSearchTimeline*>(pane->timeline())->panel(); }
+    CDrawCalendar* cal() { return dynamic_cast<CSearchCalendar*>(pane->calendar())->control(); }
+    void setDate(int y, int m, int d)
+    {
+        PackedTime t = pane->currentDateTime();
+        packTime(st(y, m, d, 10, 0, 0), t);
+        pane->setCurrentDateTime(t);
+    }
+
+    CPaneCommands* cmd = nullptr;
+    ManualClock m_clock; // outlives the pane, which reads the clock until it is gone
+};
+
+// ---- host bridge ----
+
+TEST_F(CommandsTest, EventNamesIgnoreCase)
+{
+    openPane(16);
+    pane->m_thumbnailMode = true;
+    pane->m_visibleMask = 0x3f;
+    pane->clearCommands();
+    event(u"onplay");
+    const auto sent = queuedRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, VQ_Play);
+    EXPECT_EQ(sent[0].channelMask, 0x3fu);
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&sent[0].startTime)[0], 1);
+    EXPECT_EQ(sent[0].option, 1);
+    EXPECT_EQ(pane->m_playDirection.load(), 1);
+}
+
+TEST_F(CommandsTest, CalendarTextWithTheMonthFirstAsksForMonthZero)
+{
+    openPane(16);
+    pane->clearCommands();
+    event(u"OnChangeCalendar", QStringLiteral("month=8;year=2012;day=27;"));
+    const auto sent = queuedRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, VQ_RecordDate);
+    EXPECT_EQ(sent[0].startTime.wYear, 2012);
+    EXPECT_EQ(sent[0].startTime.wMonth, 0);
+    EXPECT_EQ(sent[0].channelMask, 0xffffu);
+}
+
+struct RequestCase {
+    const char* name;
+    const char16_t* event;
+    int serverType, mode;
+    std::vector<std::string> expected; // "type:option"
+};
+
+class RequestTableTest : public CommandsTest, public testing::WithParamInterface<RequestCase>
+{
+};
+
+TEST_P(RequestTableTest, QueuesTheRequestsOfTheModeAndServerType)
+{
+    const RequestCase& c = GetParam();
+    openPane(16, c.serverType);
+    pane->setSearchMode(c.mode);
+    setDate(2012, 8, 27);
+    pane->clearCommands();
+    const bool modeChange = std::u16string(c.event) == u"OnChangeMode";
+    event(c.event, modeChange ? QStringLiteral("mode=%1").arg(c.mode) : QStringLiteral("year=2012;month=8;day=27;"));
+    if (modeChange) {
+        const std::vector<std::string> all = waiting();
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(all.front(), "c4:" + std::to_string(c.mode));
+    }
+    EXPECT_EQ(requestsWithKinds(), c.expected);
+}
+
+const RequestCase kRequestCases[] = {
+    {"MonthAllType1", u"OnChangeCalendar", 1, 255, {"4:0", "6:1", "6:2"}},
+    {"MonthAllType2", u"OnChangeCalendar", 2, 255, {"4:0"}},
+    {"MonthRecords", u"OnChangeCalendar", 1, 254, {"4:0"}},
+    {"MonthKind2", u"OnChangeCalendar", 1, 2, {"6:2"}},
+    {"DayAllType2", u"OnChangeDate", 2, 255, {"5:0", "7:1"}},
+    {"DayAllType1", u"OnChangeDate", 1, 255, {"5:0", "7:1", "7:2"}},
+    {"DayKind1", u"OnChangeDate", 2, 1, {"7:1"}},
+    {"ModeAllType1", u"OnChangeMode", 1, 255, {"4:0", "5:255", "6:1", "7:1", "6:2", "7:2"}},
+    {"ModeAllType2", u"OnChangeMode", 2, 255, {"5:255", "7:1"}},
+    {"ModeAllType3", u"OnChangeMode", 3, 255, {"5:255", "6:1", "7:1", "6:2", "7:2"}},
+    {"ModeRecordsType2", u"OnChangeMode", 2, 254, {"5:0"}},
+    {"ModeRecordsType1", u"OnChangeMode", 1, 254, {"4:0", "5:0"}},
+    {"ModeKind2Type1", u"OnChangeMode", 1, 2, {"6:2", "7:2"}},
+    {"ModeKind1Type2", u"OnChangeMode", 2, 1, {"7:1"}},
+};
+INSTANTIATE_TEST_SUITE_P(Tables, RequestTableTest, testing::ValuesIn(kRequestCases),
+                         [](const testing::TestParamInfo<RequestCase>& i) { return std::string(i.param.name); });
+
+TEST_F(CommandsTest, DayRequestCoversTheWholeDayAndDisablesThePane)
+{
+    openPane(16);
+    pane->clearCommands();
+    event(u"OnChangeDate", QStringLiteral("year=2012;month=8;day=27;"));
+    pump();
+    EXPECT_FALSE(pane->window()->isEnabled());
+    const auto sent = queuedRequests();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].startTime.wDay, 27);
+    EXPECT_EQ(sent[0].startTime.wHour, 0);
+    EXPECT_EQ(sent[0].endTime.wHour, 23);
+    EXPECT_EQ(sent[0].endTime.wMinute, 59);
+    EXPECT_EQ(sent[0].endTime.wSecond, 59);
+}
+
+TEST_F(CommandsTest, RefusedMonthRequestKeepsTheDateAndEnablesThePane)
+{
+    openPane(16);
+    setDate(2012, 8, 27);
+    const PackedTime before = pane->currentDateTime();
+    pane->window()->setEnabled(false);
+    connector.sendResult = 0;
+    VQCommand c{};
+    c.type = VQ_RecordDate;
+    c.startTime = st(2013, 1, 1);
+    EXPECT_FALSE(pane->executor().SendVQCommand(&c));
+    pump();
+    EXPECT_EQ(pane->currentDateTime().date, before.date);
+    EXPECT_TRUE(pane->window()->isEnabled());
+    EXPECT_TRUE(pane->commandsEnabled());
+    EXPECT_TRUE(logged(QStringLiteral("SendVQCommand::RecordDate (2013.01.01~2013.01.31) failed."), 0));
+}
+
+TEST_F(CommandsTest, DivisionTextWithABarAndScaleWithCase)
+{
+    openPane(16);
+    pane->clearCommands();
+    event(u"OnChangeDivision", QStringLiteral("x|9"));
+    EXPECT_EQ(waiting(), (std::vector<std::string>{"c2:9"}));
+    event(u"OnTimelineScale", QStringLiteral("scale=Hour"));
+    EXPECT_EQ(panel()->ctrl()->level(), 0);
+    event(u"OnTimelineScale", QStringLiteral("scale=minute"));
+    EXPECT_EQ(panel()->ctrl()->level(), 1);
+    event(u"OnTimelineScale", QStringLiteral("scale=hour"));
+    EXPECT_EQ(panel()->ctrl()->level(), 0);
+}
+
+TEST_F(CommandsTest, TimelineEventsPlaceShowAndScroll)
+{
+    openPane(16);
+    event(u"OnTimelinePosition", QStringLiteral("x=10;y=500;width=600;height=120;"));
+    EXPECT_EQ(panel()->ctrl()->geometry(), QRect(10, 500, 600, 120));
+    event(u"OnTimelineChannelCount", QStringLiteral("count=8"));
+    EXPECT_EQ(panel()->ctrl()->visibleRows(), 8);
+    event(u"OnTimelineChannelCount", QStringLiteral("count=6"));
+    EXPECT_EQ(panel()->ctrl()->visibleRows(), 8);
+    event(u"OnTimelineStartChannel", QStringLiteral("channel=4"));
+    EXPECT_EQ(panel()->ctrl()->firstRow(), 4);
+    event(u"OnTimelineStartTime", QStringLiteral("hour=13;minute=20;second=5;"));
+    EXPECT_EQ(panel()->ctrl()->leftSecond(), 13 * 3600 + 20 * 60 + 5);
+    event(u"OnTimelineShow", QStringLiteral("show=false"));
+    EXPECT_TRUE(panel()->ctrl()->isHidden());
+    EXPECT_TRUE(panel()->verticalBar()->isHidden());
+    event(u"OnTimelineShow", QStringLiteral("show=true"));
+    EXPECT_FALSE(panel()->ctrl()->isHidden());
+    EXPECT_FALSE(panel()->verticalBar()->isHidden());
+}
+
+TEST_F(CommandsTest, SelectedTimeOutsideTheListDoesNothing)
+{
+    openPane(16);
+    addSpans(0, {{st(2012, 8, 27, 9), st(2012, 8, 27, 10)}});
+    pane->clearCommands();
+    event(u"OnSelectedTime", QStringLiteral("position=1"));
+    event(u"OnSelectedTime", QStringLiteral("position=-1"));
+    EXPECT_TRUE(waiting().empty());
+}
+
+TEST_F(CommandsTest, SpeedEventTakesWholeRatesOnly)
+{
+    openPane(16);
+    event(u"OnChangeSpeed", QStringLiteral("rate=0"));
+    event(u"OnChangeSpeed");
+    EXPECT_EQ(pane->m_speed, 1.0);
+    event(u"OnChangeSpeed", QStringLiteral("rate=20"));
+    EXPECT_EQ(pane->m_speed, 20.0);
+}
+
+// ---- commands ----
+
+TEST_F(CommandsTest, DivisionFourPagesThroughSixteenChannelsAndWraps)
+{
+    openPane(16);
+    cmd->ChangeDivision(4, 0, false);
+    ASSERT_EQ(pane->m_visibleMask.load(), 0xfu);
+    std::vector<uint32_t> pages;
+    for (int i = 0; i < 4; ++i) {
+        cmd->OnCommand(kIdDivisionBase + 4);
+        pages.push_back(pane->m_visibleMask.load());
+    }
+    EXPECT_EQ(pages, (std::vector<uint32_t>{0xf0, 0xf00, 0xf000, 0xf}));
+    EXPECT_EQ(pane->m_firstChannel, 0);
+}
+
+TEST_F(CommandsTest, DivisionNineFromTheSecondPageShowsTheFirstNine)
+{
+    openPane(16);
+    cmd->ChangeDivision(4, 4, false);
+    cmd->SelectChannel(5);
+    ASSERT_EQ(pane->currentChannel(), 5);
+    cmd->OnCommand(kIdDivisionBase + 9);
+    EXPECT_EQ(pane->m_division, 9);
+    EXPECT_EQ(pane->m_firstChannel, 0);
+    EXPECT_EQ(pane->m_visibleMask.load(), 0x1ffu);
+    EXPECT_EQ(pane->m_previousDivision, 4);
+}
+
+TEST_F(CommandsTest, ChannelButtonsInDivisionsOneAndTwo)
+{
+    openPane(16);
+    cmd->ChangeDivision(1, 4, false);
+    cmd->SelectChannel(4);
+    // the fifth channel again: nothing happens
+    EXPECT_FALSE(cmd->SelectChannel(4));
+    cmd->OnCommand(kIdChannelFirst + 4);
+    EXPECT_EQ(pane->m_firstChannel, 4);
+    // the second channel, already shown alone: true, and the view stays
+    cmd->ChangeDivision(1, 1, false);
+    cmd->SelectChannel(1);
+    EXPECT_TRUE(cmd->SelectChannel(1));
+    cmd->OnCommand(kIdChannelFirst + 1);
+    EXPECT_EQ(pane->m_division, 1);
+    EXPECT_EQ(pane->m_firstChannel, 1);
+    ASSERT_NE(pane->button(kIdDivisionBase + 4), nullptr);
+    EXPECT_TRUE(pane->button(kIdDivisionBase + 4)->buttonEnabled());
+
+    // division 2, one of the first four current: it takes the sound, the layout stays
+    cmd->ChangeDivision(2, 0, false);
+    cmd->SelectChannel(2);
+    pane->m_audioChannel = -1;
+    pane->clearCommands();
+    EXPECT_FALSE(cmd->SelectChannel(2));
+    EXPECT_EQ(pane->m_audioChannel, 2);
+    EXPECT_EQ(pane->m_division, 2);
+    const auto sent = queuedRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, VQ_Mute);
+    EXPECT_EQ(sent[0].channelMask, 1u << 2);
+}
+
+TEST_F(CommandsTest, SpeedButtonsFollowTheLadder)
+{
+    openPane(16);
+    cmd->ChangeDivision(4, 0, false);
+    std::vector<double> speeds;
+    for (int i = 0; i < 6; ++i) {
+        cmd->OnCommand(kIdSpeedRight);
+        speeds.push_back(pane->m_speed);
+    }
+    EXPECT_EQ(speeds, (std::vector<double>{2, 3, 4, 5, 8, 10}));
+    EXPECT_FALSE(pane->button(kIdSpeedRight)->buttonEnabled());
+    for (int i = 0; i < 8; ++i) cmd->OnCommand(kIdSpeedLeft);
+    EXPECT_DOUBLE_EQ(pane->m_speed, 0.1);
+    EXPECT_FALSE(pane->button(kIdSpeedLeft)->buttonEnabled());
+    cmd->OnCommand(kIdSpeedRight);
+    EXPECT_DOUBLE_EQ(pane->m_speed, 0.5);
+
+    // division 20 holds the speed at 5
+    cmd->ChangeDivision(20, 0, false);
+    pane->m_speed = 5;
+    pane->clearCommands();
+    cmd->OnCommand(kIdSpeedRight);
+    EXPECT_EQ(pane->m_speed, 5.0);
+    const auto sent = queuedRequests();
+    ASSERT_FALSE(sent.empty());
+    double sentSpeed = 0;
+    std::memcpy(&sentSpeed, &sent.back().startTime, sizeof sentSpeed);
+    EXPECT_EQ(sent.back().type, VQ_Speed);
+    EXPECT_EQ(sentSpeed, 5.0);
+}
+
+TEST_F(CommandsTest, ButtonsWaitWhileBusyOrDisabled)
+{
+    openPane(16);
+    pane->exchangeBusy(1);
+    cmd->OnCommand(kIdSpeedRight);
+    EXPECT_EQ(pane->m_speed, 1.0);
+    pane->exchangeBusy(0);
+    pane->setCommandsEnabled(false);
+    cmd->OnCommand(kIdSpeedRight);
+    EXPECT_EQ(pane->m_speed, 1.0);
+    pane->setCommandsEnabled(true);
+    cmd->OnCommand(kIdSpeedRight);
+    EXPECT_EQ(pane->m_speed, 2.0);
+}
+
+TEST_F(CommandsTest, ModeButtonCyclesOnServerType1)
+{
+    openPane(16, 1);
+    std::vector<int> modes;
+    for (int i = 0; i < 4; ++i) {
+        pane->clearCommands();
+        cmd->OnCommand(kIdModeChange);
+        const auto w = pane->queue().snapshot();
+        ASSERT_FALSE(w.empty());
+        ASSERT_EQ(w.front().kind, CmdChangeMode);
+        modes.push_back(w.front().value);
+        pane->setSearchMode(w.front().value);
+    }
+    EXPECT_EQ(modes, (std::vector<int>{254, 1, 2, 255}));
+}
+
+TEST_F(CommandsTest, DoubleClickGoesToOneCellAndBack)
+{
+    openPane(16);
+    cmd->ChangeDivision(9, 0, false);
+    LRESULT r = 0;
+    ASSERT_TRUE(cmd->OnMessage(UM_PANE_ACTION, kActDoubleClick, 3, r));
+    EXPECT_EQ(pane->m_division, 1);
+    EXPECT_EQ(pane->m_firstChannel, 3);
+    EXPECT_EQ(pane->currentChannel(), 3);
+    cmd->OnMessage(UM_PANE_ACTION, kActDoubleClick, 3, r);
+    EXPECT_EQ(pane->m_division, 9);
+    EXPECT_EQ(pane->m_firstChannel, 0);
+    // a right click in one cell flips the fit
+    cmd->OnMessage(UM_PANE_ACTION, kActDoubleClick, 3, r);
+    cmd->OnMessage(UM_PANE_ACTION, kActRightClick, 3, r);
+    EXPECT_TRUE(pane->m_fitToCell);
+}
+
+TEST_F(CommandsTest, ShownAgainWithinThreeMinutesStartsNothing)
+{
+    ManualClock& clock = m_clock;
+    win::setClock(&clock);
+    openPane(16);
+    pane->m_hostReady = true;
+    pane->m_lastDayQueryMs = clock.utcMs() - 179 * 1000;
+    pane->clearCommands();
+    pane->windowProc(UM_CHANGE_PANE, 4, 0);
+    pump();
+    EXPECT_FALSE(pane->workThreadRunning());
+    // three whole minutes: the playback set-up starts again (its ready record and the work thread)
+    clock.advanceMs(1000);
+    pane->windowProc(UM_CHANGE_PANE, 4, 0);
+    pump();
+    EXPECT_TRUE(pane->workThreadRunning());
+    pane->stopWorkThread();
+}
+
+TEST_F(CommandsTest, MarksReachTheCalendarAndItsPicksTheBridge)
+{
+    openPane(16);
+    cal()->setDate(QDate(2012, 8, 1));
+    LRESULT r = 0;
+    cmd->OnMessage(UM_PANE_ACTION, kActMarkDays, (1 << 26) | 1, r);
+    EXPECT_TRUE(cal()->isMarked(27));
+    EXPECT_TRUE(cal()->isMarked(1));
+    EXPECT_FALSE(cal()->isMarked(2));
+    pane->clearCommands();
+    emit cal()->sg_namedEvent(QStringLiteral("OnChangeDate"), QStringLiteral("year=2012;month=8;day=27;"));
+    const auto sent = queuedRequests();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].type, VQ_RecordTime);
+    EXPECT_EQ(sent[0].startTime.wDay, 27);
+}
+
+TEST_F(CommandsTest, TimelineRepeatRangeAndClicks)
+{
+    openPane(16);
+    CTimelineCtrl* tl = panel()->ctrl();
+    SYSTEMTIME day = st(2012, 8, 27);
+    tl->setDay(day);
+    tl->setRepeat(9 * 3600 + 1800, 10 * 3600);
+    LRESULT r = 0;
+    cmd->OnMessage(UM_SEARCH_TIMELINE, CTimelineCtrl::RepeatChanged, 0, r);
+    EXPECT_TRUE(pane->m_durationRepeat);
+    EXPECT_EQ(pane->m_repeatStart.wHour, 9);
+    EXPECT_EQ(pane->m_repeatStart.wMinute, 30);
+    EXPECT_EQ(pane->m_repeatEnd.wHour, 10);
+    // a click on the rows drops the range and goes there
+    cmd->OnMessage(UM_SEARCH_TIMELINE, CTimelineCtrl::GotoSecond, 11 * 3600, r);
+    EXPECT_FALSE(pane->m_durationRepeat);
+    EXPECT_EQ(tl->repeatStartSecond(), -1);
+    // ignored while busy and in thumbnail mode
+    tl->setRepeat(100, 200);
+    pane->exchangeBusy(1);
+    cmd->OnMessage(UM_SEARCH_TIMELINE, CTimelineCtrl::RepeatChanged, 0, r);
+    EXPECT_FALSE(pane->m_durationRepeat);
+    pane->exchangeBusy(0);
+    // the control's own clicks arrive as posted messages
+    cmd->OnMessage(UM_SEARCH_TIMELINE, CTimelineCtrl::LevelChanged, 2, r);
+    EXPECT_EQ(panel()->lastAppliedLevel(), 2);
+    EXPECT_FALSE(panel()->horizontalBar()->isHidden());
+}
+
+std::vector<std::vector<int32_t>>& panoramaCalls()
+{
+    static std::vector<std::vector<int32_t>> calls;
+    return calls;
+}
+
+int32_t recordPanorama(int32_t on, int32_t channel, int32_t mode, int32_t base, int32_t option)
+{
+    panoramaCalls().push_back({on, channel, mode, base, option});
+    return 1;
+}
+
+TEST_F(CommandsTest, ThumbnailSearchWalksItsLevelsAndGivesTheDivisionBack)
+{
+    openPane(16);
+    panoramaCalls().clear();
+    pane->connector().SetPanorama = &recordPanorama;
+    cmd->ChangeDivision(9, 0, false);
+    setDate(2012, 8, 27);
+    pane->clearCommands();
+    cmd->OnCommand(kIdPanorama);
+    EXPECT_TRUE(pane->m_thumbnailMode);
+    EXPECT_EQ(pane->m_division, 9);
+    EXPECT_EQ(pane->m_visibleMask.load(), (1u << 25) - 1);
+    EXPECT_FALSE(pane->button(kIdModeChange)->buttonEnabled());
+    ASSERT_EQ(panoramaCalls().size(), 1u);
+    EXPECT_EQ(panoramaCalls()[0][0], 1);
+    EXPECT_EQ(panoramaCalls()[0][2], 0);
+    auto sent = queuedRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, VQ_Goto);
+    EXPECT_EQ(sent[0].channelMask, (1u << 24) - 1);
+    EXPECT_EQ(sent[0].startTime.wDay, 27);
+    // its cells lay out by the level: 25 as 5 x 5, 6 as 3 x 2
+    EXPECT_EQ(pane->cellRect(0, true).width(), pane->videoArea().width() / 5);
+
+    // a double click on hour 14 opens its six ten-minute blocks; an index past them is refused
+    LRESULT r = 0;
+    cmd->OnMessage(UM_SEARCH_THUMBNAIL, 1, 14, r);
+    EXPECT_EQ(pane->m_thumbnailLevel, 1);
+    EXPECT_EQ(cmd->m_thumbnailHour, 14);
+    EXPECT_EQ(pane->m_visibleMask.load(), 0x3fu);
+    EXPECT_EQ(pane->cellRect(0, true).width(), pane->videoArea().width() / 3);
+    EXPECT_EQ(panel()->ctrl()->level(), 1);
+    EXPECT_EQ(panel()->ctrl()->leftSecond(), 14 * 3600);
+    cmd->OnMessage(UM_SEARCH_THUMBNAIL, 1, 7, r);
+    EXPECT_EQ(pane->m_thumbnailLevel, 1);
+    cmd->OnMessage(UM_SEARCH_THUMBNAIL, 3, 4, r);
+    EXPECT_EQ(cmd->m_thumbnailSelection, 4);
+    cmd->OnMessage(UM_SEARCH_THUMBNAIL, 2, 0, r);
+    EXPECT_EQ(pane->m_thumbnailLevel, 0);
+
+    // leaving gives the division and its page back
+    pane->exchangeBusy(0);
+    cmd->OnCommand(kIdPanorama);
+    EXPECT_FALSE(pane->m_thumbnailMode);
+    EXPECT_EQ(pane->m_division, 9);
+    EXPECT_EQ(pane->m_visibleMask.load(), 0x1ffu);
+    EXPECT_TRUE(pane->button(kIdModeChange)->buttonEnabled());
+    EXPECT_EQ(panoramaCalls().back()[0], 0);
+}
+
+// ---- save, print, tools ----
+
+class ExportTest : public CommandsTest
+{
+protected:
+    QString desktopSave() const { return homePath() + QStringLiteral("/Desktop/DVRSave"); }
+    QStringList report() const
+    {
+        QStringList lines = QString::fromUtf8(readModuleFile(QStringLiteral("report.txt"))).split(QLatin1Char('\n'));
+        lines.removeAll(QString());
+        return lines;
+    }
+};
+
+TEST_F(ExportTest, SaveProposesTheDisplayAndPictureTimeInTheSaveFolder)
+{
+    openPane(16);
+    pane->setPlayTime(st(2012, 8, 27, 10, 5, 7));
+    pane->m_selectedDisplay = 3;
+    QString proposed;
+    cmd->m_saveDialog = [&](const QString& p) {
+        proposed = p;
+        return QString();
+    };
+    cmd->OnCommand(kIdSave);
+    EXPECT_EQ(proposed, desktopSave() + QStringLiteral("/04_2012-08-27_10-05-07.jpg"));
+    EXPECT_TRUE(QDir(desktopSave()).exists());
+
+    // thumbnail level 1: hour 14, selection 3, last picture at minute 47
+    pane->m_thumbnailMode = true;
+    pane->m_thumbnailLevel = 1;
+    cmd->m_thumbnailHour = 14;
+    cmd->m_thumbnailSelection = 3;
+    {
+        std::lock_guard<std::recursive_mutex> lock(pane->timeLock());
+        pane->m_thumbnailPictureTime = st(2012, 8, 27, 9, 47, 12);
+    }
+    const SYSTEMTIME t = cmd->pictureTime();
+    EXPECT_EQ(t.wHour, 14);
+    EXPECT_EQ(t.wMinute, 37);
+}
+
+TEST_F(ExportTest, NoSelectedDisplayOrACancelSavesNothing)
+{
+    openPane(4);
+    int asked = 0;
+    cmd->m_saveDialog = [&](const QString&) {
+        ++asked;
+        return QString();
+    };
+    pane->m_selectedDisplay = 40;
+    cmd->OnCommand(kIdSave);
+    cmd->OnCommand(kIdPrint);
+    EXPECT_EQ(asked, 0);
+    pane->m_selectedDisplay = 0;
+    cmd->OnCommand(kIdSave);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(QDir(desktopSave()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ExportTest, SaveWithARepeatRangeOnServerType1DoesNothing)
+{
+    ASSERT_TRUE(installFile(QStringLiteral(WIN_TESTTOOL), QStringLiteral("KZRemoteBackup")));
+    openPane(16, 1);
+    pane->m_durationRepeat = true;
+    int asked = 0;
+    cmd->m_saveDialog = [&](const QString&) {
+        ++asked;
+        return QString();
+    };
+    cmd->OnCommand(kIdSave);
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(QFile::exists(moduleFolder() + QStringLiteral("/report.txt")));
+}
+
+TEST_F(ExportTest, RemoteBackupGetsTheRepeatRangeAndThePasswordOnlyOnItsInput)
+{
+    ASSERT_TRUE(installFile(QStringLiteral(WIN_TESTTOOL), QStringLiteral("KZRemoteBackup")));
+    openPane(16, 2);
+    pane->m_address = u"127.0.0.1";
+    pane->m_port = 9010;
+    pane->m_userId = u"admin";
+    pane->setPassword(u"pa ss");
+    pane->m_durationRepeat = true;
+    pane->m_repeatStart = st(2012, 8, 27, 9, 30);
+    pane->m_repeatEnd = st(2012, 8, 27, 10, 0);
+    cmd->OnCommand(kIdSave);
+    const qint64 start = QDateTime(QDate(2012, 8, 27), QTime(9, 30)).toSecsSinceEpoch();
+    const qint64 end = QDateTime(QDate(2012, 8, 27), QTime(10, 0)).toSecsSinceEpoch();
+    EXPECT_EQ(report(), (QStringList{QStringLiteral("arg:/name=127.0.0.1"), QStringLiteral("arg:/ip=127.0.0.1"),
+                                     QStringLiteral("arg:/port=9010"), QStringLiteral("arg:/user=admin"),
+                                     QStringLiteral("arg:/tch=16"), QStringLiteral("arg:/st=%1").arg(start),
+                                     QStringLiteral("arg:/et=%1").arg(end), QStringLiteral("secret:pa ss")}));
+}
+
+TEST_F(ExportTest, FileExportStartsTheToolForTheChannelsSpansAndEnablesCommandsAgain)
+{
+    ASSERT_TRUE(installFile(QStringLiteral(WIN_TESTTOOL), QStringLiteral("Search.Vantrel")));
+    openPane(16);
+    cmd->SelectChannel(2);
+    addSpans(2, {{st(2012, 8, 27, 9), st(2012, 8, 27, 10)}, {st(2012, 8, 27, 11), st(2012, 8, 27, 12, 30)}});
+    cmd->OnCommand(kIdPowerSearch);
+    const qint64 start = QDateTime(QDate(2012, 8, 27), QTime(9, 0)).toSecsSinceEpoch();
+    const qint64 end = QDateTime(QDate(2012, 8, 27), QTime(12, 30)).toSecsSinceEpoch();
+    EXPECT_EQ(report(),
+              (QStringList{QStringLiteral("arg:/path="), QStringLiteral("arg:/tch=16"), QStringLiteral("arg:/ch=2"),
+                           QStringLiteral("arg:/st=%1").arg(start), QStringLiteral("arg:/et=%1").arg(end),
+                           QStringLiteral("arg:/ps=true"), QStringLiteral("secret:")}));
+    EXPECT_TRUE(pane->commandsEnabled());
+    EXPECT_FALSE(cal()->datePicking());
+    EXPECT_TRUE(logged(QStringLiteral("EnableCommand = false"), 3));
+    EXPECT_TRUE(logged(QStringLiteral("EnableCommand = true"), 3));
+}
+
+TEST_F(ExportTest, FileExportRefusesWhileAnExportDialogIsOpen)
+{
+    ASSERT_TRUE(installFile(QStringLiteral(WIN_TESTTOOL), QStringLiteral("Search.Vantrel")));
+    openPane(16);
+    win::NamedLock open(u"File Export");
+    ASSERT_TRUE(open.acquired());
+    cmd->OnCommand(kIdPowerSearch);
+    EXPECT_EQ(boxes, (std::vector<QString>{QStringLiteral("DVR|Please execute, after term of file export ")}));
+    EXPECT_FALSE(QFile::exists(moduleFolder() + QStringLiteral("/report.txt")));
+}
+
+TEST_F(ExportTest, AreaSnapshotWritesConvasAndCopiesItToTheChosenFile)
+{
+    openPane(4, 2);
+    pane->setPlayTime(st(2012, 8, 27, 10, 5, 7));
+    const QString chosen = moduleFolder() + QStringLiteral("/area.jpg");
+    cmd->m_saveDialog = [&](const QString&) { return chosen; };
+    cmd->OnCommand(kIdAreaSnapshot);
+    const QString convas = homePath() + QStringLiteral("/Documents/Convas.jpg");
+    ASSERT_TRUE(QFile::exists(convas));
+    const QImage area(chosen);
+    EXPECT_EQ(area.size(), pane->videoArea().size());
+}
+
+TEST_F(ExportTest, PrintWithoutAPrinterSaysSo)
+{
+    openPane(4);
+    pane->m_selectedDisplay = 0;
+    int asked = 0;
+    cmd->m_printDialog = [&] {
+        ++asked;
+        return 1;
+    };
+    cmd->OnCommand(kIdPrint);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(boxes, (std::vector<QString>{QStringLiteral("DVR|You have no default printer.")}));
+    cmd->m_printDialog = [] { return -1; };
+    cmd->OnCommand(kIdPrint);
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+} // namespace
