@@ -93,8 +93,8 @@ TEST_F(SearchEndToEnd, FindsTheRecordedDayLoadsItsSpansAndPlaysIt)
     const PlaySpan span = pane->spans(2)[0];
     EXPECT_EQ(calendarSeconds(unpackTime(span.start)), calendarSeconds(st(2026, 12, 10, 10, 15)));
     EXPECT_EQ(calendarSeconds(unpackTime(span.end)), calendarSeconds(st(2026, 12, 10, 10, 15, 59)));
-    ASSERT_TRUE(until([&] { return !timeline->bars.empty(); }));
-    EXPECT_EQ(timeline->bars[0].channel, 2);
+    ASSERT_TRUE(until([&] { return !timeline->barsNow().empty(); }));
+    EXPECT_EQ(timeline->barsNow().at(0).channel, 2);
 
     // a goto into the minute is followed by play; the channel's pictures set the play time
     pane->m_division = 4;
@@ -104,7 +104,8 @@ TEST_F(SearchEndToEnd, FindsTheRecordedDayLoadsItsSpansAndPlaysIt)
     pane->m_playDirection = 1;
     pane->gotoTime(st(2026, 12, 10, 10, 15, 5), true, true);
     ASSERT_TRUE(until([&] { return pane->m_playState.load() == PlayForward; }, std::chrono::seconds(30)));
-    EXPECT_TRUE(pane->timerActive(kTimerClock));
+    // the clock is started through the window thread
+    EXPECT_TRUE(until([&] { return pane->timerActive(kTimerClock); }));
     ASSERT_TRUE(until(
         [&] {
             std::lock_guard<std::recursive_mutex> lock(pane->timeLock());

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -101,11 +102,23 @@ struct RecordingTimeline : ITimeline {
     QWidget* widget() override { return nullptr; }
     void create(int, bool, int, int) override { ++created; }
     void place(int, int, int, int) override {}
+    // the answer thread adds bars while a test may look
     void addBar(const SYSTEMTIME& s, const SYSTEMTIME& e, int ch, int kind) override
     {
+        std::lock_guard<std::mutex> lock(barLock);
         bars.push_back({s, e, ch, kind});
     }
-    void clearBars() override { bars.clear(); }
+    void clearBars() override
+    {
+        std::lock_guard<std::mutex> lock(barLock);
+        bars.clear();
+    }
+    std::vector<Bar> barsNow()
+    {
+        std::lock_guard<std::mutex> lock(barLock);
+        return bars;
+    }
+    std::mutex barLock;
     void setDay(const SYSTEMTIME& d) override { day = d; }
     void setSuspended(bool on) override { suspended = on; }
     void repaint() override {}
@@ -123,7 +136,7 @@ struct RecordingTimeline : ITimeline {
     void reset() override
     {
         ++resets;
-        bars.clear();
+        clearBars();
     }
 };
 
