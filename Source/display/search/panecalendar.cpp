@@ -18,8 +18,10 @@ CSearchCalendar::CSearchCalendar(CAxPaneSearch& pane, QWidget* parent)
     m_calendar->setObjectName(QStringLiteral("calendar"));
     m_calendar->loadStyle(lib.displayIni);
     const char16_t* sec = u"SEARCH_MAIN_POSITION";
-    m_calendar->setGeometry(iniInt(lib.imageIni, sec, u"SEARCH_MAIN_CALANDER_X", 0),
-                            iniInt(lib.imageIni, sec, u"SEARCH_MAIN_CALANDER_Y", 0),
+    // X counts from the right edge and Y from the bottom, as the pane places it on every size change
+    const int w = parent ? parent->width() : 0, h = parent ? parent->height() : 0;
+    m_calendar->setGeometry(w - iniInt(lib.imageIni, sec, u"SEARCH_MAIN_CALANDER_X", 0),
+                            h - iniInt(lib.imageIni, sec, u"SEARCH_MAIN_CALANDER_Y", 0),
                             iniInt(lib.imageIni, sec, u"SEARCH_MAIN_CALANDER_CX", 0),
                             iniInt(lib.imageIni, sec, u"SEARCH_MAIN_CALANDER_CY", 0));
     QObject::connect(m_calendar, &CDrawCalendar::sg_namedEvent, m_calendar,

@@ -24,7 +24,8 @@ QColor col(COLORREF c)
 QFont makeFont(const char* face, int width, int height, bool bold)
 {
     QFont f(pcfont::installedFace(QString::fromLatin1(face)));
-    f.setPixelSize(qMax(1, height));
+    // the height is the character cell's, leading included; the em is about four fifths of it
+    f.setPixelSize(qMax(1, height * 4 / 5));
     f.setBold(bold);
     // a character width of half the height is the face's own proportion; others stretch it
     if (width > 0 && height > 0) f.setStretch(qBound(1, width * 200 / height, 4000));

@@ -71,6 +71,15 @@ void CTimelineCtrl::addBar(int start, int end, int channel, int kind)
     m_dirty = true;
 }
 
+int CTimelineCtrl::barCount() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    size_t n = 0;
+    for (const Bars* b : {&m_record, &m_event1, &m_event2})
+        for (const auto& row : *b) n += row.size();
+    return static_cast<int>(n);
+}
+
 void CTimelineCtrl::clearBarLists()
 {
     {

@@ -70,6 +70,8 @@ public:
     int mode() const { return m_mode; }
     bool repeatEnabled() const { return m_repeatEnabled; }
     bool isDirty() const { return m_dirty.load(); }
+    // the bars held now, of every kind and channel
+    int barCount() const;
     // top of a shown row (0 = firstRow), below its grid line
     int rowTop(int shownRow) const { return m_headerHeight + shownRow * (m_rowHeight + 1) + 1; }
     // the tool tip's text for a point over the rows
