@@ -45,9 +45,7 @@ QString disks(bool mirror)
 
 void page(Walk& w, int id)
 {
-    w.openSetupPage(id);
-    w.key(QStringLiteral("RIGHT"));
-    w.settle();
+    w.enterSetupPage(id);
     w.waitNotice();
 }
 
