@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -34,14 +35,23 @@ public:
     // creates the handle on the calling thread (the widget's)
     HWND create(HWND parent = nullptr, const char16_t* title = nullptr)
     {
-        if (!m_hwnd) m_hwnd = CreateMessageWindow(this, parent, title);
+        if (!m_hwnd) {
+            m_hwnd = CreateMessageWindow(this, parent, title);
+            if (m_widget)
+                m_widget->setProperty(hwndProperty(), QVariant::fromValue(reinterpret_cast<quintptr>(m_hwnd)));
+        }
         return m_hwnd;
     }
     void destroy()
     {
-        if (m_hwnd) DestroyWindow(m_hwnd);
+        if (m_hwnd) {
+            if (m_widget) m_widget->setProperty(hwndProperty(), QVariant());
+            DestroyWindow(m_hwnd);
+        }
         m_hwnd = nullptr;
     }
+    // the widget's property that holds its handle while the window exists
+    static const char* hwndProperty() { return "dvrWindowHandle"; }
     HWND hwnd() const { return m_hwnd; }
     QWidget* widget() const { return m_widget; }
 
@@ -61,6 +71,13 @@ inline QWidget* widgetOf(HWND hwnd)
 {
     if (!hwnd || !IsWindow(hwnd)) return nullptr;
     return reinterpret_cast<QWidget*>(SendMessageW(hwnd, widgetMessage(), 0, 0));
+}
+
+// the handle of a widget's window (its WidgetWindow's), null when it has none; the widget's thread
+inline HWND hwndOf(const QWidget* widget)
+{
+    if (!widget) return nullptr;
+    return reinterpret_cast<HWND>(widget->property(WidgetWindow::hwndProperty()).value<quintptr>());
 }
 
 inline void show(HWND hwnd, bool on)
