@@ -35,23 +35,18 @@ public:
     // creates the handle on the calling thread (the widget's)
     HWND create(HWND parent = nullptr, const char16_t* title = nullptr)
     {
-        if (!m_hwnd) {
-            m_hwnd = CreateMessageWindow(this, parent, title);
-            if (m_widget)
-                m_widget->setProperty(hwndProperty(), QVariant::fromValue(reinterpret_cast<quintptr>(m_hwnd)));
-        }
+        if (!m_hwnd) m_hwnd = CreateMessageWindow(this, parent, title);
+        if (m_widget) m_widget->setProperty(handleProperty(), QVariant::fromValue(reinterpret_cast<quintptr>(m_hwnd)));
         return m_hwnd;
     }
     void destroy()
     {
-        if (m_hwnd) {
-            if (m_widget) m_widget->setProperty(hwndProperty(), QVariant());
-            DestroyWindow(m_hwnd);
-        }
+        if (m_widget) m_widget->setProperty(handleProperty(), QVariant());
+        if (m_hwnd) DestroyWindow(m_hwnd);
         m_hwnd = nullptr;
     }
-    // the widget's property that holds its handle while the window exists
-    static const char* hwndProperty() { return "dvrWindowHandle"; }
+    // the widget property that holds the handle (wnd::hwndOf)
+    static const char* handleProperty() { return "dvrWindowHandle"; }
     HWND hwnd() const { return m_hwnd; }
     QWidget* widget() const { return m_widget; }
 
@@ -73,11 +68,12 @@ inline QWidget* widgetOf(HWND hwnd)
     return reinterpret_cast<QWidget*>(SendMessageW(hwnd, widgetMessage(), 0, 0));
 }
 
-// the handle of a widget's window (its WidgetWindow's), null when it has none; the widget's thread
-inline HWND hwndOf(const QWidget* widget)
+// the handle of a widget that is a window of the message layer, null for any other widget
+inline HWND hwndOf(const QWidget* w)
 {
-    if (!widget) return nullptr;
-    return reinterpret_cast<HWND>(widget->property(WidgetWindow::hwndProperty()).value<quintptr>());
+    if (!w) return nullptr;
+    const QVariant v = w->property(WidgetWindow::handleProperty());
+    return v.isValid() ? reinterpret_cast<HWND>(v.value<quintptr>()) : nullptr;
 }
 
 inline void show(HWND hwnd, bool on)
