@@ -232,6 +232,30 @@ TEST_F(RemoteBackupEndToEnd, CancelAnsweredOkToTheDeleteQuestionLeavesNoFile)
     EXPECT_EQ(told, QStringList{QStringLiteral("Backup Complete !!!")});
 }
 
+TEST_F(RemoteBackupEndToEnd, LostConnectionDuringABackupRemovesThePartFile)
+{
+    const int day = dalsim::storeDayId(2026, 12, 10);
+    ASSERT_GT(day, 0);
+    for (int m = 0; m < 600; ++m) ASSERT_TRUE(dalsim::storeAddMinutes(day, 6 * 60 + m, 0xFFFFu, false));
+    args.tch = 16;
+    args.st = QDateTime(QDate(2026, 12, 10), QTime(6, 0, 0)).toSecsSinceEpoch();
+    args.et = QDateTime(QDate(2026, 12, 10), QTime(16, 0, 0)).toSecsSinceEpoch();
+    openConnected();
+    for (int i = 0; i < 16; ++i) dlg->channelBox(i)->setChecked(true);
+    dlg->backup();
+    const QString file = drive + QStringLiteral("/20261210060000.exe");
+    ASSERT_TRUE(until([&] { return QFileInfo(file).size() > 4096; }));
+    DalNetDisconnectAll();
+    auto* status = qobject_cast<QLabel*>(dlg->control(CKZRemoteBackupDlg::IdStatus));
+    ASSERT_TRUE(until([&] { return !dlg->running(); }));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(status->text().startsWith(QLatin1String("The recorder closed the session")) ||
+                status->text().startsWith(QLatin1String("The connection broke")))
+        << status->text().toStdString();
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_TRUE(questions.isEmpty());
+}
+
 TEST_F(RemoteBackupEndToEnd, WrongPasswordEndsTheConnectWithItsReason)
 {
     args.passwd = QStringLiteral("Xyzzy9");
