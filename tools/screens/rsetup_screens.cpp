@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -30,8 +31,9 @@ QByteArray recorderConfiguration()
     d.audios = 4;
     d.users = 8;
     d.frames = 480;
-    TProperty p(QString(), &d);
-    p.write(-1); // no file: only the text in memory
+    QTemporaryDir dir;
+    TProperty p(dir.filePath(QStringLiteral("Q7-SIM-16.conf")), &d);
+    p.write(-1);
     vessk::ConfText conf;
     conf.parse(p.fileText());
     const char* names[] = {"Entrance", "Lobby", "Car park", "Loading bay", "Office", "Stairs", "Warehouse", "Gate"};

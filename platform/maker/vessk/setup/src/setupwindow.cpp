@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace vessk
 {
@@ -42,7 +44,11 @@ const char kStyle[] = R"(
 #setupPeer { color: #c9d6e8; }
 QTreeWidget#setupNav { background: white; border: 1px solid #c8d0da; border-radius: 4px; padding: 4px;
     font-size: 12px; }
-QTreeWidget#setupNav::item { padding: 5px 2px; }
+QTreeWidget#setupNav::item { padding: 6px 4px; }
+QTreeWidget#setupNav { show-decoration-selected: 0; }
+QListWidget#colourCameras { background: white; border: 1px solid #c8d0da; border-radius: 4px; }
+QListWidget#colourCameras::item { padding: 3px 4px; }
+QListWidget#colourCameras::item:selected { background: #2a6fdb; color: white; }
 QTreeWidget#setupNav::item:selected { background: #2a6fdb; color: white; border-radius: 3px; }
 QGroupBox { background: white; border: 1px solid #c8d0da; border-radius: 4px; margin-top: 14px; padding: 10px 8px 8px 8px;
     font-weight: bold; }
@@ -86,8 +92,7 @@ QPixmap layoutIcon(const SplitLayout& l, const QSize& size, bool current)
 QString layoutName(const SplitLayout& l)
 {
     if (l.cells == 1) return QStringLiteral("Full screen");
-    if (l.big == 0) return QStringLiteral("%1 split").arg(l.cells);
-    return QStringLiteral("%1 split, %2 large").arg(l.cells).arg(l.big);
+    return QStringLiteral("%1 split").arg(l.cells);
 }
 
 QLabel* pageTitle(const QString& text, QWidget* parent)
@@ -113,6 +118,45 @@ QString megabytes(int mb)
 }
 
 } // namespace
+
+void ColourSample::setValues(int brightness, int contrast, int saturation, int hue)
+{
+    m_values[0] = brightness;
+    m_values[1] = contrast;
+    m_values[2] = saturation;
+    m_values[3] = hue;
+    update();
+}
+
+// Colour bars over a grey ramp, as a camera with these settings would show them (50 leaves a value as it is).
+void ColourSample::paintEvent(QPaintEvent*)
+{
+    static const QRgb kBars[] = {0xC0C0C0, 0xC0C000, 0x00C0C0, 0x00C000, 0xC000C0, 0xC00000, 0x0000C0, 0x101010};
+    const double offset = (m_values[0] - 50) * 2.0, gain = m_values[1] / 50.0, sat = m_values[2] / 50.0;
+    const double turn = (m_values[3] - 50) * 3.6;
+    const auto adjust = [&](QColor c) {
+        double hh = 0, ss = 0, ll = 0;
+        c.getHslF(&hh, &ss, &ll);
+        if (hh >= 0) hh = std::fmod(hh * 360.0 + turn + 360.0, 360.0) / 360.0;
+        c = QColor::fromHslF(std::max(0.0, hh), std::clamp(ss * sat, 0.0, 1.0), ll);
+        const auto level = [&](int v) { return std::clamp(int((v - 128) * gain + 128 + offset), 0, 255); };
+        return QColor(level(c.red()), level(c.green()), level(c.blue()));
+    };
+    QPainter p(this);
+    const QRect r = rect();
+    const int barsH = r.height() * 3 / 4;
+    const int n = int(std::size(kBars));
+    for (int i = 0; i < n; ++i) {
+        const int x0 = r.width() * i / n, x1 = r.width() * (i + 1) / n;
+        p.fillRect(QRect(x0, 0, x1 - x0, barsH), adjust(QColor(kBars[i])));
+    }
+    const int steps = 16;
+    for (int i = 0; i < steps; ++i) {
+        const int x0 = r.width() * i / steps, x1 = r.width() * (i + 1) / steps;
+        const int g = 255 * i / (steps - 1);
+        p.fillRect(QRect(x0, barsH, x1 - x0, r.height() - barsH), adjust(QColor(g, g, g)));
+    }
+}
 
 void LayoutPicture::show(const SplitLayout* layout, int page, int cameras)
 {
@@ -195,8 +239,8 @@ SetupWindow::SetupWindow(std::shared_ptr<SetupSession> session, const QString& p
     m_nav = new QTreeWidget(body);
     m_nav->setObjectName(QStringLiteral("setupNav"));
     m_nav->setHeaderHidden(true);
-    m_nav->setRootIsDecorated(true);
-    m_nav->setIndentation(14);
+    m_nav->setRootIsDecorated(false);
+    m_nav->setIndentation(0);
     m_nav->setFixedWidth(170);
     m_nav->setFocusPolicy(Qt::StrongFocus);
     m_stack = new QStackedWidget(body);
@@ -220,18 +264,10 @@ SetupWindow::SetupWindow(std::shared_ptr<SetupSession> session, const QString& p
         const int index = m_stack->addWidget(w);
         auto* item = new QTreeWidgetItem(m_nav, QStringList(QLatin1String(pg.name)));
         item->setData(0, Qt::UserRole, index);
-        item->setData(0, Qt::UserRole + 1, -1);
-        if (QLatin1String(pg.id) == QLatin1String("colour")) m_colourItem = item;
     }
     QObject::connect(m_nav, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!item) return;
         m_stack->setCurrentIndex(item->data(0, Qt::UserRole).toInt());
-        const int cam = item->data(0, Qt::UserRole + 1).toInt();
-        if (item == m_colourItem && item->childCount() > 0) {
-            m_nav->setCurrentItem(item->child(std::clamp(m_colourCamera, 0, item->childCount() - 1)));
-            return;
-        }
-        if (cam >= 0) showColourOf(cam);
         if (m_stack->currentWidget()->objectName() == QLatin1String("page:info") && m_session) readInfo();
     });
 
@@ -370,12 +406,9 @@ void SetupWindow::openPage(const QString& page, int camera)
         QTreeWidgetItem* item = m_nav->topLevelItem(i);
         if (m_stack->widget(item->data(0, Qt::UserRole).toInt())->objectName() != QStringLiteral("page:") + page)
             continue;
-        if (item == m_colourItem && item->childCount() > 0) {
-            m_colourCamera = std::clamp(camera, 0, item->childCount() - 1);
-            m_nav->setCurrentItem(item->child(m_colourCamera));
-        } else {
-            m_nav->setCurrentItem(item);
-        }
+        m_nav->setCurrentItem(item);
+        if (page == QLatin1String("colour") && m_colourCameras->count() > 0)
+            m_colourCameras->setCurrentRow(std::clamp(camera, 0, m_colourCameras->count() - 1));
     }
 }
 
@@ -475,6 +508,7 @@ QWidget* SetupWindow::makeLayoutPage()
         b->setIcon(QIcon(layoutIcon(l, QSize(48, 30), false)));
         b->setIconSize(QSize(48, 30));
         b->setText(layoutName(l));
+        if (l.big > 0) b->setToolTip(QStringLiteral("%1 large and %2 small pictures").arg(l.big).arg(l.cells - l.big));
         b->setMinimumWidth(104);
         QObject::connect(b, &QToolButton::clicked, this, [this, code = l.code] { selectLayout(code); });
         grid->addWidget(b, i / 5, i % 5);
@@ -588,13 +622,29 @@ QWidget* SetupWindow::makeColourPage()
     v->addWidget(pageHint(QStringLiteral("Changes show at once in the recorder's live picture. Apply or OK keeps "
                                          "them; Cancel returns to the saved colours."),
                           page));
+    auto* h = new QHBoxLayout;
+    h->setSpacing(10);
+    m_colourCameras = new QListWidget(page);
+    m_colourCameras->setObjectName(QStringLiteral("colourCameras"));
+    m_colourCameras->setFixedWidth(150);
+    h->addWidget(m_colourCameras);
+    QObject::connect(m_colourCameras, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) showColourOf(row);
+    });
+
+    auto* right = new QVBoxLayout;
+    auto* sample = new QGroupBox(QStringLiteral("Sample"), page);
+    auto* sl = new QVBoxLayout(sample);
+    m_colourSample = new ColourSample(sample);
+    sl->addWidget(m_colourSample);
+    right->addWidget(sample);
+
     auto* box = new QGroupBox(QStringLiteral("Picture"), page);
     auto* grid = new QGridLayout(box);
-    grid->setVerticalSpacing(14);
+    grid->setVerticalSpacing(10);
     grid->setColumnStretch(1, 1);
     for (int k = 0; k < 4; ++k) {
         auto* label = new QLabel(QLatin1String(kColourNames[k]), box);
-        label->setMinimumWidth(90);
         auto* slider = new QSlider(Qt::Horizontal, box);
         slider->setObjectName(QStringLiteral("colour%1").arg(k));
         slider->setRange(1, 100);
@@ -612,27 +662,27 @@ QWidget* SetupWindow::makeColourPage()
         QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), slider, &QSlider::setValue);
         QObject::connect(slider, &QSlider::valueChanged, this, [this, k](int value) { colourChanged(k, value); });
     }
-    auto* reset = new QPushButton(QStringLiteral("Default (50)"), box);
+    auto* reset = new QPushButton(QStringLiteral("Default"), box);
     reset->setObjectName(QStringLiteral("colourDefault"));
-    grid->addWidget(reset, 4, 2, Qt::AlignRight);
+    grid->addWidget(reset, 4, 2);
     QObject::connect(reset, &QPushButton::clicked, this, [this] {
         for (QSlider* s : m_colourSliders) s->setValue(50);
     });
-    v->addWidget(box);
-    v->addStretch(1);
+    right->addWidget(box);
+    right->addStretch(1);
+    h->addLayout(right, 1);
+    v->addLayout(h, 1);
     return page;
 }
 
 void SetupWindow::buildCameraItems()
 {
-    qDeleteAll(m_colourItem->takeChildren());
+    QSignalBlocker block(m_colourCameras);
+    m_colourCameras->clear();
     const int n = cameras();
-    for (int cam = 0; cam < n; ++cam) {
-        auto* item = new QTreeWidgetItem(m_colourItem, QStringList(cameraName(cam)));
-        item->setData(0, Qt::UserRole, m_colourItem->data(0, Qt::UserRole));
-        item->setData(0, Qt::UserRole + 1, cam);
-    }
+    for (int cam = 0; cam < n; ++cam) m_colourCameras->addItem(cameraName(cam));
     m_colourCamera = std::clamp(m_colourCamera, 0, n - 1);
+    m_colourCameras->setCurrentRow(m_colourCamera);
 }
 
 void SetupWindow::showColourOf(int camera)
@@ -650,6 +700,13 @@ void SetupWindow::showColourOf(int camera)
         m_colourSliders[k]->setEnabled(!m_conf.isEmpty() && !m_ended);
         m_colourBoxes[k]->setEnabled(!m_conf.isEmpty() && !m_ended);
     }
+    updateSample();
+}
+
+void SetupWindow::updateSample()
+{
+    m_colourSample->setValues(m_colourSliders[0]->value(), m_colourSliders[1]->value(), m_colourSliders[2]->value(),
+                              m_colourSliders[3]->value());
 }
 
 void SetupWindow::colourChanged(int which, int value)
@@ -668,6 +725,7 @@ void SetupWindow::colourChanged(int which, int value)
             it->second->setText(m_conf.value(QStringLiteral("COLOR"), key));
         }
     }
+    updateSample();
     ColourSend& s = m_colourSends[cam * 4 + which];
     s.wanted = value;
     if (!s.inFlight) sendColour(cam, which);

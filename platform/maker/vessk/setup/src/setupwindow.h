@@ -51,6 +51,21 @@ private:
     int m_cameras = 0;
 };
 
+// A sample picture under a camera's colour settings.
+class ColourSample : public QWidget
+{
+public:
+    explicit ColourSample(QWidget* parent = nullptr) : QWidget(parent) {}
+    void setValues(int brightness, int contrast, int saturation, int hue);
+    QSize sizeHint() const override { return {360, 110}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int m_values[4] = {50, 50, 50, 50};
+};
+
 class SetupWindow : public QWidget
 {
 public:
@@ -94,6 +109,7 @@ private:
     void readInfo();
     void showColourOf(int camera);
     void colourChanged(int which, int value);
+    void updateSample();
     void sendColour(int camera, int which);
     void setStatus(const QString& text, bool error = false);
     void setDirty(bool dirty);
@@ -113,7 +129,6 @@ private:
     QString m_confPath; // the recorder's file, as its capability text names it
 
     QTreeWidget* m_nav = nullptr;
-    QTreeWidgetItem* m_colourItem = nullptr;
     QStackedWidget* m_stack = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_peer = nullptr;
@@ -133,6 +148,8 @@ private:
 
     // colour
     QLabel* m_colourTitle = nullptr;
+    QListWidget* m_colourCameras = nullptr;
+    ColourSample* m_colourSample = nullptr;
     QSlider* m_colourSliders[4] = {};
     QSpinBox* m_colourBoxes[4] = {};
     int m_colourCamera = 0;

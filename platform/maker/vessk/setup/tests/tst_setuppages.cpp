@@ -250,7 +250,8 @@ protected:
     {
         pages.reset();
         // an apply run the case started steps through the GUI thread until its end
-        QTest::qWaitFor([&] { return m_main->m_afterApply.empty() && !m_main->m_setupth->isRunning(); }, 20000);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return m_main->m_afterApply.empty() && !m_main->m_setupth->isRunning(); }, 20000));
         m_main->m_setupth->wait();
         DalStop();
         MainFixture::TearDown();
