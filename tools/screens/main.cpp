@@ -19,7 +19,8 @@ const ScreenModule kWalkModules[] = {walkScreens,     setupScreens,        board
                                      linksScreens,    systemScreens,       storageScreens,   dtUserScreens};
 // The PC tools' windows, drawn in the application's own style as the PC programs show them.
 const ScreenModule kPcModules[] = {remoteSetupScreens};
-const ScreenModule kSheetModules[] = {skinScreens, toolkitScreens, keyboardScreens, listScreens, pcScreens};
+const ScreenModule kSheetModules[] = {skinScreens, toolkitScreens, keyboardScreens, listScreens, pcScreens,
+                                      kzRemoteBackupScreens};
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.
 static void quietDebug(QtMsgType type, const QMessageLogContext&, const QString& msg)
