@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <QList>
 #include <QPair>
 #include <QPoint>
@@ -15,6 +16,8 @@
 #include <memory>
 
 class TMain;
+class TSetupWnd;
+class TVKeyPad;
 class QWidget;
 
 // The recorder as a user runs it: the real start-up (runRecorder) in a sandbox root of its own, on the simulated
@@ -82,6 +85,9 @@ public:
     // typed on the USB keyboard with Return, and EXIT closes the search window the key asked for once it has loaded
     // its database. Nothing when someone is logged in already.
     void logIn();
+    // The same keys whoever is logged in, without the last wait: the log-in window from SEARCH, the password, and
+    // EXIT once the search window has loaded.
+    void logInByKeys();
     // From the live screen, opens the setup frame on `category` (3 Display, 8 Record, 14 Device, 23 Network, 30
     // System) by keys, logging in first when needed: MENU, ENTER on its Setup entry, DOWN to the category, ENTER.
     // The frame then shows the category's first page with the focus on the category's button. True when it does.
@@ -100,6 +106,34 @@ public:
     int setupPageShown();
     // The setup frame is hidden, its apply notice closed, and no window is left on the live screen.
     bool leftSetup();
+    // openSetupPage, then RIGHT into the page and its own request answered. True when the page is shown.
+    bool enterSetupPage(int id);
+    // EXIT (CANCEL) out of setup, then leftSetup().
+    bool exitSetup();
+    // The setup frame, and its page `id` as a `Page` (null when it is none).
+    TSetupWnd* setupFrame() const;
+    template <typename Page> Page* setupPage(int id) { return qobject_cast<Page*>(setupPageWidget(id)); }
+    QWidget* setupPageWidget(int id);
+
+    // ---- The borrowed keyboards by keys ----
+    // The open keyboard or keypad, null when none is shown.
+    TVKeyPad* openPad();
+    // Down the open pad's focus grid to its bottom row, then onto OK (the left button), and press it.
+    void pressPadOk();
+    // `text` typed on the USB keyboard (letters, digits and the punctuation of Qt's key codes).
+    void typeText(const QString& text);
+    // On the open full keyboard (focus on OK): "<-" pressed `erase` times three rows up, then `text` typed into the
+    // entry line two rows further up (five above OK), then OK unless `ok` is false.
+    void keyboardEntry(const QString& text, int erase = 0, bool ok = true);
+    // On the open numeric keypad: "0", then "<-" to its right pressed `erase` + 1 times; the digits by the board's
+    // number keys and "." by the arrows (the key left of "0"; none where the keypad in IP mode brought the dot
+    // itself after a third digit); then OK unless `ok` is false.
+    void keypadEntry(const QString& text, int erase = 0, bool ok = true);
+
+    // What has the keyboard focus; focusedName(): its class and the control's id ("TEdit 0"; -1 for a control
+    // without one), "" for none.
+    QWidget* focused();
+    QString focusedName();
 
     // The main window; use only inside gui().
     TMain& main() const { return *m_main; }
@@ -129,3 +163,7 @@ private:
 
 // One real start-up to the first painted live screen, then the end of the run: the benchmark's unit.
 bool startToLiveScreen();
+
+// Recordings of the last half hour of today in the simulated store (the last `eventMinutes` of it with events), for
+// an instant replay or a search to find.
+void recordLastHalfHour(int eventMinutes = 0);

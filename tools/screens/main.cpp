@@ -17,8 +17,10 @@
 const ScreenModule kWalkModules[] = {walkScreens,     setupScreens,        boardtestScreens, networkScreens,
                                      netSetupScreens, setupDisplayScreens, recordScreens,    zoneScreens,
                                      linksScreens,    systemScreens,       storageScreens,   dtUserScreens};
+// The PC tools' windows, drawn in the application's own style as the PC programs show them.
+const ScreenModule kPcModules[] = {remoteSetupScreens};
 const ScreenModule kSheetModules[] = {skinScreens, toolkitScreens, keyboardScreens, listScreens, pcScreens,
-                                      searchPaneScreens};
+                                      kzRemoteBackupScreens, searchPaneScreens};
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.
 static void quietDebug(QtMsgType type, const QMessageLogContext&, const QString& msg)
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
 
     Gallery gallery(out);
+    for (ScreenModule module : kPcModules) module(gallery);
     for (ScreenModule module : kWalkModules) module(gallery);
 
     // the sheets draw with the program's fonts and its own font choice (the English interface)

@@ -6,13 +6,14 @@
 
 #include "walk.h"
 
+#include "setup/tsetupsmart.h"
 #include "setup/tsetupstrg.h"
 #include "setup/tsetupwnd.h"
 #include "dvr/setupacts.h"
-#include "main/tmain.h"
+#include "toolkit/tbutton.h"
 #include "toolkit/tcombo.h"
 
-#include <QApplication>
+#include <QLabel>
 
 namespace
 {
@@ -43,11 +44,16 @@ QString disks(bool mirror)
     return ini;
 }
 
+// The page opened, its answer (asked 100 ms after the showing) in its labels, and the notice it brings closed.
 void page(Walk& w, int id)
 {
-    w.openSetupPage(id);
-    w.key(QStringLiteral("RIGHT"));
-    w.settle();
+    w.enterSetupPage(id);
+    w.waitFor([&] {
+        if (auto* strg = qobject_cast<TSetupStrg*>(w.setupFrame()->page(id))) return !strg->m_total->text().isEmpty();
+        if (auto* smart = qobject_cast<TSetupSmart*>(w.setupFrame()->page(id)))
+            return !smart->m_on->isChecked() || smart->m_slots == 0 || !smart->m_count[0]->text().isEmpty();
+        return true;
+    });
     w.waitNotice();
 }
 
@@ -65,12 +71,8 @@ void storageScreens(Gallery& g)
         g.save(QStringLiteral("setup_storage_format_question"), w.tv());
         w.key(QStringLiteral("EXIT"));
         // down the column, the total, Run, Overwrite (Mirroring when usable) to the list, and open it
-        auto* strg = w.read<TSetupStrg*>([&] {
-            return qobject_cast<TSetupStrg*>(static_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup])->page(Btn_System_Strg));
-        });
-        for (int i = 0; i < 12 && w.read<QWidget*>([] { return QApplication::focusWidget(); }) != strg->m_autoDelete;
-             ++i)
-            w.key(QStringLiteral("DOWN"));
+        auto* strg = w.setupPage<TSetupStrg>(Btn_System_Strg);
+        for (int i = 0; i < 12 && w.focused() != strg->m_autoDelete; ++i) w.key(QStringLiteral("DOWN"));
         w.key(QStringLiteral("ENTER"));
         g.save(QStringLiteral("setup_storage_autodelete_open"), w.tv());
         w.key(QStringLiteral("EXIT"));

@@ -19,16 +19,6 @@
 namespace
 {
 
-void logIn(Walk& w)
-{
-    w.keys(QStringLiteral("SEARCH ENTER"));
-    for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) w.type(k);
-    w.type(Qt::Key_Return);
-    w.waitNotice();
-    w.key(QStringLiteral("EXIT"));
-    w.waitNotice();
-}
-
 // The information bar, as the pointer at the bottom of the screen brings it.
 void showBar(Walk& w)
 {
@@ -41,15 +31,6 @@ void hideBar(Walk& w)
 {
     w.pointer(QPoint(w.output().width() / 2, w.output().height() / 3));
     w.tick();
-}
-
-// The last half hour recorded on every camera, so today has a time line.
-void recordLastHalfHour()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const int day = dalsim::storeDayId(now.date().year(), now.date().month(), now.date().day());
-    const int m = now.time().hour() * 60 + now.time().minute();
-    for (int k = std::max(0, m - 30); k <= m; ++k) dalsim::storeAddMinutes(day, k, 0xffff, k > m - 10);
 }
 
 // Waits until the search window's time line shows the day it asked for.
@@ -73,8 +54,9 @@ void searchScreens(Gallery& g)
         o.settings = {{QStringLiteral("DISPLAY/res"), QString::number(res)}};
         Walk walk(o);
         walk.run([&](Walk& w) {
-            recordLastHalfHour();
-            logIn(w);
+            recordLastHalfHour(10);
+            w.logInByKeys();
+            w.waitNotice();
             const QString size = QStringLiteral("%1x%2").arg(w.output().width()).arg(w.output().height());
             w.key(QStringLiteral("SEARCH"));
             waitDay(w);
@@ -111,7 +93,7 @@ void searchScreens(Gallery& g)
     // a second recording of today after a clock change: the search asks which one
     Walk overlap;
     overlap.run([&](Walk& w) {
-        recordLastHalfHour();
+        recordLastHalfHour(10);
         const QDate today = QDate::currentDate();
         const int again = dalsim::storeAddDay(today.year(), today.month(), today.day());
         for (int m = 60; m < 120; ++m) dalsim::storeAddMinutes(again, m, 0xffff, false);
@@ -137,8 +119,9 @@ void backupScreens(Gallery& g)
     auto backupWnd = [](Walk& w) { return static_cast<TBackupWnd*>(w.main().m_wnd[Wnd_Backup]); };
     Walk walk;
     walk.run([&](Walk& w) {
-        recordLastHalfHour();
-        logIn(w);
+        recordLastHalfHour(10);
+        w.logInByKeys();
+        w.waitNotice();
         w.key(QStringLiteral("BACKUP"));
         w.waitNotice();
         w.waitFor([&] { return backupWnd(w)->m_numDate > 0; });
@@ -176,7 +159,8 @@ void backupScreens(Gallery& g)
     o.settings = {{QStringLiteral("DTFORM/time"), QStringLiteral("1")}};
     Walk twelve(o);
     twelve.run([&](Walk& w) {
-        logIn(w);
+        w.logInByKeys();
+        w.waitNotice();
         w.key(QStringLiteral("BACKUP"));
         w.waitNotice();
         w.waitFor([&] { return backupWnd(w)->m_numDate > 0; });
@@ -249,7 +233,8 @@ void walkScreens(Gallery& g)
         g.save(QStringLiteral("login_wrong_password"), w.tv());
         w.key(QStringLiteral("ENTER"));
 
-        logIn(w);
+        w.logInByKeys();
+        w.waitNotice();
         w.key(QStringLiteral("MENU"));
         g.save(QStringLiteral("menu_live_logged_in"), w.tv());
         w.key(QStringLiteral("EXIT"));

@@ -141,7 +141,8 @@ QWidget* CAxPaneSearch::create(QWidget* parent)
     m_widget = w;
     m_window =
         std::make_unique<wnd::WidgetWindow>(w, [this](UINT m, WPARAM wp, LPARAM lp) { return windowProc(m, wp, lp); });
-    m_window->create(nullptr);
+    // the host's handle is the parent window: UM_CHANGE_PANE and the like go there
+    m_window->create(wnd::hwndOf(parent));
 
     const std::u16string& config = displayLibrary().configIni;
     m_autoKeyFrameByCpu = iniInt(config, u"SPEED", u"AutoKeyFrameByCPU", 0) != 0;

@@ -371,3 +371,10 @@ TEST_F(WorkThreadTest, ExecutorRunsDivisionChannelAndModeOnTheWindowThread)
     pane->stopWorkThread();
     EXPECT_TRUE(logged(QStringLiteral("Work Command thread end"), 0));
 }
+
+TEST_F(PaneWindowTest, ThePaneWindowIsAChildOfTheHostsWindow)
+{
+    open(4);
+    EXPECT_EQ(GetParent(pane->hwnd()), m_parent.hwnd());
+    EXPECT_EQ(wnd::hwndOf(pane->window()), pane->hwnd());
+}
