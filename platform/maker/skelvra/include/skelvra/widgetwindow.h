@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -35,13 +36,17 @@ public:
     HWND create(HWND parent = nullptr, const char16_t* title = nullptr)
     {
         if (!m_hwnd) m_hwnd = CreateMessageWindow(this, parent, title);
+        if (m_widget) m_widget->setProperty(handleProperty(), QVariant::fromValue(reinterpret_cast<quintptr>(m_hwnd)));
         return m_hwnd;
     }
     void destroy()
     {
+        if (m_widget) m_widget->setProperty(handleProperty(), QVariant());
         if (m_hwnd) DestroyWindow(m_hwnd);
         m_hwnd = nullptr;
     }
+    // the widget property that holds the handle (wnd::hwndOf)
+    static const char* handleProperty() { return "dvrWindowHandle"; }
     HWND hwnd() const { return m_hwnd; }
     QWidget* widget() const { return m_widget; }
 
@@ -61,6 +66,14 @@ inline QWidget* widgetOf(HWND hwnd)
 {
     if (!hwnd || !IsWindow(hwnd)) return nullptr;
     return reinterpret_cast<QWidget*>(SendMessageW(hwnd, widgetMessage(), 0, 0));
+}
+
+// the handle of a widget that is a window of the message layer, null for any other widget
+inline HWND hwndOf(const QWidget* w)
+{
+    if (!w) return nullptr;
+    const QVariant v = w->property(WidgetWindow::handleProperty());
+    return v.isValid() ? reinterpret_cast<HWND>(v.value<quintptr>()) : nullptr;
 }
 
 inline void show(HWND hwnd, bool on)
