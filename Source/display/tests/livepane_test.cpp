@@ -1,6 +1,7 @@
 // The live pane over a recording connector: layouts and pages, switching, single view, full screen, the stream
 // commands, the connector's answers, events and pictures, and the end of process.
 #include "display/cbuttonctrl.h"
+#include "display/cbuttonctrl2.h"
 #include "display/cdisplayskelvra.h"
 #include "display/cstatusbutton.h"
 #include "display/live/clivedisplayapp.h"
@@ -495,6 +496,225 @@ TEST(LiveLayout, PageStartRule)
     EXPECT_EQ(livelayout::maxDivisionFor(8), 9);
     EXPECT_EQ(livelayout::maxDivisionFor(17), 20);
     EXPECT_EQ(livelayout::maxDivisionFor(40), 32);
+}
+
+} // namespace
+
+namespace
+{
+
+// ---- commands ------------------------------------------------------------------------------------------------------
+
+TEST_F(LivePane, PresetDigitsStayBelowOneHundred)
+{
+    connectWith(4);
+    pane().command(liveid::kPtzPreset);
+    CPTZPresetDlg* dlg = pane().presetDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->channel(), 0);
+    struct Case {
+        std::vector<int> digits;
+        std::vector<int> numbers;
+    };
+    const Case cases[] = {{{1, 2, 3}, {1, 12, 3}}, {{5, 0}, {5, 50}}, {{5, 0, 0}, {5, 50, 0}}, {{9, 9, 9}, {9, 99, 9}}};
+    for (const Case& c : cases) {
+        std::vector<int> seen;
+        for (int d : c.digits) {
+            QTest::mouseClick(dlg->button(QStringLiteral("PRE%1").arg(d)), Qt::LeftButton);
+            seen.push_back(dlg->number());
+        }
+        EXPECT_EQ(seen, c.numbers);
+        EXPECT_EQ(dlg->editText(), QString::number(c.numbers.back()));
+        QTest::mouseClick(dlg->button(QStringLiteral("PRESETGO")), Qt::LeftButton);
+        EXPECT_EQ(dlg->number(), 0);
+        EXPECT_TRUE(dlg->editText().isEmpty());
+    }
+    std::vector<std::array<int32_t, 4>> expected;
+    for (int n : {3, 50, 0, 9}) expected.push_back({0, 55, n, -1});
+    EXPECT_EQ(fake().ptz, expected);
+}
+
+TEST_F(LivePane, PresetCommandsGoToTheSelectedChannel)
+{
+    connectWith(4);
+    QTest::mouseClick(wnd::widgetOf(pane().display(2)->GetHwnd()), Qt::LeftButton, {}, QPoint(4, 4));
+    pane().command(liveid::kPtzPreset);
+    CPTZPresetDlg* dlg = pane().presetDialog();
+    EXPECT_EQ(dlg->channel(), 2);
+    QTest::mouseClick(dlg->button(QStringLiteral("PRE7")), Qt::LeftButton);
+    QTest::mouseClick(dlg->button(QStringLiteral("PRESETS")), Qt::LeftButton);
+    QTest::mouseClick(dlg->button(QStringLiteral("PRE7")), Qt::LeftButton);
+    QTest::mouseClick(dlg->button(QStringLiteral("PRESETCLEAR")), Qt::LeftButton);
+    bool asked = false;
+    dlg->m_confirm = [&](QWidget*, const QString& text) {
+        asked = text == QStringLiteral("All saved preset will be deleted. Do you want to continue?");
+        return false;
+    };
+    QTest::mouseClick(dlg->button(QStringLiteral("CLEARALL")), Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    dlg->m_confirm = [](QWidget*, const QString&) { return true; };
+    QTest::mouseClick(dlg->button(QStringLiteral("CLEARALL")), Qt::LeftButton);
+    const bool touring = CPTZPresetDlg::touring();
+    QTest::mouseClick(dlg->button(QStringLiteral("PRESETTOUR_N")), Qt::LeftButton);
+    EXPECT_EQ(CPTZPresetDlg::touring(), !touring);
+    EXPECT_EQ(dlg->button(QStringLiteral("PRESETTOUR_N"))->text(),
+              touring ? QStringLiteral("PRESETTOUR_N") : QStringLiteral("PRESETTOUR_A"));
+    QTest::mouseClick(dlg->button(QStringLiteral("PRESETTOUR_N")), Qt::LeftButton);
+    QTest::keyClick(dlg, Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
+    const int t1 = touring ? 59 : 58, t2 = touring ? 58 : 59;
+    EXPECT_EQ(fake().ptz,
+              (std::vector<std::array<int32_t, 4>>{
+                  {2, 57, 7, -1}, {2, 53, 7, -1}, {2, 54, 2, -1}, {2, 60, t1, -1}, {2, 60, t2, -1}, {0, 1000, 0, -1}}));
+    // the dialog stays alive and follows the selection
+    pane().command(liveid::kPtzPreset);
+    EXPECT_EQ(pane().presetDialog(), dlg);
+}
+
+TEST_F(LivePane, PanTiltZoomWhileHeld)
+{
+    connectWith(4);
+    QTest::mouseClick(wnd::widgetOf(pane().display(3)->GetHwnd()), Qt::LeftButton, {}, QPoint(4, 4));
+    CButtonCtrl* up = pane().button(liveid::kTiltUp);
+    QTest::mousePress(up, Qt::LeftButton, {}, QPoint(5, 5));
+    pump();
+    QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(5, 5));
+    pump();
+    QTest::mousePress(pane().button(liveid::kZoomTele), Qt::LeftButton, {}, QPoint(5, 5));
+    pump();
+    EXPECT_EQ(fake().ptz, (std::vector<std::array<int32_t, 4>>{{3, 1, 0, -1}, {3, 1, -1, -1}, {3, 6, 0, -1}}));
+}
+
+TEST_F(LivePane, PauseSnapshotAndPrintOfThePausedChannel)
+{
+    connectWith(4);
+    QTest::mouseClick(wnd::widgetOf(pane().display(2)->GetHwnd()), Qt::LeftButton, {}, QPoint(4, 4));
+    // 2012-08-27 10:47:05 as a FILETIME
+    SYSTEMTIME t{2012, 8, 1, 27, 10, 47, 5, 0};
+    FILETIME ft{};
+    ASSERT_TRUE(SystemTimeToFileTime(&t, &ft));
+    picture(2, 1920, 1080, uint64_t(ft.dwHighDateTime) << 32 | ft.dwLowDateTime);
+    // nothing before the pause
+    pane().command(liveid::kSave);
+    pane().command(liveid::kPrint);
+    EXPECT_TRUE(proposedPath.isEmpty());
+    EXPECT_EQ(printInitial, -1);
+    EXPECT_FALSE(pane().button(liveid::kSave)->buttonEnabled());
+
+    pane().command(liveid::kPause);
+    EXPECT_TRUE(pane().channel(2).paused);
+    EXPECT_TRUE(pane().button(liveid::kPause)->toggled());
+    EXPECT_TRUE(pane().button(liveid::kSave)->buttonEnabled());
+    EXPECT_TRUE(pane().button(liveid::kPrint)->buttonEnabled());
+
+    chosenPath = homePath() + QStringLiteral("/shot.jpg");
+    pane().command(liveid::kSave);
+    EXPECT_EQ(proposedPath,
+              QString::fromStdU16String(liveDisplayApp().m_saveFolder) + QStringLiteral("/03_2012-08-27_10-47-05.jpg"));
+    ASSERT_EQ(toDisplay.size(), 1u);
+    EXPECT_EQ(toDisplay[0].display, pane().display(2)->GetHwnd());
+    EXPECT_EQ(toDisplay[0].message, UM_DISPLAY_SAVE);
+    EXPECT_EQ(toDisplay[0].wParam, 1u);
+    EXPECT_EQ(toDisplay[0].text, chosenPath);
+
+    struct PrintCase {
+        int choice;
+        WPARAM sent;
+    };
+    for (const PrintCase& c : {PrintCase{0, 0x10002}, PrintCase{1, 0x10001}, PrintCase{2, 0x10002}}) {
+        toDisplay.clear();
+        printChoice = c.choice;
+        pane().command(liveid::kPrint);
+        EXPECT_EQ(printInitial, 0);
+        ASSERT_EQ(toDisplay.size(), 1u);
+        EXPECT_EQ(toDisplay[0].message, UM_DISPLAY_PRINT);
+        EXPECT_EQ(toDisplay[0].wParam, c.sent) << c.choice;
+        EXPECT_EQ(toDisplay[0].text, QStringLiteral("Live_Channel_03"));
+    }
+    displayAnswer = 0;
+    pane().command(liveid::kPrint);
+    EXPECT_EQ(errors, (std::vector<QString>{QStringLiteral("DVR|You have no default printer.")}));
+    toDisplay.clear();
+    printChoice = -1;
+    pane().command(liveid::kPrint);
+    EXPECT_TRUE(toDisplay.empty());
+
+    // the pause is undone and the channel's video comes back
+    fake().takeCommands();
+    pane().command(liveid::kPause);
+    EXPECT_EQ(commandsOf(kLiveVideo), (std::vector<Cmd>{{kLiveVideo, 0x4, true}}));
+    EXPECT_FALSE(pane().button(liveid::kPause)->toggled());
+}
+
+TEST_F(LivePane, SnapshotNames)
+{
+    EXPECT_EQ(CAxPaneLive::snapshotName(2, SYSTEMTIME{2012, 8, 1, 27, 10, 47, 5, 0}),
+              QStringLiteral("03_2012-08-27_10-47-05.jpg"));
+    EXPECT_EQ(CAxPaneLive::snapshotName(15, SYSTEMTIME{2026, 1, 0, 2, 3, 4, 5, 0}),
+              QStringLiteral("16_2026-01-02_03-04-05.jpg"));
+}
+
+TEST_F(LivePane, SearchLeavesWithTheVideoOffOrSaysDisconnected)
+{
+    connectWith(4);
+    fake().takeCommands();
+    pane().command(liveid::kSearch);
+    EXPECT_EQ(commandsOf(kLiveVideo), (std::vector<Cmd>{{kLiveVideo, 0xF, false}}));
+    const auto sent = m_parent.messages(UM_CHANGE_PANE);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].wParam, 4u);
+    Disconnect();
+    pane().command(liveid::kSearch);
+    EXPECT_EQ(errors, (std::vector<QString>{QStringLiteral("DVR|Live is disconnected.")}));
+    pane().command(liveid::kReboot);
+    EXPECT_EQ(fake().reboots, 1);
+}
+
+TEST_F(LivePane, SetupPortFallsBackUntilTheServerListSaysOtherwise)
+{
+    ASSERT_NE(create(), nullptr);
+    fake().session.channelCount = 4;
+    ASSERT_EQ(Connect2(u"10.1.2.3", 9000, u"TECH", u"", 1), TRUE);
+    bool withPassword = true;
+    EXPECT_EQ(pane().setupArguments(&withPassword),
+              (std::vector<std::u16string>{u"/ip=10.1.2.3", u"/port=8000", u"/user=TECH", u"/setup=true"}));
+    EXPECT_FALSE(withPassword);
+    SendMessageW(pane().hwnd(), UM_SERVERLIST_READY, 8100, 0);
+    EXPECT_EQ(pane().setupArguments(nullptr)[1], u"/port=8100");
+    SendMessageW(pane().hwnd(), UM_SERVERLIST_READY, 0, 0);
+    EXPECT_EQ(pane().setupArguments(nullptr)[1], u"/port=8100");
+    // with a stored password: the login port
+    Disconnect();
+    ASSERT_EQ(Connect2(u"10.1.2.3", 9000, u"TECH", u"pw", 1), TRUE);
+    EXPECT_EQ(pane().setupArguments(&withPassword)[1], u"/port=9000");
+    EXPECT_TRUE(withPassword);
+}
+
+TEST_F(LivePane, RemoteSetupStartsTheToolWithThePasswordOnItsInput)
+{
+    ASSERT_TRUE(installFile(QStringLiteral(WIN_TESTTOOL), QStringLiteral("KZRemoteBackup")));
+    ASSERT_NE(create(), nullptr);
+    fake().session.channelCount = 4;
+    ASSERT_EQ(Connect2(u"10.1.2.3", 9000, u"TECH", u"se cret/1", 1), TRUE);
+    SendMessageW(pane().hwnd(), UM_SERVERLIST_READY, 0, 0);
+    ASSERT_TRUE(visible(liveid::kSetup));
+    pane().command(liveid::kSetup);
+    QStringList report = QString::fromUtf8(readModuleFile(QStringLiteral("report.txt"))).split(QLatin1Char('\n'));
+    report.removeAll(QString());
+    EXPECT_EQ(report, (QStringList{QStringLiteral("arg:/ip=10.1.2.3"), QStringLiteral("arg:/port=9000"),
+                                   QStringLiteral("arg:/user=TECH"), QStringLiteral("arg:/setup=true"),
+                                   QStringLiteral("secret:se cret/1")}));
+}
+
+TEST_F(LivePane, RemoteSetupWithoutTheToolLogs)
+{
+    connectWith(4, u"TECH", 1);
+    LogLines::lines().clear();
+    pane().command(liveid::kSetup);
+    EXPECT_TRUE(std::any_of(LogLines::lines().begin(), LogLines::lines().end(), [](auto& l) {
+        return l.first == 2 && l.second == QStringLiteral("KZRemoteBackup could not be started.");
+    }));
 }
 
 } // namespace
