@@ -81,7 +81,12 @@ CAxPaneLive::CAxPaneLive() : m_sink(nullptr), m_source(nullptr)
         QMessageBox::critical(m_widget, title, text);
     };
     m_dialogs.saveFile = [](QWidget* parent, const QString& path) {
-        return QFileDialog::getSaveFileName(parent, QString(), path, QStringLiteral("Jpeg Files (*.jpg)"));
+        QFileDialog dlg(parent, QString(), path, QStringLiteral("Jpeg Files (*.jpg)"));
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setDefaultSuffix(QStringLiteral("jpg"));
+        dlg.selectFile(path);
+        return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first()
+                                                                                 : QString();
     };
     m_dialogs.printSize = [](QWidget* parent, int initial) {
         CPrintDlg dlg(parent);
@@ -183,6 +188,8 @@ void CAxPaneLive::readSkin()
     if (m_ciX != 0) {
         if (m_serverType == 2) m_skin[12037] = resourceBitmap(12037);
         m_logo = new CPictureEx(m_widget);
+        // a picture, not a control: clicks reach the pane (the home page link)
+        m_logo->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         m_logo->hide();
         if (m_logo->Load(q(liveDisplayApp().m_logoPath))) {
             m_logo->setGeometry(m_logoRect);
@@ -360,17 +367,13 @@ void CAxPaneLive::layout(int d, int s, bool force)
 
 void CAxPaneLive::selectChannelButton(int c)
 {
-    if (c == m_currentChannel) return;
-    if (CStatusButton* old = channelButton(m_currentChannel)) {
-        old->m_selected = false;
-        old->UpdateState();
-    }
-    if (c < m_maxDivision)
-        if (CStatusButton* now = channelButton(c)) {
-            now->m_selected = true;
-            now->UpdateState();
-        }
     m_currentChannel = c;
+    // the button toggles its own look on a press; the pane's choice wins
+    for (int i = 0; i < 20; ++i) {
+        if (!m_channelButtons[i]) continue;
+        m_channelButtons[i]->m_selected = i == c && c < m_maxDivision;
+        m_channelButtons[i]->UpdateState();
+    }
 }
 
 void CAxPaneLive::followSelection(int c)
@@ -619,12 +622,9 @@ void CAxPaneLive::command(int id)
     if (id >= liveid::kChannel1 && id < liveid::kChannel1 + 20) {
         const int c = id - liveid::kChannel1;
         followSelection(c);
-        if (c != m_currentChannel) {
-            selectChannelButton(c);
-            singleView(c);
-        } else if (m_division != 1) {
-            singleView(c);
-        }
+        const bool same = c == m_currentChannel;
+        selectChannelButton(c);
+        if (!same || m_division != 1) singleView(c);
         return;
     }
     if (id >= liveid::kDivision1 && id < liveid::kDivision1 + 20) {

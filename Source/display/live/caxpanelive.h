@@ -128,6 +128,7 @@ public:
     CPTZPresetDlg* presetDialog() const { return m_presetDlg.data(); }
     CPictureEx* logo() const { return m_logo.data(); }
     QRect videoArea() const { return m_videoArea; }
+    QRect logoRect() const { return m_logoRect; }
     QString clockDate() const { return m_clockDate; }
     QString clockTime() const { return m_clockTime; }
     LiveChannelState& channel(int c) { return m_channels[c]; }

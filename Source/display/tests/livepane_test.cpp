@@ -10,8 +10,10 @@
 #include "displayfixture.h"
 #include "fakeliveconnector.h"
 #include "skelvra/skelvrasim.h"
+#include "win/profile.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QTest>
 
@@ -231,6 +233,28 @@ TEST_F(LivePane, DoubleClickShowsOneChannelAndReturnsToThePage)
     EXPECT_EQ(pane().m_division, 4);
     EXPECT_EQ(pane().m_firstChannel, 4);
     EXPECT_EQ(pane().m_visibleMask, 0xF0u);
+}
+
+TEST_F(LivePane, ChannelButtonsShowOneChannel)
+{
+    connectWith(8);
+    QTest::mouseClick(pane().channelButton(2), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(pane().m_division, 1);
+    EXPECT_EQ(pane().m_firstChannel, 2);
+    EXPECT_EQ(pane().m_currentChannel, 2);
+    EXPECT_TRUE(pane().channelButton(2)->m_selected);
+    EXPECT_FALSE(pane().channelButton(0)->m_selected);
+    // the same button again keeps the view and its selected look
+    QTest::mouseClick(pane().channelButton(2), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(pane().m_division, 1);
+    EXPECT_TRUE(pane().channelButton(2)->m_selected);
+    // four cells: the page that holds the current channel
+    pane().command(liveid::kDivision1 + 3);
+    EXPECT_EQ(pane().m_division, 4);
+    EXPECT_EQ(pane().m_firstChannel, 0);
+    pane().command(liveid::kDivision1 + 3);
+    EXPECT_EQ(pane().m_firstChannel, 4);
+    EXPECT_EQ(pane().m_currentChannel, 4);
 }
 
 TEST_F(LivePane, FullScreenHidesEveryButtonAndARightClickLeavesIt)
@@ -718,3 +742,54 @@ TEST_F(LivePane, RemoteSetupWithoutTheToolLogs)
 }
 
 } // namespace
+
+namespace
+{
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls << url.toString(); }
+
+public:
+    QStringList urls;
+};
+
+TEST_F(LivePane, HomePageOpensOnlyWebAddresses)
+{
+    ASSERT_NE(create(), nullptr);
+    UrlCatcher catcher;
+    const char* schemes[] = {"http", "https", "file", "ftp", "javascript"};
+    for (const char* s : schemes) QDesktopServices::setUrlHandler(QString::fromLatin1(s), &catcher, "open");
+    struct Case {
+        const char16_t* page;
+        const char* opened; // null: nothing opened
+    };
+    const Case cases[] = {{u"https://example.com/dvr", "https://example.com/dvr"},
+                          {u"http://10.0.0.1:8080", "http://10.0.0.1:8080"},
+                          {u"file:///etc/passwd", nullptr},
+                          {u"ftp://10.0.0.1/", nullptr},
+                          {u"javascript:alert(1)", nullptr},
+                          {u"calc.exe", nullptr},
+                          {u"", nullptr}};
+    const QRect logo = pane().logoRect();
+    ASSERT_FALSE(logo.isEmpty());
+    for (const Case& c : cases) {
+        catcher.urls.clear();
+        WritePrivateProfileStringW(u"SERVER", u"HomePage", c.page, liveDisplayApp().m_configIni.c_str());
+        QTest::mouseClick(pane().window(), Qt::LeftButton, {}, logo.center());
+        EXPECT_EQ(catcher.urls, c.opened ? QStringList{QString::fromLatin1(c.opened)} : QStringList())
+            << QString::fromUtf16(c.page).toStdString();
+    }
+    // outside the logo nothing opens
+    catcher.urls.clear();
+    WritePrivateProfileStringW(u"SERVER", u"HomePage", u"https://example.com", liveDisplayApp().m_configIni.c_str());
+    QTest::mouseClick(pane().window(), Qt::LeftButton, {}, QPoint(logo.left() - 5, logo.top() - 5));
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    for (const char* s : schemes) QDesktopServices::unsetUrlHandler(QString::fromLatin1(s));
+}
+
+} // namespace
+
+#include "livepane_test.moc"
