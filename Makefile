@@ -1,7 +1,7 @@
 # The README's commands: `make run` starts the recorder on the simulated device, `make test` runs every test.
 JOBS := $(shell nproc)
 
-.PHONY: deps run test tsan bench screens fuzz
+.PHONY: deps run pc-run test tsan bench screens fuzz
 
 # seconds each fuzz target runs
 FUZZ_TIME ?= 60
@@ -13,6 +13,13 @@ run: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build -j $(JOBS)
 	scripts/run-recorder build
+
+# The PC suite: registers the web-page control, starts the recorder with its network service (or uses the one
+# `make run` started) and opens the page oxwyn-host on it; the control asks for the user and password.
+pc-run: deps
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build -j $(JOBS)
+	scripts/run-pc build
 
 test: deps
 	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDVR_SANITIZE=ON

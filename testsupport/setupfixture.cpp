@@ -8,6 +8,7 @@
 #include "toolkit/tedit.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -67,7 +68,13 @@ TSetupPage* SetupFixture::openPage(int id)
     if (!frame()->isVisible()) openSetup(info->category);
     if (frame()->m_menu != info->category) clickMenu(info->category);
     clickMenu(id);
-    return frame()->page(id);
+    // the page's own request of its showing has gone out, as it has before a user's first key
+    TSetupPage* page = frame()->page(id);
+    QDeadlineTimer limit(5000);
+    while (page && page->showPending() && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    settle();
+    return page;
 }
 
 void SetupFixture::clickMenu(int id)

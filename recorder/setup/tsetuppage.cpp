@@ -284,6 +284,11 @@ void TSetupPage::cameraChanged(int cam)
     if (m_info && m_info->preview) previewCell(cam);
 }
 
+bool TSetupPage::showPending() const
+{
+    return m_showTimer->isActive();
+}
+
 void TSetupPage::evtShow()
 {
     const int videos = videoCount();

@@ -64,6 +64,8 @@ public:
 
     const SetupPageInfo* info() const { return m_info; }
     TSetupWnd* frame() const;
+    // The request of the page's showing is still to be sent.
+    bool showPending() const;
 
     // TDefWnd
     void init(QPixmap* background) override;

@@ -2,9 +2,33 @@
 
 #include "app/gobj.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
+
+namespace
+{
+
+// The shown windows in the order they were shown: the last one is on top.
+QList<QPointer<QWidget>>& shownWindows()
+{
+    static QList<QPointer<QWidget>> shown;
+    return shown;
+}
+
+// No window manager hands the keyboard on when the active window closes: the window shown last before it takes it,
+// else the one it was opened over.
+void passActivation(QWidget* closing, QWidget* opener)
+{
+    if (QApplication::activeWindow() != closing) return;
+    const QList<QPointer<QWidget>>& shown = shownWindows();
+    for (auto it = shown.crbegin(); it != shown.crend(); ++it)
+        if (*it && (*it)->isVisible()) return (*it)->activateWindow();
+    if (opener && opener->window()->isVisible()) opener->window()->activateWindow();
+}
+
+} // namespace
 
 void setFocusMode(int mode)
 {
@@ -73,6 +97,10 @@ void TDefWnd::resizeEvent(QResizeEvent*)
 
 void TDefWnd::showEvent(QShowEvent*)
 {
+    if (isWindow()) {
+        shownWindows().removeAll(this);
+        shownWindows().append(this);
+    }
     setVisible(true);
     evtShow();
     connectTo();
@@ -88,6 +116,10 @@ void TDefWnd::hideEvent(QHideEvent*)
     // hidden in its own right, so that showing the parent again does not show it
     setVisible(false);
     m_hiding = false;
+    if (isWindow()) {
+        shownWindows().removeAll(this);
+        passActivation(this, m_parent);
+    }
 }
 
 void TDefWnd::postSpace(QWidget* w, bool press)

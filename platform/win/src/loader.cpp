@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <dlfcn.h>
+#include <link.h>
 #include <map>
 #include <mutex>
 #include <set>
@@ -42,10 +43,15 @@ QString programPath()
 QString canonicalFolderOf(const void* address)
 {
     Dl_info info{};
-    if (!address || !dladdr(address, &info) || !info.dli_fname) return QString();
+    link_map* map = nullptr;
+    if (!address || !dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) || !info.dli_fname)
+        return QString();
     const QString file = QString::fromLocal8Bit(info.dli_fname);
-    const QString canonical = QFileInfo(file).canonicalFilePath();
-    if (!file.contains(QLatin1Char('/')) || canonical == programPath()) {
+    // the program's own map has no name: its dli_fname is how it was started, which may be relative to a folder
+    // that is no longer current
+    const bool program = map && map->l_name && !map->l_name[0];
+    const QString canonical = program ? QString() : QFileInfo(file).canonicalFilePath();
+    if (program || !file.contains(QLatin1Char('/')) || canonical == programPath()) {
         {
             std::lock_guard<std::mutex> lock(state().mutex);
             if (!state().programFolder.isEmpty()) return QFileInfo(state().programFolder).canonicalFilePath();

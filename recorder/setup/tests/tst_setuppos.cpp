@@ -56,7 +56,9 @@ TEST_F(SetupPosTest, PortStatesMarkTheUsbButtonsAfterTheQuery)
     ports.usb[0] = 1;
     ports.usb[2] = 5;
     dalsim::setPosPorts(ports);
-    openPage(Btn_Device_Pos);
+    // shown, its query not yet answered
+    openSetup(Btn_Device);
+    clickMenu(Btn_Device_Pos);
     EXPECT_EQ(captions(), (QStringList{"Serial", "USB1(X)", "USB2(X)", "USB3(X)", "USB4(X)"}));
     waitQuery();
     EXPECT_EQ(captions(), (QStringList{"Serial", "USB1(O)", "USB2(X)", "USB3(O)", "USB4(X)"}));
