@@ -74,6 +74,8 @@ void livePaneScreens(Gallery& g)
     dalsim::setTickInterval(3600 * 1000);
     if (DalInit() != 0) return;
     DalSetUserInfo(0, "admin", "1234", 31, 0xFFFF, 0xFFFF);
+    DalSetUserInfo(1, "TECH", "1234", 31, 0xFFFF, 0xFFFF);
+    DalSetAppInfo("SIM-16", 0x02010503);
     if (DalStart() == 0) {
         // the control's folder is the PC folder, and it is the current folder
         win::setProgramFolder(pc.toStdU16String());
@@ -92,7 +94,7 @@ void livePaneScreens(Gallery& g)
         hostWindow.create();
         host.show();
         QWidget* pane = create && connect2 && drawCount ? create(&host, 2) : nullptr;
-        if (pane && connect2(u"127.0.0.1", dalsim::netPort(), u"admin", u"1234", 1)) {
+        if (pane && connect2(u"127.0.0.1", dalsim::netPort(), u"TECH", u"1234", 1)) {
             auto drawn = [&](size_t cells) {
                 return waitFor([&] {
                     const std::vector<QWidget*> shown = shownCells(pane);

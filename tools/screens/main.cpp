@@ -17,8 +17,7 @@
 const ScreenModule kWalkModules[] = {walkScreens,     setupScreens,        boardtestScreens, networkScreens,
                                      netSetupScreens, setupDisplayScreens, recordScreens,    zoneScreens,
                                      linksScreens,    systemScreens,       storageScreens,   dtUserScreens};
-const ScreenModule kSheetModules[] = {skinScreens, toolkitScreens, keyboardScreens,
-                                      listScreens, pcScreens,      livePaneScreens};
+const ScreenModule kSheetModules[] = {skinScreens, toolkitScreens, keyboardScreens, listScreens, pcScreens};
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.
 static void quietDebug(QtMsgType type, const QMessageLogContext&, const QString& msg)
@@ -36,6 +35,8 @@ int main(int argc, char** argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
 
     Gallery gallery(out);
+    // the PC live pane first, over a simulated recorder of its own (before the walks have used the device layer)
+    livePaneScreens(gallery);
     for (ScreenModule module : kWalkModules) module(gallery);
 
     // the sheets draw with the program's fonts and its own font choice (the English interface)

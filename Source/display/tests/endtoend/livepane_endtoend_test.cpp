@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <chrono>
@@ -146,6 +148,21 @@ TEST_F(LivePaneEndToEnd, ConnectsLogsInAndShowsMovingPicturesInFourCells)
     // the pictures move: a later look at a cell differs
     const QImage before = cells[0]->grab().toImage();
     ASSERT_TRUE(until([&] { return cells[0]->grab().toImage() != before; }));
+    // sixteen cells: every camera's pictures come
+    QPushButton* sixteen = nullptr;
+    for (QPushButton* b : pane->findChildren<QPushButton*>())
+        if (b->toolTip() == QStringLiteral("16 screens")) sixteen = b;
+    ASSERT_NE(sixteen, nullptr);
+    QTest::mouseClick(sixteen, Qt::LeftButton);
+    ASSERT_TRUE(until([&] { return shownDisplays(pane).size() == 16; }));
+    const std::vector<QWidget*> all = shownDisplays(pane);
+    const bool allDrawn = until([&] {
+        for (QWidget* c : all)
+            if (drawCount(wnd::hwndOf(c)) < 2) return false;
+        return true;
+    });
+    for (QWidget* c : all) EXPECT_GE(drawCount(wnd::hwndOf(c)), 2) << c->objectName().toStdString();
+    EXPECT_TRUE(allDrawn);
     disconnect();
 }
 
