@@ -70,4 +70,5 @@ void keyboardScreens(Gallery& g);
 void listScreens(Gallery& g);
 void pcScreens(Gallery& g);
 void livePaneScreens(Gallery& g);
+void kzRemoteBackupScreens(Gallery& g);
 void setupDisplayScreens(Gallery& g);
