@@ -72,3 +72,5 @@ void pcScreens(Gallery& g);
 void livePaneScreens(Gallery& g);
 void kzRemoteBackupScreens(Gallery& g);
 void setupDisplayScreens(Gallery& g);
+// The PC tools' windows, in the PC program's own style: run first, before the recorder's style is set.
+void remoteSetupScreens(Gallery& g);

@@ -17,6 +17,8 @@
 const ScreenModule kWalkModules[] = {walkScreens,     setupScreens,        boardtestScreens, networkScreens,
                                      netSetupScreens, setupDisplayScreens, recordScreens,    zoneScreens,
                                      linksScreens,    systemScreens,       storageScreens,   dtUserScreens};
+// The PC tools' windows, drawn in the application's own style as the PC programs show them.
+const ScreenModule kPcModules[] = {remoteSetupScreens};
 const ScreenModule kSheetModules[] = {skinScreens, toolkitScreens, keyboardScreens, listScreens, pcScreens,
                                       kzRemoteBackupScreens};
 
@@ -38,6 +40,7 @@ int main(int argc, char** argv)
     Gallery gallery(out);
     // the PC live pane first, over a simulated recorder of its own (before the walks have used the device layer)
     livePaneScreens(gallery);
+    for (ScreenModule module : kPcModules) module(gallery);
     for (ScreenModule module : kWalkModules) module(gallery);
 
     // the sheets draw with the program's fonts and its own font choice (the English interface)
