@@ -100,7 +100,7 @@ void livePaneScreens(Gallery& g)
                     const std::vector<QWidget*> shown = shownCells(pane);
                     if (shown.size() != cells) return false;
                     for (QWidget* c : shown)
-                        if (drawCount(wnd::hwndOf(c)) < 4) return false;
+                        if (drawCount(wnd::hwndOf(c)) < 10) return false;
                     return true;
                 });
             };
