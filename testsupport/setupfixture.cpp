@@ -1,7 +1,9 @@
 #include "setupfixture.h"
 
 #include "app/props_caps.h"
+#include "dvr/setupacts.h"
 #include "main/tsetupth.h"
+#include "setup/tcellgrid.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tmsgwnd.h"
 #include "toolkit/tvkeypad.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 
 void SetupFixture::SetUp()
@@ -77,6 +80,24 @@ TSetupPage* SetupFixture::openPage(int id)
     return page;
 }
 
+void SetupFixture::openShown(int id)
+{
+    TSetupPage* shown = openPage(id);
+    ASSERT_TRUE(shown && shown->isVisible());
+}
+
+void SetupFixture::dragCells(TCellGrid* grid, QPoint from, QPoint to)
+{
+    const auto at = [&](QPoint c) {
+        return QPoint(1 + int((c.x() + 0.5) * grid->cellW()), 1 + int((c.y() + 0.5) * grid->cellH()));
+    };
+    QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, at(from));
+    QMouseEvent move(QEvent::MouseMove, at(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &move);
+    QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, at(to));
+    settle();
+}
+
 void SetupFixture::clickMenu(int id)
 {
     if (TButton* b = frame()->button(id)) b->click();
@@ -120,6 +141,19 @@ std::vector<SetupFixture::Req> SetupFixture::takeRequests()
     for (const QList<QVariant>& a : *m_requests) out.push_back(Req{a[0].toInt(), a[1].toInt(), a[2].toInt()});
     m_requests->clear();
     return out;
+}
+
+std::vector<SetupFixture::Req> SetupFixture::takeRequestsIf(const std::function<bool(int code)>& keep)
+{
+    std::vector<Req> out;
+    for (const Req& r : takeRequests())
+        if (keep(r.code)) out.push_back(r);
+    return out;
+}
+
+bool SetupFixture::isPreviewCode(int code)
+{
+    return code >= Act_PipStart && code <= Act_PipCell;
 }
 
 std::vector<int> SetupFixture::takeCodes()

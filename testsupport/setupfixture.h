@@ -10,14 +10,36 @@
 #include "setup/tsetuppage.h"
 #include "setup/tsetupwnd.h"
 
+#include <QPoint>
 #include <QSignalSpy>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+class TCellGrid;
 class TMsgWnd;
 class TVKeyPad;
+
+// A request the setup frame sent to the main window (code, val1, val2).
+struct SetupReq {
+    int code, val1, val2;
+    bool operator==(const SetupReq& o) const { return code == o.code && val1 == o.val1 && val2 == o.val2; }
+};
+
+// A row of a table of request sequences: what the case does on its fixture, and the requests that then follow.
+template <typename Fixture> struct RequestSequence {
+    const char* name;
+    std::function<void(Fixture&)> act;
+    std::vector<SetupReq> expected;
+};
+
+// Names a parameterised case after its row's `name`.
+struct RowName {
+    template <typename Info> std::string operator()(const Info& i) const { return i.param.name; }
+};
 
 class SetupFixture : public MainFixture
 {
@@ -33,6 +55,16 @@ protected:
     void openSetup(int category = 3);
     // Opens setup on the page's category and clicks the page's menu button; returns the page.
     TSetupPage* openPage(int id);
+    // The same, and the page must show.
+    void openShown(int id);
+    // Clicks one of the page's buttons (by the page's button(id)) and lets the click's handling run.
+    template <typename Page> void clickButton(Page* page, int id)
+    {
+        page->button(id)->click();
+        settle();
+    }
+    // A mouse drag on a cell grid from the middle of one cell to the middle of another.
+    void dragCells(TCellGrid* grid, QPoint from, QPoint to);
     // Clicks a menu button of the frame (ids 0-36) as the mouse does.
     void clickMenu(int id);
     // A key pressed and released on the frame, as the main window posts the recorder's keys; the page's handling
@@ -47,11 +79,12 @@ protected:
     void answerQuestion(int answer);
 
     // The requests the frame sent to the main window since the last call (code, val1, val2).
-    struct Req {
-        int code, val1, val2;
-        bool operator==(const Req& o) const { return code == o.code && val1 == o.val1 && val2 == o.val2; }
-    };
+    using Req = SetupReq;
     std::vector<Req> takeRequests();
+    // The same, only those whose code `keep` takes.
+    std::vector<Req> takeRequestsIf(const std::function<bool(int code)>& keep);
+    // The live picture's requests (start, end, cell).
+    static bool isPreviewCode(int code);
     std::vector<int> takeCodes();
 
     // Waits until the settings-apply thread has run every request made so far.

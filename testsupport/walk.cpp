@@ -12,9 +12,14 @@
 #include "setup/tsetuppage.h"
 #include "setup/tsetupwnd.h"
 #include "toolkit/tbackgrnd.h"
+#include "toolkit/tbutton.h"
+#include "toolkit/tcombo.h"
+#include "toolkit/tedit.h"
+#include "toolkit/tvkeypad.h"
 #include "startup/startup.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QCursor>
 #include <QDir>
 #include <QEventLoop>
@@ -329,6 +334,106 @@ void Walk::logIn()
     waitNotice();
 }
 
+bool Walk::enterSetupPage(int id)
+{
+    if (!openSetupPage(id)) return false;
+    key(QStringLiteral("RIGHT"));
+    settle();
+    return true;
+}
+
+bool Walk::exitSetup()
+{
+    key(QStringLiteral("EXIT"));
+    return leftSetup();
+}
+
+TSetupWnd* Walk::setupFrame() const
+{
+    return static_cast<TSetupWnd*>(m_main->m_wnd[Wnd_Setup]);
+}
+
+QWidget* Walk::setupPageWidget(int id)
+{
+    return read<QWidget*>([&]() -> QWidget* {
+        auto* f = qobject_cast<TSetupWnd*>(m_main->m_wnd[Wnd_Setup]);
+        return f ? f->page(id) : nullptr;
+    });
+}
+
+TVKeyPad* Walk::openPad()
+{
+    return read<TVKeyPad*>([] {
+        for (QWidget* x : {g_obj.keyboard, g_obj.numboard})
+            if (x && x->isVisible()) return static_cast<TVKeyPad*>(x);
+        return static_cast<TVKeyPad*>(nullptr);
+    });
+}
+
+void Walk::pressPadOk()
+{
+    TVKeyPad* pad = openPad();
+    if (!pad) return;
+    while (read<int>([&] { return pad->m_focusRow; }) < 5) key(QStringLiteral("DOWN"));
+    if (read<int>([&] { return pad->m_focusCol; }) != 0) key(QStringLiteral("LEFT"));
+    key(QStringLiteral("ENTER"));
+}
+
+void Walk::typeText(const QString& text)
+{
+    // Qt's key codes of digits, capitals and punctuation are their characters
+    for (QChar c : text) {
+        const char ch = c.toLatin1();
+        type(ch >= 'a' && ch <= 'z' ? Qt::Key_A + (ch - 'a') : int(ch));
+    }
+}
+
+void Walk::keyboardEntry(const QString& text, int erase, bool ok)
+{
+    keys(QStringLiteral("UP UP UP"));
+    for (int i = 0; i < erase; ++i) key(QStringLiteral("ENTER"));
+    keys(QStringLiteral("UP UP"));
+    typeText(text);
+    if (ok) pressPadOk();
+}
+
+void Walk::keypadEntry(const QString& text, int erase, bool ok)
+{
+    TVKeyPad* pad = openPad();
+    if (!pad) return;
+    keys(QStringLiteral("0 RIGHT"));
+    for (int i = 0; i <= erase; ++i) key(QStringLiteral("ENTER"));
+    for (QChar c : text) {
+        if (c != QLatin1Char('.')) {
+            key(QString(c));
+            continue;
+        }
+        if (read<bool>([&] { return pad->m_edit->text().endsWith(QLatin1Char('.')); })) continue;
+        while (read<int>([&] { return pad->m_focusRow; }) < 4) key(QStringLiteral("DOWN"));
+        while (read<int>([&] { return pad->m_focusCol; }) > 0) key(QStringLiteral("LEFT"));
+        key(QStringLiteral("ENTER"));
+    }
+    if (ok) pressPadOk();
+}
+
+QWidget* Walk::focused()
+{
+    return read<QWidget*>([] { return QApplication::focusWidget(); });
+}
+
+QString Walk::focusedName()
+{
+    return read<QString>([] {
+        QWidget* f = QApplication::focusWidget();
+        if (!f) return QString();
+        int id = -1;
+        if (auto* e = qobject_cast<TEdit*>(f)) id = e->m_id;
+        if (auto* b = qobject_cast<TButton*>(f)) id = b->m_id;
+        if (auto* c = qobject_cast<TCombo*>(f)) id = c->m_id;
+        return QStringLiteral("%1 %2").arg(QString::fromLatin1(f->metaObject()->className())).arg(id);
+    });
+}
+
 bool Walk::openSetup(int category)
 {
     const int index = int(std::find(std::begin(kSetupCategories), std::end(kSetupCategories), category) -
@@ -346,7 +451,7 @@ bool Walk::openSetup(int category)
 
 bool Walk::openSetupPage(int id)
 {
-    const SetupPageInfo* info = setupPage(id);
+    const SetupPageInfo* info = ::setupPage(id);
     if (!info || !openSetup(info->category)) return false;
     // the page buttons of the category in id order, under the category's button
     int steps = 1;
@@ -445,4 +550,12 @@ bool startToLiveScreen()
     Walk walk(o);
     walk.run([](Walk&) {});
     return walk.ok();
+}
+
+void recordLastHalfHour(int eventMinutes)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const int day = dalsim::storeDayId(now.date().year(), now.date().month(), now.date().day());
+    const int m = now.time().hour() * 60 + now.time().minute();
+    for (int k = std::max(0, m - 30); k <= m; ++k) dalsim::storeAddMinutes(day, k, 0xffff, k > m - eventMinutes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <QList>
 #include <QPair>
 #include <QPoint>
@@ -15,6 +16,8 @@
 #include <memory>
 
 class TMain;
+class TSetupWnd;
+class TVKeyPad;
 class QWidget;
 
 // The recorder as a user runs it: the real start-up (runRecorder) in a sandbox root of its own, on the simulated
@@ -100,6 +103,34 @@ public:
     int setupPageShown();
     // The setup frame is hidden, its apply notice closed, and no window is left on the live screen.
     bool leftSetup();
+    // openSetupPage, then RIGHT into the page and its own request answered. True when the page is shown.
+    bool enterSetupPage(int id);
+    // EXIT (CANCEL) out of setup, then leftSetup().
+    bool exitSetup();
+    // The setup frame, and its page `id` as a `Page` (null when it is none).
+    TSetupWnd* setupFrame() const;
+    template <typename Page> Page* setupPage(int id) { return qobject_cast<Page*>(setupPageWidget(id)); }
+    QWidget* setupPageWidget(int id);
+
+    // ---- The borrowed keyboards by keys ----
+    // The open keyboard or keypad, null when none is shown.
+    TVKeyPad* openPad();
+    // Down the open pad's focus grid to its bottom row, then onto OK (the left button), and press it.
+    void pressPadOk();
+    // `text` typed on the USB keyboard (letters, digits and the punctuation of Qt's key codes).
+    void typeText(const QString& text);
+    // On the open full keyboard (focus on OK): "<-" pressed `erase` times three rows up, then `text` typed into the
+    // entry line two rows further up (five above OK), then OK unless `ok` is false.
+    void keyboardEntry(const QString& text, int erase = 0, bool ok = true);
+    // On the open numeric keypad: "0", then "<-" to its right pressed `erase` + 1 times; the digits by the board's
+    // number keys and "." by the arrows (the key left of "0"; none where the keypad in IP mode brought the dot
+    // itself after a third digit); then OK unless `ok` is false.
+    void keypadEntry(const QString& text, int erase = 0, bool ok = true);
+
+    // What has the keyboard focus; focusedName(): its class and the control's id ("TEdit 0"; -1 for a control
+    // without one), "" for none.
+    QWidget* focused();
+    QString focusedName();
 
     // The main window; use only inside gui().
     TMain& main() const { return *m_main; }
@@ -129,3 +160,7 @@ private:
 
 // One real start-up to the first painted live screen, then the end of the run: the benchmark's unit.
 bool startToLiveScreen();
+
+// Recordings of the last half hour of today in the simulated store (the last `eventMinutes` of it with events), for
+// an instant replay or a search to find.
+void recordLastHalfHour(int eventMinutes = 0);

@@ -52,6 +52,16 @@ struct ChannelCodec {
     bool decodeVideo(const CodecEntries& e, const Tessaro::VideoFrameHeader& h, const void* data, const void*& picture,
                      int32_t& width, int32_t& height, uint32_t& format);
     void fillBitmapInfo(int32_t width, int32_t height, uint32_t format);
+    // One video frame decoded, a new decoder made first when there is none or the format changed (the picture
+    // description is filled for a new one): false when no decoder could be made or the codec failed.
+    bool decodeFrame(const CodecEntries& e, const Tessaro::VideoFrameHeader& h, const void* data, const void*& picture);
+    // A decoded IYUV picture converted to YUY2 (the picture description filled at the first): the scaler's
+    // picture, null when there is no scaler or it failed.
+    const void* scalePicture(const CodecEntries& e, const Tessaro::PictureDescriptor& picture);
+    // One audio packet decoded to PCM into `out`, the decoder made first: false when none could be made, the codec
+    // failed or it gave no format.
+    bool decodeAudio(const CodecEntries& e, const Tessaro::AudioFrameHeader& h, const void* data,
+                     AudioDecodeParams& out);
 
     std::mutex lock;
     void* decoder = nullptr;

@@ -353,13 +353,7 @@ int32_t CTessaroPlayBack::setPanorama(int32_t on, int32_t channel, int32_t mode,
     {
         std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
         const SessionInfo* s = findById(0);
-        const ChannelRecord* source = nullptr;
-        if (s)
-            for (const ChannelRecord& r : s->channels)
-                if (r.channel == channel) {
-                    source = &r;
-                    break;
-                }
+        const ChannelRecord* source = s ? oxwyn::findChannel(s->channels, channel) : nullptr;
         if (!source) return 1;
         for (int32_t i = 0; i < m_thumbCount; ++i) {
             ChannelRecord cell;
@@ -482,20 +476,8 @@ void CTessaroPlayBack::videoAtOnce(int32_t sessionId, const Target& t, const Vid
 {
     ChannelCodec& codec = *t.codec;
     std::lock_guard<std::mutex> l(codec.lock);
-    if (codec.decoder && codec.formatDiffers(h)) codec.deleteDecoder();
-    bool created = false;
-    if (!codec.decoder) {
-        if (!codec.createDecoder(m_codecs)) return;
-        created = true;
-    }
     const void* picture = nullptr;
-    int32_t w = 0, hh = 0;
-    uint32_t format = 0;
-    if (!codec.decodeVideo(m_codecs, h, data, picture, w, hh, format)) return;
-    if (created) {
-        codec.fillBitmapInfo(w, hh, format);
-        codec.rememberFormat(h);
-    }
+    if (!codec.decodeFrame(m_codecs, h, data, picture)) return;
     if (picture && (flags & kShowFrame) && cb && cb->video)
         cb->video(sessionId, t.channel, t.info.c_str(), &h, &codec.bitmapInfo, picture, cb->context);
 }
@@ -566,30 +548,12 @@ Result CTessaroPlayBack::OnPicture(int32_t sessionId, const int32_t (*channelKey
     if (!findTarget(sessionId, (*channelKeys)[0], (*channelKeys)[1], *key, false, t)) return kOk;
     ChannelCodec& codec = *t.codec;
     std::lock_guard<std::mutex> l(codec.lock);
-    if (!codec.createScaler(m_codecs) || !m_codecs.scale) return kOk;
-    ScaleDesc source{};
-    source.fourcc = FOURCC_IYUV;
-    source.width = picture->width;
-    source.height = picture->height;
-    for (int i = 0; i < 3; ++i) {
-        source.plane[i] = picture->plane[i];
-        source.stride[i] = picture->stride[i];
-    }
-    ScaleDesc target{};
-    target.fourcc = FOURCC_YUY2;
-    target.width = picture->width;
-    target.height = picture->height;
-    if (m_codecs.scale(codec.scaler, &source, &target, 2) != 0 || !target.plane[0]) return kOk;
-    if (codec.bitmapInfo.biWidth == 0) {
-        codec.fillBitmapInfo(picture->width, picture->height, FOURCC_YUY2);
-        codec.lastCompress = int32_t(FOURCC_YUY2);
-        codec.lastWidth = picture->width;
-        codec.lastHeight = picture->height;
-    }
+    const void* scaled = codec.scalePicture(m_codecs, *picture);
+    if (!scaled) return kOk;
     ConnectorCallbacks cb;
     if (lookupCallbacks(sessionId, cb) && cb.picture)
         cb.picture(sessionId, t.channel, t.info.c_str(), picture->time.low, picture->time.high, &codec.bitmapInfo,
-                   target.plane[0], cb.context);
+                   scaled, cb.context);
     return kOk;
 }
 
@@ -623,15 +587,8 @@ Result CTessaroPlayBack::OnAudio(int32_t sessionId, const int32_t (*channelKeys)
         CLOG(LOG_ERROR, u"currentAudioSessionId = %d, sessionId = %d Audio On", current.engineSession, engineSession);
     if (!codec) return kOk;
     std::lock_guard<std::mutex> l(codec->lock);
-    if (!codec->createDecoder(m_codecs) || !m_codecs.decodeAudio) return kOk;
-    AudioDecodeParams p{};
-    p.format = header->format;
-    p.rate = header->rate;
-    p.channels = header->channels;
-    p.bits = header->bits;
-    p.length = header->length;
-    p.data = data;
-    if (m_codecs.decodeAudio(codec->decoder, &p) != 0 || !p.outFormat) return kOk;
+    AudioDecodeParams p;
+    if (!codec->decodeAudio(m_codecs, *header, data, p)) return kOk;
     if (thumbs) return kOk;
     if (m_playing != codec) {
         CLOG(LOG_DETAIL, u"Audio CH = %d On", current.engineSession);

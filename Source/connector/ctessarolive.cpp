@@ -61,8 +61,7 @@ CTessaroLive::~CTessaroLive()
     {
         std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
         m_sessions.clear();
-        for (ConnectorCallbacks* c : m_callbacks) delete c;
-        m_callbacks.clear();
+        deleteCallbacks();
     }
     {
         std::lock_guard<std::mutex> l(m_audioLock);
@@ -140,25 +139,7 @@ int32_t CTessaroLive::disconnect(int32_t id)
 void CTessaroLive::setCallBack(ConnectorResponseProc response, ConnectorEventProc event, ConnectorVideoProc video,
                                ConnectorPictureProc picture, ConnectorReservedProc reserved, void* context)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
-    ConnectorCallbacks* record = nullptr;
-    for (ConnectorCallbacks* c : m_callbacks)
-        if (c->key == 0 && c->event && c->video) {
-            record = c;
-            break;
-        }
-    if (!record) {
-        record = new ConnectorCallbacks;
-        m_callbacks.push_back(record);
-    }
-    *record = ConnectorCallbacks{};
-    record->key = 0;
-    record->context = context;
-    record->response = response;
-    record->event = event;
-    record->video = video;
-    record->picture = picture;
-    record->reserved = reserved;
+    setPaneCallbacks({0, context, response, event, video, picture, reserved, nullptr, 0});
 }
 
 const LiveSessionInfo* CTessaroLive::getSession() const
@@ -188,29 +169,6 @@ std::pair<int32_t, int32_t> CTessaroLive::currentAudio() const
 }
 
 // ---- tables ----
-
-LiveSessionInfo* CTessaroLive::findById(int32_t id)
-{
-    auto it = m_sessions.find(id);
-    return it == m_sessions.end() ? nullptr : &it->second;
-}
-
-const LiveSessionInfo* CTessaroLive::findById(int32_t id) const
-{
-    auto it = m_sessions.find(id);
-    return it == m_sessions.end() ? nullptr : &it->second;
-}
-
-bool CTessaroLive::lookupCallbacks(int32_t sessionId, ConnectorCallbacks& out) const
-{
-    std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
-    for (const ConnectorCallbacks* c : m_callbacks)
-        if (c->key == sessionId && c->event && c->video) {
-            out = *c;
-            return true;
-        }
-    return false;
-}
 
 void CTessaroLive::respond(int32_t sessionId, int32_t code, const char16_t* name, const char16_t* result,
                            const char16_t* xml)
@@ -261,35 +219,10 @@ std::u16string CTessaroLive::initXml(const LiveConnectorInitArgs& a) const
 
 bool CTessaroLive::bindEngine(const LiveConnectorInitArgs& args)
 {
-    const std::u16string xml = initXml(args);
-    IConnectorEngine* engine = nullptr;
-    if (m_testEngine) {
-        engine = m_testEngine;
-    } else {
-        // by full path from this file's own folder only
-        HMODULE module =
-            win::loadBeside(reinterpret_cast<const void*>(&CTessaroLive::engineFile), engineFile(args.engineMode));
-        if (!module) return false;
-        QueryInterfaceFn create = nullptr;
-        QueryInterfaceFn query = nullptr;
-        win::bindProcs(module, {win::procEntry("Tessaro_CreateInstance", create),
-                                win::procEntry("Tessaro_QueryInterface", query)});
-        void* object = nullptr;
-        if (!query || query(&engineIid(args.engineMode), &object) < 0 || !object) {
-            FreeLibrary(module);
-            return false;
-        }
-        m_engineModule = module;
-        engine = static_cast<IConnectorEngine*>(object);
-    }
-    if (engine->Initialize(xml.c_str(), this) < 0) {
-        if (engine != m_testEngine) {
-            delete engine;
-            FreeLibrary(m_engineModule);
-            m_engineModule = nullptr;
-        }
-        return false;
-    }
+    IConnectorEngine* engine = oxwyn::bindEngine(m_testEngine, reinterpret_cast<const void*>(&CTessaroLive::engineFile),
+                                                 engineFile(args.engineMode), engineIid(args.engineMode), initXml(args),
+                                                 static_cast<Live::IConnectorDelegate*>(this), m_engineModule);
+    if (!engine) return false;
     m_engine = engine;
     if (engine != m_testEngine) oxwyn::watchEngineAtExit(this, &CTessaroLive::endEngineAtExit);
     return true;
@@ -321,34 +254,21 @@ int32_t CTessaroLive::sendVQCommand(const VQCommand* cmd)
         LiveSessionInfo* s = findById(0);
         if (!s || s->state == 0) return 0;
         const bool recv = reinterpret_cast<const uint8_t*>(&cmd->startTime)[0] != 0;
-        bool first = true;
-        int32_t current = 0;
+        oxwyn::ProductGroups groups;
         for (int32_t c = 0; c < s->channelCount && c < kMaxChannels; ++c) {
             if (!(cmd->channelMask & (1u << c)) || m_terminated) continue;
-            const ChannelRecord* rec = nullptr;
-            for (const ChannelRecord& r : s->channels)
-                if (r.channel == c) {
-                    rec = &r;
-                    break;
-                }
+            const ChannelRecord* rec = oxwyn::findChannel(s->channels, c);
             if (!rec) continue;
-            if (first) {
-                xml += u"<Product id='" + num(rec->productId) + u"'>";
-                current = rec->productId;
-                first = false;
-            } else if (rec->productId != current) {
-                current = rec->productId;
-                xml += u"</Product><Product id='" + num(current) + u"'>";
-            }
+            groups.enter(rec->productId);
             const std::u16string head = u"<Session id='" + num(rec->sessionId) + u"' recv='" + (recv ? u"1" : u"0");
             switch (cmd->type) {
             case 22:
             case 23:
             case 25:
-                xml += head + u"'/>";
+                groups.xml += head + u"'/>";
                 break;
             case 24:
-                xml += head + u"' type='11:1,1,1,1,1,1,1,1,1,1,1'/>";
+                groups.xml += head + u"' type='11:1,1,1,1,1,1,1,1,1,1,1'/>";
                 break;
             default:
                 break;
@@ -358,7 +278,7 @@ int32_t CTessaroLive::sendVQCommand(const VQCommand* cmd)
                 m_audioSession = rec->sessionId;
             }
         }
-        xml += u"</Product>";
+        xml = groups.xml + u"</Product>";
     }
     CLOG(LOG_INFO, u"Send XML : %s", xml.c_str());
     if (xml == u"</Product>") return 0;
@@ -493,20 +413,7 @@ void CTessaroLive::doServerList(const char16_t* xml, int32_t sessionId)
             int32_t engineSession;
             if (!ch.attributeInt("sessionId", engineSession)) continue;
             if (counter >= kMaxChannels) break;
-            ChannelRecord rec;
-            rec.productId = productId;
-            rec.sessionId = engineSession;
-            rec.key = engineSession;
-            rec.channel = counter;
-            const std::u16string text = u" " + ch.attribute("name");
-            win::wcopy(rec.text, MAX_PATH, text.substr(0, MAX_PATH - 1));
-            channels.push_back(rec);
-            AudioChannelRecord ar;
-            ar.productId = productId;
-            ar.sessionId = engineSession;
-            ar.key = engineSession;
-            ar.channel = counter;
-            audio.push_back(ar);
+            oxwyn::addServerChannel(channels, audio, productId, engineSession, counter, ch.attribute("name"));
             ++counter;
         }
     }
@@ -600,45 +507,32 @@ Result CTessaroLive::OnEvent(int32_t sessionId, const int32_t (*channelKeys)[2],
     return kOk;
 }
 
+std::vector<CTessaroLive::Hit> CTessaroLive::channelHits(int32_t sessionId, const int32_t (*channelKeys)[2]) const
+{
+    std::vector<Hit> hits;
+    std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
+    const LiveSessionInfo* s = findById(sessionId);
+    if (!s) return hits;
+    for (const ChannelRecord& c : s->channels)
+        if (c.productId == (*channelKeys)[0] && c.sessionId == (*channelKeys)[1])
+            hits.push_back({c.codec, c.channel, c.text});
+    return hits;
+}
+
 Result CTessaroLive::OnVideo(int32_t sessionId, const int32_t (*channelKeys)[2], const VideoFrameHeader* header,
                              const void* data)
 {
     if (m_terminated || !channelKeys || !header) return 1;
     if (header->length < 0 || (header->length > 0 && !data)) return 1;
-    struct Hit {
-        std::shared_ptr<ChannelCodec> codec;
-        int32_t channel;
-        std::u16string info;
-    };
-    std::vector<Hit> hits;
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
-        const LiveSessionInfo* s = findById(sessionId);
-        if (!s) return 1;
-        for (const ChannelRecord& c : s->channels)
-            if (c.productId == (*channelKeys)[0] && c.sessionId == (*channelKeys)[1])
-                hits.push_back({c.codec, c.channel, c.text});
-    }
+    const std::vector<Hit> hits = channelHits(sessionId, channelKeys);
     ConnectorCallbacks cb;
     const bool hasCb = lookupCallbacks(sessionId, cb);
     for (const Hit& hit : hits) {
         ChannelCodec& codec = *hit.codec;
         // held through the hand-over: the picture belongs to the decoder
         std::lock_guard<std::mutex> l(codec.lock);
-        bool created = false;
-        if (codec.decoder && codec.formatDiffers(*header)) codec.deleteDecoder();
-        if (!codec.decoder) {
-            if (!codec.createDecoder(m_codecs)) continue;
-            created = true;
-        }
         const void* picture = nullptr;
-        int32_t w = 0, h = 0;
-        uint32_t format = 0;
-        if (!codec.decodeVideo(m_codecs, *header, data, picture, w, h, format)) continue;
-        if (created) {
-            codec.fillBitmapInfo(w, h, format);
-            codec.rememberFormat(*header);
-        }
+        if (!codec.decodeFrame(m_codecs, *header, data, picture)) continue;
         if (hasCb && cb.video)
             cb.video(sessionId, hit.channel, hit.info.c_str(), header, &codec.bitmapInfo, picture, cb.context);
     }
@@ -648,48 +542,17 @@ Result CTessaroLive::OnVideo(int32_t sessionId, const int32_t (*channelKeys)[2],
 Result CTessaroLive::OnPicture(int32_t sessionId, const int32_t (*channelKeys)[2], const PictureDescriptor* picture)
 {
     if (m_terminated || !channelKeys || !picture) return kOk;
-    struct Hit {
-        std::shared_ptr<ChannelCodec> codec;
-        int32_t channel;
-        std::u16string info;
-    };
-    std::vector<Hit> hits;
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
-        const LiveSessionInfo* s = findById(sessionId);
-        if (!s) return kOk;
-        for (const ChannelRecord& c : s->channels)
-            if (c.productId == (*channelKeys)[0] && c.sessionId == (*channelKeys)[1])
-                hits.push_back({c.codec, c.channel, c.text});
-    }
+    const std::vector<Hit> hits = channelHits(sessionId, channelKeys);
     ConnectorCallbacks cb;
     const bool hasCb = lookupCallbacks(sessionId, cb);
     for (const Hit& hit : hits) {
         ChannelCodec& codec = *hit.codec;
         std::lock_guard<std::mutex> l(codec.lock);
-        if (!codec.createScaler(m_codecs) || !m_codecs.scale) continue;
-        ScaleDesc source{};
-        source.fourcc = FOURCC_IYUV;
-        source.width = picture->width;
-        source.height = picture->height;
-        for (int i = 0; i < 3; ++i) {
-            source.plane[i] = picture->plane[i];
-            source.stride[i] = picture->stride[i];
-        }
-        ScaleDesc target{};
-        target.fourcc = FOURCC_YUY2;
-        target.width = picture->width;
-        target.height = picture->height;
-        if (m_codecs.scale(codec.scaler, &source, &target, 2) != 0 || !target.plane[0]) continue;
-        if (codec.bitmapInfo.biWidth == 0) {
-            codec.fillBitmapInfo(picture->width, picture->height, FOURCC_YUY2);
-            codec.lastCompress = int32_t(FOURCC_YUY2);
-            codec.lastWidth = picture->width;
-            codec.lastHeight = picture->height;
-        }
+        const void* scaled = codec.scalePicture(m_codecs, *picture);
+        if (!scaled) continue;
         if (hasCb && cb.picture)
             cb.picture(sessionId, hit.channel, hit.info.c_str(), picture->time.low, picture->time.high,
-                       &codec.bitmapInfo, target.plane[0], cb.context);
+                       &codec.bitmapInfo, scaled, cb.context);
     }
     return kOk;
 }
@@ -720,15 +583,8 @@ Result CTessaroLive::OnAudio(int32_t sessionId, const int32_t (*channelKeys)[2],
     std::lock_guard<std::mutex> al(m_audioLock);
     std::lock_guard<std::mutex> l(codec->lock);
     // a decoder that cannot be made skips the packet
-    if (!codec->createDecoder(m_codecs) || !m_codecs.decodeAudio) return kOk;
-    AudioDecodeParams p{};
-    p.format = header->format;
-    p.rate = header->rate;
-    p.channels = header->channels;
-    p.bits = header->bits;
-    p.length = header->length;
-    p.data = data;
-    if (m_codecs.decodeAudio(codec->decoder, &p) != 0 || !p.outFormat) return kOk;
+    AudioDecodeParams p;
+    if (!codec->decodeAudio(m_codecs, *header, data, p)) return kOk;
     if (m_playing != codec) {
         m_playing = codec;
         m_player.Close();

@@ -5,6 +5,7 @@
 // the engine's own threads. Its hidden window is a message-layer window on the thread that called init.
 
 #include "connector/channelcodec.h"
+#include "connector/connectortables.h"
 #include "connector/sessioninfo.h"
 #include "connector/vqcommand.h"
 #include "connector/waveoutplayer.h"
@@ -55,7 +56,9 @@ struct LiveConnectorInitArgs {
     int32_t videoBuffering = 0;
 };
 
-class CTessaroLive : public Tessaro::Live::IConnectorDelegate, public MessageTarget
+class CTessaroLive : public Tessaro::Live::IConnectorDelegate,
+                     public MessageTarget,
+                     private ConnectorTables<LiveSessionInfo>
 {
 public:
     explicit CTessaroLive(CLogLibrary* log = nullptr);
@@ -112,9 +115,13 @@ public:
     WaveOutPlayer& player() { return m_player; }
 
 private:
-    LiveSessionInfo* findById(int32_t id);
-    const LiveSessionInfo* findById(int32_t id) const;
-    bool lookupCallbacks(int32_t sessionId, ConnectorCallbacks& out) const;
+    // The records a frame of (product, engine session) goes to, with their codecs; none for an unknown session.
+    struct Hit {
+        std::shared_ptr<ChannelCodec> codec;
+        int32_t channel;
+        std::u16string info;
+    };
+    std::vector<Hit> channelHits(int32_t sessionId, const int32_t (*channelKeys)[2]) const;
     void respond(int32_t sessionId, int32_t code, const char16_t* name, const char16_t* result, const char16_t* xml);
     // under the table lock: empties the records and adds their codecs to `out`, released after the lock
     void takeDecoders(LiveSessionInfo& s, CodecList& out);
@@ -134,9 +141,7 @@ private:
     std::atomic<bool> m_terminated{false};
     bool m_engineTerminated = false;
 
-    mutable std::recursive_mutex m_sessionLock; // sessions, their records, the callbacks, the current audio channel
-    std::map<int32_t, LiveSessionInfo> m_sessions;
-    std::vector<ConnectorCallbacks*> m_callbacks;
+    // the tables' lock also guards the current audio channel
     std::atomic<int32_t> m_setupPort{8000};
     int32_t m_audioProduct = -1;
     int32_t m_audioSession = -1;

@@ -76,8 +76,7 @@ CTessaroPlayBack::~CTessaroPlayBack()
         std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
         for (auto& [id, s] : m_sessions) collectCodecs(s.channels, s.audioChannels, codecs);
         m_sessions.clear();
-        for (ConnectorCallbacks* c : m_callbacks) delete c;
-        m_callbacks.clear();
+        deleteCallbacks();
     }
     releaseCodecs(codecs);
     m_player.Close();
@@ -172,26 +171,7 @@ void CTessaroPlayBack::setCallBack(ConnectorResponseProc response, ConnectorEven
                                    ConnectorPictureProc picture, ConnectorReservedProc reserved,
                                    ConnectorNotifyProc notify, int32_t extra, void* context)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
-    ConnectorCallbacks* record = nullptr;
-    for (ConnectorCallbacks* c : m_callbacks)
-        if (c->key == 0 && c->event && c->video) {
-            record = c;
-            break;
-        }
-    if (!record) {
-        record = new ConnectorCallbacks;
-        m_callbacks.push_back(record);
-    }
-    record->key = 0;
-    record->context = context;
-    record->response = response;
-    record->event = event;
-    record->video = video;
-    record->picture = picture;
-    record->reserved = reserved;
-    record->notify = notify;
-    record->extra = extra;
+    setPaneCallbacks({0, context, response, event, video, picture, reserved, notify, extra});
 }
 
 const SessionInfo* CTessaroPlayBack::getSession() const
@@ -245,29 +225,6 @@ SessionInfo* CTessaroPlayBack::findByIndex(int32_t index)
     return nullptr;
 }
 
-SessionInfo* CTessaroPlayBack::findById(int32_t id)
-{
-    auto it = m_sessions.find(id);
-    return it == m_sessions.end() ? nullptr : &it->second;
-}
-
-const SessionInfo* CTessaroPlayBack::findById(int32_t id) const
-{
-    auto it = m_sessions.find(id);
-    return it == m_sessions.end() ? nullptr : &it->second;
-}
-
-bool CTessaroPlayBack::lookupCallbacks(int32_t sessionId, ConnectorCallbacks& out) const
-{
-    std::lock_guard<std::recursive_mutex> lock(m_sessionLock);
-    for (const ConnectorCallbacks* c : m_callbacks)
-        if (c->key == sessionId && c->event && c->video) {
-            out = *c;
-            return true;
-        }
-    return false;
-}
-
 void CTessaroPlayBack::respond(int32_t sessionId, int32_t code, const char16_t* name, const char16_t* result,
                                const char16_t* xml, int32_t value)
 {
@@ -312,36 +269,11 @@ std::u16string CTessaroPlayBack::initXml(const ConnectorInitArgs& a) const
 
 bool CTessaroPlayBack::bindEngine(const ConnectorInitArgs& args)
 {
-    const std::u16string xml = initXml(args);
     m_engineFile = engineFile(args.engineMode);
-    IConnectorEngine* engine = nullptr;
-    if (m_testEngine) {
-        engine = m_testEngine;
-    } else {
-        // by full path from this file's own folder only
-        HMODULE module =
-            win::loadBeside(reinterpret_cast<const void*>(&CTessaroPlayBack::engineFile), m_engineFile.c_str());
-        if (!module) return false;
-        QueryInterfaceFn create = nullptr;
-        QueryInterfaceFn query = nullptr;
-        win::bindProcs(module, {win::procEntry("Tessaro_CreateInstance", create),
-                                win::procEntry("Tessaro_QueryInterface", query)});
-        void* object = nullptr;
-        if (!query || query(&engineIid(args.engineMode), &object) < 0 || !object) {
-            FreeLibrary(module);
-            return false;
-        }
-        m_engineModule = module;
-        engine = static_cast<IConnectorEngine*>(object);
-    }
-    if (engine->Initialize(xml.c_str(), this) < 0) {
-        if (engine != m_testEngine) {
-            delete engine;
-            FreeLibrary(m_engineModule);
-            m_engineModule = nullptr;
-        }
-        return false;
-    }
+    IConnectorEngine* engine = oxwyn::bindEngine(
+        m_testEngine, reinterpret_cast<const void*>(&CTessaroPlayBack::engineFile), m_engineFile.c_str(),
+        engineIid(args.engineMode), initXml(args), static_cast<Playback::IConnectorDelegate*>(this), m_engineModule);
+    if (!engine) return false;
     m_engine = engine;
     if (engine != m_testEngine) oxwyn::watchEngineAtExit(this, &CTessaroPlayBack::endEngineAtExit);
     return true;
@@ -523,20 +455,7 @@ void CTessaroPlayBack::parseServerList(const char16_t* xml, int32_t sessionId)
                 int32_t engineSession;
                 if (!ch.attributeInt("sessionId", engineSession)) continue;
                 if (counter >= kMaxChannels) break;
-                ChannelRecord rec;
-                rec.productId = productId;
-                rec.sessionId = engineSession;
-                rec.key = engineSession;
-                rec.channel = counter;
-                const std::u16string text = u" " + ch.attribute("name");
-                win::wcopy(rec.text, MAX_PATH, text.substr(0, MAX_PATH - 1));
-                channels.push_back(rec);
-                AudioChannelRecord a;
-                a.productId = productId;
-                a.sessionId = engineSession;
-                a.key = engineSession;
-                a.channel = counter;
-                audio.push_back(a);
+                oxwyn::addServerChannel(channels, audio, productId, engineSession, counter, ch.attribute("name"));
                 ++counter;
             }
         }
@@ -783,26 +702,13 @@ bool CTessaroPlayBack::buildControl(const VQCommand& cmd, SessionInfo& s, Pendin
     int32_t runHour = m_thumbModeIndex == 0 ? 0 : m_hourBase;
     int32_t runMinute = m_thumbModeIndex == 2 ? m_minuteBase : 0;
     std::vector<ChannelRecord>& list = thumbs ? m_thumbChannels : s.channels;
-    std::u16string xml;
-    bool first = true;
-    int32_t current = 0;
+    oxwyn::ProductGroups groups;
+    std::u16string& xml = groups.xml;
     for (int32_t c = 0; c < count && c < kMaxChannels; ++c) {
         if (!(cmd.channelMask & (1u << c))) continue;
-        ChannelRecord* rec = nullptr;
-        for (ChannelRecord& r : list)
-            if (r.channel == c) {
-                rec = &r;
-                break;
-            }
+        ChannelRecord* rec = oxwyn::findChannel(list, c);
         if (!rec) continue;
-        if (first) {
-            xml += u"<Product id='" + num(rec->productId) + u"'>";
-            current = rec->productId;
-            first = false;
-        } else if (rec->productId != current) {
-            current = rec->productId;
-            xml += u"</Product><Product id='" + num(current) + u"'>";
-        }
+        groups.enter(rec->productId);
         const std::u16string head =
             u"<Session id='" + num(rec->sessionId) + u"' key='" + num(rec->key) + u"' type='" + typeText;
         xml += head;
@@ -878,26 +784,13 @@ bool CTessaroPlayBack::buildThumbnailPlay(const VQCommand& cmd, SessionInfo& s, 
         return true;
     }
     m_thumbnailMode = true;
-    std::u16string xml;
-    bool first = true;
-    int32_t current = 0;
+    oxwyn::ProductGroups groups;
+    std::u16string& xml = groups.xml;
     for (int32_t c = 0; c < s.channelCount && c < kMaxChannels; ++c) {
         if (!(cmd.channelMask & (1u << c))) continue;
-        const ChannelRecord* rec = nullptr;
-        for (const ChannelRecord& r : s.channels)
-            if (r.channel == c) {
-                rec = &r;
-                break;
-            }
+        const ChannelRecord* rec = oxwyn::findChannel(s.channels, c);
         if (!rec) continue;
-        if (first) {
-            xml += u"<Product id='" + num(rec->productId) + u"'>";
-            current = rec->productId;
-            first = false;
-        } else if (rec->productId != current) {
-            current = rec->productId;
-            xml += u"</Product><Product id='" + num(current) + u"'>";
-        }
+        groups.enter(rec->productId);
         xml += u"<Session id='" + num(rec->sessionId) + u"' key='" + num(rec->key) +
                u"' type='play' direction='forward' sync='off'/>";
     }

@@ -5,6 +5,7 @@
 // thread that called init; the delegate runs on the engine's threads.
 
 #include "connector/channelcodec.h"
+#include "connector/connectortables.h"
 #include "connector/framequeue.h"
 #include "connector/sessioninfo.h"
 #include "connector/waveoutplayer.h"
@@ -36,7 +37,9 @@ struct ConnectorInitArgs {
     int32_t playbackNotBuffering = 0;
 };
 
-class CTessaroPlayBack : public Tessaro::Playback::IConnectorDelegate, public MessageTarget
+class CTessaroPlayBack : public Tessaro::Playback::IConnectorDelegate,
+                         public MessageTarget,
+                         private ConnectorTables<SessionInfo>
 {
 public:
     explicit CTessaroPlayBack(CLogLibrary* log = nullptr);
@@ -126,9 +129,6 @@ public:
 
 private:
     SessionInfo* findByIndex(int32_t index);
-    SessionInfo* findById(int32_t id);
-    const SessionInfo* findById(int32_t id) const;
-    bool lookupCallbacks(int32_t sessionId, ConnectorCallbacks& out) const;
     void respond(int32_t sessionId, int32_t code, const char16_t* name, const char16_t* result, const char16_t* xml,
                  int32_t value);
 
@@ -180,10 +180,7 @@ private:
     bool m_engineTerminated = false;
 
     int32_t m_engineMode = 2;
-    mutable std::recursive_mutex m_sessionLock; // sessions, their channel records and the callback table
-    std::map<int32_t, SessionInfo> m_sessions;
     int32_t m_sessionCounter = 0;
-    std::vector<ConnectorCallbacks*> m_callbacks;
 
     std::atomic<bool> m_playbackNotBuffering{false};
     std::atomic<bool> m_enableVideoSync{true};

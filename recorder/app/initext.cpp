@@ -418,6 +418,7 @@ void IniText::parse(const QByteArray& data)
 {
     m_groups.clear();
     m_last = nullptr;
+    m_rewriting = nullptr;
     const char* d = data.constData();
     int pos = 0;
     int lineStart = 0;
@@ -478,7 +479,7 @@ void IniText::parse(const QByteArray& data)
             }
         }
         if (keep)
-            m_groups[g][k] = value;
+            put(m_groups[g], k, value);
         else
             remove(g, k); // a later line of the same key wins, as in QSettings
     }
@@ -486,98 +487,180 @@ void IniText::parse(const QByteArray& data)
 
 QByteArray IniText::text() const
 {
-    QByteArray out;
-    out.reserve(32 * 1024);
-    bool first = true;
-    for (const auto& [group, keys] : m_groups) {
-        if (keys.isEmpty()) continue;
-        if (!first) out += '\n';
-        first = false;
-        if (group.isEmpty()) {
+    endRewrite();
+    int size = 0;
+    for (const auto& [name, g] : m_groups) {
+        if (g.keys.isEmpty() || !g.changed) {
+            size += g.text.size() + 1;
+            continue;
+        }
+        g.changed = false;
+        QByteArray& out = g.text;
+        out.clear();
+        if (name.isEmpty()) {
             out += "[General]\n";
         } else {
-            QByteArray name;
-            escapedKey(group, name);
-            if (name.compare("general", Qt::CaseInsensitive) == 0) name = "%General";
+            QByteArray escaped;
+            escapedKey(name, escaped);
+            if (escaped.compare("general", Qt::CaseInsensitive) == 0) escaped = "%General";
             out += '[';
-            out += name;
+            out += escaped;
             out += "]\n";
         }
         std::vector<Keys::const_iterator> sorted;
-        sorted.reserve(size_t(keys.size()));
-        for (auto it = keys.cbegin(); it != keys.cend(); ++it) sorted.push_back(it);
+        sorted.reserve(size_t(g.keys.size()));
+        for (auto it = g.keys.cbegin(); it != g.keys.cend(); ++it) sorted.push_back(it);
         std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.key() < b.key(); });
         for (const auto& it : sorted) {
             escapedKey(it.key(), out);
             out += '=';
-            escapedValue(it.value(), out);
+            escapedValue(it.value().value, out);
             out += '\n';
         }
+        size += out.size() + 1;
+    }
+    QByteArray out;
+    out.reserve(size);
+    bool first = true;
+    for (const auto& [name, g] : m_groups) {
+        if (g.keys.isEmpty()) continue;
+        if (!first) out += '\n';
+        first = false;
+        out += g.text;
     }
     return out;
 }
 
-const QVariant* IniText::find(const QString& group, const QString& key) const
+const QVariant* IniText::find(const QString& groupName, const QString& key) const
 {
-    const Keys* keys = this->keys(group);
-    if (!group.isEmpty() || !key.contains(QLatin1Char('/'))) {
-        if (!keys) return nullptr;
-        const auto ki = keys->constFind(key);
-        return ki == keys->cend() ? nullptr : &ki.value();
+    if (!groupName.isEmpty() || !key.contains(QLatin1Char('/'))) {
+        const Group* g = group(groupName);
+        if (!g) return nullptr;
+        const auto ki = g->keys.constFind(key);
+        return ki == g->keys.cend() || stale(g, *ki) ? nullptr : &ki->value;
     }
-    QString g, k;
-    split(group, key, g, k);
-    const auto gi = m_groups.find(g);
+    QString gn, k;
+    split(groupName, key, gn, k);
+    const auto gi = m_groups.find(gn);
     if (gi == m_groups.end()) return nullptr;
-    const auto ki = gi->second.constFind(k);
-    return ki == gi->second.cend() ? nullptr : &ki.value();
+    const auto ki = gi->second.keys.constFind(k);
+    return ki == gi->second.keys.cend() || stale(&gi->second, *ki) ? nullptr : &ki->value;
 }
 
-IniText::Keys* IniText::keys(const QString& group) const
+IniText::Group* IniText::group(const QString& name) const
 {
     // the section routines ask for one group many times in a row
-    if (m_last && m_lastGroup == group) return m_last;
-    const auto gi = m_groups.find(group);
+    if (m_last && m_lastGroup == name) return m_last;
+    const auto gi = m_groups.find(name);
     m_last = gi == m_groups.end() ? nullptr : &gi->second;
-    m_lastGroup = group;
+    m_lastGroup = name;
     return m_last;
 }
 
-void IniText::set(const QString& group, const QString& key, const QVariant& value)
+namespace
 {
-    if (!group.isEmpty() || !key.contains(QLatin1Char('/'))) {
-        if (Keys* k = keys(group)) {
-            k->insert(key, value);
-            return;
-        }
-        m_groups[group].insert(key, value);
-        return;
+
+// Values of these types write the same text when they compare equal.
+bool sameText(const QVariant& a, const QVariant& b)
+{
+    if (a.userType() != b.userType()) return false;
+    switch (a.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+    case QMetaType::QString:
+    case QMetaType::QStringList:
+    case QMetaType::QByteArray:
+        return a == b;
+    default:
+        return false;
     }
-    QString g, k;
-    split(group, key, g, k);
-    m_groups[g].insert(k, value);
 }
 
-void IniText::remove(const QString& group, const QString& key)
+} // namespace
+
+void IniText::put(Group& g, const QString& key, const QVariant& value)
 {
-    QString g, k;
-    split(group, key, g, k);
-    const auto gi = m_groups.find(g);
+    const auto it = g.keys.find(key);
+    if (it == g.keys.end()) {
+        g.keys.insert(key, Entry{value, m_round});
+        g.changed = true;
+        return;
+    }
+    it->round = m_round;
+    if (sameText(it->value, value)) return;
+    it->value = value;
+    g.changed = true;
+}
+
+void IniText::set(const QString& groupName, const QString& key, const QVariant& value)
+{
+    if (!groupName.isEmpty() || !key.contains(QLatin1Char('/'))) {
+        Group* g = group(groupName);
+        put(g ? *g : m_groups[groupName], key, value);
+        return;
+    }
+    QString gn, k;
+    split(groupName, key, gn, k);
+    put(m_groups[gn], k, value);
+}
+
+void IniText::beginRewrite(const QString& name)
+{
+    endRewrite();
+    ++m_round;
+    m_rewriting = group(name);
+    m_rewritingName = name;
+}
+
+void IniText::endRewrite() const
+{
+    Group* g = m_rewriting;
+    if (!g) return;
+    m_rewriting = nullptr;
+    for (auto it = g->keys.begin(); it != g->keys.end();) {
+        if (it->round != m_round) {
+            it = g->keys.erase(it);
+            g->changed = true;
+        } else {
+            ++it;
+        }
+    }
+    if (g->keys.isEmpty()) {
+        m_groups.erase(m_rewritingName);
+        m_last = nullptr;
+    }
+}
+
+void IniText::remove(const QString& groupName, const QString& key)
+{
+    QString gn, k;
+    split(groupName, key, gn, k);
+    const auto gi = m_groups.find(gn);
     if (gi == m_groups.end()) return;
     m_last = nullptr;
+    Group& g = gi->second;
     if (k.isEmpty()) {
+        if (m_rewriting == &g) m_rewriting = nullptr;
         m_groups.erase(gi);
         return;
     }
-    Keys& keys = gi->second;
-    keys.remove(k);
+    Keys& keys = g.keys;
+    if (keys.remove(k)) g.changed = true;
     // and the keys below it
     const QString prefix = k + QLatin1Char('/');
     for (auto it = keys.begin(); it != keys.end();) {
-        if (it.key().startsWith(prefix))
+        if (it.key().startsWith(prefix)) {
             it = keys.erase(it);
-        else
+            g.changed = true;
+        } else {
             ++it;
+        }
     }
-    if (keys.isEmpty()) m_groups.erase(gi);
+    if (keys.isEmpty()) {
+        if (m_rewriting == &g) m_rewriting = nullptr;
+        m_groups.erase(gi);
+    }
 }

@@ -24,12 +24,33 @@ public:
     void remove(const QString& group, const QString& key);
     bool isEmpty() const { return m_groups.empty(); }
 
+    // The group is written anew: until endRewrite its old keys read as missing, and those not set again by then are
+    // removed. The same as removing the group and setting its keys, but a group whose keys and values come back
+    // unchanged keeps its text from the last text(). A rewrite still open ends at the next beginRewrite or text().
+    void beginRewrite(const QString& group);
+    void endRewrite() const;
+
 private:
+    struct Entry {
+        QVariant value;
+        quint32 round = 0; // the rewrite that last set it
+    };
     // hashed for the look-ups of a read; sorted only when the text is written
-    using Keys = QHash<QString, QVariant>;
-    Keys* keys(const QString& group) const;
+    using Keys = QHash<QString, Entry>;
+    struct Group {
+        Keys keys;
+        mutable QByteArray text; // the lines of its keys as text() last wrote them
+        mutable bool changed = true;
+    };
+    Group* group(const QString& name) const;
+    // an old key of a group being rewritten, not set again yet
+    bool stale(const Group* g, const Entry& e) const { return g == m_rewriting && e.round != m_round; }
+    void put(Group& g, const QString& key, const QVariant& value);
     // "" is the group of keys outside any group, written as "[General]"
-    mutable std::map<QString, Keys> m_groups; // mutable only for the look-up cache
-    mutable Keys* m_last = nullptr;           // the group last looked up, while no group is removed
+    mutable std::map<QString, Group> m_groups; // mutable only for the look-up cache and ending a rewrite
+    mutable Group* m_last = nullptr;           // the group last looked up, while no group is removed
     mutable QString m_lastGroup;
+    mutable Group* m_rewriting = nullptr;
+    mutable QString m_rewritingName;
+    quint32 m_round = 0;
 };

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -179,13 +180,30 @@ void TProperty::init(const DeviceRecord* device)
     read(-1);
 }
 
+TProperty::Stamp TProperty::stampOf(const QString& file)
+{
+    Stamp s;
+    struct stat st {
+    };
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return s;
+    s.inode = quint64(st.st_ino);
+    s.size = qint64(st.st_size);
+    s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return s;
+}
+
 bool TProperty::sync()
 {
     if (m_fileName.isEmpty()) return true;
-    m_fileText = m_ini.text();
-    if (replaceFile(m_fileName, m_fileText)) return true;
+    QByteArray text = m_ini.text();
+    if (m_stamp.size >= 0 && text == m_fileText && stampOf(m_fileName) == m_stamp) return true;
+    m_fileText = std::move(text);
+    m_stamp = Stamp();
+    bool ok = replaceFile(m_fileName, m_fileText);
     // the folder may be missing ("/tmp" on a fresh system)
-    return errno == ENOENT && QDir().mkpath(QFileInfo(m_fileName).path()) && replaceFile(m_fileName, m_fileText);
+    if (!ok && errno == ENOENT && QDir().mkpath(QFileInfo(m_fileName).path())) ok = replaceFile(m_fileName, m_fileText);
+    if (ok) m_stamp = stampOf(m_fileName);
+    return ok;
 }
 
 QString TProperty::indexedKey(const char* prefix, int n, const char* suffix)
@@ -303,7 +321,7 @@ void TProperty::read(int idx)
 void TProperty::beginSection(const QString& group)
 {
     beginGroup(group);
-    remove(QString());
+    m_ini.beginRewrite(group);
 }
 
 void TProperty::setText(const QString& key, const char* field, int size)

@@ -136,7 +136,8 @@ public:
     void read(int idx);
 
     // Writes the whole text to the file: a new owner-only file renamed over the old one, not flushed to the disk
-    // (a missing folder is made). True without a file.
+    // (a missing folder is made). True without a file. A text unchanged since the last sync, with the file as that
+    // sync left it, is not written again.
     bool sync();
     // The text of the last sync.
     const QByteArray& fileText() const { return m_fileText; }
@@ -144,7 +145,11 @@ public:
 
     // The part of QSettings the section routines use, on the text in memory.
     void beginGroup(const QString& group) { m_group = group; }
-    void endGroup() { m_group.clear(); }
+    void endGroup()
+    {
+        m_group.clear();
+        m_ini.endRewrite();
+    }
     void setValue(const QString& key, const QVariant& value) { m_ini.set(m_group, key, value); }
     QVariant value(const QString& key, const QVariant& fallback = QVariant()) const
     {
@@ -313,4 +318,13 @@ private:
     QString m_group;
     QString m_fileName;
     QByteArray m_fileText;
+    // the file as the last sync left it: a sync of the same text leaves that file alone
+    struct Stamp {
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 mtimeNs = -1;
+        bool operator==(const Stamp& o) const { return inode == o.inode && size == o.size && mtimeNs == o.mtimeNs; }
+    };
+    Stamp m_stamp;
+    static Stamp stampOf(const QString& file);
 };

@@ -5,6 +5,7 @@
 #include "app/textconv.h"
 #include "app/tproperty.h"
 #include "app/tstring.h"
+#include "setup/gridkeymap.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tres.h"
 
@@ -159,19 +160,9 @@ void TSetupEmailEvt::buildKeymap()
 {
     // the 63 grid buttons row by row (each row ends with its All), then POS, S.M.A.R.T., System log, Add Image,
     // OK and CANCEL
-    auto entry = [&](int id) -> KeymapEntry& { return m_keymap[id < 63 ? id : id == BtnOk ? 67 : 68]; };
     TButton* ok = m_btn[BtnOk];
     TButton* cancel = m_btn[BtnCancel];
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < RowCols; ++c) {
-            KeymapEntry& k = entry(21 * r + c);
-            k.id = 14;
-            k.widget = m_btn[21 * r + c];
-            k.right = m_btn[21 * r + (c + 1) % RowCols];
-            k.left = m_btn[21 * r + (c + RowCols - 1) % RowCols];
-            k.down = r < 2 ? m_btn[21 * (r + 1) + c] : m_btn[BtnPos];
-            k.up = r > 0 ? m_btn[21 * (r - 1) + c] : ok;
-        }
+    gridkeymap::grid(m_keymap.data(), m_btn, 3, RowCols, ok, m_btn[BtnPos]);
     const int singles[4] = {BtnPos, BtnSmart, BtnSyslog, BtnImage};
     for (int i = 0; i < 4; ++i) {
         KeymapEntry& k = m_keymap[63 + i];
@@ -181,14 +172,7 @@ void TSetupEmailEvt::buildKeymap()
         k.down = i < 3 ? m_btn[singles[i + 1]] : ok;
         k.up = i > 0 ? m_btn[singles[i - 1]] : m_btn[42];
     }
-    for (TButton* b : {ok, cancel}) {
-        KeymapEntry& k = entry(b->m_id);
-        k.id = 14;
-        k.widget = b;
-        k.right = k.left = b == ok ? cancel : ok;
-        k.up = m_btn[BtnImage];
-        k.down = m_btn[0];
-    }
+    gridkeymap::okCancel(m_keymap[67], m_keymap[68], ok, cancel, m_btn[BtnImage], m_btn[0]);
 }
 
 void TSetupEmailEvt::evtShow()
@@ -275,21 +259,10 @@ void TSetupEmailEvt::evtKeydown(int key)
         if (m_focus) m_focus->setFocus(Qt::OtherFocusReason);
         postSpace(m_focus, true);
         return;
-    case JOG_LEFT_KEY:
-    case JOG_RIGHT_KEY:
-        m_focus = keymapNext(key, map, n);
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        m_focus = keymapMove(key, map, n);
-        break;
     default:
+        keymapKeydown(key, map, n, m_btn[0]);
         return;
     }
-    if (!m_focus) m_focus = m_btn[0];
-    m_focus->setFocus(Qt::OtherFocusReason);
 }
 
 void TSetupEmailEvt::evtKeyup(int key)

@@ -84,14 +84,8 @@ TButton* TSetupMotion::button(int id) const
         return m_btnAllOff;
     case BtnApplyAll:
         return m_btnApplyAll;
-    case BtnDefault:
-        return m_btnDefault;
-    case BtnApply:
-        return m_btnApply;
-    case BtnMenu:
-        return m_btnMenu;
     default:
-        return cameraButton(id);
+        return commonButton(id);
     }
 }
 
@@ -119,27 +113,15 @@ void TSetupMotion::showMasks()
     m_grid->update();
 }
 
-void TSetupMotion::sl_timeout()
+void TSetupMotion::startPreview()
 {
-    if (m_preview == 0) {
-        emit sg_action(Act_PipStart, m_camera, 1);
-        emit sg_action(Act_MotionTrace, m_camera, 1);
-        m_preview = 1;
-        repaint(m_previewArea);
-    } else {
-        m_preview = 0;
-        repaint(m_previewArea);
-        emit sg_action(Act_MotionTrace, -1, 0);
-        emit sg_action(Act_PipEnd, 0, 0);
-    }
+    emit sg_action(Act_PipStart, m_camera, 1);
+    emit sg_action(Act_MotionTrace, m_camera, 1);
 }
 
-void TSetupMotion::evtHide()
+void TSetupMotion::endPreview()
 {
-    m_showTimer->stop();
     emit sg_action(Act_MotionTrace, -1, 0);
-    m_preview = 0;
-    update(m_previewArea);
     emit sg_action(Act_PipEnd, 0, 0);
 }
 
@@ -152,10 +134,7 @@ void TSetupMotion::cameraChanged(int cam)
 
 void TSetupMotion::sl_btnclicked(int id, int state)
 {
-    if (id < CameraButtons) {
-        TSetupPage::sl_btnclicked(id, state);
-        return;
-    }
+    if (commonClick(id, state)) return;
     MotionProp* m = motionSection();
     switch (id) {
     case BtnAllOn:
@@ -179,12 +158,6 @@ void TSetupMotion::sl_btnclicked(int id, int state)
         // the device keeps the previous area until Apply, OK or the next edit
         g_obj.config->setdefault(IDX_PROP_MOTION);
         loadCamera();
-        break;
-    case BtnApply:
-        emit sg_action(m_id, 0, 0);
-        break;
-    case BtnMenu:
-        closeByMenu();
         break;
     default:
         break;

@@ -20,7 +20,6 @@ public:
 
     TSetupMotion(QWidget* frame, int id, const QSize& size);
 
-    void evtHide() override;
     void answer(int type, void* data) override;
 
     // Answer 48: with val 0 the trace record goes to the grid (copied during the call).
@@ -36,12 +35,13 @@ public slots:
     void sl_btnclicked(int id, int state) override;
     void sl_changeIndex(int id, int index) override;
     void sl_fromGrid(int kind, int x, int y) override;
-    void sl_timeout() override;
     void sl_timeoutUpdate();
 
 protected:
     void build() override;
     void loadCamera() override;
+    void startPreview() override;
+    void endPreview() override;
     void cameraChanged(int cam) override;
     void retranslate() override;
     bool popupKey(int key) override;

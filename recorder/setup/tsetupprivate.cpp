@@ -11,8 +11,6 @@
 #include "toolkit/tbutton.h"
 #include "toolkit/tres.h"
 
-#include <QTimer>
-
 #include <algorithm>
 #include <cmath>
 
@@ -60,14 +58,8 @@ TButton* TSetupPrivate::button(int id) const
         return m_btnAllOff;
     case BtnApplyAll:
         return m_btnApplyAll;
-    case BtnDefault:
-        return m_btnDefault;
-    case BtnApply:
-        return m_btnApply;
-    case BtnMenu:
-        return m_btnMenu;
     default:
-        return cameraButton(id);
+        return commonButton(id);
     }
 }
 
@@ -85,24 +77,13 @@ void TSetupPrivate::loadCamera()
     if (isVisible()) m_grid->update();
 }
 
-void TSetupPrivate::sl_timeout()
+void TSetupPrivate::startPreview()
 {
-    if (m_preview == 0) {
-        emit sg_action(Act_PipStart, m_camera, 0);
-        m_preview = 1;
-        repaint(m_previewArea);
-    } else {
-        m_preview = 0;
-        repaint(m_previewArea);
-        emit sg_action(Act_PipEnd, 0, 0);
-    }
+    emit sg_action(Act_PipStart, m_camera, 0);
 }
 
-void TSetupPrivate::evtHide()
+void TSetupPrivate::endPreview()
 {
-    m_showTimer->stop();
-    m_preview = 0;
-    update(m_previewArea);
     emit sg_action(Act_PipEnd, 0, 0);
 }
 
@@ -114,10 +95,7 @@ void TSetupPrivate::cameraChanged(int cam)
 
 void TSetupPrivate::sl_btnclicked(int id, int state)
 {
-    if (id < CameraButtons) {
-        TSetupPage::sl_btnclicked(id, state);
-        return;
-    }
+    if (commonClick(id, state)) return;
     PrivacyProp* p = privacySection();
     switch (id) {
     case BtnAllOff:
@@ -142,12 +120,6 @@ void TSetupPrivate::sl_btnclicked(int id, int state)
         g_obj.config->setdefault(IDX_PROP_PRIVATE);
         emit sg_action(Act_PrivacyArea, -1, 0);
         loadCamera();
-        break;
-    case BtnApply:
-        emit sg_action(m_id, 0, 0);
-        break;
-    case BtnMenu:
-        closeByMenu();
         break;
     default:
         break;

@@ -18,8 +18,6 @@ public:
 
     TSetupPrivate(QWidget* frame, int id, const QSize& size);
 
-    void evtHide() override;
-
     TPrivateGrid* grid() const;
     TButton* button(int id) const;
 
@@ -30,11 +28,12 @@ public:
 public slots:
     void sl_btnclicked(int id, int state) override;
     void sl_fromGrid(int kind, int x, int y) override;
-    void sl_timeout() override;
 
 protected:
     void build() override;
     void loadCamera() override;
+    void startPreview() override;
+    void endPreview() override;
     void cameraChanged(int cam) override;
     void retranslate() override;
     int defaultId() const override { return BtnDefault; }

@@ -5,6 +5,7 @@
 #include "app/tproperty.h"
 #include "app/tstring.h"
 #include "dvr/dvrprops.h"
+#include "setup/gridkeymap.h"
 #include "setup/netform.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tres.h"
@@ -108,24 +109,8 @@ void TSetupUserCam::buildKeymap()
     // places 0-20 the Local row, 21-41 the Network row, 42 OK, 43 CANCEL
     TButton* ok = m_btn[BtnOk];
     TButton* cancel = m_btn[BtnCancel];
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < RowCols; ++c) {
-            KeymapEntry& k = m_keymap[size_t(RowCols * r + c)];
-            k.id = 14;
-            k.widget = m_btn[RowCols * r + c];
-            k.right = m_btn[RowCols * r + (c + 1) % RowCols];
-            k.left = m_btn[RowCols * r + (c + RowCols - 1) % RowCols];
-            k.down = r == 0 ? m_btn[RowCols + c] : ok;
-            k.up = r == 1 ? m_btn[c] : ok;
-        }
-    for (TButton* b : {ok, cancel}) {
-        KeymapEntry& k = m_keymap[b == ok ? 42 : 43];
-        k.id = 14;
-        k.widget = b;
-        k.right = k.left = b == ok ? cancel : ok;
-        k.down = m_btn[0];
-        k.up = m_btn[FirstNet];
-    }
+    gridkeymap::grid(m_keymap.data(), m_btn, 2, RowCols, ok, ok);
+    gridkeymap::okCancel(m_keymap[42], m_keymap[43], ok, cancel, m_btn[FirstNet], m_btn[0]);
 }
 
 void TSetupUserCam::evtShow()
@@ -196,36 +181,16 @@ void TSetupUserCam::sl_btnclicked(int id, int)
 
 void TSetupUserCam::evtKeydown(int key)
 {
-    KeymapEntry* map = m_keymap.data();
-    const int n = int(m_keymap.size());
-    switch (key) {
-    case Qt::Key_Escape:
+    if (key == Qt::Key_Escape) {
         sl_btnclicked(BtnCancel, 0);
         return;
-    case Qt::Key_Enter:
-        m_focus = keymapFocus(map, n);
-        postSpace(m_focus, true);
-        return;
-    case JOG_LEFT_KEY:
-    case JOG_RIGHT_KEY:
-        m_focus = keymapNext(key, map, n);
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        m_focus = keymapMove(key, map, n);
-        break;
-    default:
-        return;
     }
-    if (!m_focus) m_focus = m_btn[0];
-    m_focus->setFocus(Qt::OtherFocusReason);
+    keymapKeydown(key, m_keymap.data(), int(m_keymap.size()), m_btn[0]);
 }
 
 void TSetupUserCam::evtKeyup(int key)
 {
-    if (key == Qt::Key_Enter) postSpace(m_focus, false);
+    keymapKeyup(key);
 }
 
 void TSetupUserCam::evtPaint(QPaintEvent*)

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -71,6 +72,52 @@ void TSetupZonePage::evtShow()
     buildKeymap();
     m_grid->show();
     sl_timeout();
+}
+
+void TSetupZonePage::evtHide()
+{
+    m_showTimer->stop();
+    m_preview = 0;
+    update(m_previewArea);
+    endPreview();
+}
+
+void TSetupZonePage::sl_timeout()
+{
+    if (m_preview == 0) {
+        startPreview();
+        m_preview = 1;
+        repaint(m_previewArea);
+    } else {
+        m_preview = 0;
+        repaint(m_previewArea);
+        endPreview();
+    }
+}
+
+TButton* TSetupZonePage::commonButton(int id) const
+{
+    if (id == defaultId()) return m_btnDefault;
+    if (id == defaultId() + 1) return m_btnApply;
+    if (id == defaultId() + 2) return m_btnMenu;
+    return cameraButton(id);
+}
+
+bool TSetupZonePage::commonClick(int id, int state)
+{
+    if (id < CameraButtons) {
+        TSetupPage::sl_btnclicked(id, state);
+        return true;
+    }
+    if (id == defaultId() + 1) {
+        emit sg_action(m_id, 0, 0);
+        return true;
+    }
+    if (id == defaultId() + 2) {
+        closeByMenu();
+        return true;
+    }
+    return false;
 }
 
 void TSetupZonePage::closeByMenu()

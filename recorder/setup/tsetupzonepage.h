@@ -20,6 +20,8 @@ public:
     void connectTo() override;
     void disconnectFrom() override;
     void evtShow() override;
+    // The preview ends with the page.
+    void evtHide() override;
     void evtPaint(QPaintEvent* e) override;
     void evtKeydown(int key) override;
 
@@ -29,11 +31,14 @@ public:
     // Whether the shown camera is below the video count.
     bool cameraShown() const;
 
+    // The camera buttons and Default, Apply, Menu by id; null for the page's own ids.
+    TButton* commonButton(int id) const;
+
 public slots:
     // A report of the grid: kind, column, row.
     virtual void sl_fromGrid(int kind, int x, int y) = 0;
     // Switches the live picture on (flag 0) or off (flag 1).
-    virtual void sl_timeout() = 0;
+    void sl_timeout();
 
 protected:
     // The grid as the control after the camera row, over the preview rectangle; returns its key-map index.
@@ -47,6 +52,11 @@ protected:
     virtual void paintSide(QPainter&) {}
     // The Menu button: the grid is hidden, then the page.
     void closeByMenu();
+    // A camera button, Apply or Menu clicked: handled here (true); the page's own ids and Default are the page's.
+    bool commonClick(int id, int state);
+    // The page's requests that start and end the live picture (and what goes with it).
+    virtual void startPreview() = 0;
+    virtual void endPreview() = 0;
 
     TCellGrid* m_grid = nullptr;
     int m_preview = 0;

@@ -424,15 +424,6 @@ INSTANTIATE_TEST_SUITE_P(Tools, WalkTools, testing::Combine(testing::ValuesIn(kT
 namespace
 {
 
-// Recordings of the last half hour of today, for an instant replay to find.
-void recordLastHalfHour()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const int day = dalsim::storeDayId(now.date().year(), now.date().month(), now.date().day());
-    const int m = now.time().hour() * 60 + now.time().minute();
-    for (int k = std::max(0, m - 30); k <= m; ++k) dalsim::storeAddMinutes(day, k, 0xffff, false);
-}
-
 // The largest difference of a colour channel between two pictures of one size (rounding of blends differs a
 // little between paint devices).
 int imageDistance(const QImage& a, const QImage& b)
@@ -707,19 +698,9 @@ TEST(WalkDesktop, LiveScreenShowsTheCamerasUnderItsTitles)
 namespace
 {
 
-TSetupWnd* setupFrame(Walk& w)
-{
-    return w.read<TSetupWnd*>([&] { return qobject_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup]); });
-}
-
-QWidget* focused(Walk& w)
-{
-    return w.read<QWidget*>([] { return QApplication::focusWidget(); });
-}
-
 QWidget* menuButton(Walk& w, int id)
 {
-    return w.read<QWidget*>([&] { return static_cast<QWidget*>(setupFrame(w)->button(id)); });
+    return w.read<QWidget*>([&] { return static_cast<QWidget*>(w.setupFrame()->button(id)); });
 }
 
 std::vector<int> pagesOf(int category)
@@ -743,11 +724,11 @@ TEST_P(WalkSetup, CategoryOpensByKeysAndExitLeaves)
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetup(category));
         EXPECT_EQ(w.setupPageShown(), firstPageOf(category));
-        EXPECT_EQ(focused(w), menuButton(w, category));
+        EXPECT_EQ(w.focused(), menuButton(w, category));
         expectOnScreen(w, QStringLiteral("setup"));
         // the frame is cut to its rounded outline: corners out, body and buttons in
         w.gui([&] {
-            TSetupWnd* f = setupFrame(w);
+            TSetupWnd* f = w.setupFrame();
             const QRegion shape = f->mask();
             EXPECT_FALSE(shape.contains(QPoint(0, 0)));
             EXPECT_FALSE(shape.contains(QPoint(f->width() - 1, f->height() - 1)));
@@ -757,7 +738,7 @@ TEST_P(WalkSetup, CategoryOpensByKeysAndExitLeaves)
         for (int id : pagesOf(category)) {
             w.keys(QStringLiteral("DOWN ENTER"));
             EXPECT_EQ(w.setupPageShown(), id);
-            EXPECT_EQ(focused(w), menuButton(w, id));
+            EXPECT_EQ(w.focused(), menuButton(w, id));
         }
         w.key(QStringLiteral("EXIT"));
         EXPECT_TRUE(w.leftSetup());
@@ -779,7 +760,7 @@ TEST(WalkSetupPages, LastPageOfEachCategoryIsReachedByKeys)
         for (int category : kSetupCategories) {
             const int id = pagesOf(category).back();
             EXPECT_TRUE(w.openSetupPage(id)) << id;
-            EXPECT_EQ(focused(w), menuButton(w, id)) << id;
+            EXPECT_EQ(w.focused(), menuButton(w, id)) << id;
             w.key(QStringLiteral("EXIT"));
             EXPECT_TRUE(w.leftSetup()) << id;
         }
@@ -795,9 +776,9 @@ TEST(WalkSetupPages, CategoriesFollowEachOtherByArrows)
         ASSERT_TRUE(w.openSetup(Btn_Display));
         for (int category : {8, 14, 23, 30, 3}) {
             w.keys(QStringLiteral("RIGHT ENTER"));
-            EXPECT_EQ(w.read<int>([&] { return setupFrame(w)->m_menu; }), category);
+            EXPECT_EQ(w.read<int>([&] { return w.setupFrame()->m_menu; }), category);
             EXPECT_EQ(w.setupPageShown(), firstPageOf(category));
-            EXPECT_EQ(focused(w), menuButton(w, category));
+            EXPECT_EQ(w.focused(), menuButton(w, category));
         }
         w.keys(QStringLiteral("LEFT ENTER"));
         EXPECT_EQ(w.setupPageShown(), firstPageOf(Btn_System));
@@ -824,8 +805,8 @@ TEST(WalkSetupPages, OsdPageAppliesItsCheckByKeys)
         EXPECT_EQ(osdOn(1), 1);
         // down to Apply
         w.keys(QStringLiteral("DOWN DOWN DOWN"));
-        TSetupPage* osd = w.read<TSetupPage*>([&] { return setupFrame(w)->page(Btn_Display_Osd); });
-        ASSERT_EQ(focused(w), w.read<QWidget*>([&] { return static_cast<QWidget*>(osd->m_btnApply); }));
+        TSetupPage* osd = w.read<TSetupPage*>([&] { return w.setupFrame()->page(Btn_Display_Osd); });
+        ASSERT_EQ(w.focused(), w.read<QWidget*>([&] { return static_cast<QWidget*>(osd->m_btnApply); }));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([&] { return osdOn(1) == 0; }));
@@ -845,7 +826,7 @@ TEST(WalkSetupPages, ShutdownAsksAndExitKeepsSetup)
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetup(Btn_System));
         for (size_t i = 0; i <= pagesOf(Btn_System).size(); ++i) w.key(QStringLiteral("DOWN"));
-        ASSERT_EQ(focused(w), menuButton(w, Btn_Shutdown));
+        ASSERT_EQ(w.focused(), menuButton(w, Btn_Shutdown));
         w.key(QStringLiteral("ENTER"));
         auto* msg = w.read<TMsgWnd*>([&] { return qobject_cast<TMsgWnd*>(w.main().m_wnd[Wnd_Msg]); });
         ASSERT_TRUE(w.read<bool>([&] { return msg->isVisible(); }));

@@ -33,19 +33,6 @@ template <typename T> T section(Walk& w, int idx, int live)
     return w.read<T>([&] { return *static_cast<const T*>(g_obj.config->getproperty(idx, live)); });
 }
 
-template <typename Page> Page* shown(Walk& w, int id)
-{
-    return w.read<Page*>([&] {
-        auto* f = qobject_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup]);
-        return f ? qobject_cast<Page*>(f->page(id)) : nullptr;
-    });
-}
-
-QWidget* focused(Walk& w)
-{
-    return w.read<QWidget*>([] { return QApplication::focusWidget(); });
-}
-
 bool questionShown(Walk& w)
 {
     return w.read<bool>([] { return g_obj.msgWnd && g_obj.msgWnd->isVisible(); });
@@ -79,15 +66,15 @@ TEST(WalkSetupDisplay, SpotSlotEmptiedByKeys)
     Walk walk;
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Display_Spot));
-        TSetupSpot* spot = shown<TSetupSpot>(w, Btn_Display_Spot);
+        TSetupSpot* spot = w.setupPage<TSetupSpot>(Btn_Display_Spot);
         w.keys(QStringLiteral("RIGHT DOWN DOWN RIGHT RIGHT RIGHT"));
-        EXPECT_EQ(focused(w), static_cast<QWidget*>(spot->slot(3)));
+        EXPECT_EQ(w.focused(), static_cast<QWidget*>(spot->slot(3)));
         w.keys(QStringLiteral("ENTER UP UP UP UP ENTER"));
         EXPECT_EQ(section<SpotProp>(w, IDX_PROP_SPOT, 0).orders[3], -1);
         EXPECT_FALSE(w.read<bool>([&] { return spot->slot(4)->isEnabled(); }));
         // RIGHT from slot 3 passes the disabled slots and wraps to slot 0
         w.key(QStringLiteral("RIGHT"));
-        EXPECT_EQ(focused(w), static_cast<QWidget*>(spot->slot(0)));
+        EXPECT_EQ(w.focused(), static_cast<QWidget*>(spot->slot(0)));
         w.key(QStringLiteral("EXIT"));
         EXPECT_TRUE(w.leftSetup());
         EXPECT_EQ(section<SpotProp>(w, IDX_PROP_SPOT, 0).orders[3], 3);
@@ -102,11 +89,11 @@ TEST(WalkSetupDisplay, ColorSliderMovesTheCameraLive)
     Walk walk;
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Display_Color));
-        TSetupColor* color = shown<TSetupColor>(w, Btn_Display_Color);
+        TSetupColor* color = w.setupPage<TSetupColor>(Btn_Display_Color);
         w.keys(QStringLiteral("RIGHT RIGHT RIGHT RIGHT ENTER"));
         EXPECT_EQ(w.read<int>([&] { return color->previewCamera(); }), 3);
         w.keys(QStringLiteral("DOWN ENTER RIGHT RIGHT RIGHT ENTER"));
-        EXPECT_EQ(focused(w), static_cast<QWidget*>(color->slider(0)));
+        EXPECT_EQ(w.focused(), static_cast<QWidget*>(color->slider(0)));
         EXPECT_EQ(dalsim::camera(3).brightness, 53);
         EXPECT_EQ(section<ColorProp>(w, IDX_PROP_COLOR, 0).entry[3].brightness, 53);
         // EXIT on a slider only ends its edit lock: up to the camera row first
@@ -124,9 +111,9 @@ TEST(WalkSetupDevice, CameraDisabledByKeys)
     Walk walk;
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Device_Camera));
-        TSetupCamera* cam = shown<TSetupCamera>(w, Btn_Device_Camera);
+        TSetupCamera* cam = w.setupPage<TSetupCamera>(Btn_Device_Camera);
         w.keys(QStringLiteral("RIGHT DOWN"));
-        EXPECT_EQ(focused(w), static_cast<QWidget*>(cam->nameEdit()));
+        EXPECT_EQ(w.focused(), static_cast<QWidget*>(cam->nameEdit()));
         w.key(QStringLiteral("ENTER"));
         ASSERT_TRUE(w.waitFor([] { return g_obj.keyboard && g_obj.keyboard->isVisible(); }));
         w.key(QStringLiteral("EXIT"));

@@ -34,11 +34,6 @@ void logIn(Walk& w)
     w.key(QStringLiteral("EXIT"));
 }
 
-TSetupWnd* setupWnd(Walk& w)
-{
-    return static_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup]);
-}
-
 template <typename T> T& editSection(int idx)
 {
     return *static_cast<T*>(g_obj.config->getproperty(idx, 0));
@@ -54,7 +49,7 @@ bool openNetworkPage(Walk& w, int id)
     for (int p = Btn_Network_Addr; p < id; ++p) w.key(QStringLiteral("DOWN"));
     w.key(QStringLiteral("ENTER"));
     return w.read<bool>([&] {
-        TSetupPage* page = setupWnd(w)->page(id);
+        TSetupPage* page = w.setupFrame()->page(id);
         return page && page->isVisible();
     });
 }
@@ -65,7 +60,7 @@ TEST(WalkNetSetup, EmailPageByKeysWithKeyboardAndEventDialog)
     walk.run([](Walk& w) {
         logIn(w);
         ASSERT_TRUE(openNetworkPage(w, Btn_Network_Email));
-        auto email = [&] { return static_cast<TSetupEmail*>(setupWnd(w)->page(Btn_Network_Email)); };
+        auto email = [&] { return static_cast<TSetupEmail*>(w.setupFrame()->page(Btn_Network_Email)); };
         // into the page: E-mail On, switched on by Enter
         w.keys(QStringLiteral("RIGHT ENTER"));
         EXPECT_EQ(w.read<int>([] { return int(editSection<EmailProp>(IDX_PROP_EMAIL).on); }), 1);
@@ -88,7 +83,7 @@ TEST(WalkNetSetup, EmailPageByKeysWithKeyboardAndEventDialog)
         // EXIT leaves setup without applying
         w.key(QStringLiteral("EXIT"));
         w.waitNotice();
-        EXPECT_FALSE(w.read<bool>([&] { return setupWnd(w)->isVisible(); }));
+        EXPECT_FALSE(w.read<bool>([&] { return w.setupFrame()->isVisible(); }));
         EXPECT_EQ(w.read<int>([] { return int(editSection<EmailProp>(IDX_PROP_EMAIL).on); }), 0);
     });
     EXPECT_TRUE(walk.ok());
@@ -112,7 +107,7 @@ TEST(WalkNetSetup, StreamPageAppliesWithinBudgetAndRefusesOverIt)
     walk.run([](Walk& w) {
         logIn(w);
         ASSERT_TRUE(openNetworkPage(w, Btn_Network_NetCtrl));
-        auto ctrl = [&] { return static_cast<TSetupNetCtrl*>(setupWnd(w)->page(Btn_Network_NetCtrl)); };
+        auto ctrl = [&] { return static_cast<TSetupNetCtrl*>(w.setupFrame()->page(Btn_Network_NetCtrl)); };
         auto liveRes = [] {
             return int(static_cast<NetCtrlProp*>(g_obj.config->getproperty(IDX_PROP_NETCTRL, 1))->entry[0].res);
         };
@@ -139,7 +134,7 @@ TEST(WalkNetSetup, StreamPageAppliesWithinBudgetAndRefusesOverIt)
         // EXIT (the frame's CANCEL) is never refused
         w.key(QStringLiteral("EXIT"));
         w.waitNotice();
-        EXPECT_FALSE(w.read<bool>([&] { return setupWnd(w)->isVisible(); }));
+        EXPECT_FALSE(w.read<bool>([&] { return w.setupFrame()->isVisible(); }));
     });
     installCapsFetch(&TDVRAPI::getCaps);
     EXPECT_TRUE(walk.ok());

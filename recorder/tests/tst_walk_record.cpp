@@ -28,19 +28,6 @@
 namespace
 {
 
-template <typename Page> Page* pageOf(Walk& w, int id)
-{
-    return w.read<Page*>([&] {
-        auto* f = qobject_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup]);
-        return f ? qobject_cast<Page*>(f->page(id)) : nullptr;
-    });
-}
-
-QWidget* focused(Walk& w)
-{
-    return w.read<QWidget*>([] { return QApplication::focusWidget(); });
-}
-
 template <typename T> T liveSection(Walk& w, int idx, int copy = 1)
 {
     return w.read<T>([&] { return *static_cast<T*>(g_obj.config->getproperty(idx, copy)); });
@@ -52,11 +39,11 @@ TEST(WalkRecordPages, RecordTypeChosenByKeysIsApplied)
     Walk walk;
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Record_Record));
-        auto* p = pageOf<TSetupRecord>(w, Btn_Record_Record);
+        auto* p = w.setupPage<TSetupRecord>(Btn_Record_Record);
         ASSERT_TRUE(p);
         // into the camera row, to camera 2, select it, down to Rec Type and open its list
         w.keys(QStringLiteral("RIGHT RIGHT ENTER DOWN"));
-        EXPECT_EQ(focused(w), w.read<QWidget*>([&] { return p->setting(TSetupRecord::SetType); }));
+        EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return p->setting(TSetupRecord::SetType); }));
         EXPECT_EQ(w.read<int>([&] { return p->m_camera; }), 1);
         w.key(QStringLiteral("ENTER"));
         EXPECT_TRUE(w.read<bool>([&] { return p->setting(TSetupRecord::SetType)->view()->isVisible(); }));
@@ -65,9 +52,9 @@ TEST(WalkRecordPages, RecordTypeChosenByKeysIsApplied)
         EXPECT_EQ(liveSection<RecordProp>(w, IDX_PROP_RECORD, 0).entry[1].recType, 2);
         EXPECT_FALSE(w.read<bool>([&] { return p->setting(TSetupRecord::SetContFps)->isEnabled(); }));
         // down the enabled rows to Apply
-        for (int i = 0; i < 12 && focused(w) != w.read<QWidget*>([&] { return p->m_btnApply; }); ++i)
+        for (int i = 0; i < 12 && w.focused() != w.read<QWidget*>([&] { return p->m_btnApply; }); ++i)
             w.key(QStringLiteral("DOWN"));
-        ASSERT_EQ(focused(w), w.read<QWidget*>([&] { return p->m_btnApply; }));
+        ASSERT_EQ(w.focused(), w.read<QWidget*>([&] { return p->m_btnApply; }));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([&] { return liveSection<RecordProp>(w, IDX_PROP_RECORD).entry[1].recType == 2; }));
@@ -83,11 +70,11 @@ TEST(WalkRecordPages, ScheduleHourPaintedByKeysIsApplied)
     Walk walk;
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Record_Schedule));
-        auto* p = pageOf<TSetupSchedule>(w, Btn_Record_Schedule);
+        auto* p = w.setupPage<TSetupSchedule>(Btn_Record_Schedule);
         ASSERT_TRUE(p);
         w.keys(QStringLiteral("RIGHT ENTER DOWN"));
         EXPECT_EQ(liveSection<ScheduleProp>(w, IDX_PROP_SCHEDULE, 0).on, 1);
-        EXPECT_EQ(focused(w), w.read<QWidget*>([&] { return p->m_grid; }));
+        EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return p->m_grid; }));
         // the grid's edit mode: from its corner right along the hours to 10, down to Monday, a selection written
         w.key(QStringLiteral("ENTER"));
         w.key(QStringLiteral("RIGHT"));
@@ -118,13 +105,13 @@ TEST(WalkRecordPages, HolidayAndEventInByKeys)
     Walk walk;
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Record_Holiday));
-        auto* h = pageOf<TSetupHoliday>(w, Btn_Record_Holiday);
+        auto* h = w.setupPage<TSetupHoliday>(Btn_Record_Holiday);
         ASSERT_TRUE(h);
         const QDate day = w.read<QDate>([&] { return h->m_calendar->date(); });
         w.keys(QStringLiteral("RIGHT DOWN"));
-        EXPECT_EQ(focused(w), w.read<QWidget*>([&] { return h->m_btnAdd; }));
+        EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return h->m_btnAdd; }));
         w.keys(QStringLiteral("ENTER DOWN DOWN"));
-        EXPECT_EQ(focused(w), w.read<QWidget*>([&] { return h->m_btnApply; }));
+        EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return h->m_btnApply; }));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor(
@@ -133,13 +120,13 @@ TEST(WalkRecordPages, HolidayAndEventInByKeys)
         w.key(QStringLiteral("EXIT"));
         EXPECT_TRUE(w.leftSetup());
         ASSERT_TRUE(w.openSetupPage(Btn_Record_Eventin));
-        auto* e = pageOf<TSetupEventin>(w, Btn_Record_Eventin);
+        auto* e = w.setupPage<TSetupEventin>(Btn_Record_Eventin);
         w.keys(QStringLiteral("RIGHT DOWN RIGHT"));
-        EXPECT_EQ(focused(w), w.read<QWidget*>([&] { return static_cast<QWidget*>(e->cell(1, 1)); }));
+        EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return static_cast<QWidget*>(e->cell(1, 1)); }));
         w.key(QStringLiteral("ENTER")); // 3 (the diagonal's default) to nothing
         EXPECT_EQ(liveSection<EventProp>(w, IDX_PROP_EVENT, 0).cell[1][1], 0);
         for (int i = 0; i < 15; ++i) w.key(QStringLiteral("DOWN"));
-        EXPECT_EQ(focused(w), w.read<QWidget*>([&] { return e->m_btnApply; }));
+        EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return e->m_btnApply; }));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([&] { return liveSection<EventProp>(w, IDX_PROP_EVENT).cell[1][1] == 0; }));

@@ -39,17 +39,6 @@ Walk::Options disks()
     return o;
 }
 
-template <typename Page> Page* page(Walk& w, int id)
-{
-    return w.read<Page*>(
-        [&] { return qobject_cast<Page*>(static_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup])->page(id)); });
-}
-
-QWidget* focused(Walk& w)
-{
-    return w.read<QWidget*>([] { return QApplication::focusWidget(); });
-}
-
 template <typename T> T& section(int idx, int copy)
 {
     return *static_cast<T*>(g_obj.config->getproperty(idx, copy));
@@ -60,7 +49,7 @@ TEST(WalkStorage, ListsTheDisksDeclinesAFormatAndAppliesOverwrite)
     Walk walk(disks());
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_System_Strg));
-        auto* strg = page<TSetupStrg>(w, Btn_System_Strg);
+        auto* strg = w.setupPage<TSetupStrg>(Btn_System_Strg);
         ASSERT_TRUE(w.waitFor([&] { return !strg->m_slotLabel[0]->text().isEmpty(); }));
         EXPECT_TRUE(w.read<QString>([&] { return strg->m_slotLabel[0]->text(); }).endsWith(" GB"));
         EXPECT_EQ(w.read<QString>([&] { return strg->m_slotLabel[1]->text(); }), TString::uiText(104));
@@ -68,7 +57,7 @@ TEST(WalkStorage, ListsTheDisksDeclinesAFormatAndAppliesOverwrite)
 
         // into the page: Format of slot 0 asks, EXIT declines
         w.key(QStringLiteral("RIGHT"));
-        ASSERT_EQ(focused(w), strg->m_format[0]);
+        ASSERT_EQ(w.focused(), strg->m_format[0]);
         w.key(QStringLiteral("ENTER"));
         auto* msg = w.read<TMsgWnd*>([&] { return qobject_cast<TMsgWnd*>(w.main().m_wnd[Wnd_Msg]); });
         ASSERT_TRUE(w.read<bool>([&] { return msg->isVisible(); }));
@@ -79,14 +68,14 @@ TEST(WalkStorage, ListsTheDisksDeclinesAFormatAndAppliesOverwrite)
 
         // down the column (the new disk's Format, the rest passed over), the total, Run, then Overwrite
         w.keys(QStringLiteral("DOWN DOWN DOWN DOWN"));
-        ASSERT_EQ(focused(w), strg->m_overwrite);
+        ASSERT_EQ(w.focused(), strg->m_overwrite);
         w.key(QStringLiteral("ENTER"));
         EXPECT_EQ(w.read<int>([] { return section<StorageProp>(IDX_PROP_STORAGE, 0).overwrite; }), 0);
         // Mirroring (the new disk is no smaller than the first: possible), the list, Apply
         w.key(QStringLiteral("DOWN"));
-        ASSERT_EQ(focused(w), strg->m_mirror);
+        ASSERT_EQ(w.focused(), strg->m_mirror);
         w.keys(QStringLiteral("DOWN DOWN"));
-        ASSERT_EQ(focused(w), strg->m_btnApply);
+        ASSERT_EQ(w.focused(), strg->m_btnApply);
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([] { return section<StorageProp>(IDX_PROP_STORAGE, 1).overwrite == 0; }));
@@ -104,13 +93,13 @@ TEST(WalkStorage, SmartOnIsAppliedAndTheNextShowingListsTheDisk)
     Walk walk(disks());
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_System_Smart));
-        auto* smart = page<TSetupSmart>(w, Btn_System_Smart);
+        auto* smart = w.setupPage<TSetupSmart>(Btn_System_Smart);
         w.key(QStringLiteral("RIGHT"));
-        ASSERT_EQ(focused(w), smart->m_on);
+        ASSERT_EQ(w.focused(), smart->m_on);
         w.key(QStringLiteral("ENTER"));
         EXPECT_TRUE(w.read<bool>([&] { return smart->m_combos[0]->isEnabled(); }));
         w.keys(QStringLiteral("DOWN DOWN DOWN DOWN DOWN DOWN"));
-        ASSERT_EQ(focused(w), smart->m_btnApply);
+        ASSERT_EQ(w.focused(), smart->m_btnApply);
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([] { return section<SmartProp>(IDX_PROP_SMART, 1).on == 1; }));

@@ -24,28 +24,9 @@
 namespace
 {
 
-template <typename Page> Page* page(Walk& w, int id)
-{
-    return qobject_cast<Page*>(static_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup])->page(id));
-}
-
-QWidget* focused(Walk& w)
-{
-    return w.read<QWidget*>([] { return QApplication::focusWidget(); });
-}
-
 bool shown(Walk& w, QWidget* x)
 {
     return w.read<bool>([&] { return x && x->isVisible(); });
-}
-
-// On the open keyboard: down its focus grid to the bottom row, onto OK (the left button), and pressed.
-void pressOk(Walk& w)
-{
-    auto* pad = static_cast<TVKeyPad*>(g_obj.keyboard);
-    while (w.read<int>([&] { return pad->m_focusRow; }) < 5) w.key(QStringLiteral("DOWN"));
-    if (w.read<int>([&] { return pad->m_focusCol; }) != 0) w.key(QStringLiteral("LEFT"));
-    w.key(QStringLiteral("ENTER"));
 }
 
 TEST(WalkSystem, LogPagedAndExportedToTheStickByKeys)
@@ -53,7 +34,7 @@ TEST(WalkSystem, LogPagedAndExportedToTheStickByKeys)
     Walk walk;
     walk.run([](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_System_Slog));
-        auto* slog = page<TSetupSlog>(w, Btn_System_Slog);
+        auto* slog = w.setupPage<TSetupSlog>(Btn_System_Slog);
         ASSERT_TRUE(w.waitFor([&] { return !slog->m_list->m_items.isEmpty(); }));
         // the start-up and the log-in are the newest lines, numbered up to the record count
         const int count = w.read<int>([&] { return slog->m_count; });
@@ -61,12 +42,12 @@ TEST(WalkSystem, LogPagedAndExportedToTheStickByKeys)
                          return slog->m_list->m_items.back();
                      }).startsWith(QString::asprintf("%05d:[", count)));
         w.key(QStringLiteral("RIGHT"));
-        EXPECT_EQ(focused(w), slog->m_list);
+        EXPECT_EQ(w.focused(), slog->m_list);
         w.keys(QStringLiteral("DOWN RIGHT"));
-        EXPECT_EQ(focused(w), slog->m_export);
+        EXPECT_EQ(w.focused(), slog->m_export);
         w.key(QStringLiteral("ENTER"));
         ASSERT_TRUE(w.waitFor([&] { return g_obj.keyboard->isVisible(); }));
-        pressOk(w);
+        w.pressPadOk();
         EXPECT_TRUE(w.waitNotice());
         const QStringList written =
             QDir(w.rootPath(QStringLiteral("/backup"))).entryList({QStringLiteral("*_log.txt")}, QDir::Files);
@@ -82,20 +63,20 @@ TEST(WalkSystem, ConfigurationQuestionsAndChooserCancelledByKeys)
     Walk walk;
     walk.run([](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_System_Config));
-        auto* conf = page<TSetupConfig>(w, Btn_System_Config);
+        auto* conf = w.setupPage<TSetupConfig>(Btn_System_Config);
         EXPECT_EQ(w.read<QString>([&] { return conf->m_version->text(); }).count(QLatin1Char('.')), 3);
         w.key(QStringLiteral("RIGHT"));
-        EXPECT_EQ(focused(w), conf->m_btn[TSetupConfig::BtnUpgrade]);
+        EXPECT_EQ(w.focused(), conf->m_btn[TSetupConfig::BtnUpgrade]);
         // Default asks; EXIT cancels the question and nothing is reset
         w.keys(QStringLiteral("DOWN DOWN DOWN"));
-        EXPECT_EQ(focused(w), conf->m_btn[TSetupConfig::BtnDefault]);
+        EXPECT_EQ(w.focused(), conf->m_btn[TSetupConfig::BtnDefault]);
         w.key(QStringLiteral("ENTER"));
         ASSERT_TRUE(shown(w, g_obj.msgWnd));
         w.key(QStringLiteral("EXIT"));
         EXPECT_FALSE(shown(w, g_obj.msgWnd));
         // Upgrade opens the chooser on the stick's firmware files; EXIT closes it
         w.keys(QStringLiteral("UP UP UP"));
-        EXPECT_EQ(focused(w), conf->m_btn[TSetupConfig::BtnUpgrade]);
+        EXPECT_EQ(w.focused(), conf->m_btn[TSetupConfig::BtnUpgrade]);
         w.key(QStringLiteral("ENTER"));
         ASSERT_TRUE(w.waitFor([&] { return g_obj.fileWnd->isVisible(); }));
         EXPECT_EQ(w.read<QString>([] { return static_cast<TFileWnd*>(g_obj.fileWnd)->m_filter; }), "*.fwr");

@@ -21,48 +21,6 @@
 namespace
 {
 
-void openPage(Walk& w, int page)
-{
-    w.openSetupPage(page);
-    w.key(QStringLiteral("RIGHT"));
-    w.settle();
-}
-
-void leave(Walk& w)
-{
-    w.key(QStringLiteral("EXIT"));
-    w.leftSetup();
-}
-
-TVKeyPad* openPad(Walk& w)
-{
-    return w.read<TVKeyPad*>([] {
-        for (QWidget* x : {g_obj.keyboard, g_obj.numboard})
-            if (x && x->isVisible()) return static_cast<TVKeyPad*>(x);
-        return static_cast<TVKeyPad*>(nullptr);
-    });
-}
-
-void pressOk(Walk& w)
-{
-    TVKeyPad* pad = openPad(w);
-    if (!pad) return;
-    while (w.read<int>([&] { return pad->m_focusRow; }) < 5) w.key(QStringLiteral("DOWN"));
-    if (w.read<int>([&] { return pad->m_focusCol; }) != 0) w.key(QStringLiteral("LEFT"));
-    w.key(QStringLiteral("ENTER"));
-}
-
-// `text` typed on the USB keyboard into the open keyboard's line (five rows above OK), and OK pressed unless not.
-void keyboardEntry(Walk& w, const QString& text, bool ok = true)
-{
-    w.keys(QStringLiteral("UP UP UP UP UP"));
-    for (QChar c : text) {
-        const char ch = c.toLatin1();
-        w.type(ch >= 'a' && ch <= 'z' ? Qt::Key_A + (ch - 'a') : ch == '-' ? Qt::Key_Minus : int(ch));
-    }
-    if (ok) pressOk(w);
-}
-
 qint64 afternoon()
 {
     return QDateTime(QDate(2026, 3, 10), QTime(15, 42, 7)).toSecsSinceEpoch();
@@ -77,7 +35,7 @@ void dateTimeScreens(Gallery& g)
     Walk walk(o);
     walk.run([&](Walk& w) {
         dalsim::setClock(afternoon());
-        openPage(w, Btn_System_Dt);
+        w.enterSetupPage(Btn_System_Dt);
         g.save(QStringLiteral("setup_sys_datetime_24h_dst"), w.tv());
         // down to the time editor, locked on its hour
         w.keys(QStringLiteral("DOWN DOWN DOWN ENTER"));
@@ -85,7 +43,7 @@ void dateTimeScreens(Gallery& g)
         w.keys(QStringLiteral("EXIT DOWN ENTER"));
         g.save(QStringLiteral("setup_sys_datetime_server_keyboard"), w.tv());
         w.key(QStringLiteral("EXIT"));
-        leave(w);
+        w.exitSetup();
     });
     Walk::Options twelve;
     twelve.settings = {{QStringLiteral("DATETIME/tz"), QStringLiteral("GMT+09:00 Seoul")},
@@ -94,9 +52,9 @@ void dateTimeScreens(Gallery& g)
     Walk other(twelve);
     other.run([&](Walk& w) {
         dalsim::setClock(afternoon());
-        openPage(w, Btn_System_Dt);
+        w.enterSetupPage(Btn_System_Dt);
         g.save(QStringLiteral("setup_sys_datetime_12h_no_dst"), w.tv());
-        leave(w);
+        w.exitSetup();
     });
 }
 
@@ -113,19 +71,19 @@ void userScreens(Gallery& g)
                   {QStringLiteral("USER/camnet03"), QStringLiteral("10100000")}};
     Walk walk(o);
     walk.run([&](Walk& w) {
-        openPage(w, Btn_System_User);
+        w.enterSetupPage(Btn_System_User);
         g.save(QStringLiteral("setup_sys_user_admin"), w.tv());
         // the administrator's password: old, new and confirmation, each in password echo
         w.keys(QStringLiteral("DOWN ENTER"));
-        keyboardEntry(w, QStringLiteral(DVR_ADMIN_PASSWORD), false);
+        w.keyboardEntry(QStringLiteral(DVR_ADMIN_PASSWORD), 0, false);
         g.save(QStringLiteral("setup_sys_user_password_old"), w.tv());
-        pressOk(w);
-        keyboardEntry(w, QStringLiteral("night-4"), false);
+        w.pressPadOk();
+        w.keyboardEntry(QStringLiteral("night-4"), 0, false);
         g.save(QStringLiteral("setup_sys_user_password_new"), w.tv());
-        pressOk(w);
-        keyboardEntry(w, QStringLiteral("night-4"), false);
+        w.pressPadOk();
+        w.keyboardEntry(QStringLiteral("night-4"), 0, false);
         g.save(QStringLiteral("setup_sys_user_password_confirm"), w.tv());
-        pressOk(w);
+        w.pressPadOk();
         // slot 3 and its rights, then its camera rights
         w.keys(QStringLiteral("UP RIGHT RIGHT RIGHT ENTER"));
         g.save(QStringLiteral("setup_sys_user_slot3"), w.tv());
@@ -136,7 +94,7 @@ void userScreens(Gallery& g)
         w.key(QStringLiteral("ENTER"));
         g.save(QStringLiteral("setup_sys_user_cameras"), w.tv());
         w.key(QStringLiteral("EXIT"));
-        leave(w);
+        w.exitSetup();
     });
 }
 

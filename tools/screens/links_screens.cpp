@@ -26,13 +26,6 @@ QImage holding(Walk& w, const char* label)
     return shot;
 }
 
-// EXIT closes setup as CANCEL; the live screen is back once its notice has closed.
-void leave(Walk& w)
-{
-    w.key(QStringLiteral("EXIT"));
-    w.leftSetup();
-}
-
 // Apply of the focused page's Apply button: the picture while the notice stands, then the notice closes.
 void applying(Walk& w, Gallery& g, const QString& name)
 {
@@ -69,7 +62,7 @@ void linksScreens(Gallery& g)
         g.save(QStringLiteral("setup_alarm_duration"), w.tv());
         w.keys(QStringLiteral("DOWN DOWN DOWN DOWN DOWN"));
         applying(w, g, QStringLiteral("setup_alarm_applying"));
-        leave(w);
+        w.exitSetup();
 
         // Audio on four inputs: the links, a swap in edit mode, the output list
         if (!w.openSetupPage(Btn_Device_Audio)) return;
@@ -81,7 +74,7 @@ void linksScreens(Gallery& g)
         g.save(QStringLiteral("setup_audio_out_list"), w.tv());
         w.keys(QStringLiteral("EXIT DOWN"));
         applying(w, g, QStringLiteral("setup_audio_applying"));
-        leave(w);
+        w.exitSetup();
 
         // PTZ: the live picture of camera 1 in the preview, the driver list, a direction held on the pad
         if (!w.openSetupPage(Btn_Device_Ptz)) return;
@@ -93,7 +86,7 @@ void linksScreens(Gallery& g)
         g.save(QStringLiteral("setup_ptz_pad_keys"), holding(w, "LEFT"));
         w.keys(QStringLiteral("EXIT DOWN"));
         applying(w, g, QStringLiteral("setup_ptz_applying"));
-        leave(w);
+        w.exitSetup();
     });
 
     // sixteen audio inputs; text-input ports in mixed states and Korean words
@@ -110,7 +103,7 @@ void linksScreens(Gallery& g)
         if (!w.openSetupPage(Btn_Device_Audio)) return;
         w.key(QStringLiteral("RIGHT"));
         g.save(QStringLiteral("setup_audio_16_inputs"), w.tv());
-        leave(w);
+        w.exitSetup();
 
         PosInfo ports{};
         ports.serial = 1;
@@ -133,6 +126,6 @@ void linksScreens(Gallery& g)
         w.key(QStringLiteral("EXIT"));
         w.keys(QStringLiteral("DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN"));
         applying(w, g, QStringLiteral("setup_pos_applying"));
-        leave(w);
+        w.exitSetup();
     });
 }

@@ -26,60 +26,6 @@
 namespace
 {
 
-// From the live screen by keys: the page opened through the Network category, the focus moved Right into it, its
-// request answered.
-void openPage(Walk& w, int page)
-{
-    w.openSetupPage(page);
-    w.key(QStringLiteral("RIGHT"));
-    w.settle();
-}
-
-void leave(Walk& w)
-{
-    w.key(QStringLiteral("EXIT"));
-    w.leftSetup();
-}
-
-TVKeyPad* openPad(Walk& w)
-{
-    return w.read<TVKeyPad*>([] {
-        for (QWidget* x : {g_obj.keyboard, g_obj.numboard})
-            if (x && x->isVisible()) return static_cast<TVKeyPad*>(x);
-        return static_cast<TVKeyPad*>(nullptr);
-    });
-}
-
-// The open numeric keypad: the preset erased ("0", then "<-" right of it), the text entered by the board's number
-// keys and "." by the arrows.
-void keypadType(Walk& w, int erase, const QString& text)
-{
-    TVKeyPad* pad = openPad(w);
-    if (!pad) return;
-    w.keys(QStringLiteral("0 RIGHT"));
-    for (int i = 0; i <= erase; ++i) w.key(QStringLiteral("ENTER"));
-    for (QChar c : text) {
-        if (c != QLatin1Char('.')) {
-            w.key(QString(c));
-            continue;
-        }
-        // in IP mode a third digit brings its dot itself
-        if (w.read<bool>([&] { return pad->m_edit->text().endsWith(QLatin1Char('.')); })) continue;
-        while (w.read<int>([&] { return pad->m_focusRow; }) < 4) w.key(QStringLiteral("DOWN"));
-        while (w.read<int>([&] { return pad->m_focusCol; }) > 0) w.key(QStringLiteral("LEFT"));
-        w.key(QStringLiteral("ENTER"));
-    }
-}
-
-void pressOk(Walk& w)
-{
-    TVKeyPad* pad = openPad(w);
-    if (!pad) return;
-    while (w.read<int>([&] { return pad->m_focusRow; }) < 5) w.key(QStringLiteral("DOWN"));
-    if (w.read<int>([&] { return pad->m_focusCol; }) != 0) w.key(QStringLiteral("LEFT"));
-    w.key(QStringLiteral("ENTER"));
-}
-
 void addressScreens(Gallery& g)
 {
     Walk walk;
@@ -92,7 +38,7 @@ void addressScreens(Gallery& g)
         std::memcpy(lease.gateway, gate, 4);
         lease.dhcp = 1;
         dalsim::changeAddress(lease);
-        openPage(w, Btn_Network_Addr);
+        w.enterSetupPage(Btn_Network_Addr);
         g.save(QStringLiteral("setup_net_address_dhcp"), w.tv());
         w.key(QStringLiteral("ENTER"));
         g.save(QStringLiteral("setup_net_address_name_keyboard"), w.tv());
@@ -101,12 +47,12 @@ void addressScreens(Gallery& g)
         w.keys(QStringLiteral("DOWN DOWN ENTER DOWN"));
         g.save(QStringLiteral("setup_net_address_static"), w.tv());
         w.key(QStringLiteral("ENTER"));
-        keypadType(w, 15, QStringLiteral("999.1.1.1"));
+        w.keypadEntry(QStringLiteral("999.1.1.1"), 15, false);
         g.save(QStringLiteral("setup_net_address_ip_keypad"), w.tv());
-        pressOk(w);
+        w.pressPadOk();
         g.save(QStringLiteral("setup_net_address_ip_invalid"), w.tv());
         w.keys(QStringLiteral("ENTER EXIT"));
-        leave(w);
+        w.exitSetup();
         // a PPPoE section, as an imported configuration brings it
         w.gui([] {
             auto* a = static_cast<NetAddrProp*>(g_obj.config->getproperty(IDX_PROP_NETADDR, 0));
@@ -114,9 +60,9 @@ void addressScreens(Gallery& g)
             std::strcpy(a->pppid, "shop@isp");
             std::strcpy(a->ppppw, "secret");
         });
-        openPage(w, Btn_Network_Addr);
+        w.enterSetupPage(Btn_Network_Addr);
         g.save(QStringLiteral("setup_net_address_pppoe"), w.tv());
-        leave(w);
+        w.exitSetup();
     });
 }
 
@@ -126,7 +72,7 @@ void portScreens(Gallery& g)
     o.settings = {{QStringLiteral("NETPORT/upnp"), QStringLiteral("1")}};
     Walk walk(o);
     walk.run([&](Walk& w) {
-        openPage(w, Btn_Network_Port);
+        w.enterSetupPage(Btn_Network_Port);
         // the test, down the column: its result replaces "Please wait..."
         w.keys(QStringLiteral("DOWN DOWN DOWN DOWN DOWN ENTER"));
         dalsim::waitServiceAnswers();
@@ -137,12 +83,12 @@ void portScreens(Gallery& g)
         w.keys(QStringLiteral("DOWN DOWN DOWN DOWN ENTER"));
         g.save(QStringLiteral("setup_net_port_upnp_off"), w.tv());
         w.keys(QStringLiteral("UP UP UP UP ENTER"));
-        keypadType(w, 4, QStringLiteral("80"));
+        w.keypadEntry(QStringLiteral("80"), 4, false);
         g.save(QStringLiteral("setup_net_port_keypad"), w.tv());
-        pressOk(w);
+        w.pressPadOk();
         g.save(QStringLiteral("setup_net_port_out_of_range"), w.tv());
         w.key(QStringLiteral("ENTER"));
-        leave(w);
+        w.exitSetup();
     });
 }
 
@@ -150,7 +96,7 @@ void ddnsScreens(Gallery& g)
 {
     Walk walk;
     walk.run([&](Walk& w) {
-        openPage(w, Btn_Network_Ddns);
+        w.enterSetupPage(Btn_Network_Ddns);
         g.save(QStringLiteral("setup_net_ddns_none"), w.tv());
         w.key(QStringLiteral("ENTER"));
         g.save(QStringLiteral("setup_net_ddns_type_list"), w.tv());
@@ -161,7 +107,7 @@ void ddnsScreens(Gallery& g)
         w.key(QStringLiteral("ENTER"));
         g.save(QStringLiteral("setup_net_ddns_domain_keyboard"), w.tv());
         w.key(QStringLiteral("EXIT"));
-        leave(w);
+        w.exitSetup();
     });
     // the server form comes only from a loaded configuration
     Walk::Options o;
@@ -170,9 +116,9 @@ void ddnsScreens(Gallery& g)
                   {QStringLiteral("NETDDNS/serverport"), QStringLiteral("4100")}};
     Walk server(o);
     server.run([&](Walk& w) {
-        openPage(w, Btn_Network_Ddns);
+        w.enterSetupPage(Btn_Network_Ddns);
         g.save(QStringLiteral("setup_net_ddns_server_form"), w.tv());
-        leave(w);
+        w.exitSetup();
     });
 }
 
@@ -185,7 +131,7 @@ void statusScreens(Gallery& g)
         b.kind = 1, b.ip[0] = 192, b.ip[1] = 168, b.ip[2] = 0, b.ip[3] = 34;
         c.kind = 3, c.ip[0] = 10, c.ip[1] = 0, c.ip[2] = 0, c.ip[3] = 2;
         dalsim::setClients(3, {a, b, c});
-        openPage(w, Btn_Network_Status);
+        w.enterSetupPage(Btn_Network_Status);
         w.waitFor([&] {
             auto* st = static_cast<TSetupStatus*>(
                 static_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup])->page(Btn_Network_Status));
@@ -195,7 +141,7 @@ void statusScreens(Gallery& g)
         w.key(QStringLiteral("ENTER"));
         g.save(QStringLiteral("setup_net_status_list_open"), w.tv());
         w.key(QStringLiteral("EXIT"));
-        leave(w);
+        w.exitSetup();
     });
 }
 

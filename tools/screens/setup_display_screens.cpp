@@ -11,13 +11,58 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace
 {
 
-void shot(Gallery& g, Walk& w, const QString& name)
+// One page's visit from the live screen: the page opened by keys, then keys and the picture taken after them, then
+// the keys that leave setup.
+struct Shot {
+    const char* keys;
+    const char* picture;
+};
+struct Visit {
+    int page;
+    std::vector<Shot> shots;
+    const char* leave;
+};
+
+const Visit kVisits[] = {
+    // Display: the resolution list focused, open, then the question after a new resolution (CANCEL takes it back)
+    {Btn_Display_Disp,
+     {{"RIGHT", "setup_display_focused"}, {"ENTER", "setup_display_editing"}, {"DOWN ENTER", "setup_display_question"}},
+     "ENTER EXIT"},
+    // Spot: the first slot focused and open
+    {Btn_Display_Spot, {{"RIGHT DOWN DOWN", "setup_spot_focused"}, {"ENTER", "setup_spot_editing"}}, "ENTER EXIT"},
+    // Color: camera 3 in the preview, its brightness slider locked
+    {Btn_Display_Color,
+     {{"RIGHT", "setup_color_focused"},
+      {"RIGHT RIGHT RIGHT ENTER DOWN ENTER RIGHT RIGHT RIGHT RIGHT RIGHT", "setup_color_editing"}},
+     "ENTER UP EXIT"},
+    // Camera: a disabled camera, then the keyboard on a Korean name
+    {Btn_Device_Camera,
+     {{"RIGHT RIGHT ENTER", "setup_camera_disabled"},
+      {"RIGHT ENTER", "setup_camera_focused"},
+      {"DOWN ENTER", "setup_camera_keyboard"}},
+     "EXIT EXIT"},
+    // Control: the id list focused and open
+    {Btn_Device_Ctrl, {{"RIGHT", "setup_control_focused"}, {"ENTER", "setup_control_editing"}}, "ENTER EXIT"},
+};
+
+// Spot on a 4-camera board: slot 2 empty, slot 3 disabled after it
+const Visit kSpotFour = {Btn_Display_Spot, {{"RIGHT DOWN DOWN", "setup_spot_disabled_4cameras"}}, "EXIT"};
+
+void visit(Gallery& g, Walk& w, const Visit& v)
 {
-    w.settle();
-    g.save(name, w.tv());
+    w.openSetupPage(v.page);
+    for (const Shot& s : v.shots) {
+        w.keys(QString::fromLatin1(s.keys));
+        w.settle();
+        g.save(QString::fromLatin1(s.picture), w.tv());
+    }
+    w.keys(QString::fromLatin1(v.leave));
+    w.leftSetup();
 }
 
 } // namespace
@@ -31,66 +76,12 @@ void setupDisplayScreens(Gallery& g)
     opts.settings << qMakePair(QStringLiteral("CAMERA/disableOn01"), QStringLiteral("1"));
     Walk board(opts);
     board.run([&](Walk& w) {
-        // Display: the resolution list focused, open, then the question after a new resolution (CANCEL takes it back)
-        w.openSetupPage(Btn_Display_Disp);
-        w.key(QStringLiteral("RIGHT"));
-        shot(g, w, QStringLiteral("setup_display_focused"));
-        w.key(QStringLiteral("ENTER"));
-        shot(g, w, QStringLiteral("setup_display_editing"));
-        w.keys(QStringLiteral("DOWN ENTER"));
-        shot(g, w, QStringLiteral("setup_display_question"));
-        w.keys(QStringLiteral("ENTER EXIT"));
-        w.leftSetup();
-
-        // Spot: the first slot focused and open
-        w.openSetupPage(Btn_Display_Spot);
-        w.keys(QStringLiteral("RIGHT DOWN DOWN"));
-        shot(g, w, QStringLiteral("setup_spot_focused"));
-        w.key(QStringLiteral("ENTER"));
-        shot(g, w, QStringLiteral("setup_spot_editing"));
-        w.keys(QStringLiteral("ENTER EXIT"));
-        w.leftSetup();
-
-        // Color: camera 3 in the preview, its brightness slider locked
-        w.openSetupPage(Btn_Display_Color);
-        w.key(QStringLiteral("RIGHT"));
-        shot(g, w, QStringLiteral("setup_color_focused"));
-        w.keys(QStringLiteral("RIGHT RIGHT RIGHT ENTER DOWN ENTER RIGHT RIGHT RIGHT RIGHT RIGHT"));
-        shot(g, w, QStringLiteral("setup_color_editing"));
-        w.keys(QStringLiteral("ENTER UP EXIT"));
-        w.leftSetup();
-
-        // Camera: a disabled camera, then the keyboard on a Korean name
-        w.openSetupPage(Btn_Device_Camera);
-        w.keys(QStringLiteral("RIGHT RIGHT ENTER"));
-        shot(g, w, QStringLiteral("setup_camera_disabled"));
-        w.keys(QStringLiteral("RIGHT ENTER"));
-        shot(g, w, QStringLiteral("setup_camera_focused"));
-        w.keys(QStringLiteral("DOWN ENTER"));
-        shot(g, w, QStringLiteral("setup_camera_keyboard"));
-        w.keys(QStringLiteral("EXIT EXIT"));
-        w.leftSetup();
-
-        // Control: the id list focused and open
-        w.openSetupPage(Btn_Device_Ctrl);
-        w.key(QStringLiteral("RIGHT"));
-        shot(g, w, QStringLiteral("setup_control_focused"));
-        w.key(QStringLiteral("ENTER"));
-        shot(g, w, QStringLiteral("setup_control_editing"));
-        w.keys(QStringLiteral("ENTER EXIT"));
-        w.leftSetup();
+        for (const Visit& v : kVisits) visit(g, w, v);
     });
 
-    // Spot on a 4-camera board: slot 2 empty, slot 3 disabled after it
     Walk::Options four;
     four.cameras = 4;
     four.settings << qMakePair(QStringLiteral("SPOT/orders01"), QStringLiteral("-1"));
     Walk small(four);
-    small.run([&](Walk& w) {
-        w.openSetupPage(Btn_Display_Spot);
-        w.keys(QStringLiteral("RIGHT DOWN DOWN"));
-        shot(g, w, QStringLiteral("setup_spot_disabled_4cameras"));
-        w.key(QStringLiteral("EXIT"));
-        w.leftSetup();
-    });
+    small.run([&](Walk& w) { visit(g, w, kSpotFour); });
 }

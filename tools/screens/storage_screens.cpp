@@ -7,12 +7,8 @@
 #include "walk.h"
 
 #include "setup/tsetupstrg.h"
-#include "setup/tsetupwnd.h"
 #include "dvr/setupacts.h"
-#include "main/tmain.h"
 #include "toolkit/tcombo.h"
-
-#include <QApplication>
 
 namespace
 {
@@ -45,9 +41,7 @@ QString disks(bool mirror)
 
 void page(Walk& w, int id)
 {
-    w.openSetupPage(id);
-    w.key(QStringLiteral("RIGHT"));
-    w.settle();
+    w.enterSetupPage(id);
     w.waitNotice();
 }
 
@@ -65,12 +59,8 @@ void storageScreens(Gallery& g)
         g.save(QStringLiteral("setup_storage_format_question"), w.tv());
         w.key(QStringLiteral("EXIT"));
         // down the column, the total, Run, Overwrite (Mirroring when usable) to the list, and open it
-        auto* strg = w.read<TSetupStrg*>([&] {
-            return qobject_cast<TSetupStrg*>(static_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup])->page(Btn_System_Strg));
-        });
-        for (int i = 0; i < 12 && w.read<QWidget*>([] { return QApplication::focusWidget(); }) != strg->m_autoDelete;
-             ++i)
-            w.key(QStringLiteral("DOWN"));
+        auto* strg = w.setupPage<TSetupStrg>(Btn_System_Strg);
+        for (int i = 0; i < 12 && w.focused() != strg->m_autoDelete; ++i) w.key(QStringLiteral("DOWN"));
         w.key(QStringLiteral("ENTER"));
         g.save(QStringLiteral("setup_storage_autodelete_open"), w.tv());
         w.key(QStringLiteral("EXIT"));

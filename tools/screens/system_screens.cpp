@@ -22,12 +22,6 @@
 namespace
 {
 
-void leave(Walk& w)
-{
-    w.key(QStringLiteral("EXIT"));
-    w.leftSetup();
-}
-
 void logScreens(Gallery& g)
 {
     Walk walk;
@@ -55,7 +49,7 @@ void logScreens(Gallery& g)
         w.settle(30);
         g.save(QStringLiteral("setup_system_log_no_usb"), w.tv());
         w.waitNotice();
-        leave(w);
+        w.exitSetup();
     });
 }
 
@@ -82,7 +76,7 @@ void configScreens(Gallery& g)
         for (QChar d : QString::fromLatin1(TSetupConfig::serviceCode(1))) w.key(QString(d));
         g.save(QStringLiteral("setup_system_config_service_question"), w.tv());
         w.key(QStringLiteral("EXIT"));
-        leave(w);
+        w.exitSetup();
     });
 }
 

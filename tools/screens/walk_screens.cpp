@@ -43,15 +43,6 @@ void hideBar(Walk& w)
     w.tick();
 }
 
-// The last half hour recorded on every camera, so today has a time line.
-void recordLastHalfHour()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const int day = dalsim::storeDayId(now.date().year(), now.date().month(), now.date().day());
-    const int m = now.time().hour() * 60 + now.time().minute();
-    for (int k = std::max(0, m - 30); k <= m; ++k) dalsim::storeAddMinutes(day, k, 0xffff, k > m - 10);
-}
-
 // Waits until the search window's time line shows the day it asked for.
 void waitDay(Walk& w)
 {
@@ -73,7 +64,7 @@ void searchScreens(Gallery& g)
         o.settings = {{QStringLiteral("DISPLAY/res"), QString::number(res)}};
         Walk walk(o);
         walk.run([&](Walk& w) {
-            recordLastHalfHour();
+            recordLastHalfHour(10);
             logIn(w);
             const QString size = QStringLiteral("%1x%2").arg(w.output().width()).arg(w.output().height());
             w.key(QStringLiteral("SEARCH"));
@@ -111,7 +102,7 @@ void searchScreens(Gallery& g)
     // a second recording of today after a clock change: the search asks which one
     Walk overlap;
     overlap.run([&](Walk& w) {
-        recordLastHalfHour();
+        recordLastHalfHour(10);
         const QDate today = QDate::currentDate();
         const int again = dalsim::storeAddDay(today.year(), today.month(), today.day());
         for (int m = 60; m < 120; ++m) dalsim::storeAddMinutes(again, m, 0xffff, false);
@@ -137,7 +128,7 @@ void backupScreens(Gallery& g)
     auto backupWnd = [](Walk& w) { return static_cast<TBackupWnd*>(w.main().m_wnd[Wnd_Backup]); };
     Walk walk;
     walk.run([&](Walk& w) {
-        recordLastHalfHour();
+        recordLastHalfHour(10);
         logIn(w);
         w.key(QStringLiteral("BACKUP"));
         w.waitNotice();

@@ -11,7 +11,6 @@
 #include "toolkit/tbutton.h"
 #include "toolkit/tcombo.h"
 
-#include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
 
@@ -30,47 +29,21 @@ public:
     TSetupMotion* motion() { return page<TSetupMotion>(Btn_Device_Motion); }
     TMotionGrid* grid() { return motion()->grid(); }
     MotionProp& emotion() { return edit<MotionProp>(IDX_PROP_MOTION); }
-    void open()
-    {
-        openPage(Btn_Device_Motion);
-        ASSERT_TRUE(motion()->isVisible());
-    }
+    void open() { openShown(Btn_Device_Motion); }
     // The requests of the page's own codes (preview, trace, area, sensitivity) since the last call.
     std::vector<Req> zoneRequests()
     {
-        std::vector<Req> out;
-        for (const Req& r : takeRequests())
-            if ((r.code >= Act_MotionArea && r.code <= Act_MotionTrace) ||
-                (r.code >= Act_PipStart && r.code <= Act_PipCell))
-                out.push_back(r);
-        return out;
+        return takeRequestsIf(
+            [](int code) { return (code >= Act_MotionArea && code <= Act_MotionTrace) || isPreviewCode(code); });
     }
     // A mouse drag on the grid from one cell to another.
-    void drag(QPoint from, QPoint to)
-    {
-        const auto at = [&](QPoint c) {
-            return QPoint(1 + int((c.x() + 0.5) * grid()->cellW()), 1 + int((c.y() + 0.5) * grid()->cellH()));
-        };
-        QTest::mousePress(grid(), Qt::LeftButton, Qt::NoModifier, at(from));
-        QMouseEvent move(QEvent::MouseMove, at(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(grid(), &move);
-        QTest::mouseRelease(grid(), Qt::LeftButton, Qt::NoModifier, at(to));
-        settle();
-    }
-    void click(int id)
-    {
-        motion()->button(id)->click();
-        settle();
-    }
+    void drag(QPoint from, QPoint to) { dragCells(grid(), from, to); }
+    void click(int id) { clickButton(motion(), id); }
 };
 
 // ---- the preview and trace sequences ----
 
-struct SequenceCase {
-    const char* name;
-    std::function<void(SetupMotionTest&)> act;
-    std::vector<SetupMotionTest::Req> expected;
-};
+using SequenceCase = RequestSequence<SetupMotionTest>;
 
 class MotionSequence : public SetupMotionTest, public testing::WithParamInterface<SequenceCase>
 {
@@ -103,8 +76,7 @@ const SequenceCase kSequences[] = {
     {"HiddenCameraIsNotShown", [](SetupMotionTest& t) { t.click(17); }, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Motion, MotionSequence, testing::ValuesIn(kSequences),
-                         [](const testing::TestParamInfo<SequenceCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Motion, MotionSequence, testing::ValuesIn(kSequences), RowName());
 
 TEST_F(SetupMotionTest, LeavingForAnotherPageEndsTraceThenPicture)
 {
@@ -167,8 +139,7 @@ TEST_P(MotionRule, SectionAndGridAgree)
     EXPECT_EQ(emotion().cam[0].mask[0], 0xFFFFFFFFu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Motion, MotionRule, testing::ValuesIn(kRules),
-                         [](const testing::TestParamInfo<RuleCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Motion, MotionRule, testing::ValuesIn(kRules), RowName());
 
 TEST_F(SetupMotionTest, AreaByKeysFromTheCameraRow)
 {
@@ -276,8 +247,7 @@ TEST_P(MotionDefault, ChangesTheEditCopyOnly)
     EXPECT_EQ(dalsim::journalNames("DalVinSetMd").size(), GetParam().expected.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Motion, MotionDefault, testing::ValuesIn(kDefaults),
-                         [](const testing::TestParamInfo<DefaultCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Motion, MotionDefault, testing::ValuesIn(kDefaults), RowName());
 
 TEST_F(SetupMotionTest, TheDevicesTraceIsDrawnOnAreaCells)
 {

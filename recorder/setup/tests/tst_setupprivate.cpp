@@ -10,9 +10,7 @@
 #include "setup/tsetupprivate.h"
 #include "toolkit/tbutton.h"
 
-#include <QMouseEvent>
 #include <QSettings>
-#include <QTest>
 
 #include <functional>
 
@@ -27,17 +25,10 @@ public:
     TSetupPrivate* priv() { return page<TSetupPrivate>(Btn_Device_Private); }
     TPrivateGrid* grid() { return priv()->grid(); }
     PrivacyProp& epriv() { return edit<PrivacyProp>(IDX_PROP_PRIVATE); }
-    void open()
-    {
-        openPage(Btn_Device_Private);
-        ASSERT_TRUE(priv()->isVisible());
-    }
+    void open() { openShown(Btn_Device_Private); }
     std::vector<Req> zoneRequests()
     {
-        std::vector<Req> out;
-        for (const Req& r : takeRequests())
-            if (r.code == Act_PrivacyArea || (r.code >= Act_PipStart && r.code <= Act_PipCell)) out.push_back(r);
-        return out;
+        return takeRequestsIf([](int code) { return code == Act_PrivacyArea || isPreviewCode(code); });
     }
     // A finished selection as the grid reports it.
     void select(QPoint from, QPoint to)
@@ -46,11 +37,7 @@ public:
         emit grid()->sg_request(2, to.x(), to.y());
         settle();
     }
-    void click(int id)
-    {
-        priv()->button(id)->click();
-        settle();
-    }
+    void click(int id) { clickButton(priv(), id); }
     // The camera's masks as the rectangle they hold (an empty one for none, a null one for another shape).
     QRect zoneOf(int cam)
     {
@@ -64,11 +51,7 @@ public:
 
 // ---- the preview sequences ----
 
-struct SequenceCase {
-    const char* name;
-    std::function<void(SetupPrivateTest&)> act;
-    std::vector<SetupPrivateTest::Req> expected;
-};
+using SequenceCase = RequestSequence<SetupPrivateTest>;
 
 class PrivateSequence : public SetupPrivateTest, public testing::WithParamInterface<SequenceCase>
 {
@@ -106,8 +89,7 @@ const SequenceCase kSequences[] = {
      {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Private, PrivateSequence, testing::ValuesIn(kSequences),
-                         [](const testing::TestParamInfo<SequenceCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Private, PrivateSequence, testing::ValuesIn(kSequences), RowName());
 
 // ---- the largest zone ----
 
@@ -146,8 +128,7 @@ TEST_P(PrivateCut, KeepsTheLeftAndTopEdges)
     EXPECT_DOUBLE_EQ(p.cy, c.zone.height() / 15.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Private, PrivateCut, testing::ValuesIn(kCuts),
-                         [](const testing::TestParamInfo<CutCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Private, PrivateCut, testing::ValuesIn(kCuts), RowName());
 
 TEST_F(SetupPrivateTest, ADroppedSelectionKeepsTheZone)
 {
@@ -244,8 +225,7 @@ TEST_P(PrivateLargest, CutsByTheEncodersZone)
     EXPECT_EQ(zoneOf(0), c.fits ? c.zone : QRect(QPoint(1, 2), QPoint(2, 2)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Private, PrivateLargest, testing::ValuesIn(kLargest),
-                         [](const testing::TestParamInfo<LargestCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Private, PrivateLargest, testing::ValuesIn(kLargest), RowName());
 
 // ---- the round trip ----
 
@@ -266,14 +246,7 @@ TEST_F(SetupPrivateFileTest, RoundTripFromFileThroughThePageToTheSavedFile)
     open();
     EXPECT_EQ(zoneOf(0), QRect(QPoint(5, 4), QPoint(6, 5)));
     // a mouse drag from (1, 1) to (3, 2) replaces it
-    const auto at = [&](int c, int r) {
-        return QPoint(1 + int((c + 0.5) * grid()->cellW()), 1 + int((r + 0.5) * grid()->cellH()));
-    };
-    QTest::mousePress(grid(), Qt::LeftButton, Qt::NoModifier, at(1, 1));
-    QMouseEvent move(QEvent::MouseMove, at(3, 2), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(grid(), &move);
-    QTest::mouseRelease(grid(), Qt::LeftButton, Qt::NoModifier, at(3, 2));
-    settle();
+    dragCells(grid(), {1, 1}, {3, 2});
     EXPECT_EQ(zoneOf(0), QRect(QPoint(1, 1), QPoint(3, 2)));
     EXPECT_EQ(dalsim::journalNames("DalVinSetPrivacy").size(), 1u);
 
