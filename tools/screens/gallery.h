@@ -69,4 +69,5 @@ void skinScreens(Gallery& g);
 void keyboardScreens(Gallery& g);
 void listScreens(Gallery& g);
 void pcScreens(Gallery& g);
+void kzRemoteBackupScreens(Gallery& g);
 void setupDisplayScreens(Gallery& g);

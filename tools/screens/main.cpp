@@ -17,7 +17,8 @@
 const ScreenModule kWalkModules[] = {walkScreens,     setupScreens,        boardtestScreens, networkScreens,
                                      netSetupScreens, setupDisplayScreens, recordScreens,    zoneScreens,
                                      linksScreens,    systemScreens,       storageScreens,   dtUserScreens};
-const ScreenModule kSheetModules[] = {skinScreens, toolkitScreens, keyboardScreens, listScreens, pcScreens};
+const ScreenModule kSheetModules[] = {skinScreens, toolkitScreens, keyboardScreens, listScreens, pcScreens,
+                                      kzRemoteBackupScreens};
 
 // The windows trace their steps with qDebug; the gallery prints only what it wrote and real warnings.
 static void quietDebug(QtMsgType type, const QMessageLogContext&, const QString& msg)

@@ -1,0 +1,286 @@
+// The tool against the simulated recorder's network service (net=on) with the real Vessk.so from the module
+// folder: a seeded day backed up into a temporary drive and read back frame by frame, a cancel whose file is
+// deleted, and the program itself taking its password from standard input.
+#include "KZRemoteBackup/ckzremotebackupdlg.h"
+#include "libdal/dal.h"
+#include "libdal/dalsim.h"
+#include "maker/vessk.h"
+#include "pcsandbox.h"
+#include "sandbox.h"
+#include "wire/timefmt.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QTimeEdit>
+
+#include <chrono>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <set>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+
+uint32_t u32(const QByteArray& b, int at)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | uint8_t(b[at + i]);
+    return v;
+}
+uint64_t u64(const QByteArray& b, int at)
+{
+    return uint64_t(u32(b, at + 4)) << 32 | u32(b, at);
+}
+
+struct Frame {
+    int32_t camera;
+    uint64_t time;
+    QByteArray picture;
+};
+
+// Reads a backup file as Vessk's header documents it; false for anything malformed.
+bool readBackup(const QString& path, uint32_t& cameras, uint32_t& count, std::vector<Frame>& frames)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray b = f.readAll();
+    if (b.size() < int(vessk::kFileHeadSize) || std::memcmp(b.constData(), vessk::kFileMagic, 8) != 0 ||
+        u32(b, 8) != vessk::kFileVersion)
+        return false;
+    cameras = u32(b, 12);
+    count = u32(b, 32);
+    int at = int(vessk::kFileHeadSize);
+    while (at < b.size()) {
+        if (b.size() - at < 20 || u32(b, at) != vessk::kFrameMagic) return false;
+        const uint32_t size = u32(b, at + 16);
+        if (uint32_t(b.size() - at - 20) < size) return false;
+        frames.push_back({int32_t(u32(b, at + 4)), u64(b, at + 8), b.mid(at + 20, int(size))});
+        at += 20 + int(size);
+    }
+    return true;
+}
+
+class RemoteBackupEndToEnd : public PcSandbox
+{
+protected:
+    void SetUp() override
+    {
+        PcSandbox::SetUp();
+        const QString root = m_root.path() + QStringLiteral("/dvr-root");
+        for (const char* dir : {"dvr", "tmp", "backup", "var/volatile"}) QDir(root).mkpath(dir);
+        qputenv("DVR_ROOT", QFile::encodeName(root));
+        QFile ini(root + QStringLiteral("/dvr/dalsim.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("cameras=16\nnet=on\nnet_port=0\n");
+        ini.close();
+        dalsim::reset();
+        dalsim::setTickInterval(3600 * 1000);
+        dalsim::setClock(localTime(2026, 12, 17, 12, 0, 0));
+        ASSERT_EQ(DalInit(), 0);
+        DalSetUserInfo(0, "admin", "s3cret", 31, 0xFFFF, 0xFFFF);
+        ASSERT_EQ(DalStart(), 0);
+        port = dalsim::netPort();
+        ASSERT_GT(port, 0);
+        ASSERT_TRUE(installFromPc(QStringLiteral("Vessk.so")));
+        ASSERT_TRUE(installFromPc(QStringLiteral("Pendrel.so")));
+        ASSERT_TRUE(lib.load(modulePath(QStringLiteral("Vessk.dll"))).empty());
+        drive = m_root.path() + QStringLiteral("/drive");
+        QDir().mkpath(drive);
+        setDriveLister([this] { return std::vector<DriveInfo>{{drive, 600ll << 20, 900ll << 20}}; });
+
+        args.ip = QStringLiteral("127.0.0.1");
+        args.port = port;
+        args.user = QStringLiteral("admin");
+        args.passwd = QStringLiteral("s3cret");
+        args.tch = 4;
+        args.st = QDateTime(QDate(2026, 12, 10), QTime(10, 15, 0)).toSecsSinceEpoch();
+        args.et = QDateTime(QDate(2026, 12, 10), QTime(10, 16, 0)).toSecsSinceEpoch();
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        lib.unload();
+        setDriveLister(nullptr);
+        DalStop();
+        DalExit();
+        dalsim::reset();
+        qunsetenv("DVR_ROOT");
+        PcSandbox::TearDown();
+    }
+    bool until(const std::function<bool()>& done, std::chrono::seconds limit = 30s)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    void openConnected()
+    {
+        dlg = std::make_unique<CKZRemoteBackupDlg>(lib, args, m_root.path() + QStringLiteral("/playback.string.ini"));
+        CKZRemoteBackupDlg::Hooks h;
+        h.ask = [this](QWidget*, const QString& q) {
+            questions << q;
+            const bool a = !answers.empty() && answers.front();
+            if (!answers.empty()) answers.pop_front();
+            return a;
+        };
+        h.tell = [this](QWidget*, const QString& t, bool) { told << t; };
+        dlg->setHooks(h);
+        ASSERT_TRUE(until([&] { return !dlg->days().empty(); }));
+        EXPECT_EQ(qobject_cast<QLabel*>(dlg->control(CKZRemoteBackupDlg::IdStatus))->text(),
+                  QStringLiteral("DVR connected."));
+    }
+
+    int port = 0;
+    CRemoteAccessLibrary lib;
+    QString drive;
+    RemoteBackupArgs args;
+    std::unique_ptr<CKZRemoteBackupDlg> dlg;
+    std::deque<bool> answers;
+    QStringList questions, told;
+};
+
+} // namespace
+
+TEST_F(RemoteBackupEndToEnd, TwoChannelsOfASeededMinuteAreReadBackFrameByFrame)
+{
+    const int day = dalsim::storeDayId(2026, 12, 10);
+    ASSERT_GT(day, 0);
+    ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 15, 0b1011u, false)); // camera 4 not chosen
+    openConnected();
+    ASSERT_EQ(dlg->days().size(), 1u);
+
+    dlg->channelBox(0)->setChecked(true);
+    dlg->channelBox(1)->setChecked(true);
+    dlg->estimation();
+    ASSERT_TRUE(until([&] { return dlg->estimatedSize() > 0; }));
+    EXPECT_EQ(dlg->estimatedSize(), dalsim::backupSize(2));
+
+    dlg->backup();
+    ASSERT_TRUE(dlg->running());
+    ASSERT_TRUE(until([&] { return !told.isEmpty(); }));
+    EXPECT_EQ(told, QStringList{QStringLiteral("Backup Complete !!!")});
+    EXPECT_FALSE(dlg->running());
+
+    const QString file = drive + QStringLiteral("/20261210101500.exe");
+    uint32_t cameras = 0, count = 0;
+    std::vector<Frame> frames;
+    ASSERT_TRUE(readBackup(file, cameras, count, frames));
+    EXPECT_EQ(cameras, 0b11u);
+    ASSERT_EQ(count, 2u);
+    ASSERT_EQ(frames.size(), 2u);
+    const uint64_t lo = wire::fileTimeFromWallMs(wire::wallMs({2026, 12, 10, 10, 15, 0, 0}));
+    const uint64_t hi = wire::fileTimeFromWallMs(wire::wallMs({2026, 12, 10, 10, 15, 59, 999}));
+    std::set<int> seen;
+    for (const Frame& f : frames) {
+        seen.insert(f.camera);
+        EXPECT_GE(f.time, lo);
+        EXPECT_LE(f.time, hi);
+        ASSERT_GT(f.picture.size(), 4);
+        EXPECT_EQ(uint8_t(f.picture[0]), 0xFF); // a JPEG picture
+        EXPECT_EQ(uint8_t(f.picture[1]), 0xD8);
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1}));
+
+    // the same again does not overwrite the file
+    dlg->backup();
+    EXPECT_EQ(qobject_cast<QLabel*>(dlg->control(CKZRemoteBackupDlg::IdStatus))->text(),
+              QStringLiteral("Backup Error !!!"));
+    frames.clear();
+    EXPECT_TRUE(readBackup(file, cameras, count, frames));
+    EXPECT_EQ(frames.size(), 2u);
+}
+
+TEST_F(RemoteBackupEndToEnd, CancelAnsweredOkToTheDeleteQuestionLeavesNoFile)
+{
+    const int day = dalsim::storeDayId(2026, 12, 10);
+    ASSERT_GT(day, 0);
+    for (int m = 0; m < 600; ++m) ASSERT_TRUE(dalsim::storeAddMinutes(day, 6 * 60 + m, 0xFFFFu, false));
+    args.tch = 16;
+    args.st = QDateTime(QDate(2026, 12, 10), QTime(6, 0, 0)).toSecsSinceEpoch();
+    args.et = QDateTime(QDate(2026, 12, 10), QTime(16, 0, 0)).toSecsSinceEpoch();
+    openConnected();
+    for (int i = 0; i < 16; ++i) dlg->channelBox(i)->setChecked(true);
+    dlg->backup();
+    ASSERT_TRUE(dlg->running());
+    const QString file = drive + QStringLiteral("/20261210060000.exe");
+    ASSERT_TRUE(until([&] { return dlg->totalSteps() > 0 && QFileInfo(file).size() > 4096; }));
+    answers = {true, true};
+    dlg->pressOk();
+    ASSERT_TRUE(until([&] { return questions.size() == 2; }));
+    EXPECT_EQ(questions[1], QStringLiteral("Do you want to delete backup file ?"));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(qobject_cast<QLabel*>(dlg->control(CKZRemoteBackupDlg::IdStatus))->text(),
+              QStringLiteral("Backup Canceled."));
+    EXPECT_TRUE(told.isEmpty());
+    // the session stays usable: a short range afterwards completes
+    dlg->channelBox(0)->setChecked(true);
+    for (int i = 1; i < 16; ++i) dlg->channelBox(i)->setChecked(false);
+    qobject_cast<QTimeEdit*>(dlg->control(CKZRemoteBackupDlg::IdTo))->setTime(QTime(6, 1, 0));
+    dlg->backup();
+    ASSERT_TRUE(until([&] { return !told.isEmpty(); }));
+    EXPECT_EQ(told, QStringList{QStringLiteral("Backup Complete !!!")});
+}
+
+TEST_F(RemoteBackupEndToEnd, WrongPasswordEndsTheConnectWithItsReason)
+{
+    args.passwd = QStringLiteral("Xyzzy9");
+    dlg = std::make_unique<CKZRemoteBackupDlg>(lib, args, QString());
+    auto* status = qobject_cast<QLabel*>(dlg->control(CKZRemoteBackupDlg::IdStatus));
+    ASSERT_TRUE(until([&] { return status->text() == QStringLiteral("DVR connect failed."); }));
+    for (const std::string& line : dalsim::netLog()) EXPECT_EQ(line.find("Xyzzy9"), std::string::npos) << line;
+}
+
+// The program: password from standard input only, the ready line once the dialog shows, one instance at a time.
+TEST_F(RemoteBackupEndToEnd, ProgramTakesItsPasswordFromStandardInputAndRunsOnce)
+{
+    const QString program = QStringLiteral(KZ_PC_DIR "/KZRemoteBackup");
+    ASSERT_TRUE(QFile::exists(program));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Qt's own leaks at exit, as the test programs suppress them
+    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" KZ_LSAN_SUPP ":print_suppressions=0"));
+    const QStringList line = {QStringLiteral("/ip=127.0.0.1"), QStringLiteral("/port=%1").arg(port),
+                              QStringLiteral("/user=admin"), QStringLiteral("/tch=2")};
+    QProcess tool;
+    tool.setProcessEnvironment(env);
+    tool.start(program, line);
+    ASSERT_TRUE(tool.waitForStarted(10000));
+    tool.write("s3cret");
+    tool.closeWriteChannel();
+    ASSERT_TRUE(tool.waitForReadyRead(30000));
+    EXPECT_EQ(tool.readLine().trimmed(), QByteArray("READY"));
+
+    const auto backupClients = [] {
+        NetClientList list{};
+        DalNetGetClientInfo(&list);
+        int n = 0;
+        for (int i = 0; i < std::min<int>(list.count, DAL_MAX_CLIENTS); ++i) n += list.clients[i].kind == 4;
+        return n;
+    };
+    EXPECT_TRUE(until([&] { return backupClients() == 1; }));
+
+    // a second start ends at once and leaves the first alone
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(program, line);
+    ASSERT_TRUE(second.waitForStarted(10000));
+    second.closeWriteChannel();
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_EQ(tool.state(), QProcess::Running);
+    EXPECT_EQ(backupClients(), 1);
+
+    tool.kill();
+    tool.waitForFinished(10000);
+}
