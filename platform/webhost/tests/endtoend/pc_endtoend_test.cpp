@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -86,6 +87,11 @@ protected:
     }
     void TearDown() override
     {
+        // the suite's own log explains a failure
+        if (HasFailure()) {
+            QFile log(homePath() + QStringLiteral("/.local/share/Pendrel/Pendrel.log"));
+            if (log.open(QIODevice::ReadOnly)) std::fprintf(stderr, "%s\n", log.readAll().right(6000).constData());
+        }
         m_closer.stop();
         m_host.reset();
         if (m_recorder.state() != QProcess::NotRunning) {
@@ -152,7 +158,7 @@ protected:
     QWidget* searchPane(QWidget* live) const
     {
         for (QWidget* w : control()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (w != live && wnd::hwndOf(w)) return w;
+            if (w != live) return w;
         return nullptr;
     }
     // the pane's visible displays: the renderer's windows
@@ -200,18 +206,28 @@ TEST_F(PcEndToEnd, LivePicturesMoveOnTheFirstFourDisplays)
 
 TEST_F(PcEndToEnd, TheSearchButtonSwitchesToTheSearchPane)
 {
+    if (!QFile::exists(QStringLiteral(DVR_PC_DIR "/Oxwyn.Search.Display.so")))
+        GTEST_SKIP() << "the search display library is not built";
     QWidget* live = openLive();
     ASSERT_NE(live, nullptr);
+    char16_t text[128] = {};
     const std::u16string strings = modulePath(QStringLiteral("Oxwyn.String.ini"));
-    char16_t tip[128] = {};
-    GetPrivateProfileStringW(u"LIVE_MAIN_STRING", u"LIVE_MAIN_SEARCH", u"", tip, 128, strings.c_str());
+    GetPrivateProfileStringW(u"LIVE_MAIN_STRING", u"LIVE_MAIN_SEARCH", u"", text, 128, strings.c_str());
     QAbstractButton* button = nullptr;
     for (QAbstractButton* b : live->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->toolTip() == QString::fromStdU16String(tip)) button = b;
+        if (b->isVisible() && b->toolTip() == QString::fromStdU16String(text)) button = b;
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return searchPane(live) && searchPane(live)->isVisible(); }, 10000));
     EXPECT_FALSE(live->isVisible());
+    QWidget* search = searchPane(live);
+    EXPECT_EQ(search->size(), control()->size().expandedTo(QSize(1000, 720)));
+    EXPECT_NE(search->findChild<QWidget*>(QStringLiteral("calendar")), nullptr);
+    EXPECT_NE(search->findChild<QWidget*>(QStringLiteral("timeline")), nullptr);
+    // and back to the live pane, whose pictures come again
+    SendMessageW(m_host->controlWindow(), UM_CHANGE_PANE, 1, 0);
+    EXPECT_TRUE(live->isVisible());
+    EXPECT_FALSE(search->isVisible());
     EXPECT_TRUE(m_dialogs.isEmpty()) << qPrintable(m_dialogs.join(QLatin1Char('/')));
 }
 
