@@ -45,6 +45,14 @@ int threadCount()
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
+// offscreen; a sanitizer build reports only the programs' own leaks, not those of Qt's platform plugin
+QProcessEnvironment childEnvironment(QProcessEnvironment env)
+{
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" DVR_LSAN_SUPP));
+    return env;
+}
+
 class PcEndToEnd : public PcSandbox
 {
 protected:
@@ -117,8 +125,7 @@ protected:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DVR_ROOT"), m_dvrRoot);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        return env;
+        return childEnvironment(env);
     }
     static void writeFile(const QString& path, const QByteArray& data)
     {
@@ -248,9 +255,7 @@ TEST_F(PcEndToEnd, AWrongPasswordAsksForTheLoginAndTermEndsEverything)
     writeFile(file, script(QStringLiteral("wrong")).toUtf8());
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QProcess host;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    host.setProcessEnvironment(env);
+    host.setProcessEnvironment(childEnvironment(QProcessEnvironment::systemEnvironment()));
     host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     host.start(moduleFolder() + QStringLiteral("/oxwyn-host"),
                {QStringLiteral("--file"), file, QStringLiteral("--report"), QStringLiteral("--answer-dialogs")});
