@@ -71,3 +71,5 @@ void listScreens(Gallery& g);
 void pcScreens(Gallery& g);
 void kzRemoteBackupScreens(Gallery& g);
 void setupDisplayScreens(Gallery& g);
+// The PC tools' windows, in the PC program's own style: run first, before the recorder's style is set.
+void remoteSetupScreens(Gallery& g);

@@ -17,6 +17,8 @@
 const ScreenModule kWalkModules[] = {walkScreens,     setupScreens,        boardtestScreens, networkScreens,
                                      netSetupScreens, setupDisplayScreens, recordScreens,    zoneScreens,
                                      linksScreens,    systemScreens,       storageScreens,   dtUserScreens};
+// The PC tools' windows, drawn in the application's own style as the PC programs show them.
+const ScreenModule kPcModules[] = {remoteSetupScreens};
 const ScreenModule kSheetModules[] = {skinScreens, toolkitScreens, keyboardScreens, listScreens, pcScreens,
                                       kzRemoteBackupScreens};
 
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
 
     Gallery gallery(out);
+    for (ScreenModule module : kPcModules) module(gallery);
     for (ScreenModule module : kWalkModules) module(gallery);
 
     // the sheets draw with the program's fonts and its own font choice (the English interface)
