@@ -1,11 +1,13 @@
-// Start-up of the recorder, run as processes: the real start-up (runRecorder, 20 cameras, the live screen) beside
-// the floor, a bare Qt window of the same size. Each child reports the time from its start to its first painted
-// window and its peak memory; the idle pair reports the resident memory after a while idle on that screen
-// (DVR_BENCH_IDLE_SECS, 60 by default).
+// Start-up of the recorder, run as processes: the real start-up through the walk harness (runRecorder in a sandbox
+// root of its own as the desktop run prepares it, fonts included, 20 cameras, the live screen) beside the floor, a
+// bare Qt window of the same size. Each child reports the time from its start to its first painted window and its
+// peak memory; the idle pair reports the resident memory after a while idle on that screen, the device ticking once
+// a second (DVR_BENCH_IDLE_SECS, 60 by default).
 #include "app/gobj.h"
 #include "main/tmain.h"
 #include "toolkit/tres.h"
-#include "startup/startup.h"
+#include "libdal/dalsim.h"
+#include "walk.h"
 
 #include "ratio.h"
 
@@ -17,11 +19,15 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -53,61 +59,75 @@ long residentKb()
 
 // ---- the children ----
 
-// Waits for the first paint of the window, then reports (after `idleSecs` more when asked) and leaves the loop.
+void report(int64_t paintedAt, long idleKb, qint64 skinBytes)
+{
+    const char* fd = std::getenv("DVR_BENCH_FD");
+    if (!fd) return;
+    const std::string line =
+        std::to_string(paintedAt) + " " + std::to_string(idleKb) + " " + std::to_string(skinBytes) + "\n";
+    if (::write(std::atoi(fd), line.data(), line.size()) < 0) std::perror("report");
+}
+
+// Notes the end of the first paint of a window (`window`, or the main window when null) or any widget of it.
 class FirstPaint : public QObject
 {
 public:
-    FirstPaint(QWidget* window, int idleSecs) : m_window(window), m_idleSecs(idleSecs)
-    {
-        qApp->installEventFilter(this);
-    }
+    explicit FirstPaint(QWidget* window = nullptr) : m_window(window) { qApp->installEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        // the window or any widget of it: they are painted in one pass
-        if (e->type() == QEvent::Paint && !m_seen && o->isWidgetType() &&
-            static_cast<QWidget*>(o)->window() == m_window) {
-            m_seen = true;
-            qApp->removeEventFilter(this);
-            // after the paint event is done
-            QTimer::singleShot(0, [this] { painted(); });
+        // the window and its widgets are painted in one pass
+        if (e->type() == QEvent::Paint && !m_seen && o->isWidgetType()) {
+            const QWidget* w = static_cast<QWidget*>(o)->window();
+            if (m_window ? w == m_window : w->inherits("TMain")) {
+                m_seen = true;
+                qApp->removeEventFilter(this);
+                // after the paint event is done
+                QTimer::singleShot(0, this, [this] {
+                    paintedAt = nowNs();
+                    if (then) then();
+                });
+            }
         }
         return false;
     }
+    std::atomic<int64_t> paintedAt{0};
+    std::function<void()> then;
 
 private:
-    void painted()
-    {
-        const int64_t at = nowNs();
-        if (m_idleSecs <= 0) {
-            report(at, 0);
-            return;
-        }
-        QTimer::singleShot(m_idleSecs * 1000, [at] { report(at, residentKb()); });
-    }
-    static void report(int64_t paintedAt, long idleKb)
-    {
-        const char* fd = std::getenv("DVR_BENCH_FD");
-        if (fd) {
-            const qint64 skin = g_obj.res ? g_obj.res->decodedBytes() : 0;
-            const std::string line =
-                std::to_string(paintedAt) + " " + std::to_string(idleKb) + " " + std::to_string(skin) + "\n";
-            if (::write(std::atoi(fd), line.data(), line.size()) < 0) std::perror("report");
-        }
-        QApplication::exit(0);
-    }
     QWidget* m_window;
-    int m_idleSecs;
     bool m_seen = false;
 };
 
-int runOurs(int argc, char** argv, int idleSecs)
+FirstPaint* g_mainPaint = nullptr;
+bool g_probeMain = false;
+
+// The walk makes the application inside runRecorder: the probe goes in as it is made.
+void installMainProbe()
 {
-    StartupSeams seams;
-    seams.runMainLoop = [idleSecs](TMain& main) {
-        FirstPaint probe(&main, idleSecs);
-        return QApplication::exec();
-    };
-    return runRecorder(argc, argv, seams);
+    if (g_probeMain) g_mainPaint = new FirstPaint;
+}
+Q_COREAPP_STARTUP_FUNCTION(installMainProbe)
+
+int runOurs(int idleSecs)
+{
+    g_probeMain = true;
+    Walk::Options o;
+    o.cameras = 20;
+    o.history = 0;
+    o.tickAfterStart = false;
+    Walk walk(o);
+    walk.run([idleSecs](Walk& w) {
+        long idleKb = 0;
+        if (idleSecs > 0) {
+            // idle as the recorder is: the device's tick once a second
+            dalsim::setTickInterval(1000);
+            std::this_thread::sleep_for(std::chrono::seconds(idleSecs));
+            idleKb = residentKb();
+        }
+        report(g_mainPaint ? g_mainPaint->paintedAt.load() : 0, idleKb,
+               w.read<qint64>([] { return g_obj.res ? g_obj.res->decodedBytes() : 0; }));
+    });
+    return walk.ok() ? 0 : 1;
 }
 
 int runFloor(int argc, char** argv, int idleSecs)
@@ -115,7 +135,13 @@ int runFloor(int argc, char** argv, int idleSecs)
     QApplication app(argc, argv);
     QWidget window;
     window.resize(1280, 720);
-    FirstPaint probe(&window, idleSecs);
+    FirstPaint probe(&window);
+    probe.then = [&probe, idleSecs] {
+        QTimer::singleShot(idleSecs * 1000, [&probe, idleSecs] {
+            report(probe.paintedAt, idleSecs > 0 ? residentKb() : 0, 0);
+            QApplication::exit(0);
+        });
+    };
     window.show();
     return QApplication::exec();
 }
@@ -180,19 +206,8 @@ bool runChild(const char* kind, int idleSecs, const QString& root, Sample& out)
     return true;
 }
 
-// A sandbox root as the desktop run makes it, with a 20-camera board, started once so that its files exist.
+// A folder for the floor's child; ours runs in a walk's sandbox root of its own, as a first start of a new device.
 struct Root {
-    Root()
-    {
-        QDir d(dir.path());
-        for (const char* sub : {"dvr", "tmp", "var/volatile", "media"}) d.mkpath(QLatin1String(sub));
-        QFile(dir.filePath(QStringLiteral("dvr/board_ok.txt"))).open(QIODevice::WriteOnly);
-        QFile ini(dir.filePath(QStringLiteral("dvr/dalsim.ini")));
-        if (ini.open(QIODevice::WriteOnly)) ini.write("cameras=20\n");
-        QFile::link(QStringLiteral("media"), dir.filePath(QStringLiteral("backup")));
-        Sample warm;
-        runChild("ours", 0, dir.path(), warm);
-    }
     QTemporaryDir dir;
 };
 
@@ -252,7 +267,7 @@ int main(int argc, char** argv)
         // the translations live in a static library: nothing else pulls them in
         Q_INIT_RESOURCE(recorder_lang);
         const int idleSecs = std::atoi(argv[2]);
-        return std::strcmp(argv[1] + 8, "ours") == 0 ? runOurs(argc, argv, idleSecs) : runFloor(argc, argv, idleSecs);
+        return std::strcmp(argv[1] + 8, "ours") == 0 ? runOurs(idleSecs) : runFloor(argc, argv, idleSecs);
     }
     return runWithRatios(argc, argv);
 }

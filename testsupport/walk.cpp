@@ -325,13 +325,18 @@ void Walk::pointer(QPoint screen)
 void Walk::logIn()
 {
     if (read<bool>([this] { return m_main->m_loggedIn == 1; })) return;
+    logInByKeys();
+    waitNotice();
+}
+
+void Walk::logInByKeys()
+{
     keys(QStringLiteral("SEARCH ENTER"));
     for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) type(k);
     type(Qt::Key_Return);
     // the search window the key asked for, once its database has loaded
     waitNotice();
     key(QStringLiteral("EXIT"));
-    waitNotice();
 }
 
 bool Walk::enterSetupPage(int id)

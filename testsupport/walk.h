@@ -85,6 +85,9 @@ public:
     // typed on the USB keyboard with Return, and EXIT closes the search window the key asked for once it has loaded
     // its database. Nothing when someone is logged in already.
     void logIn();
+    // The same keys whoever is logged in, without the last wait: the log-in window from SEARCH, the password, and
+    // EXIT once the search window has loaded.
+    void logInByKeys();
     // From the live screen, opens the setup frame on `category` (3 Display, 8 Record, 14 Device, 23 Network, 30
     // System) by keys, logging in first when needed: MENU, ENTER on its Setup entry, DOWN to the category, ENTER.
     // The frame then shows the category's first page with the focus on the category's button. True when it does.

@@ -45,7 +45,7 @@ RemoteBackupArgs parseCommandLine(const QStringList& args)
         const QString key = arg.startsWith(QLatin1Char('/')) ? arg.mid(1, eq < 0 ? -1 : eq - 1) : QString();
         const QString value = eq < 0 ? QString() : arg.mid(eq + 1);
         if (key.isEmpty()) {
-            kzLog(0, QStringLiteral("Argument skipped: %1").arg(arg.left(64)));
+            kzLog(0, QStringLiteral("An argument that is not /key=value skipped"));
             continue;
         }
         if (value.isEmpty()) break; // a key without a value ends the line

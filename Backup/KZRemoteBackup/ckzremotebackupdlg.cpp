@@ -132,6 +132,7 @@ void CKZRemoteBackupDlg::buildControls()
     named(sizeLabel, IdSizeLabel);
     m_size = new QLineEdit(this);
     m_size->setReadOnly(true);
+    m_size->setFocusPolicy(Qt::ClickFocus);
     named(m_size, IdSize);
     m_estimation = new QPushButton(this);
     named(m_estimation, IdEstimation);

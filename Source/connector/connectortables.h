@@ -7,6 +7,7 @@
 #include "connector/sessioninfo.h"
 #include "velnor.h"
 #include "win/loader.h"
+#include "win/messages.h"
 #include "win/types.h"
 
 #include <cstdint>
@@ -108,6 +109,25 @@ Engine* bindEngine(Engine* test, const void* self, const char16_t* file, const T
         return nullptr;
     }
     return engine;
+}
+
+// A delegate's QueryInterface: the delegate itself for its own interface id `own` and the object id.
+template <typename Delegate>
+Tessaro::Result queryDelegate(Delegate* self, const Tessaro::Iid& own, const Tessaro::Iid* iid, void** out)
+{
+    if (!iid || !out) return Tessaro::kInvalidArg;
+    if (*iid == own || *iid == Tessaro::kIidObject) {
+        *out = self;
+        return Tessaro::kOk;
+    }
+    *out = nullptr;
+    return Tessaro::kNoInterface;
+}
+
+// An engine status, handed from the engine's thread to the connector's window.
+inline Tessaro::Result postEngineStatus(HWND window, int32_t sessionId, int32_t status)
+{
+    return PostMessageW(window, UM_ENGINE_STATUS, WPARAM(sessionId), LPARAM(status)) ? Tessaro::kOk : Tessaro::kFail;
 }
 
 // One channel of a "ServerList" answer: its video record (named " " and the channel's name) and its audio record,

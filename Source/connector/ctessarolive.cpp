@@ -432,18 +432,12 @@ void CTessaroLive::doServerList(const char16_t* xml, int32_t sessionId)
 
 Result CTessaroLive::QueryInterface(const Iid* iid, void** out)
 {
-    if (!iid || !out) return kInvalidArg;
-    if (*iid == Live::kIidDelegate || *iid == kIidObject) {
-        *out = static_cast<Live::IConnectorDelegate*>(this);
-        return kOk;
-    }
-    *out = nullptr;
-    return kNoInterface;
+    return oxwyn::queryDelegate(static_cast<Live::IConnectorDelegate*>(this), Live::kIidDelegate, iid, out);
 }
 
 Result CTessaroLive::OnStatus(int32_t sessionId, int32_t status)
 {
-    return PostMessageW(m_hwnd, UM_ENGINE_STATUS, WPARAM(sessionId), LPARAM(status)) ? kOk : kFail;
+    return oxwyn::postEngineStatus(m_hwnd, sessionId, status);
 }
 
 Result CTessaroLive::OnResponse(int32_t sessionId, const char16_t* requestName, int32_t, const char16_t* result,

@@ -293,18 +293,12 @@ void CTessaroPlayBack::endEngine()
 
 Result CTessaroPlayBack::QueryInterface(const Iid* iid, void** out)
 {
-    if (!iid || !out) return kInvalidArg;
-    if (*iid == Playback::kIidDelegate || *iid == kIidObject) {
-        *out = static_cast<Playback::IConnectorDelegate*>(this);
-        return kOk;
-    }
-    *out = nullptr;
-    return kNoInterface;
+    return oxwyn::queryDelegate(static_cast<Playback::IConnectorDelegate*>(this), Playback::kIidDelegate, iid, out);
 }
 
 Result CTessaroPlayBack::OnStatus(int32_t sessionId, int32_t status)
 {
-    return PostMessageW(m_hwnd, UM_ENGINE_STATUS, WPARAM(sessionId), LPARAM(status)) ? kOk : kFail;
+    return oxwyn::postEngineStatus(m_hwnd, sessionId, status);
 }
 
 Result CTessaroPlayBack::OnResponse(int32_t sessionId, const char16_t* requestName, int32_t, const char16_t* result,

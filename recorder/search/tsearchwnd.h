@@ -155,7 +155,10 @@ public:
     QRect m_label[Labels];
     QRect m_pbTimeRect;
     QRect m_rateRect;
+    // the background, painted when the window first paints after a resize (1920 x 1080: 8 MB the start need not hold)
     QImage m_backBuf;
+    bool m_backStale = true;
+    void paintBack();
 
 signals:
     void sg_request(int type, void* param);

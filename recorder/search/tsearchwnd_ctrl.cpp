@@ -251,6 +251,13 @@ void TSearchWnd::placeCtrl(int type)
 
 void TSearchWnd::resizeCtrl()
 {
+    m_backBuf = QImage();
+    m_backStale = true;
+}
+
+void TSearchWnd::paintBack()
+{
+    m_backStale = false;
     const int W = width(), H = height();
     m_backBuf = QImage(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     m_backBuf.fill(QColor(30, 34, 42));
@@ -585,6 +592,7 @@ void TSearchWnd::updateRate(double rate)
 
 void TSearchWnd::evtPaint(QPaintEvent*)
 {
+    if (m_backStale) paintBack();
     QPainter p(this);
     if (!m_backBuf.isNull()) p.drawImage(0, 0, m_backBuf);
     p.setPen(TRes::themeColor(10));

@@ -64,6 +64,17 @@ QLabel* makeLabel(QWidget* parent, const QRect& rect, bool sunken)
     return l;
 }
 
+void setFittedText(QLabel* label, const QString& text)
+{
+    QFont font = label->font();
+    font.setStretch(QFont::Unstretched);
+    const int room = label->contentsRect().width() - label->indent() - 2;
+    const int wide = QFontMetrics(font).horizontalAdvance(text);
+    if (wide > room && room > 0) font.setStretch(qMax(1, room * 100 / wide));
+    label->setFont(font);
+    label->setText(text);
+}
+
 void openKeyboard(QWidget* frame, int title, const QString& preset, int maxLength, bool password)
 {
     auto* kb = static_cast<TVKeyboard*>(g_obj.keyboard);

@@ -33,6 +33,8 @@ QIcon* checkIcon();
 TButton* makeCheck(QWidget* parent, QIcon* icon, int id, int row);
 // A plain framed label that shows a state text (the status line), or a sunken one for a read-out.
 QLabel* makeLabel(QWidget* parent, const QRect& rect, bool sunken);
+// Sets a label's text, its letters squeezed (as drawTextFit draws) where it is wider than the label.
+void setFittedText(QLabel* label, const QString& text);
 
 // The full keyboard over `frame`, preset, with its maximum length in characters and password echo.
 void openKeyboard(QWidget* frame, int title, const QString& preset, int maxLength, bool password);

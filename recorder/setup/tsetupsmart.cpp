@@ -182,8 +182,8 @@ void TSetupSmart::initSet(const SmartInfo* info)
     for (int i = 0; i < m_slots; ++i) {
         qDebug("========= setupsmart[%d] : valid:%d ============", i, info->valid[i]);
         if (!info->valid[i]) continue;
-        m_count[size_t(i)]->setText(QStringLiteral("%1/%2").arg(info->errors[i]).arg(info->tests[i]));
-        m_heat[size_t(i)]->setText(heatText(info->temperature[i]));
+        netform::setFittedText(m_count[size_t(i)], QStringLiteral("%1/%2").arg(info->errors[i]).arg(info->tests[i]));
+        netform::setFittedText(m_heat[size_t(i)], heatText(info->temperature[i]));
     }
 }
 
@@ -252,8 +252,10 @@ void TSetupSmart::evtPaint(QPaintEvent*)
     p.setPen(TRes::themeColor(5));
     for (const Caption& c : m_captions) p.drawText(c.rect, c.flags, TString::uiText(c.text));
     drawTextFit(&p, m_header, Qt::AlignCenter, TString::uiText(188));
+    // a group's caption over its rows only
     for (int g = 0; g < 3; ++g)
-        drawTextFit(&p, m_groupRects[size_t(g)], Qt::AlignCenter, TString::uiText(kGroupText[g]));
+        if (kGroupFirst[g] < m_slots)
+            drawTextFit(&p, m_groupRects[size_t(g)], Qt::AlignCenter, TString::uiText(kGroupText[g]));
     for (int i = 0; i < m_slots; ++i)
         p.drawText(m_numbers[size_t(i)], Qt::AlignRight | Qt::AlignVCenter,
                    QStringLiteral("%1  ").arg(i - kGroupFirst[groupOf(i)] + 1));

@@ -23,8 +23,8 @@ namespace
 {
 
 // Three columns of slot rows [box][label][Format] under their group captions, then the rows below them.
-constexpr int ColX = 16, ColW = 212, ColGap = 4, GroupY = 8, GroupH = 26, SlotY = 40, SlotStep = 32, SlotH = 26;
-constexpr int BoxW = 26, LabelW = 112, FormatW = 66;
+constexpr int ColX = 12, ColW = 216, ColGap = 4, GroupY = 8, GroupH = 26, SlotY = 40, SlotStep = 32, SlotH = 26;
+constexpr int BoxW = 24, FormatW = 60, LabelGap = 4, LabelW = ColW - BoxW - FormatW - 2 * LabelGap;
 constexpr int RowY = 244, RowStep = 38, RowH = 28, CaptionX = 20, CaptionW = 200, CtlX = 236;
 constexpr int kGroupFirst[3] = {0, 4, 10};
 constexpr int kGroupText[3] = {373, 374, 375};
@@ -90,7 +90,8 @@ void TSetupStrg::build()
     for (int i = 0; i < Slots; ++i) {
         const QRect row = slotRow(i);
         m_boxes[size_t(i)] = QRect(row.x(), row.y(), BoxW, SlotH);
-        m_slotLabel[size_t(i)] = netform::makeLabel(this, QRect(row.x() + BoxW + 6, row.y(), LabelW, SlotH), false);
+        m_slotLabel[size_t(i)] =
+            netform::makeLabel(this, QRect(row.x() + BoxW + LabelGap, row.y(), LabelW, SlotH), false);
         auto* b = new TButton(this, nullptr, TString::uiText(103), i, white, -1);
         b->setGeometry(row.right() - FormatW + 1, row.y(), FormatW, SlotH);
         m_format[size_t(i)] = b;
@@ -149,8 +150,18 @@ void TSetupStrg::init(QPixmap* background)
     m_fallback = m_overwrite;
 }
 
+void TSetupStrg::showSlots(int count)
+{
+    m_shownSlots = count;
+    for (int i = 0; i < Slots; ++i) {
+        m_slotLabel[size_t(i)]->setVisible(i < count);
+        m_format[size_t(i)]->setVisible(i < count);
+    }
+}
+
 void TSetupStrg::load()
 {
+    showSlots(slotCount());
     const StorageProp* s = storage();
     if (!s) return;
     m_overwrite->setChecked(s->overwrite != 0);
@@ -191,21 +202,22 @@ void TSetupStrg::initSet(const StrgInfo* info)
         // the second disk of a mirrored pair is formatted with the first
         if (info->mirror && (i & 1)) enable = false;
         m_format[size_t(i)]->setEnabled(enable);
-        m_slotLabel[size_t(i)]->setText(text);
+        netform::setFittedText(m_slotLabel[size_t(i)], text);
     }
     // slots the recorder does not have cannot be formatted
     for (int i = n; i < Slots; ++i) m_format[size_t(i)]->setEnabled(false);
+    showSlots(n);
     const QString type = netform::fieldText(info->type);
     if (type == hdd) {
-        m_total->setText(hdd + QLatin1Char(' ') + gbText(info->usedMb, info->totalMb));
+        netform::setFittedText(m_total, hdd + QLatin1Char(' ') + gbText(info->usedMb, info->totalMb));
         m_format[BtnTotal]->setEnabled(true);
         m_format[BtnRun]->setEnabled(true);
     } else if (type == notFormat) {
-        m_total->setText(notFormat + QLatin1Char(' ') + gb(info->totalMb) + QStringLiteral(" GB"));
+        netform::setFittedText(m_total, notFormat + QLatin1Char(' ') + gb(info->totalMb) + QStringLiteral(" GB"));
         m_format[BtnTotal]->setEnabled(true);
         m_format[BtnRun]->setEnabled(false);
     } else {
-        m_total->setText(type);
+        netform::setFittedText(m_total, type);
         m_format[BtnTotal]->setEnabled(false);
         m_format[BtnRun]->setEnabled(false);
     }
@@ -275,10 +287,12 @@ void TSetupStrg::evtPaint(QPaintEvent*)
     if (m_background) p.drawPixmap(0, 0, *m_background);
     const QColor pen = TRes::themeColor(5);
     p.setPen(pen);
+    // a group's caption over its rows only
     for (int g = 0; g < 3; ++g)
-        drawTextFit(&p, m_groupRects[size_t(g)], Qt::AlignCenter, TString::uiText(kGroupText[g]));
+        if (kGroupFirst[g] < m_shownSlots)
+            drawTextFit(&p, m_groupRects[size_t(g)], Qt::AlignCenter, TString::uiText(kGroupText[g]));
     p.setPen(QPen(pen, 2));
-    for (int i = 0; i < Slots; ++i) {
+    for (int i = 0; i < m_shownSlots; ++i) {
         const QRect box = m_boxes[size_t(i)].adjusted(1, 1, -1, -1);
         p.drawRect(box);
         p.drawText(box, Qt::AlignCenter, QString::number(i - kGroupFirst[groupOf(i)] + 1));

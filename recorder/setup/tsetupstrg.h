@@ -72,6 +72,10 @@ protected:
     int defaultId() const override { return BtnDefault; }
 
 private:
+    // Shows the rows of the first `count` slots only: the recorder has no others.
+    void showSlots(int count);
+
+    int m_shownSlots = Slots;
     std::array<QRect, Slots> m_boxes{};
     std::array<QRect, 3> m_groupRects{};
     std::array<QRect, 5> m_rowCaptions{};

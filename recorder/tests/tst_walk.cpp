@@ -47,19 +47,6 @@ QString nameOf(QWidget* w)
     return QString::fromLatin1(w->metaObject()->className());
 }
 
-// Logs in as the administrator: the log-in window from a key that needs it, then the password typed on the USB
-// keyboard and Enter.
-void logIn(Walk& w)
-{
-    w.key(QStringLiteral("SEARCH"));
-    w.key(QStringLiteral("ENTER"));
-    for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) w.type(k);
-    w.type(Qt::Key_Return);
-    // the search window the key asked for, once its database has loaded
-    w.waitNotice();
-    w.key(QStringLiteral("EXIT"));
-}
-
 bool loggedIn(Walk& w)
 {
     return w.read<bool>([&] { return w.main().m_loggedIn == 1; });
@@ -175,7 +162,7 @@ TEST_P(WalkScreen, EveryWindowLiesOnTheOutput)
             expectOnScreen(w, QString::fromLatin1(keys));
             w.key(QStringLiteral("EXIT"));
         }
-        logIn(w);
+        w.logInByKeys();
         for (const char* keys : {"SEARCH", "BACKUP", "PTZ"}) {
             w.keys(QString::fromLatin1(keys));
             w.waitNotice();
@@ -229,7 +216,7 @@ const TitleCase kTitleCases[] = {
      true},
     {"LogInOut",
      [](Walk& w) {
-         logIn(w);
+         w.logInByKeys();
          w.key(QStringLiteral("7"));
          w.key(QStringLiteral("LOCK"));
      },
@@ -289,7 +276,7 @@ TEST_P(WalkExit, ClosesByItsExitKey)
     walk.run([](Walk& w) {
         const ExitCase& c = GetParam();
         if (c.login) {
-            logIn(w);
+            w.logInByKeys();
             ASSERT_TRUE(loggedIn(w));
         }
         w.keys(QString::fromLatin1(c.open));
@@ -537,7 +524,7 @@ TEST(WalkSeen, DisabledButtonsLookDisabled)
     Walk walk;
     walk.run([](Walk& w) {
         recordLastHalfHour();
-        logIn(w);
+        w.logInByKeys();
         w.keys(QStringLiteral("PLAY DISPLAY"));
         w.gui([&] {
             auto* split = qobject_cast<TSplitWnd*>(w.main().m_wnd[Wnd_Split]);
@@ -557,7 +544,7 @@ TEST(WalkSeen, InstantReplayShowsItsSpeed)
     Walk walk;
     walk.run([](Walk& w) {
         recordLastHalfHour();
-        logIn(w);
+        w.logInByKeys();
         w.key(QStringLiteral("PLAY"));
         ASSERT_TRUE(w.read<bool>([] { return g_api.isPlayback(); }));
         auto rate = [&] { return w.read<QString>([&] { return w.main().info()->text(TInfo::FRate); }); };
@@ -853,7 +840,7 @@ TEST(WalkSearch, PlaysTodayAndGoesBackToLive)
     Walk walk;
     walk.run([](Walk& w) {
         recordLastHalfHour();
-        logIn(w);
+        w.logInByKeys();
         w.key(QStringLiteral("SEARCH"));
         w.waitNotice();
         ASSERT_EQ(shownNames(w), QStringList{QStringLiteral("TSearchWnd")});
@@ -915,15 +902,15 @@ TEST(WalkBackup, EstimatesAndCopiesTheLastTenMinutesToTheStick)
     Walk walk;
     walk.run([](Walk& w) {
         recordLastHalfHour();
-        logIn(w);
+        w.logInByKeys();
         w.key(QStringLiteral("BACKUP"));
         w.waitNotice();
         TBackupWnd* b = backupWnd(w);
         ASSERT_TRUE(w.waitFor([&] { return b->isVisible() && b->m_numDate > 0; }));
         EXPECT_EQ(w.read<int>([&] { return b->m_device; }), int(TBackupWnd::Dev_Usb));
         EXPECT_TRUE(w.read<QString>([&] { return b->m_devLine->text(); }).endsWith(QStringLiteral("/8000 MB")));
-        // the first arrow puts the focus on Exit; up to All On, left to Estimation
-        w.keys(QStringLiteral("UP UP LEFT"));
+        // from Exit up to All On, left to Estimation
+        w.keys(QStringLiteral("UP LEFT"));
         w.key(QStringLiteral("ENTER"));
         ASSERT_TRUE(w.waitFor([&] { return b->m_running == 0 && b->m_status.contains(QStringLiteral("MB")); }));
         EXPECT_TRUE(w.read<QString>([&] { return b->m_status; }).startsWith(QStringLiteral("[0 MB/")));

@@ -24,16 +24,6 @@
 namespace
 {
 
-void logIn(Walk& w)
-{
-    w.key(QStringLiteral("SEARCH"));
-    w.key(QStringLiteral("ENTER"));
-    for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) w.type(k);
-    w.type(Qt::Key_Return);
-    w.waitNotice();
-    w.key(QStringLiteral("EXIT"));
-}
-
 template <typename T> T& editSection(int idx)
 {
     return *static_cast<T*>(g_obj.config->getproperty(idx, 0));
@@ -58,7 +48,7 @@ TEST(WalkNetSetup, EmailPageByKeysWithKeyboardAndEventDialog)
 {
     Walk walk;
     walk.run([](Walk& w) {
-        logIn(w);
+        w.logInByKeys();
         ASSERT_TRUE(openNetworkPage(w, Btn_Network_Email));
         auto email = [&] { return static_cast<TSetupEmail*>(w.setupFrame()->page(Btn_Network_Email)); };
         // into the page: E-mail On, switched on by Enter
@@ -105,7 +95,7 @@ TEST(WalkNetSetup, StreamPageAppliesWithinBudgetAndRefusesOverIt)
     installCapsFetch(&fastEncoder);
     Walk walk;
     walk.run([](Walk& w) {
-        logIn(w);
+        w.logInByKeys();
         ASSERT_TRUE(openNetworkPage(w, Btn_Network_NetCtrl));
         auto ctrl = [&] { return static_cast<TSetupNetCtrl*>(w.setupFrame()->page(Btn_Network_NetCtrl)); };
         auto liveRes = [] {

@@ -300,6 +300,18 @@ int TLineGraph::keyAction(int key)
     return 1;
 }
 
+namespace
+{
+
+// A line along an axis with a one-pixel pen, filled as the rectangle of its pixels: the same pixels as drawLine, at a
+// small part of the line rasteriser's cost.
+void axisLine(QPainter& p, int x1, int y1, int x2, int y2, const QColor& color)
+{
+    p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))), color);
+}
+
+} // namespace
+
 void TLineGraph::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -330,8 +342,8 @@ void TLineGraph::paintEvent(QPaintEvent*)
     }
 
     p.fillRect(QRect(QPoint(0, 0), QPoint(W - 1, m_top - 1)), TRes::themeColor(35, Qt::gray));
-    p.setPen(TRes::themeColor(35, Qt::gray));
-    p.drawLine(0, m_top, m_barX + barW, m_top);
+    const QColor grid = TRes::themeColor(35, Qt::gray);
+    axisLine(p, 0, m_top, m_barX + barW, m_top, grid);
     QFont font = QApplication::font();
     p.setFont(font);
     for (int r = 0; r < m_rows; ++r) {
@@ -341,8 +353,7 @@ void TLineGraph::paintEvent(QPaintEvent*)
             p.drawText(QRect(QPoint(0, top), QPoint(m_barX - 5, top + m_rowHeight - 1)),
                        Qt::AlignRight | Qt::AlignVCenter, QString::asprintf("%dCH", m_firstChannel + 1 + r));
         }
-        p.setPen(TRes::themeColor(35, Qt::gray));
-        p.drawLine(0, top + m_rowHeight, m_barX + barW, top + m_rowHeight);
+        axisLine(p, 0, top + m_rowHeight, m_barX + barW, top + m_rowHeight, grid);
     }
 
     QFont narrow = font;
@@ -360,11 +371,10 @@ void TLineGraph::paintEvent(QPaintEvent*)
                                           ? QString::asprintf("%02d:%02d", c / 6 + m_start / 3600, c % 6 * 10)
                                           : QString::asprintf("%02d:%02d", c / 12 + m_start / 3600, c % 12 / 2 * 10);
                 p.drawText(QRect(QPoint(x - hw, 0), QPoint(x + hw - 1, m_top - 1)), Qt::AlignCenter, label);
-                p.drawLine(x, m_rowHeight / 2, x, m_rowHeight);
+                axisLine(p, x, m_rowHeight / 2, x, m_rowHeight, TRes::themeColor(33, Qt::gray));
             }
         }
-        p.setPen(TRes::themeColor(35, Qt::gray));
-        p.drawLine(x, m_top, x, rowsBottom);
+        axisLine(p, x, m_top, x, rowsBottom, grid);
     }
 
     p.setFont(font);

@@ -19,16 +19,6 @@
 namespace
 {
 
-void logIn(Walk& w)
-{
-    w.keys(QStringLiteral("SEARCH ENTER"));
-    for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) w.type(k);
-    w.type(Qt::Key_Return);
-    // the search window the key asked for, once its database has loaded
-    w.waitNotice();
-    w.key(QStringLiteral("EXIT"));
-}
-
 // From the live screen into setup, over to the Network category and down its page buttons to page `id`.
 void openNetworkPage(Walk& w, int id)
 {
@@ -73,7 +63,7 @@ void netSetupScreens(Gallery& g)
 {
     Walk email;
     email.run([&](Walk& w) {
-        logIn(w);
+        w.logInByKeys();
         openNetworkPage(w, Btn_Network_Email);
         g.save(QStringLiteral("setup_email_off"), w.tv());
         w.keys(QStringLiteral("RIGHT ENTER DOWN"));
@@ -104,7 +94,7 @@ void netSetupScreens(Gallery& g)
     eight.cameras = 8;
     Walk small(eight);
     small.run([&](Walk& w) {
-        logIn(w);
+        w.logInByKeys();
         openNetworkPage(w, Btn_Network_Email);
         deviceCounts(w, 4, 1);
         w.keys(QStringLiteral("RIGHT ENTER"));
@@ -119,7 +109,7 @@ void netSetupScreens(Gallery& g)
     installCapsFetch(&fastEncoder);
     Walk stream;
     stream.run([&](Walk& w) {
-        logIn(w);
+        w.logInByKeys();
         openNetworkPage(w, Btn_Network_NetCtrl);
         w.keys(QStringLiteral("RIGHT"));
         g.save(QStringLiteral("setup_netctrl_within_budget"), w.tv());

@@ -6,9 +6,14 @@
 
 #include "walk.h"
 
+#include "setup/tsetupsmart.h"
 #include "setup/tsetupstrg.h"
+#include "setup/tsetupwnd.h"
 #include "dvr/setupacts.h"
+#include "toolkit/tbutton.h"
 #include "toolkit/tcombo.h"
+
+#include <QLabel>
 
 namespace
 {
@@ -39,9 +44,16 @@ QString disks(bool mirror)
     return ini;
 }
 
+// The page opened, its answer (asked 100 ms after the showing) in its labels, and the notice it brings closed.
 void page(Walk& w, int id)
 {
     w.enterSetupPage(id);
+    w.waitFor([&] {
+        if (auto* strg = qobject_cast<TSetupStrg*>(w.setupFrame()->page(id))) return !strg->m_total->text().isEmpty();
+        if (auto* smart = qobject_cast<TSetupSmart*>(w.setupFrame()->page(id)))
+            return !smart->m_on->isChecked() || smart->m_slots == 0 || !smart->m_count[0]->text().isEmpty();
+        return true;
+    });
     w.waitNotice();
 }
 

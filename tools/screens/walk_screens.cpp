@@ -19,16 +19,6 @@
 namespace
 {
 
-void logIn(Walk& w)
-{
-    w.keys(QStringLiteral("SEARCH ENTER"));
-    for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) w.type(k);
-    w.type(Qt::Key_Return);
-    w.waitNotice();
-    w.key(QStringLiteral("EXIT"));
-    w.waitNotice();
-}
-
 // The information bar, as the pointer at the bottom of the screen brings it.
 void showBar(Walk& w)
 {
@@ -65,7 +55,8 @@ void searchScreens(Gallery& g)
         Walk walk(o);
         walk.run([&](Walk& w) {
             recordLastHalfHour(10);
-            logIn(w);
+            w.logInByKeys();
+            w.waitNotice();
             const QString size = QStringLiteral("%1x%2").arg(w.output().width()).arg(w.output().height());
             w.key(QStringLiteral("SEARCH"));
             waitDay(w);
@@ -129,7 +120,8 @@ void backupScreens(Gallery& g)
     Walk walk;
     walk.run([&](Walk& w) {
         recordLastHalfHour(10);
-        logIn(w);
+        w.logInByKeys();
+        w.waitNotice();
         w.key(QStringLiteral("BACKUP"));
         w.waitNotice();
         w.waitFor([&] { return backupWnd(w)->m_numDate > 0; });
@@ -167,7 +159,8 @@ void backupScreens(Gallery& g)
     o.settings = {{QStringLiteral("DTFORM/time"), QStringLiteral("1")}};
     Walk twelve(o);
     twelve.run([&](Walk& w) {
-        logIn(w);
+        w.logInByKeys();
+        w.waitNotice();
         w.key(QStringLiteral("BACKUP"));
         w.waitNotice();
         w.waitFor([&] { return backupWnd(w)->m_numDate > 0; });
@@ -240,7 +233,8 @@ void walkScreens(Gallery& g)
         g.save(QStringLiteral("login_wrong_password"), w.tv());
         w.key(QStringLiteral("ENTER"));
 
-        logIn(w);
+        w.logInByKeys();
+        w.waitNotice();
         w.key(QStringLiteral("MENU"));
         g.save(QStringLiteral("menu_live_logged_in"), w.tv());
         w.key(QStringLiteral("EXIT"));

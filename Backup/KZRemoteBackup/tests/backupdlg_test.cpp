@@ -402,3 +402,29 @@ TEST_F(BackupDlg, UnaskedDisconnectDisablesTheControls)
     dlg->pressOk();
     EXPECT_FALSE(dlg->isVisible());
 }
+
+class VesskBinding : public PcSandbox
+{
+};
+
+TEST_F(VesskBinding, ReportsEveryMissingEntryAndAMissingLibrary)
+{
+    CRemoteAccessLibrary lib;
+    const std::vector<std::string> none = lib.load(modulePath(QStringLiteral("Vessk.dll")));
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_NE(none[0].find("Vessk"), std::string::npos);
+
+    // a library without the entries: all 23 named, none bound
+    ASSERT_TRUE(installFromPc(QStringLiteral("Pendrel.so"), QStringLiteral("Vessk.so")));
+    const std::vector<std::string> missing = lib.load(modulePath(QStringLiteral("Vessk.dll")));
+    EXPECT_EQ(missing.size(), 23u);
+    EXPECT_EQ(missing.front(), "vessk_set_login");
+    EXPECT_EQ(missing.back(), "vessk_setup_set_wnd");
+    EXPECT_EQ(lib.vessk_backup_new, nullptr);
+    lib.unload();
+
+    ASSERT_TRUE(installFromPc(QStringLiteral("Vessk.so"), QStringLiteral("Vessk2.so")));
+    EXPECT_TRUE(lib.load(modulePath(QStringLiteral("Vessk2.dll"))).empty());
+    EXPECT_NE(lib.vessk_setup_set_wnd, nullptr);
+    lib.unload();
+}

@@ -2,11 +2,9 @@
 // folder: a seeded day backed up into a temporary drive and read back frame by frame, a cancel whose file is
 // deleted, and the program itself taking its password from standard input.
 #include "KZRemoteBackup/ckzremotebackupdlg.h"
-#include "libdal/dal.h"
-#include "libdal/dalsim.h"
 #include "maker/vessk.h"
 #include "pcsandbox.h"
-#include "sandbox.h"
+#include "simrecorder.h"
 #include "wire/timefmt.h"
 
 #include <QCheckBox>
@@ -74,21 +72,8 @@ protected:
     void SetUp() override
     {
         PcSandbox::SetUp();
-        const QString root = m_root.path() + QStringLiteral("/dvr-root");
-        for (const char* dir : {"dvr", "tmp", "backup", "var/volatile"}) QDir(root).mkpath(dir);
-        qputenv("DVR_ROOT", QFile::encodeName(root));
-        QFile ini(root + QStringLiteral("/dvr/dalsim.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("cameras=16\nnet=on\nnet_port=0\n");
-        ini.close();
-        dalsim::reset();
-        dalsim::setTickInterval(3600 * 1000);
-        dalsim::setClock(localTime(2026, 12, 17, 12, 0, 0));
-        ASSERT_EQ(DalInit(), 0);
-        DalSetUserInfo(0, "admin", "s3cret", 31, 0xFFFF, 0xFFFF);
-        ASSERT_EQ(DalStart(), 0);
-        port = dalsim::netPort();
-        ASSERT_GT(port, 0);
+        ASSERT_TRUE(recorder.start(m_root.path()));
+        port = recorder.port;
         ASSERT_TRUE(installFromPc(QStringLiteral("Vessk.so")));
         ASSERT_TRUE(installFromPc(QStringLiteral("Pendrel.so")));
         ASSERT_TRUE(lib.load(modulePath(QStringLiteral("Vessk.dll"))).empty());
@@ -109,10 +94,7 @@ protected:
         dlg.reset();
         lib.unload();
         setDriveLister(nullptr);
-        DalStop();
-        DalExit();
-        dalsim::reset();
-        qunsetenv("DVR_ROOT");
+        recorder.stop();
         PcSandbox::TearDown();
     }
     bool until(const std::function<bool()>& done, std::chrono::seconds limit = 30s)
@@ -141,6 +123,7 @@ protected:
                   QStringLiteral("DVR connected."));
     }
 
+    SimRecorder recorder;
     int port = 0;
     CRemoteAccessLibrary lib;
     QString drive;
@@ -230,6 +213,30 @@ TEST_F(RemoteBackupEndToEnd, CancelAnsweredOkToTheDeleteQuestionLeavesNoFile)
     dlg->backup();
     ASSERT_TRUE(until([&] { return !told.isEmpty(); }));
     EXPECT_EQ(told, QStringList{QStringLiteral("Backup Complete !!!")});
+}
+
+TEST_F(RemoteBackupEndToEnd, LostConnectionDuringABackupRemovesThePartFile)
+{
+    const int day = dalsim::storeDayId(2026, 12, 10);
+    ASSERT_GT(day, 0);
+    for (int m = 0; m < 600; ++m) ASSERT_TRUE(dalsim::storeAddMinutes(day, 6 * 60 + m, 0xFFFFu, false));
+    args.tch = 16;
+    args.st = QDateTime(QDate(2026, 12, 10), QTime(6, 0, 0)).toSecsSinceEpoch();
+    args.et = QDateTime(QDate(2026, 12, 10), QTime(16, 0, 0)).toSecsSinceEpoch();
+    openConnected();
+    for (int i = 0; i < 16; ++i) dlg->channelBox(i)->setChecked(true);
+    dlg->backup();
+    const QString file = drive + QStringLiteral("/20261210060000.exe");
+    ASSERT_TRUE(until([&] { return QFileInfo(file).size() > 4096; }));
+    DalNetDisconnectAll();
+    auto* status = qobject_cast<QLabel*>(dlg->control(CKZRemoteBackupDlg::IdStatus));
+    ASSERT_TRUE(until([&] { return !dlg->running(); }));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(status->text().startsWith(QLatin1String("The recorder closed the session")) ||
+                status->text().startsWith(QLatin1String("The connection broke")))
+        << status->text().toStdString();
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_TRUE(questions.isEmpty());
 }
 
 TEST_F(RemoteBackupEndToEnd, WrongPasswordEndsTheConnectWithItsReason)

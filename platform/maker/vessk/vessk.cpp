@@ -600,17 +600,35 @@ public:
     bool connected() const override { return pages->connected(); }
     int reason(std::string& t) const override
     {
-        t = pages->reason();
-        return lastCode;
+        std::lock_guard<std::mutex> l(m_lock);
+        t = m_ownReason.empty() ? pages->reason() : m_ownReason;
+        return m_lastCode;
     }
+    // the pages' result; their reason() tells why
     int check(int rc)
     {
-        if (rc) lastCode = rc;
+        std::lock_guard<std::mutex> l(m_lock);
+        if (rc) {
+            m_lastCode = rc;
+            m_ownReason.clear();
+        }
+        return rc;
+    }
+    // a refusal of our own, with its reason
+    int refuse(int rc, const std::string& why)
+    {
+        std::lock_guard<std::mutex> l(m_lock);
+        m_lastCode = rc;
+        m_ownReason = why;
         return rc;
     }
 
     std::unique_ptr<vessk::SetupPages> pages;
-    std::atomic<int> lastCode{0};
+
+private:
+    mutable std::mutex m_lock; // guards the two below
+    int m_lastCode = 0;
+    std::string m_ownReason;
 };
 
 VesskHandle* handle(VESSK_HANDLE h)
@@ -786,6 +804,6 @@ VESSK_EXPORT int vessk_setup_set_wnd(VESSK_HANDLE h, void* window, int, int, int
     SetupHandle* s = setup(h);
     if (!s) return VESSK_E_ARGUMENT;
     QWidget* host = wnd::widgetOf(static_cast<HWND>(window));
-    if (!host) return s->check(VESSK_E_ARGUMENT);
+    if (!host) return s->refuse(VESSK_E_ARGUMENT, "The window is not a window of this process.");
     return s->check(s->pages->setWindow(host));
 }

@@ -1,0 +1,26 @@
+#include "display/search/searchexports.h"
+
+#include "display/search/csearchdisplayapp.h"
+
+#include <QWidget>
+
+namespace
+{
+std::u16string text(const char16_t* s)
+{
+    return s ? std::u16string(s) : std::u16string();
+}
+} // namespace
+
+QWidget* Create(QWidget* parent, int serverType, const char16_t* address, int port, const char16_t* userId,
+                const char16_t* password)
+{
+    CSearchDisplayApp& app = searchDisplayApp();
+    app.m_serverType = serverType;
+    app.m_pane.m_serverType = serverType;
+    app.m_pane.m_address = text(address);
+    app.m_pane.m_userId = text(userId);
+    app.m_pane.setPassword(text(password));
+    app.m_pane.m_port = port;
+    return app.m_pane.create(parent);
+}

@@ -1,0 +1,260 @@
+#include "display/cbuttonctrl.h"
+#include "searchfixture.h"
+
+#include <cstring>
+
+namespace
+{
+
+SYSTEMTIME at(int h, int m, int s = 0)
+{
+    return st(2024, 3, 5, h, m, s);
+}
+
+uint64_t fileTime(const SYSTEMTIME& t)
+{
+    FILETIME ft{};
+    SystemTimeToFileTime(&t, &ft);
+    return static_cast<uint64_t>(ft.dwHighDateTime) << 32 | ft.dwLowDateTime;
+}
+
+class DrawTest : public SearchFixture
+{
+public:
+    void SetUp() override
+    {
+        SearchFixture::SetUp();
+        open(4);
+        PackedTime t;
+        packTime(st(2024, 3, 5), t);
+        pane->setCurrentDateTime(t);
+        pane->setSearchMode(254);
+        pane->m_division = 4;
+        pane->m_visibleMask = 0x3;
+        pane->LayoutDisplays(0x3);
+    }
+    // a picture of channel at t
+    void picture(int channel, const SYSTEMTIME& t)
+    {
+        BITMAPINFOHEADER h{};
+        std::vector<uint8_t> px = yuy2(16, 8, 80, 128, 128, &h);
+        const uint64_t ft = fileTime(t);
+        pane->onPicture(channel, u"CH", static_cast<uint32_t>(ft), static_cast<uint32_t>(ft >> 32), &h, px.data());
+    }
+};
+
+struct EnableCase {
+    const char* name;
+    int state;
+    bool prev, reverse, pause, play, next, print, timeSearch;
+};
+
+class EnableTest : public DrawTest, public testing::WithParamInterface<EnableCase>
+{
+};
+
+TEST_P(EnableTest, PlayStateEnablesItsButtons)
+{
+    const EnableCase& c = GetParam();
+    pane->button(kIdTimeSearch)->setButtonEnabled(false);
+    pane->setPlayState(c.state);
+    auto on = [&](int id) { return pane->button(id)->buttonEnabled(); };
+    EXPECT_EQ(on(kIdPrevFrame), c.prev);
+    EXPECT_EQ(on(kIdReverse), c.reverse);
+    EXPECT_EQ(on(kIdPause), c.pause);
+    EXPECT_EQ(on(kIdPlay), c.play);
+    EXPECT_EQ(on(kIdNextFrame), c.next);
+    EXPECT_EQ(on(kIdPrint), c.print);
+    EXPECT_EQ(on(kIdSave), c.print);
+    EXPECT_EQ(on(kIdTimeSearch), c.timeSearch);
+    EXPECT_EQ(on(kIdPowerSearch), c.state != PlayForward && c.state != PlayBackward);
+}
+
+const EnableCase kEnableCases[] = {
+    // time search stays as it was (off here) when idle
+    {"Idle", 0, false, false, false, true, true, false, false},
+    {"Backward", 2, false, false, true, true, false, false, false},
+    {"Forward", 5, false, true, true, false, false, false, false},
+    {"Stepped", 1, true, true, false, true, true, true, true},
+    {"Three", 3, true, true, false, true, true, true, true},
+    {"Paused", 4, true, true, false, true, true, true, true},
+    {"SteppedForward", 6, true, true, false, true, true, true, true},
+    {"Unknown", 7, false, false, false, false, false, true, true},
+};
+INSTANTIATE_TEST_SUITE_P(States, EnableTest, testing::ValuesIn(kEnableCases),
+                         [](const testing::TestParamInfo<EnableCase>& i) { return std::string(i.param.name); });
+
+struct FollowUpCase {
+    const char* name;
+    int playAction;
+    int type;   // -1: nothing queued
+    int arg;    // first byte of startTime
+    int option; // option
+};
+
+class GotoFollowUpTest : public DrawTest, public testing::WithParamInterface<FollowUpCase>
+{
+};
+
+TEST_P(GotoFollowUpTest, GotoAnswerQueuesTheFollowUpAndDrawsAgain)
+{
+    const FollowUpCase& c = GetParam();
+    pane->m_playAction = c.playAction;
+    pane->m_playDirection = 1;
+    pane->setCommandsEnabled(false);
+    pane->onPlayAction(0x3, u"goto");
+    EXPECT_TRUE(pane->timerActive(kTimerClock));
+    EXPECT_TRUE(pane->commandsEnabled());
+    EXPECT_TRUE(pane->drawEnabled());
+    const auto q = queuedRequests();
+    if (c.type < 0) {
+        EXPECT_TRUE(q.empty());
+        EXPECT_TRUE(logged(QStringLiteral("Not defined play action!"), 2));
+        return;
+    }
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].type, c.type);
+    EXPECT_EQ(q[0].channelMask, 0x3u);
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&q[0].startTime)[0], c.arg);
+    EXPECT_EQ(q[0].option, c.option);
+}
+
+const FollowUpCase kFollowUps[] = {
+    {"UserGotoStills", 1, VQ_Still, 0, 0},       {"ClockGotoPlays", 2, VQ_Play, 1, 1},
+    {"FrameBackSteps", 4, VQ_Step, 0, 10},       {"FrameForwardSteps", 5, VQ_Step, 1, 10},
+    {"UnknownActionQueuesNothing", 3, -1, 0, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Actions, GotoFollowUpTest, testing::ValuesIn(kFollowUps),
+                         [](const testing::TestParamInfo<FollowUpCase>& i) { return std::string(i.param.name); });
+
+} // namespace
+
+TEST_F(DrawTest, GotoAnswerForFewerChannelsClearsTheMissingOnesDisplays)
+{
+    pane->m_playAction = 2;
+    pane->displayForChannel(0)->SetText(3, u"zero", false);
+    pane->displayForChannel(1)->SetText(3, u"one", false);
+    pane->onPlayAction(0x1, u"goto");
+    char16_t text[MAX_PATH + 1] = {};
+    pane->displayForChannel(0)->GetText(3, text);
+    EXPECT_EQ(std::u16string(text), u"zero");
+    pane->displayForChannel(1)->GetText(3, text);
+    EXPECT_EQ(std::u16string(text), u"");
+}
+
+TEST_F(DrawTest, SpeedFourOn720PWithTwoRealFramesAsksForKeyFramesOnly)
+{
+    writeModuleFile(QStringLiteral("Oxwyn.Config.ini"), "[DIVISION_04_REALFRAME]\n720P=2\n");
+    pane->m_speed = 4.0;
+    pane->setChannelFormat(1, 4, 1280, 720);
+    pane->queueControl(-1, VQ_Speed, true, 0);
+    const auto q = queuedRequests();
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].type, VQ_Speed);
+    EXPECT_EQ(q[0].channelMask, 0xFu); // all channels
+    double speed = 0;
+    std::memcpy(&speed, &q[0].startTime, sizeof speed);
+    EXPECT_EQ(speed, 4.0);
+    EXPECT_EQ(q[0].option, 0); // key frames only
+    EXPECT_TRUE(pane->m_keyFrameOnly);
+    EXPECT_TRUE(logged(QStringLiteral("keyframeOnly value = on"), 0));
+    // at speed 2 all frames are played
+    pane->m_speed = 2.0;
+    pane->queueControl(-1, VQ_Speed, true, 0);
+    EXPECT_EQ(queuedRequests().at(0).option, 1);
+}
+
+TEST_F(DrawTest, ControlRequestsTakeTheirMaskAndArguments)
+{
+    pane->queueControl(-1, 15, false, 0); // a step backward
+    pane->queueControl(2, 18, false, 0);  // mute off for channel 3
+    pane->queueControl(-1, VQ_Pause, false, 0x8);
+    pane->queueControl(-1, VQ_Close, false, 0);
+    pane->m_visibleMask = 0;
+    pane->queueControl(-1, VQ_Pause, false, 0); // no channel: nothing
+    const auto q = queuedRequests();
+    ASSERT_EQ(q.size(), 4u);
+    auto arg = [](const VQCommand& c) { return reinterpret_cast<const uint8_t*>(&c.startTime)[0]; };
+    EXPECT_EQ(q[0].type, VQ_Step);
+    EXPECT_EQ(arg(q[0]), 0);
+    EXPECT_EQ(q[0].option, 10);
+    EXPECT_EQ(q[1].type, VQ_Mute);
+    EXPECT_EQ(q[1].channelMask, 0x4u);
+    EXPECT_EQ(arg(q[1]), 0);
+    EXPECT_EQ(q[2].channelMask, 0x8u);
+    EXPECT_EQ(arg(q[2]), 0); // an explicit mask: not all channels
+    EXPECT_EQ(q[3].channelMask, 0x3u);
+    EXPECT_EQ(arg(q[3]), 1);
+}
+
+TEST_F(DrawTest, PlayAnswerBackwardPlaysBackwardFromNow)
+{
+    ManualClock clock;
+    win::setClock(&clock);
+    pane->m_playDirection = 0;
+    pane->onPlayAction(0x3, u"play");
+    EXPECT_EQ(pane->m_playState.load(), PlayBackward);
+    EXPECT_EQ(pane->m_clockTick.load(), GetTickCount());
+    win::setClock(nullptr);
+}
+
+TEST_F(DrawTest, PauseAfterARefreshOnlyClearsThePausedDisplays)
+{
+    pane->startTimer(kTimerClock, 100);
+    pane->m_playState = PlayForward;
+    pane->m_pauseClearsDisplays = true;
+    pane->displayForChannel(1)->SetText(3, u"one", false);
+    pane->onPlayAction(0x2, u"pause");
+    EXPECT_EQ(pane->m_playState.load(), PlayForward);
+    EXPECT_TRUE(pane->timerActive(kTimerClock));
+    EXPECT_FALSE(pane->m_pauseClearsDisplays.load());
+    char16_t text[MAX_PATH + 1] = {};
+    pane->displayForChannel(1)->GetText(3, text);
+    EXPECT_EQ(std::u16string(text), u"");
+    // the next pause pauses
+    pane->onPlayAction(0x2, u"pause");
+    EXPECT_EQ(pane->m_playState.load(), PlayPaused);
+    EXPECT_FALSE(pane->timerActive(kTimerClock));
+}
+
+TEST_F(DrawTest, RepeatSendsAForwardPicturePastTheEndBackToTheStart)
+{
+    addSpans(0, {{at(10, 0), at(10, 30)}});
+    pane->gotoTime(at(10, 1), false, true);
+    queuedRequests();
+    pane->setDrawEnabled(true);
+    pane->m_playState = PlayForward;
+    pane->m_playDirection = 1;
+    pane->m_durationRepeat = true;
+    pane->m_repeatStart = at(10, 2);
+    pane->m_repeatEnd = at(10, 5);
+    picture(0, at(10, 4));
+    EXPECT_TRUE(queuedRequests().empty());
+    picture(0, at(10, 6));
+    const auto q = queuedRequests();
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].type, VQ_Goto);
+    EXPECT_EQ(calendarSeconds(q[0].startTime), calendarSeconds(at(10, 2)));
+}
+
+TEST_F(DrawTest, PicturesAreDroppedOutsideSpansAndWhileDrawingIsOff)
+{
+    addSpans(0, {{at(10, 0), at(10, 30)}});
+    pane->gotoTime(at(10, 1), false, true);
+    auto drawnTime = [&](int ch) {
+        char16_t text[MAX_PATH + 1] = {};
+        pane->displayForChannel(ch)->GetText(0, text);
+        return std::u16string(text);
+    };
+    picture(0, at(10, 2));
+    EXPECT_EQ(drawnTime(0), u""); // drawing is off until the goto answer
+    pane->setDrawEnabled(true);
+    picture(0, at(10, 2));
+    EXPECT_EQ(drawnTime(0), u" 2024.03.05 10:02:00");
+    picture(1, at(10, 2)); // channel 2 has no span
+    EXPECT_EQ(drawnTime(1), u"");
+    picture(25, at(10, 2)); // no play state: nothing
+    pane->m_closing = true;
+    picture(0, at(10, 3));
+    EXPECT_EQ(drawnTime(0), u" 2024.03.05 10:02:00");
+}

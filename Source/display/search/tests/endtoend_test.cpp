@@ -1,0 +1,117 @@
+// The search pane against the simulated recorder's network service (net=on) through the real connector, engine,
+// codec and scaler loaded from the module folder: start-up date search, a day's spans, a goto and play.
+#include "libdal/dal.h"
+#include "libdal/dalsim.h"
+#include "sandbox.h"
+#include "searchfixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace
+{
+
+class SearchEndToEnd : public SearchFixture
+{
+public:
+    void SetUp() override
+    {
+        SearchFixture::SetUp();
+        const QString root = m_root.path() + QStringLiteral("/dvr-root");
+        for (const char* dir : {"dvr", "tmp", "backup", "var/volatile"}) QDir(root).mkpath(dir);
+        qputenv("DVR_ROOT", QFile::encodeName(root));
+        QFile ini(root + QStringLiteral("/dvr/dalsim.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("cameras=16\nnet=on\nnet_port=0\n");
+        ini.close();
+        dalsim::reset();
+        dalsim::setTickInterval(3600 * 1000);
+        dalsim::setClock(localTime(2026, 12, 17, 12, 0, 0));
+        ASSERT_EQ(DalInit(), 0);
+        DalSetUserInfo(0, "admin", "s3cret", 31, 0xFFFF, 0xFFFF);
+        ASSERT_EQ(DalStart(), 0);
+        ASSERT_GT(dalsim::netPort(), 0);
+        for (const char* f :
+             {"Oxwyn.Search.Link.so", "Velnor.Playback.so", "Kiocp.so", "Brantle.so", "Kescale.so", "Pendrel.so"})
+            ASSERT_TRUE(installFromPc(QString::fromLatin1(f))) << f;
+        const int day = dalsim::storeDayId(2026, 12, 10);
+        ASSERT_GT(day, 0);
+        ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 15, 1u << 2, false));
+
+        pane->connector() = CSearchConnectorLibrary{}; // the real one, from the module folder
+        pane->m_serverType = 1;
+        pane->m_address = u"127.0.0.1";
+        pane->m_port = dalsim::netPort();
+        pane->m_userId = u"admin";
+        pane->setPassword(u"s3cret");
+        pane->m_hostReady = true;
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+            for (auto& [level, line] : LogLines::lines()) std::fprintf(stderr, "%d %s\n", level, qPrintable(line));
+        pane.reset();
+        DalStop();
+        DalExit();
+        dalsim::reset();
+        qunsetenv("DVR_ROOT");
+        SearchFixture::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(SearchEndToEnd, FindsTheRecordedDayLoadsItsSpansAndPlaysIt)
+{
+    ASSERT_NE(pane->create(m_parent.widget()), nullptr);
+    ASSERT_NE(pane->connector().module, nullptr);
+    // server list, ready, CmdReady, latest event date, latest record date, then the date is shown
+    ASSERT_TRUE(until([&] { return commands->count(UM_PANE_ACTION, kActShowDate) == 1; }, std::chrono::seconds(30)));
+    EXPECT_EQ(pane->m_channelCount, 16);
+    EXPECT_EQ(pane->displayCount(), 25);
+    SYSTEMTIME today{};
+    GetLocalTime(&today);
+    if (calendarSeconds(today) > calendarSeconds(st(2026, 12, 11))) {
+        const SYSTEMTIME shown = pane->currentDay();
+        EXPECT_EQ(shown.wYear, 2026);
+        EXPECT_EQ(shown.wMonth, 12);
+        EXPECT_EQ(shown.wDay, 10);
+    }
+
+    // the day's recorded periods in the record mode
+    PackedTime day;
+    packTime(st(2026, 12, 10), day);
+    pane->setCurrentDateTime(day);
+    pane->setSearchMode(254);
+    VQCommand times{};
+    times.type = VQ_RecordTime;
+    times.channelMask = pane->m_channelMask;
+    times.startTime = st(2026, 12, 10);
+    times.endTime = st(2026, 12, 10, 23, 59, 59);
+    pane->queueRequest(times);
+    ASSERT_TRUE(until([&] { return pane->spans(2).size() == 1; }));
+    const PlaySpan span = pane->spans(2)[0];
+    EXPECT_EQ(calendarSeconds(unpackTime(span.start)), calendarSeconds(st(2026, 12, 10, 10, 15)));
+    EXPECT_EQ(calendarSeconds(unpackTime(span.end)), calendarSeconds(st(2026, 12, 10, 10, 15, 59)));
+    ASSERT_TRUE(until([&] { return !timeline->barsNow().empty(); }));
+    EXPECT_EQ(timeline->barsNow().at(0).channel, 2);
+
+    // a goto into the minute is followed by play; the channel's pictures set the play time
+    pane->m_division = 4;
+    pane->m_firstChannel = 0;
+    pane->m_visibleMask = 0xF;
+    pane->LayoutDisplays(0xF);
+    pane->m_playDirection = 1;
+    pane->gotoTime(st(2026, 12, 10, 10, 15, 5), true, true);
+    ASSERT_TRUE(until([&] { return pane->m_playState.load() == PlayForward; }, std::chrono::seconds(30)));
+    // the clock is started through the window thread
+    EXPECT_TRUE(until([&] { return pane->timerActive(kTimerClock); }));
+    ASSERT_TRUE(until(
+        [&] {
+            std::lock_guard<std::recursive_mutex> lock(pane->timeLock());
+            return pane->m_leadPictureTime.wHour == 10 && pane->m_leadPictureTime.wMinute == 15 &&
+                   pane->m_leadPictureTime.wSecond >= 5;
+        },
+        std::chrono::seconds(30)));
+    EXPECT_EQ(pane->m_leadChannel.load(), 2);
+}
