@@ -47,9 +47,12 @@ bench: deps
 # PNG pictures of every window and control in its states, written offscreen into build/screens/ for review.
 screens: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build build -j $(JOBS) --target screengallery
+	cmake --build build -j $(JOBS) --target screengallery pc_endtoend_tests
 	rm -rf build/screens
 	QT_QPA_PLATFORM=offscreen build/recorder/screengallery build/screens
+	# the web-page control's live pane against the recorder, from the PC suite's end-to-end test (pc_live.png)
+	QT_QPA_PLATFORM=offscreen DVR_SCREENS_DIR=$(CURDIR)/build/screens \
+		build/platform/webhost/pc_endtoend_tests --gtest_filter='PcEndToEnd.LivePictures*'
 
 fuzz: deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \

@@ -909,8 +909,8 @@ TEST(WalkBackup, EstimatesAndCopiesTheLastTenMinutesToTheStick)
         ASSERT_TRUE(w.waitFor([&] { return b->isVisible() && b->m_numDate > 0; }));
         EXPECT_EQ(w.read<int>([&] { return b->m_device; }), int(TBackupWnd::Dev_Usb));
         EXPECT_TRUE(w.read<QString>([&] { return b->m_devLine->text(); }).endsWith(QStringLiteral("/8000 MB")));
-        // the first arrow puts the focus on Exit; up to All On, left to Estimation
-        w.keys(QStringLiteral("UP UP LEFT"));
+        // from Exit up to All On, left to Estimation
+        w.keys(QStringLiteral("UP LEFT"));
         w.key(QStringLiteral("ENTER"));
         ASSERT_TRUE(w.waitFor([&] { return b->m_running == 0 && b->m_status.contains(QStringLiteral("MB")); }));
         EXPECT_TRUE(w.read<QString>([&] { return b->m_status; }).startsWith(QStringLiteral("[0 MB/")));

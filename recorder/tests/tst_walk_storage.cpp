@@ -113,6 +113,8 @@ TEST(WalkStorage, SmartOnIsAppliedAndTheNextShowingListsTheDisk)
         ASSERT_TRUE(w.openSetupPage(Btn_System_Smart));
         EXPECT_TRUE(w.waitFor([&] { return smart->m_count[0]->text() == QStringLiteral("3/120"); }));
         w.waitNotice();
+        // the notice closed: the page has the keyboard again
+        EXPECT_TRUE(w.waitFor([&] { return w.focused() != nullptr; }, 40));
         w.key(QStringLiteral("EXIT"));
         EXPECT_TRUE(w.leftSetup());
     });

@@ -21,7 +21,8 @@ QList<QPointer<QWidget>>& shownWindows()
 // else the one it was opened over.
 void passActivation(QWidget* closing, QWidget* opener)
 {
-    if (QApplication::activeWindow() != closing) return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != closing && active->isVisible()) return;
     const QList<QPointer<QWidget>>& shown = shownWindows();
     for (auto it = shown.crbegin(); it != shown.crend(); ++it)
         if (*it && (*it)->isVisible()) return (*it)->activateWindow();

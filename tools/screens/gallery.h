@@ -69,6 +69,7 @@ void skinScreens(Gallery& g);
 void keyboardScreens(Gallery& g);
 void listScreens(Gallery& g);
 void pcScreens(Gallery& g);
+void livePaneScreens(Gallery& g);
 void kzRemoteBackupScreens(Gallery& g);
 void setupDisplayScreens(Gallery& g);
 // The PC tools' windows, in the PC program's own style: run first, before the recorder's style is set.

@@ -38,6 +38,8 @@ int main(int argc, char** argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
 
     Gallery gallery(out);
+    // the PC live pane first, over a simulated recorder of its own (before the walks have used the device layer)
+    livePaneScreens(gallery);
     for (ScreenModule module : kPcModules) module(gallery);
     for (ScreenModule module : kWalkModules) module(gallery);
 

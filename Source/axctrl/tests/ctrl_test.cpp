@@ -362,3 +362,15 @@ TEST_F(CtrlTest, TermAndShowWindowReachTheContainer)
     ASSERT_FALSE(shows.empty());
     EXPECT_EQ(shows.back().wParam, static_cast<WPARAM>(FALSE));
 }
+
+TEST_F(CtrlTest, AboutBoxNamesTheControlAndItsVersion)
+{
+    makeControl();
+    QString text;
+    answerDialogs({[&text](QDialog* d) {
+        if (auto* box = qobject_cast<QMessageBox*>(d)) text = box->text();
+        d->reject();
+    }});
+    ASSERT_EQ(oxwyn::invokeDispatch(m_ctrl.get(), DISPID_ABOUTBOX, DISPATCH_METHOD, nullptr, nullptr), S_OK);
+    EXPECT_EQ(text, QStringLiteral("Oxwyn Control\nVersion 1.0"));
+}

@@ -93,7 +93,7 @@ void CLiveDisplayApp::forgetPassword()
 int CLiveDisplayApp::connect()
 {
     if (m_connected) return 1;
-    if (m_pane.hasConnector() &&
+    if (m_pane.hasConnector() && !m_pane.m_ending &&
         m_pane.connector().Connect(m_address.c_str(), m_port, m_userId.c_str(), m_password.c_str()) != 0) {
         displayLog(0, QStringLiteral("Oxwyn.Live Server(%1) Connect Success.").arg(q(m_address)));
         m_connected = true;
@@ -108,7 +108,8 @@ int CLiveDisplayApp::connect()
 
 void CLiveDisplayApp::disconnect()
 {
-    if (m_pane.hasConnector() && m_pane.connector().DisConnect) {
+    // a terminated connector is not called again
+    if (m_pane.hasConnector() && !m_pane.m_ending) {
         m_pane.connector().DisConnect();
     }
     m_connected = false;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <string>
 
 // The live display library's state: where its files are, the last connection values, and its one pane. Built when
@@ -26,8 +27,8 @@ public:
     std::u16string m_address, m_userId;
     int m_port = 0;
     int m_checkUser = 0;
-    bool m_connected = false;
-    UINT m_mouseMoveMessage = 0; // "UWM_MOUSEMOVE_USER_MSG"
+    std::atomic<bool> m_connected{false}; // cleared by the connector's answers too
+    UINT m_mouseMoveMessage = 0;          // "UWM_MOUSEMOVE_USER_MSG"
     CAxPaneLive m_pane;
 
     // the password, only while a connection needs it

@@ -718,8 +718,8 @@ QString liveSkin(QString& strings)
     s << "LIVE_MAIN_CONTROL_BG_Y=146\nLIVE_MAIN_TIME_BG_Y=10\nLIVE_SCREEN_X=5\nLIVE_SCREEN_Y=10\n";
     s << "LIVE_MAIN_CI_X=176\nLIVE_MAIN_CI_Y=80\nLIVE_MAIN_CI_CX=150\nLIVE_MAIN_CI_CY=61\n";
     s << "LIVE_MAIN_VERSION_X=176\nLIVE_MAIN_VERSION_Y=744\n";
-    s << "LIVE_MAIN_DISPLAY_DATE_X=172\nLIVE_MAIN_DISPLAY_DATE_Y=20\n";
-    s << "LIVE_MAIN_DISPLAY_TIME_X=148\nLIVE_MAIN_DISPLAY_TIME_Y=46\n";
+    s << "LIVE_MAIN_DISPLAY_DATE_X=162\nLIVE_MAIN_DISPLAY_DATE_Y=20\n";
+    s << "LIVE_MAIN_DISPLAY_TIME_X=138\nLIVE_MAIN_DISPLAY_TIME_Y=44\n";
     s << "LIVE_MAIN_DISPLAY_PLAYTIME_X=172\nLIVE_MAIN_DISPLAY_PLAYTIME_Y=30\n";
     s << "LIVE_DIVISION="
       << QStringLiteral("0x%1").arg(0x810881A9u, 8, 16, QLatin1Char('0')).toUpper().replace("0X", "0x") << "\n";
@@ -907,7 +907,7 @@ QString searchSkin(QString& strings)
 QString displayIni()
 {
     return QStringLiteral("[TIMER]\n"
-                          "date_font_h=20\ntime_font_h=18\nplay_time_font_h=14\n"
+                          "date_font_h=16\ntime_font_h=18\nplay_time_font_h=14\n"
                           "color_bg_r=30\ncolor_bg_g=36\ncolor_bg_b=45\n"
                           "date_color_txt_r=216\ndate_color_txt_g=222\ndate_color_txt_b=230\n"
                           "time_color_txt_r=106\ntime_color_txt_g=168\ntime_color_txt_b=238\n"

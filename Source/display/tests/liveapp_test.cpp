@@ -1,6 +1,7 @@
 #include "display/live/clivedisplayapp.h"
 #include "display/live/liveexports.h"
 #include "displayfixture.h"
+#include "fakeliveconnector.h"
 #include "win/loader.h"
 
 #include <QDir>
@@ -64,6 +65,8 @@ protected:
     {
         liveDisplayLoad(moduleFolder().toStdU16String());
         CLiveDisplayApp& app = liveDisplayApp();
+        FakeLiveConnector::get().reset();
+        app.m_pane.connector() = FakeLiveConnector::binding();
         app.m_pane.connector().Connect = &ScriptedConnector::connect;
         app.m_pane.connector().DisConnect = &ScriptedConnector::disconnect;
         return app;
@@ -173,7 +176,8 @@ TEST_F(LiveAppTest, CreateMakesThePaneWindow)
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->parentWidget(), m_parent.widget());
     EXPECT_EQ(pane->objectName(), QStringLiteral("14000"));
-    EXPECT_EQ(pane->geometry(), QRect(0, 0, 100, 100));
+    // the size of the image ini's pane (its defaults here)
+    EXPECT_EQ(pane->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(liveDisplayApp().m_serverType, 1);
     EXPECT_EQ(liveDisplayApp().m_pane.m_serverType, 1);
     EXPECT_EQ(Create(m_parent.widget(), 1), pane);

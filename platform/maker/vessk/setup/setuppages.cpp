@@ -19,6 +19,7 @@ namespace
 constexpr int kNotifyConnect = 0x10001;
 constexpr int kNotifyExit = 0x10002;
 constexpr int kNotifySetupLoad = 0x40001;
+constexpr int kPageCount = 4; // Layout, Colour, Information, Configuration
 
 // The setup handle's pages: one session, its window in the host. The calls come from the host's thread; the
 // session's reader thread reports a lost connection.
@@ -75,7 +76,8 @@ public:
                 m_window = w;
             }
             w->setEnd([this](int code) { ended(code); });
-            w->load([this](int code) { emitNotify(kNotifySetupLoad, code); });
+            // the pages' count once they are loaded, or the error
+            w->load([this](int code) { emitNotify(kNotifySetupLoad, code == 0 ? kPageCount : code); });
         };
         if (QThread::currentThread() == host->thread())
             build();

@@ -27,15 +27,15 @@ class Client;
 namespace vessk
 {
 
-// Error codes of the setup handle (negative; 0 is success).
+// Error codes of the setup handle (negative; 0 is success), the values of Vessk's own codes.
 enum SetupError {
     ErrArgument = -1, // an empty address, a port outside 1-65535, no window
-    ErrConnect = -2,  // the recorder cannot be reached
-    ErrLogin = -3,    // user or password refused
-    ErrRight = -4,    // the user has no setup right
-    ErrLost = -5,     // the connection ended
-    ErrState = -6,    // a step out of order (connect before log-in, twice)
-    ErrRecorder = -7, // the recorder refused a file or answered out of form
+    ErrState = -2,    // a step out of order (connect before log-in, twice)
+    ErrConnect = -3,  // the recorder cannot be reached
+    ErrLost = -3,     // the connection broke
+    ErrLogin = -4,    // user or password refused
+    ErrRight = -5,    // the user has no setup right
+    ErrRecorder = -5, // the recorder refused a file or a request
 };
 
 class SetupSession

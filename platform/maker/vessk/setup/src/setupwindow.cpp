@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -42,8 +44,7 @@ const char kStyle[] = R"(
 #setupHeader QLabel { color: white; }
 #setupTitle { font-size: 15px; font-weight: bold; }
 #setupPeer { color: #c9d6e8; }
-QTreeWidget#setupNav { background: white; border: 1px solid #c8d0da; border-radius: 4px; padding: 4px;
-    font-size: 12px; }
+QTreeWidget#setupNav { background: white; border: 1px solid #c8d0da; border-radius: 4px; padding: 4px; }
 QTreeWidget#setupNav::item { padding: 6px 4px; }
 QTreeWidget#setupNav { show-decoration-selected: 0; }
 QListWidget#colourCameras { background: white; border: 1px solid #c8d0da; border-radius: 4px; }
@@ -57,6 +58,8 @@ QGroupBox QLabel, QGroupBox QLineEdit, QGroupBox QSpinBox, QGroupBox QListWidget
 QGroupBox QPushButton, QGroupBox QToolButton { font-weight: normal; }
 #pageTitle { font-size: 16px; font-weight: bold; color: #1d3557; }
 #pageHint { color: #5a6675; }
+#configSlot { font-weight: bold; color: #1d3557; padding-top: 6px; }
+#configInner { background: transparent; }
 QToolButton[layoutButton="true"] { background: #f7f9fb; border: 1px solid #c8d0da; border-radius: 4px; padding: 4px; }
 QToolButton[layoutButton="true"]:checked { background: #dce9fb; border: 2px solid #2a6fdb; }
 QPushButton { padding: 5px 16px; border: 1px solid #9aa7b6; border-radius: 3px; background: #fdfdfe; }
@@ -860,7 +863,8 @@ QWidget* SetupWindow::makeConfigPage()
     auto* h = new QHBoxLayout;
     m_confGroups = new QListWidget(page);
     m_confGroups->setObjectName(QStringLiteral("configGroups"));
-    m_confGroups->setFixedWidth(130);
+    m_confGroups->setFixedWidth(150);
+    m_confGroups->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_confStack = new QStackedWidget(page);
     h->addWidget(m_confGroups);
     h->addWidget(m_confStack, 1);
@@ -869,6 +873,41 @@ QWidget* SetupWindow::makeConfigPage()
                      [this](const QString& group) { showConfigGroup(group); });
     return page;
 }
+
+namespace
+{
+
+// What numbered keys of a section stand for ("id00", "pw00", ... of one user).
+QString slotWord(const QString& group)
+{
+    if (group == QLatin1String("USER")) return QStringLiteral("User");
+    if (group == QLatin1String("CAMERA") || group == QLatin1String("COLOR") || group == QLatin1String("MOTION") ||
+        group == QLatin1String("PRIVATE") || group == QLatin1String("RECORD"))
+        return QStringLiteral("Camera");
+    return QStringLiteral("No.");
+}
+
+// Entries of a section in the order shown: keys without a number first, then by their two-digit number when more
+// than one kind of key is numbered (the fields of one user together); the file's order otherwise.
+std::vector<std::pair<int, const ConfText::Entry*>> shownOrder(const std::vector<const ConfText::Entry*>& entries)
+{
+    static const QRegularExpression kNumbered(QStringLiteral("^([A-Za-z_]+)([0-9]{2})$"));
+    std::vector<std::pair<int, const ConfText::Entry*>> out;
+    QSet<QString> prefixes;
+    for (const ConfText::Entry* e : entries) {
+        const QRegularExpressionMatch m = kNumbered.match(e->key);
+        if (m.hasMatch()) prefixes.insert(m.captured(1));
+        out.emplace_back(m.hasMatch() ? m.captured(2).toInt() : -1, e);
+    }
+    if (prefixes.size() < 2) {
+        for (auto& o : out) o.first = -1;
+        return out;
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
+}
+
+} // namespace
 
 void SetupWindow::buildConfigFields()
 {
@@ -886,11 +925,26 @@ void SetupWindow::buildConfigFields()
         auto* scroll = new QScrollArea(m_confStack);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
-        auto* box = new QGroupBox(group.isEmpty() ? QStringLiteral("General") : group);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->viewport()->setAutoFillBackground(false);
+        auto* inner = new QWidget;
+        inner->setObjectName(QStringLiteral("configInner"));
+        auto* il = new QVBoxLayout(inner);
+        il->setContentsMargins(0, 0, 8, 0);
+        auto* box = new QGroupBox(group.isEmpty() ? QStringLiteral("General") : group, inner);
+        il->addWidget(box);
+        il->addStretch(1);
         auto* form = new QFormLayout(box);
         form->setLabelAlignment(Qt::AlignRight);
         form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-        for (const ConfText::Entry* e : entries) {
+        int slot = -1;
+        for (const auto& [number, e] : shownOrder(entries)) {
+            if (number >= 0 && number != slot) {
+                slot = number;
+                auto* heading = new QLabel(QStringLiteral("%1 %2").arg(slotWord(group)).arg(number + 1), box);
+                heading->setObjectName(QStringLiteral("configSlot"));
+                form->addRow(heading);
+            }
             auto* edit = new QLineEdit(e->value, box);
             const QString id = group + QLatin1Char('/') + e->key;
             edit->setObjectName(QStringLiteral("conf:") + id);
@@ -912,7 +966,7 @@ void SetupWindow::buildConfigFields()
             form->addRow(e->key, edit);
             m_confFields[id] = edit;
         }
-        scroll->setWidget(box);
+        scroll->setWidget(inner);
         m_confPages[group] = m_confStack->addWidget(scroll);
         m_confGroups->addItem(group.isEmpty() ? QStringLiteral("General") : group);
     }

@@ -273,7 +273,7 @@ protected:
         EXPECT_EQ(pages->setWindow(&host), 0);
         EXPECT_EQ(pages->connect(), 0) << pages->reason();
         EXPECT_TRUE(QTest::qWaitFor([&] { return notes.count(0x40001) > 0; }, 10000));
-        EXPECT_EQ(notes.last(0x40001), 0);
+        EXPECT_EQ(notes.last(0x40001), 4); // the pages' count
         return host.findChild<vessk::SetupWindow*>();
     }
     template <typename T> T* child(const char* name) { return host.findChild<T*>(QLatin1String(name)); }
