@@ -630,6 +630,8 @@ LRESULT CAxPaneSearch::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (lParam) *reinterpret_cast<int*>(lParam) = m_lastMouseMessage == WM_MBUTTONDOWN ? 1 : 0;
         return 0;
     case UM_SERVERLIST_READY:
+        // the server list's arrival makes both ready; the host's "OnReady" only says it again
+        m_hostReady = true;
         buildGrid(m_connector.GetSession ? m_connector.GetSession() : nullptr);
         return 0;
     case UM_DISPLAY_READY:

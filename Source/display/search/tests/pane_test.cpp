@@ -222,6 +222,19 @@ TEST_F(PaneWindowTest, ReadyMessageNeedsBothFlagsThenQueuesReadyAndStartsOneWork
     EXPECT_EQ(pane->commandBusy(), 0);
 }
 
+TEST_F(PaneWindowTest, TheServerListsArrivalIsReadyWithoutTheHost)
+{
+    connector.sendResult = 1;
+    ASSERT_NE(pane->create(m_parent.widget()), nullptr);
+    connector.session.channelCount = 6;
+    connector.session.state = 3;
+    SendMessageW(pane->hwnd(), UM_SERVERLIST_READY, 8000, 0);
+    EXPECT_TRUE(pane->workThreadRunning());
+    ASSERT_TRUE(until([&] { return !connector.sent.empty(); }));
+    EXPECT_EQ(connector.sent[0].type, VQ_LatestEventDate);
+    pane->endProcess();
+}
+
 // ---- connector start ----
 
 using ConnectorStartTest = SearchFixture;
