@@ -464,7 +464,16 @@ bool Walk::openSetupPage(int id)
         steps += p->category == info->category;
     for (int i = 0; i < steps; ++i) key(QStringLiteral("DOWN"));
     key(QStringLiteral("ENTER"));
-    return waitFor([this, id] { return setupPageShown() == id; }, 40);
+    if (!waitFor([this, id] { return setupPageShown() == id; }, 40)) return false;
+    // the page's own request of its showing has gone out and its notice, if any, has closed, as before a user's
+    // first key
+    waitFor([this] {
+        auto* f = qobject_cast<TSetupWnd*>(m_main->m_wnd[Wnd_Setup]);
+        TSetupPage* p = f ? f->shownPage() : nullptr;
+        return !p || !p->showPending();
+    });
+    waitNotice();
+    return true;
 }
 
 int Walk::setupPageShown()
