@@ -534,10 +534,10 @@ TEST_F(Loopback, PlaysASeededMinuteWithTimesInsideIt)
         return 0;
     });
 
-    // another camera than the user's
+    // another camera than the user's (the earlier answers dropped first: this one may come at once)
+    rec.locked([&] { return rec.replies.clear(), 0; });
     e->Request(0, u"Control",
                u"<Product id='0'><Session id='0' key='0' type='goto' time='2026-12-10 10:15:00.000'/></Product>", 0);
-    rec.locked([&] { return rec.replies.clear(), 0; });
     EXPECT_EQ(rec.answer("Control").result, "UnknownProtocol");
 }
 
