@@ -24,6 +24,14 @@ void SetupFixture::SetUp()
     g_obj.config->reload(QString());
     m_main->m_setupth->m_startDelayMs = 1;
     m_main->show();
+    // setup opens on a started device, as on the recorder: the start half a second after the first show, with the
+    // status pop-up it raises closed again, is over before the case begins
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_main->m_ready == 1; }, 10000));
+    settle();
+    m_main->sl_hideStatus();
+    QApplication::setActiveWindow(m_main.get());
+    settle();
+    dalsim::clearJournal();
     m_requests = std::make_unique<QSignalSpy>(frame(), &TSetupWnd::sg_request);
 }
 
