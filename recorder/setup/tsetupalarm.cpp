@@ -119,11 +119,7 @@ void TSetupAlarm::build()
 void TSetupAlarm::init(QPixmap* background)
 {
     TSetupPage::init(background);
-    // Apply, Default and the hidden Menu in one row
-    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
-    m_btnApply->move(x, y);
-    m_btnDefault->move(x + step, y);
-    m_btnMenu->move(x + 2 * step, y);
+    placeCommonRow();
     relink();
 }
 

@@ -56,10 +56,7 @@ void TSetupAudio::build()
 void TSetupAudio::init(QPixmap* background)
 {
     TSetupPage::init(background);
-    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
-    m_btnApply->move(x, y);
-    m_btnDefault->move(x + step, y);
-    m_btnMenu->move(x + 2 * step, y);
+    placeCommonRow();
     link(CtlTable, To_OwnPage, To_OwnPage, CtlOut, To_Category);
     link(CtlOut, To_OwnPage, To_OwnPage, To_Apply, CtlTable);
     link(CtlOut + 1, To_Default, To_Ok, To_Category, CtlOut); // Apply

@@ -216,6 +216,14 @@ void TSetupPage::disconnectFrom()
     m_ownConns.clear();
 }
 
+void TSetupPage::placeCommonRow()
+{
+    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
+    m_btnApply->move(x, y);
+    m_btnDefault->move(x + step, y);
+    m_btnMenu->move(x + 2 * step, y);
+}
+
 int TSetupPage::addCameraRow(int down)
 {
     if (!m_camButtons.empty()) return m_firstCamCtl;

@@ -79,10 +79,7 @@ void TSetupPtz::build()
 void TSetupPtz::init(QPixmap* background)
 {
     TSetupPage::init(background);
-    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
-    m_btnApply->move(x, y);
-    m_btnDefault->move(x + step, y);
-    m_btnMenu->move(x + 2 * step, y);
+    placeCommonRow();
     const int pad = int(m_ctls.size()) - 3; // the pad, then Apply and Default
     link(pad + 1, To_Default, To_Ok, To_Category, pad);
     link(pad + 2, To_Ok, To_Apply, To_Category, pad);
