@@ -314,6 +314,7 @@ void TSetupPage::evtShow()
 
 void TSetupPage::evtHide()
 {
+    closeDialogs();
     m_showTimer->stop();
     if (m_info && m_info->preview) emit sg_action(Act_PipEnd, 0, 0);
 }

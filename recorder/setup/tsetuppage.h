@@ -82,7 +82,7 @@ public:
     virtual void answer(int type, void* data);
     // Non-zero when the page must not be left now (it has told the user why).
     virtual int leaveCheck() { return 0; }
-    // Closes the page's own open dialogs with their CANCEL (the frame's hide).
+    // Closes the page's own open dialogs with their CANCEL (the page's hide and the frame's).
     virtual void closeDialogs() {}
     // The preview area in page coordinates (preview pages).
     virtual QRect previewArea() const { return m_previewArea; }

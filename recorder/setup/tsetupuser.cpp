@@ -414,7 +414,6 @@ void TSetupUser::endPassword()
 
 void TSetupUser::evtHide()
 {
-    closeDialogs();
     endPassword();
     TSetupPage::evtHide();
 }
