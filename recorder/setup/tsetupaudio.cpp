@@ -12,8 +12,6 @@
 #include "toolkit/tcombo.h"
 #include "toolkit/tres.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -159,10 +157,7 @@ void TSetupAudio::evtKeydown(int key)
         return;
     case Qt::Key_Enter:
         m_focus = keymapFocus(m_keymap.data(), int(m_keymap.size()));
-        if (m_focus == m_table)
-            QCoreApplication::postEvent(m_table, new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier));
-        else
-            postSpace(m_focus, true);
+        passEnter(m_table, true);
         return;
     default:
         keymapKeydown(key, m_keymap.data(), int(m_keymap.size()), m_fallback);
@@ -172,8 +167,5 @@ void TSetupAudio::evtKeydown(int key)
 void TSetupAudio::evtKeyup(int key)
 {
     if (key != Qt::Key_Enter) return;
-    if (m_focus && m_focus == m_table)
-        QCoreApplication::postEvent(m_table, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Enter, Qt::NoModifier));
-    else
-        postSpace(m_focus, false);
+    passEnter(m_table, false);
 }

@@ -13,7 +13,9 @@
 #include "toolkit/tres.h"
 #include "toolkit/tslider.h"
 
+#include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -429,6 +431,15 @@ void TSetupPage::focusSelectedCamera(int key)
         m_focus = selected;
         m_focus->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void TSetupPage::passEnter(QWidget* own, bool press)
+{
+    if (m_focus && m_focus == own)
+        QCoreApplication::postEvent(
+            own, new QKeyEvent(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Enter, Qt::NoModifier));
+    else
+        postSpace(m_focus, press);
 }
 
 void TSetupPage::evtKeyup(int key)

@@ -185,6 +185,9 @@ protected:
 
     // After a key move: Up or Down onto the first camera button lands on the selected camera's.
     void focusSelectedCamera(int key);
+    // Enter pressed or released on the focused control: `own` (a table, grid or pad that takes Enter itself) gets
+    // the Enter key, any other control a Space.
+    void passEnter(QWidget* own, bool press);
     QWidget* target(int t, int self) const;
     void buildKeymap();
     void createCommonButtons();

@@ -12,8 +12,6 @@
 #include "toolkit/tptzbtn.h"
 #include "toolkit/tres.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPainter>
 
 #include <cstring>
@@ -227,10 +225,7 @@ void TSetupPtz::evtKeydown(int key)
         return;
     case Qt::Key_Enter:
         m_focus = keymapFocus(m_keymap.data(), count);
-        if (m_focus == m_pad)
-            QCoreApplication::postEvent(m_pad, new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier));
-        else
-            postSpace(m_focus, true);
+        passEnter(m_pad, true);
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:

@@ -7,8 +7,6 @@
 #include "toolkit/tbutton.h"
 #include "toolkit/tres.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -177,12 +175,8 @@ void TSetupZonePage::evtKeydown(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         m_focus = keymapFocus(map, count);
-        if (!m_focus) return;
         // Enter puts the grid into its edit lock; any other control is pressed
-        if (m_focus == m_grid)
-            QCoreApplication::postEvent(m_grid, new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier));
-        else
-            postSpace(m_focus, true);
+        passEnter(m_grid, true);
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:
