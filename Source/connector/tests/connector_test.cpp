@@ -385,22 +385,6 @@ TEST_F(ConnectorTest, BadServerListsLeaveNoChannels)
 
 // ---- commands ----
 
-namespace
-{
-SYSTEMTIME st(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
-{
-    SYSTEMTIME t{};
-    t.wYear = WORD(y);
-    t.wMonth = WORD(mo);
-    t.wDay = WORD(d);
-    t.wHour = WORD(h);
-    t.wMinute = WORD(mi);
-    t.wSecond = WORD(s);
-    t.wMilliseconds = WORD(ms);
-    return t;
-}
-} // namespace
-
 TEST_F(ConnectorTest, CommandsToXml)
 {
     loggedIn();
