@@ -54,9 +54,7 @@ CTessaroLive::~CTessaroLive()
         m_player.Close();
         m_playing.reset();
     }
-    if (m_engine && m_engine != m_testEngine) delete m_engine;
-    m_engine = nullptr;
-    if (m_engineModule) FreeLibrary(m_engineModule);
+    oxwyn::deleteEngine(m_engine, m_testEngine, m_engineModule);
     if (m_hwnd) DestroyWindow(m_hwnd);
 }
 
