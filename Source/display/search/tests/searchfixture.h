@@ -267,6 +267,18 @@ public:
         connector.session.state = 3;
         pane->buildGrid(&connector.session);
     }
+    // the pane open on 2024-03-05 with `division` cells showing the channels of `visible`, in a search mode if given
+    void openOnDay(int division, uint32_t visible, int searchMode = -1)
+    {
+        open(4);
+        PackedTime t;
+        packTime(st(2024, 3, 5), t);
+        pane->setCurrentDateTime(t);
+        if (searchMode >= 0) pane->setSearchMode(searchMode);
+        pane->m_division = division;
+        pane->m_visibleMask = visible;
+        pane->LayoutDisplays(visible);
+    }
     // runs the window thread's messages (posted ones included)
     void pump() { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
     std::vector<VQCommand> queuedRequests()
