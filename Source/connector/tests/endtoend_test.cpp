@@ -1,6 +1,6 @@
 // Both connectors against the simulated recorder's network service (net=on) with the real engines, codec and
-// scaler loaded from the module folder: live pictures of four cameras decoded, a seeded minute played back through
-// the frame queues.
+// scaler loaded from the module folder: live pictures of four cameras decoded, live sound played, a seeded minute
+// played back through the frame queues.
 #include "binders/ccodeclibrary.h"
 #include "binders/cloglibrary.h"
 #include "connector/cscalelibrary.h"
@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -41,9 +42,16 @@ struct Pane {
     BITMAPINFOHEADER last{};
     bool pictureSane = true;
     std::vector<std::string> notes;
+    std::vector<std::string> answers; // request names
 };
 
 void onResponse(int32_t, const char16_t*, const char16_t*, const char16_t*, int32_t, void*) {}
+void onAnswer(int32_t, const char16_t* name, const char16_t*, const char16_t*, int32_t, void* ctx)
+{
+    auto* p = static_cast<Pane*>(ctx);
+    std::lock_guard<std::mutex> l(p->lock);
+    p->answers.push_back(win::toUtf8(name));
+}
 void onEvent(int32_t, int32_t, const void*, void*) {}
 void onVideo(int32_t, int32_t channel, const char16_t*, const Tessaro::VideoFrameHeader* h, const BITMAPINFOHEADER* b,
              const void* picture, void* ctx)
@@ -162,6 +170,40 @@ TEST_F(EndToEnd, LiveConnectorDecodesPicturesOfFourCameras)
     EXPECT_EQ(pane.last.biCompression, FOURCC_YUY2);
     EXPECT_EQ(pane.last.biSizeImage, 352u * 240u * 2u);
     EXPECT_TRUE(pane.pictureSane);
+}
+
+TEST_F(EndToEnd, LiveConnectorPlaysTheSoundOfTheChosenCamera)
+{
+    live = std::make_unique<CTessaroLive>();
+    live->setCodecEntries(codecEntries(*codec, *scale));
+    LiveConnectorInitArgs a;
+    a.parent = parent;
+    a.engineMode = 0;
+    ASSERT_EQ(live->init(a), 1);
+    live->setCallBack(onAnswer, onEvent, onVideo, nullptr, nullptr, &pane);
+    ASSERT_EQ(live->connect(u"127.0.0.1", port, u"admin", u"s3cret"), 1);
+    ASSERT_TRUE(until([&] { return live->getSession() && live->getSession()->channelCount == 16; }));
+
+    VQCommand c{};
+    c.type = 23;
+    c.channelMask = 0x1;
+    reinterpret_cast<uint8_t*>(&c.startTime)[0] = 1;
+    // the player opens on the first packet it decodes; an answer comes after the packets sent before it, on the
+    // same engine thread, so once it is here the player can be looked at
+    size_t asked = 0;
+    ASSERT_TRUE(until([&] {
+        {
+            std::lock_guard<std::mutex> l(pane.lock);
+            if (std::count(pane.answers.begin(), pane.answers.end(), "LiveAudio") < std::ptrdiff_t(asked))
+                return false;
+        }
+        if (live->player().isOpen()) return true;
+        ++asked;
+        return live->sendVQCommand(&c) == 0; // a refused request ends the wait
+    }));
+    EXPECT_EQ(live->currentAudio(), std::make_pair(0, 0));
+    std::lock_guard<std::mutex> l(pane.lock);
+    EXPECT_TRUE(pane.pictures.empty());
 }
 
 TEST_F(EndToEnd, SearchConnectorPlaysASeededMinuteThroughItsQueues)
