@@ -36,6 +36,9 @@ void Connection::start()
         m_peer = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
     }
     m_impl->socket.set_option(asio::ip::tcp::no_delay(true), ec);
+    // few bytes in flight: the peer reads them while they are still in the cache (a send buffer grown by the kernel
+    // to megabytes costs twice the CPU time for a burst of pictures)
+    m_impl->socket.set_option(asio::socket_base::send_buffer_size(256 * 1024), ec);
     readHead();
 }
 
