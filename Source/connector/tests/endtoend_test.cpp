@@ -126,6 +126,29 @@ protected:
         return true;
     }
 
+    // the live connector, logged in and with the recorder's 16 cameras
+    void connectLive()
+    {
+        live = std::make_unique<CTessaroLive>();
+        live->setCodecEntries(codecEntries(*codec, *scale));
+        LiveConnectorInitArgs a;
+        a.parent = parent;
+        a.engineMode = 0;
+        ASSERT_EQ(live->init(a), 1);
+        live->setCallBack(onAnswer, onEvent, onVideo, nullptr, nullptr, &pane);
+        ASSERT_EQ(live->connect(u"127.0.0.1", port, u"admin", u"s3cret"), 1);
+        ASSERT_TRUE(until([&] { return live->getSession() && live->getSession()->channelCount == 16; }));
+    }
+    // a live request (22 video, 23 audio) switching the channels of `mask` on
+    static VQCommand liveOn(int32_t type, uint32_t mask)
+    {
+        VQCommand c{};
+        c.type = type;
+        c.channelMask = mask;
+        reinterpret_cast<uint8_t*>(&c.startTime)[0] = 1;
+        return c;
+    }
+
     int port = 0;
     CLogLibrary log;
     std::unique_ptr<CCodecLibrary> codec;
@@ -141,20 +164,8 @@ protected:
 
 TEST_F(EndToEnd, LiveConnectorDecodesPicturesOfFourCameras)
 {
-    live = std::make_unique<CTessaroLive>();
-    live->setCodecEntries(codecEntries(*codec, *scale));
-    LiveConnectorInitArgs a;
-    a.parent = parent;
-    a.engineMode = 0;
-    ASSERT_EQ(live->init(a), 1);
-    live->setCallBack(onResponse, onEvent, onVideo, nullptr, nullptr, &pane);
-    ASSERT_EQ(live->connect(u"127.0.0.1", port, u"admin", u"s3cret"), 1);
-    ASSERT_TRUE(until([&] { return live->getSession() && live->getSession()->channelCount == 16; }));
-
-    VQCommand c{};
-    c.type = 22;
-    c.channelMask = 0xF;
-    reinterpret_cast<uint8_t*>(&c.startTime)[0] = 1;
+    ASSERT_NO_FATAL_FAILURE(connectLive());
+    const VQCommand c = liveOn(22, 0xF);
     ASSERT_EQ(live->sendVQCommand(&c), 1);
     ASSERT_TRUE(until([&] {
         std::lock_guard<std::mutex> l(pane.lock);
@@ -174,20 +185,8 @@ TEST_F(EndToEnd, LiveConnectorDecodesPicturesOfFourCameras)
 
 TEST_F(EndToEnd, LiveConnectorPlaysTheSoundOfTheChosenCamera)
 {
-    live = std::make_unique<CTessaroLive>();
-    live->setCodecEntries(codecEntries(*codec, *scale));
-    LiveConnectorInitArgs a;
-    a.parent = parent;
-    a.engineMode = 0;
-    ASSERT_EQ(live->init(a), 1);
-    live->setCallBack(onAnswer, onEvent, onVideo, nullptr, nullptr, &pane);
-    ASSERT_EQ(live->connect(u"127.0.0.1", port, u"admin", u"s3cret"), 1);
-    ASSERT_TRUE(until([&] { return live->getSession() && live->getSession()->channelCount == 16; }));
-
-    VQCommand c{};
-    c.type = 23;
-    c.channelMask = 0x1;
-    reinterpret_cast<uint8_t*>(&c.startTime)[0] = 1;
+    ASSERT_NO_FATAL_FAILURE(connectLive());
+    const VQCommand c = liveOn(23, 0x1);
     // the player opens on the first packet it decodes; an answer comes after the packets sent before it, on the
     // same engine thread, so once it is here the player can be looked at
     size_t asked = 0;
