@@ -71,7 +71,7 @@ struct Sound {
 int fromMuLaw(uint8_t b)
 {
     b = uint8_t(~b);
-    const int t = ((b & 0x0F) << 3) + 0x84 << ((b & 0x70) >> 4);
+    const int t = (((b & 0x0F) << 3) + 0x84) << ((b & 0x70) >> 4);
     return b & 0x80 ? 0x84 - t : t - 0x84;
 }
 
