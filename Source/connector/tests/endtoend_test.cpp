@@ -10,6 +10,7 @@
 #include "libdal/dalsim.h"
 #include "pcsandbox.h"
 #include "sandbox.h"
+#include "win/waveout.h"
 #include "win/wtext.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
@@ -42,16 +44,9 @@ struct Pane {
     BITMAPINFOHEADER last{};
     bool pictureSane = true;
     std::vector<std::string> notes;
-    std::vector<std::string> answers; // request names
 };
 
 void onResponse(int32_t, const char16_t*, const char16_t*, const char16_t*, int32_t, void*) {}
-void onAnswer(int32_t, const char16_t* name, const char16_t*, const char16_t*, int32_t, void* ctx)
-{
-    auto* p = static_cast<Pane*>(ctx);
-    std::lock_guard<std::mutex> l(p->lock);
-    p->answers.push_back(win::toUtf8(name));
-}
 void onEvent(int32_t, int32_t, const void*, void*) {}
 void onVideo(int32_t, int32_t channel, const char16_t*, const Tessaro::VideoFrameHeader* h, const BITMAPINFOHEADER* b,
              const void* picture, void* ctx)
@@ -135,7 +130,7 @@ protected:
         a.parent = parent;
         a.engineMode = 0;
         ASSERT_EQ(live->init(a), 1);
-        live->setCallBack(onAnswer, onEvent, onVideo, nullptr, nullptr, &pane);
+        live->setCallBack(onResponse, onEvent, onVideo, nullptr, nullptr, &pane);
         ASSERT_EQ(live->connect(u"127.0.0.1", port, u"admin", u"s3cret"), 1);
         ASSERT_TRUE(until([&] { return live->getSession() && live->getSession()->channelCount == 16; }));
     }
@@ -185,23 +180,58 @@ TEST_F(EndToEnd, LiveConnectorDecodesPicturesOfFourCameras)
 
 TEST_F(EndToEnd, LiveConnectorPlaysTheSoundOfTheChosenCamera)
 {
+    // what the player hands to the sound device, from the engine's thread
+    struct Heard {
+        std::mutex lock; // guards everything below
+        WAVEFORMATEX format{};
+        size_t bytes = 0;
+        int peak = 0;
+    };
+    auto heard = std::make_shared<Heard>();
+    struct Ear : win::AudioSink {
+        std::shared_ptr<Heard> heard;
+        bool open(const WAVEFORMATEX& f) override
+        {
+            std::lock_guard<std::mutex> l(heard->lock);
+            heard->format = f;
+            return true;
+        }
+        void play(WAVEHDR* h) override
+        {
+            {
+                std::lock_guard<std::mutex> l(heard->lock);
+                const auto* pcm = reinterpret_cast<const int16_t*>(h->lpData);
+                for (DWORD i = 0; i < h->dwBufferLength / 2; ++i) heard->peak = std::max(heard->peak, std::abs(pcm[i]));
+                heard->bytes += h->dwBufferLength;
+            }
+            markDone(h);
+        }
+        void reset() override {}
+    };
+    win::setAudioSinkFactory([heard] {
+        auto ear = std::make_unique<Ear>();
+        ear->heard = heard;
+        return ear;
+    });
+    struct Unset {
+        ~Unset() { win::setAudioSinkFactory({}); }
+    } unset;
+
     ASSERT_NO_FATAL_FAILURE(connectLive());
     const VQCommand c = liveOn(23, 0x1);
-    // the player opens on the first packet it decodes; an answer comes after the packets sent before it, on the
-    // same engine thread, so once it is here the player can be looked at
-    size_t asked = 0;
+    ASSERT_EQ(live->sendVQCommand(&c), 1);
+    // half a second of sound at 8 kHz, as 16-bit samples
     ASSERT_TRUE(until([&] {
-        {
-            std::lock_guard<std::mutex> l(pane.lock);
-            if (std::count(pane.answers.begin(), pane.answers.end(), "LiveAudio") < std::ptrdiff_t(asked))
-                return false;
-        }
-        if (live->player().isOpen()) return true;
-        ++asked;
-        return live->sendVQCommand(&c) == 0; // a refused request ends the wait
+        std::lock_guard<std::mutex> l(heard->lock);
+        return heard->bytes >= 8000;
     }));
     EXPECT_EQ(live->currentAudio(), std::make_pair(0, 0));
-    std::lock_guard<std::mutex> l(pane.lock);
+    std::lock_guard<std::mutex> l(heard->lock);
+    EXPECT_EQ(heard->format.nSamplesPerSec, 8000u);
+    EXPECT_EQ(heard->format.nChannels, 1);
+    EXPECT_EQ(heard->format.wBitsPerSample, 16);
+    EXPECT_GT(heard->peak, 4000); // the beep, not silence
+    std::lock_guard<std::mutex> p(pane.lock);
     EXPECT_TRUE(pane.pictures.empty());
 }
 
