@@ -16,6 +16,15 @@
 #include <string>
 #include <vector>
 
+// What both connectors' Init take: the parent window, the pane, the engine's mode and its InitOption values.
+struct EngineInitArgs {
+    HWND parent = nullptr;
+    void* pane = nullptr;
+    int32_t engineMode = 2;
+    int32_t maxSession = 0, maxThread = 0, maxTTL = 0, maxMTU = 0, maxRecvBuff = 0, maxSendBuff = 0;
+    int32_t videoBuffering = 0;
+};
+
 template <typename Session> class ConnectorTables
 {
 protected:

@@ -1199,8 +1199,8 @@ private:
     std::vector<EncnCamCfg> m_streams;             // empty: every stream on at the default
     std::map<int, std::vector<dal::Jpeg>> m_loops; // by camera, resolution and quality
     uint32_t m_liveFrames[DAL_MAX_CAMERAS] = {};
-    uint32_t m_audioInputs = 0; // as of the last LiveAudio request
-    std::map<int, std::vector<dal::Sound>> m_tones; // by camera
+    uint32_t m_audioInputs = 0;                       // as of the last LiveAudio request
+    std::map<int, std::vector<dal::Sound>> m_tones;   // by camera
     std::chrono::steady_clock::time_point m_soundDue; // of the next sound packet
     uint32_t m_soundPackets = 0;
     int64_t m_soundStamp = 0; // wall-clock ms of the last sound packet

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <string>
 
 // Gives every PC test case a module folder of its own (the folder of the control, where the PC files, their ini
@@ -30,6 +32,8 @@ protected:
     void writeModuleFile(const QString& name, const QByteArray& data) const;
     QByteArray readModuleFile(const QString& name) const;
     QString homePath() const;
+    // runs this thread's messages (posted ones included) until `done` holds; false when the time is up first
+    static bool until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30));
 
     QTemporaryDir m_root;
 

@@ -6,7 +6,7 @@
 #include "display/cdisplayskelvra.h"
 #include "display/cstatusbutton.h"
 #include "display/displayres.h"
-#include "display/skelvratable.h"
+#include "display/skelvralinked.h"
 #include "skelvra/skelvrasim.h"
 #include "skelvra/widgetwindow.h"
 
@@ -19,33 +19,6 @@
 
 namespace
 {
-
-void bindLinked(SkelvraTable& t)
-{
-    t.Init = &Skelvra_Init;
-    t.Term = &Skelvra_Term;
-    t.Create = &Skelvra_Create;
-    t.Destroy = &Skelvra_Destroy;
-    t.Draw = &Skelvra_Draw;
-    t.DrawAsPossible = &Skelvra_DrawAsPossible;
-    t.AddFont = &Skelvra_AddFont;
-    t.SetBackgroundImage = &Skelvra_SetBackgroundImage;
-    t.ModifyStyle = &Skelvra_ModifyStyle;
-    t.GetStyle = &Skelvra_GetStyle;
-    t.AddToGroup = &Skelvra_AddToGroup;
-    t.RemoveFromGroup = &Skelvra_RemoveFromGroup;
-    t.Select = &Skelvra_Select;
-    t.IsSelected = &Skelvra_IsSelected;
-    t.SetBorderColor = &Skelvra_SetBorderColor;
-    t.Clear = &Skelvra_Clear;
-    t.GetImageBuffer = &Skelvra_GetImageBuffer;
-    t.UpdateStatus = &Skelvra_UpdateStatus;
-    t.UpdateText = &Skelvra_UpdateText;
-    t.SaveImage = &Skelvra_SaveImage;
-    t.PrintImage = &Skelvra_PrintImage;
-    t.SetToolMode = &Skelvra_SetToolMode;
-    t.GetToolMode = &Skelvra_GetToolMode;
-}
 
 // one button in its seven looks
 std::vector<Gallery::Tile> buttonStates(Gallery& g, QWidget& host, int bitmap)
@@ -176,7 +149,7 @@ void pcScreens(Gallery& g)
 
     // displays: a picture with its texts and marks, video loss, emergency, selected, idle
     SkelvraTable table;
-    bindLinked(table);
+    bindLinkedSkelvra(table);
     QWidget pane;
     pane.setAutoFillBackground(true);
     pane.setPalette(pal);

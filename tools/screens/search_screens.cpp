@@ -9,6 +9,7 @@
 #include "display/idisplay.h"
 #include "display/search/caxpanesearch.h"
 #include "display/search/cpanecommands.h"
+#include "display/skelvralinked.h"
 #include "skelvra/skelvrasim.h"
 
 #include <QCoreApplication>
@@ -20,33 +21,6 @@
 
 namespace
 {
-
-void bindRenderer(SkelvraTable& t)
-{
-    t.Init = &Skelvra_Init;
-    t.Term = &Skelvra_Term;
-    t.Create = &Skelvra_Create;
-    t.Destroy = &Skelvra_Destroy;
-    t.Draw = &Skelvra_Draw;
-    t.DrawAsPossible = &Skelvra_DrawAsPossible;
-    t.AddFont = &Skelvra_AddFont;
-    t.SetBackgroundImage = &Skelvra_SetBackgroundImage;
-    t.ModifyStyle = &Skelvra_ModifyStyle;
-    t.GetStyle = &Skelvra_GetStyle;
-    t.AddToGroup = &Skelvra_AddToGroup;
-    t.RemoveFromGroup = &Skelvra_RemoveFromGroup;
-    t.Select = &Skelvra_Select;
-    t.IsSelected = &Skelvra_IsSelected;
-    t.SetBorderColor = &Skelvra_SetBorderColor;
-    t.Clear = &Skelvra_Clear;
-    t.GetImageBuffer = &Skelvra_GetImageBuffer;
-    t.UpdateStatus = &Skelvra_UpdateStatus;
-    t.UpdateText = &Skelvra_UpdateText;
-    t.SaveImage = &Skelvra_SaveImage;
-    t.PrintImage = &Skelvra_PrintImage;
-    t.SetToolMode = &Skelvra_SetToolMode;
-    t.GetToolMode = &Skelvra_GetToolMode;
-}
 
 // no recorder here: the connector's start fails at once
 int32_t refuseInit(HWND, void*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint8_t,
@@ -113,7 +87,7 @@ void searchPaneScreens(Gallery& g)
     host.resize(1024, 768);
     {
         CAxPaneSearch pane;
-        bindRenderer(pane.m_renderer);
+        bindLinkedSkelvra(pane.m_renderer);
         pane.connector().Init = &refuseInit;
         pane.connector().Connect = &refuseConnect;
         pane.connector().SetCallBack = &noCallBack;

@@ -6,23 +6,17 @@
 #include "connector/cscalelibrary.h"
 #include "connector/ctessarolive.h"
 #include "connector/ctessaroplayback.h"
-#include "libdal/dal.h"
 #include "libdal/dalsim.h"
 #include "pcsandbox.h"
-#include "sandbox.h"
+#include "simrecorder.h"
 #include "win/waveout.h"
 #include "win/wtext.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -75,21 +69,8 @@ protected:
     void SetUp() override
     {
         PcSandbox::SetUp();
-        const QString root = m_root.path() + QStringLiteral("/dvr-root");
-        for (const char* dir : {"dvr", "tmp", "backup", "var/volatile"}) QDir(root).mkpath(dir);
-        qputenv("DVR_ROOT", QFile::encodeName(root));
-        QFile ini(root + QStringLiteral("/dvr/dalsim.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("cameras=16\nnet=on\nnet_port=0\n");
-        ini.close();
-        dalsim::reset();
-        dalsim::setTickInterval(3600 * 1000);
-        dalsim::setClock(localTime(2026, 12, 17, 12, 0, 0));
-        ASSERT_EQ(DalInit(), 0);
-        DalSetUserInfo(0, "admin", "s3cret", 31, 0xFFFF, 0xFFFF);
-        ASSERT_EQ(DalStart(), 0);
-        port = dalsim::netPort();
-        ASSERT_GT(port, 0);
+        ASSERT_TRUE(recorder.start(m_root.path()));
+        port = recorder.port;
         for (const char* f : {"Velnor.Live.so", "Velnor.Playback.so", "Brantle.so", "Kescale.so"})
             ASSERT_TRUE(installFromPc(QString::fromLatin1(f))) << f;
         codec = std::make_unique<CCodecLibrary>(log, u"EndToEnd");
@@ -104,21 +85,8 @@ protected:
         DestroyWindow(parent);
         scale.reset();
         codec.reset();
-        DalStop();
-        DalExit();
-        dalsim::reset();
-        qunsetenv("DVR_ROOT");
+        recorder.stop();
         PcSandbox::TearDown();
-    }
-    // runs the window's messages until `done` holds or the time is up
-    bool until(const std::function<bool()>& done, std::chrono::seconds limit = 20s)
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
     }
 
     // the live connector, logged in and with the recorder's 16 cameras
@@ -144,6 +112,7 @@ protected:
         return c;
     }
 
+    SimRecorder recorder;
     int port = 0;
     CLogLibrary log;
     std::unique_ptr<CCodecLibrary> codec;

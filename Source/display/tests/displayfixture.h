@@ -2,9 +2,10 @@
 
 #include "display/displaylog.h"
 #include "display/displayres.h"
-#include "display/skelvratable.h"
+#include "display/skelvralinked.h"
+#include "loglines.h"
 #include "pcsandbox.h"
-#include "skelvra/widgetwindow.h"
+#include "recordingwindow.h"
 
 #include <QWidget>
 
@@ -13,53 +14,16 @@
 #include <utility>
 #include <vector>
 
-// A parent window with a handle that records what is posted and sent to it.
-class RecordingWindow
-{
-public:
-    struct Message {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-    };
-    RecordingWindow() : m_window(&m_widget, [this](UINT m, WPARAM w, LPARAM l) { return record(m, w, l); })
+// The displays' parent window, recording what is posted and sent to it.
+struct DisplayParent : RecordingWindow {
+    DisplayParent()
     {
-        m_widget.resize(640, 480);
-        m_hwnd = m_window.create();
-    }
-    HWND hwnd() const { return m_hwnd; }
-    QWidget* widget() { return &m_widget; }
-    std::vector<Message> messages(UINT message) const
-    {
-        std::vector<Message> out;
-        for (const Message& m : m_messages)
-            if (m.message == message) out.push_back(m);
-        return out;
+        answer = [this](UINT m, WPARAM, LPARAM l) {
+            if (m == UM_DISPLAY_TOOL_QUERY && l) *reinterpret_cast<BOOL*>(l) = toolAnswer;
+        };
     }
     // the answer to UM_DISPLAY_TOOL_QUERY
     BOOL toolAnswer = FALSE;
-
-private:
-    LRESULT record(UINT m, WPARAM w, LPARAM l)
-    {
-        m_messages.push_back({m, w, l});
-        if (m == UM_DISPLAY_TOOL_QUERY && l) *reinterpret_cast<BOOL*>(l) = toolAnswer;
-        return 0;
-    }
-    QWidget m_widget;
-    wnd::WidgetWindow m_window;
-    HWND m_hwnd = nullptr;
-    std::vector<Message> m_messages;
-};
-
-// Log lines the display classes wrote during a case.
-struct LogLines {
-    static std::vector<std::pair<int, QString>>& lines()
-    {
-        static std::vector<std::pair<int, QString>> l;
-        return l;
-    }
-    static void hook(int level, const QString& line) { lines().emplace_back(level, line); }
 };
 
 // A sandbox module folder, the linked renderer in a table, a parent window.
@@ -73,45 +37,17 @@ protected:
         lib = DisplayLibrary{};
         lib.moduleFolder = moduleFolder().toStdU16String();
         lib.imageIni = modulePath(QStringLiteral("Oxwyn.Image.q7c.ini"));
-        LogLines::lines().clear();
+        LogLines::clear();
         setDisplayLogHook(&LogLines::hook);
-        bindLinked(m_table);
+        bindLinkedSkelvra(m_table);
     }
     void TearDown() override
     {
         setDisplayLogHook(nullptr);
         PcSandbox::TearDown();
     }
-    // the entry points of the renderer this test program links
-    static void bindLinked(SkelvraTable& t)
-    {
-        t.Init = &Skelvra_Init;
-        t.Term = &Skelvra_Term;
-        t.Create = &Skelvra_Create;
-        t.Destroy = &Skelvra_Destroy;
-        t.Draw = &Skelvra_Draw;
-        t.DrawAsPossible = &Skelvra_DrawAsPossible;
-        t.AddFont = &Skelvra_AddFont;
-        t.SetBackgroundImage = &Skelvra_SetBackgroundImage;
-        t.ModifyStyle = &Skelvra_ModifyStyle;
-        t.GetStyle = &Skelvra_GetStyle;
-        t.AddToGroup = &Skelvra_AddToGroup;
-        t.RemoveFromGroup = &Skelvra_RemoveFromGroup;
-        t.Select = &Skelvra_Select;
-        t.IsSelected = &Skelvra_IsSelected;
-        t.SetBorderColor = &Skelvra_SetBorderColor;
-        t.Clear = &Skelvra_Clear;
-        t.GetImageBuffer = &Skelvra_GetImageBuffer;
-        t.UpdateStatus = &Skelvra_UpdateStatus;
-        t.UpdateText = &Skelvra_UpdateText;
-        t.SaveImage = &Skelvra_SaveImage;
-        t.PrintImage = &Skelvra_PrintImage;
-        t.SetToolMode = &Skelvra_SetToolMode;
-        t.GetToolMode = &Skelvra_GetToolMode;
-    }
-
     SkelvraTable m_table;
-    RecordingWindow m_parent;
+    DisplayParent m_parent;
 };
 
 // a YUY2 picture of w x h filled with one colour

@@ -155,9 +155,7 @@ TEST_F(LivePane, InitFailureFailsTheWindow)
 {
     fake().initResult = 0;
     EXPECT_EQ(create(), nullptr);
-    EXPECT_TRUE(std::any_of(LogLines::lines().begin(), LogLines::lines().end(), [](auto& l) {
-        return l.first == 2 && l.second == QStringLiteral("Oxwyn.Live.Link Init(2) Failed.");
-    }));
+    EXPECT_TRUE(LogLines::contains(QStringLiteral("Oxwyn.Live.Link Init(2) Failed."), 2));
 }
 
 TEST_F(LivePane, SwitchingPagesOfNineAndSixteen)
@@ -333,11 +331,10 @@ TEST_P(Answers, NegativeAnswers)
 {
     const AnswerCase& c = GetParam();
     connectWith(4);
-    LogLines::lines().clear();
+    LogLines::clear();
     fake().response(c.code, c.request, c.result, u"", 0, fake().context);
     pump();
-    EXPECT_TRUE(std::any_of(LogLines::lines().begin(), LogLines::lines().end(),
-                            [&](auto& l) { return l.second == QString::fromLatin1(c.log); }));
+    EXPECT_TRUE(LogLines::contains(QString::fromLatin1(c.log)));
     EXPECT_EQ(fake().disconnects, c.disconnects ? 1 : 0);
     EXPECT_EQ(liveDisplayApp().m_connected.load(), !c.disconnects);
     if (c.box)
@@ -734,11 +731,9 @@ TEST_F(LivePane, RemoteSetupStartsTheToolWithThePasswordOnItsInput)
 TEST_F(LivePane, RemoteSetupWithoutTheToolLogs)
 {
     connectWith(4, u"TECH", 1);
-    LogLines::lines().clear();
+    LogLines::clear();
     pane().command(liveid::kSetup);
-    EXPECT_TRUE(std::any_of(LogLines::lines().begin(), LogLines::lines().end(), [](auto& l) {
-        return l.first == 2 && l.second == QStringLiteral("KZRemoteBackup could not be started.");
-    }));
+    EXPECT_TRUE(LogLines::contains(QStringLiteral("KZRemoteBackup could not be started."), 2));
 }
 
 } // namespace

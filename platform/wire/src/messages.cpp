@@ -236,8 +236,7 @@ std::vector<uint8_t> encodeAudio(const Media& m)
     return w.raw(m.data.data(), m.data.size()).take();
 }
 
-bool decodeVideo(const uint8_t* body, size_t bodySize, ChannelKey& ch, VideoHead& h, const uint8_t*& data,
-                 size_t& size)
+bool decodeVideo(const uint8_t* body, size_t bodySize, ChannelKey& ch, VideoHead& h, const uint8_t*& data, size_t& size)
 {
     Reader r(body, bodySize);
     ch = getKey(r);
@@ -254,8 +253,7 @@ bool decodeVideo(const uint8_t* body, size_t bodySize, ChannelKey& ch, VideoHead
     return true;
 }
 
-bool decodeAudio(const uint8_t* body, size_t bodySize, ChannelKey& ch, AudioHead& h, const uint8_t*& data,
-                 size_t& size)
+bool decodeAudio(const uint8_t* body, size_t bodySize, ChannelKey& ch, AudioHead& h, const uint8_t*& data, size_t& size)
 {
     Reader r(body, bodySize);
     ch = getKey(r);

@@ -295,15 +295,6 @@ public:
     }
     // runs the window thread's messages (posted ones included)
     void pump() { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
-    bool until(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20))
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
     std::vector<VQCommand> queuedRequests()
     {
         std::vector<VQCommand> out;
@@ -313,12 +304,7 @@ public:
         }
         return out;
     }
-    bool logged(const QString& line, int level = -1) const
-    {
-        for (auto& [l, text] : LogLines::lines())
-            if (text == line && (level < 0 || l == level)) return true;
-        return false;
-    }
+    static bool logged(const QString& line, int level = -1) { return LogLines::contains(line, level); }
     // puts spans straight into a channel's list
     void addSpans(int channel, const std::vector<std::pair<SYSTEMTIME, SYSTEMTIME>>& spans)
     {

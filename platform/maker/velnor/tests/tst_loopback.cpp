@@ -473,8 +473,9 @@ TEST_F(Loopback, LivePicturesCarryTheirCaptureTime)
     Record& rec = record();
     auto* e = live(rec, "admin", "s3cret");
     ASSERT_TRUE(e && loggedIn(rec));
-    ASSERT_EQ(e->Request(0, u"LiveVideo", u"<Product id='0'><Session id='0' recv='1'/><Session id='7' recv='1'/>"
-                                          u"</Product>"),
+    ASSERT_EQ(e->Request(0, u"LiveVideo",
+                         u"<Product id='0'><Session id='0' recv='1'/><Session id='7' recv='1'/>"
+                         u"</Product>"),
               kOk);
     // over a second of pictures (30 a second): a time that went back at a second's turn would show
     ASSERT_TRUE(rec.wait(
