@@ -6,6 +6,8 @@
 #include "setup/tcellgrid.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tmsgwnd.h"
+#include "toolkit/tvkeyboard.h"
+#include "toolkit/tvkeynumboard.h"
 #include "toolkit/tvkeypad.h"
 #include "toolkit/tedit.h"
 
@@ -181,4 +183,40 @@ void SetupFixture::waitRun()
     // the offscreen platform gives the activation back to no window by itself
     QApplication::setActiveWindow(m_main.get());
     settle();
+}
+
+void NetSetupFixture::SetUp()
+{
+    SetupFixture::SetUp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready != 0; }, 5000));
+    waitRun();
+}
+
+void NetSetupFixture::activate()
+{
+    QApplication::setActiveWindow(m_main.get());
+    settle();
+}
+
+TVKeyboard* NetSetupFixture::keyboard()
+{
+    return static_cast<TVKeyboard*>(g_obj.keyboard);
+}
+
+TVKeyNumboard* NetSetupFixture::keypad()
+{
+    return static_cast<TVKeyNumboard*>(g_obj.numboard);
+}
+
+void NetSetupFixture::openAwaiting(int id, int code)
+{
+    m_requests->clear();
+    openPage(id);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QList<QVariant>& r : *m_requests)
+                if (r[0].toInt() == code) return true;
+            return false;
+        },
+        2000));
 }
