@@ -21,6 +21,12 @@ void Gallery::save(const QString& name, const QImage& image)
     m_written << path;
 }
 
+void Gallery::miss(const QString& name)
+{
+    qWarning("screens: %s does not show the state it is named for", qPrintable(name));
+    m_missed << name;
+}
+
 void settle(int rounds)
 {
     for (int i = 0; i < rounds; ++i) QCoreApplication::processEvents();

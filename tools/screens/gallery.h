@@ -40,10 +40,14 @@ public:
     static QImage videoPlane(const QSize& size);
 
     QStringList written() const { return m_written; }
+    // A picture taken although its window never reached the state its name says: reported, and the run fails.
+    void miss(const QString& name);
+    QStringList missed() const { return m_missed; }
 
 private:
     QString m_dir;
     QStringList m_written;
+    QStringList m_missed;
 };
 
 // Runs pending events a few rounds, so that shows, layouts and repaints have happened before a grab.
