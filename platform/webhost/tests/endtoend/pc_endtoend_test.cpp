@@ -280,6 +280,45 @@ private:
     QString m_program;
 };
 
+// The program oxwyn-host as the page, offscreen, saying what it sees on its standard output.
+class HostProgram
+{
+public:
+    HostProgram(const QString& program, const QStringList& args)
+    {
+        m_process.setProcessEnvironment(childEnvironment(QProcessEnvironment::systemEnvironment()));
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(program, QStringList{QStringLiteral("--report")} + args);
+    }
+    ~HostProgram()
+    {
+        if (m_process.state() == QProcess::NotRunning) return;
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+    QProcess& process() { return m_process; }
+    // waits for a line of its report (or its end)
+    bool saw(const char* line)
+    {
+        return QTest::qWaitFor(
+                   [&] {
+                       m_out += m_process.readAllStandardOutput();
+                       return m_out.contains(line) || m_process.state() == QProcess::NotRunning;
+                   },
+                   20000) &&
+               m_out.contains(line);
+    }
+    const QByteArray& out()
+    {
+        m_out += m_process.readAllStandardOutput();
+        return m_out;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_out;
+};
+
 } // namespace
 
 TEST_F(PcEndToEnd, LivePicturesMoveOnTheFirstFourDisplays)
@@ -534,37 +573,39 @@ TEST_F(PcEndToEnd, AWrongPasswordAsksForTheLoginAndTermEndsEverything)
     const QString file = m_root.path() + QStringLiteral("/page.txt");
     writeFile(file, script(QStringLiteral("wrong")).toUtf8());
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QProcess host;
-    host.setProcessEnvironment(childEnvironment(QProcessEnvironment::systemEnvironment()));
-    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    host.start(moduleFolder() + QStringLiteral("/oxwyn-host"),
-               {QStringLiteral("--file"), file, QStringLiteral("--report"), QStringLiteral("--answer-dialogs")});
-    ASSERT_TRUE(host.waitForStarted(5000));
-    QByteArray out;
-    const auto saw = [&](const char* line) {
-        return QTest::qWaitFor(
-                   [&] {
-                       out += host.readAllStandardOutput();
-                       return out.contains(line) || host.state() == QProcess::NotRunning;
-                   },
-                   20000) &&
-               out.contains(line);
-    };
-    ASSERT_TRUE(saw("script done")) << out.constData();
+    HostProgram host(moduleFolder() + QStringLiteral("/oxwyn-host"),
+                     {QStringLiteral("--file"), file, QStringLiteral("--answer-dialogs")});
+    ASSERT_TRUE(host.process().waitForStarted(5000));
+    ASSERT_TRUE(host.saw("script done")) << host.out().constData();
     if (livePaneBuilt()) {
         // the live pane refuses the login and asks the control for a new one
-        EXPECT_TRUE(saw("dialog 201 Login")) << out.constData();
+        EXPECT_TRUE(host.saw("dialog 201 Login")) << host.out().constData();
     }
 
     QElapsedTimer clock;
     clock.start();
-    host.terminate();
+    host.process().terminate();
     m_recorder.terminate();
-    ASSERT_TRUE(host.waitForFinished(5000));
+    ASSERT_TRUE(host.process().waitForFinished(5000));
     ASSERT_TRUE(m_recorder.waitForFinished(std::max<qint64>(1, 5000 - clock.elapsed())));
     EXPECT_LT(clock.elapsed(), 5000);
-    out += host.readAllStandardOutput();
-    EXPECT_EQ(host.exitCode(), 0);
-    EXPECT_TRUE(out.contains("ended, threads 1\n")) << out.constData();
+    EXPECT_EQ(host.process().exitCode(), 0);
+    EXPECT_TRUE(host.out().contains("ended, threads 1\n")) << host.out().constData();
     EXPECT_EQ(m_recorder.exitStatus(), QProcess::NormalExit);
+}
+
+// make pc-run's page: no user in the script, so the log-in dialog asks; one TERM while it asks ends the page
+TEST_F(PcEndToEnd, TermWhileTheLoginDialogAsksEndsThePage)
+{
+    ASSERT_EQ(registerControlFile(QStringLiteral("Oxwyn.so"), true), S_OK);
+    HostProgram host(moduleFolder() + QStringLiteral("/oxwyn-host"),
+                     {QStringLiteral("--script"), QStringLiteral("ServerType=\"Embedded\""), QStringLiteral("--script"),
+                      QStringLiteral("SetServerInfo2(\"127.0.0.1\", %1, %1, \"\", \"\", 1)").arg(m_port),
+                      QStringLiteral("--script"), QStringLiteral("ConnectServer()")});
+    ASSERT_TRUE(host.process().waitForStarted(5000));
+    ASSERT_TRUE(host.saw("dialog 201 Login")) << host.out().constData();
+    host.process().terminate();
+    ASSERT_TRUE(host.process().waitForFinished(5000)) << host.out().constData();
+    EXPECT_EQ(host.process().exitCode(), 0);
+    EXPECT_TRUE(host.out().contains("ended, threads 1\n")) << host.out().constData();
 }
