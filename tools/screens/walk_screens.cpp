@@ -32,14 +32,6 @@
 namespace
 {
 
-// The picture once the windows show the state it is named for (read on the GUI thread); one taken without it is
-// reported by the gallery.
-void shoot(Gallery& g, Walk& w, const QString& name, const std::function<bool()>& ready = {})
-{
-    if (ready && !w.waitFor(ready)) g.miss(name);
-    g.save(name, w.tv());
-}
-
 bool shown(Walk& w, int id)
 {
     return w.main().m_wnd[id] && w.main().m_wnd[id]->isVisible();
@@ -151,9 +143,6 @@ void searchScreens(Gallery& g)
             w.waitNotice();
             const QString size = QStringLiteral("%1x%2").arg(w.output().width()).arg(w.output().height());
             TSearchWnd* s = searchWnd(w);
-            const auto focusOn = [](QWidget* control) {
-                return [control] { return QApplication::focusWidget() == control; };
-            };
             w.key(QStringLiteral("SEARCH"));
             waitDay(w);
             // the window opens with the focus on its Mode list
@@ -223,9 +212,6 @@ void backupScreens(Gallery& g)
         w.logInByKeys();
         w.waitNotice();
         TBackupWnd* b = backupWnd(w);
-        const auto focusOn = [](QWidget* control) {
-            return [control] { return QApplication::focusWidget() == control; };
-        };
         w.key(QStringLiteral("BACKUP"));
         w.waitNotice();
         // the window opens with the focus on Exit
