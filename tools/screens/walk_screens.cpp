@@ -313,9 +313,14 @@ void walkScreens(Gallery& g)
         w.keys(QStringLiteral("RIGHT RIGHT DOWN"));
         shoot(g, w, QStringLiteral("zoom_camera3_moved"), [&] { return shown(w, Wnd_Zoom); });
         w.key(QStringLiteral("EXIT"));
+        // the information bar comes back a second after the zoom closed
+        w.waitFor([&] { return !shown(w, Wnd_Zoom) && shown(w, Wnd_Info); });
 
         w.key(QStringLiteral("INFO"));
-        g.save(QStringLiteral("live_camera3_osd_off"), w.tv());
+        shoot(g, w, QStringLiteral("live_camera3_osd_off"), [] {
+            std::lock_guard<std::recursive_mutex> lock(bridgeState(g_api).picLock());
+            return !bridgeState(g_api).live().camStatus[2].item[0].visible;
+        });
         w.key(QStringLiteral("INFO"));
 
         // back to all the cells, a motion on camera 6
