@@ -175,7 +175,8 @@ void TDVRAPI::userSetdevice()
     const int videos = videoCount(1);
     for (int i = 0; i < users; ++i) {
         const UserEntry& u = user->users[i];
-        const QByteArray id = field(u.name);
+        // a slot without a password set holds no account yet
+        const QByteArray id = passwordUnset(u) ? QByteArray() : field(u.name);
         if (id.isEmpty()) {
             DalSetUserInfo(i, "", "", 0, 0, 0);
             continue;
@@ -362,7 +363,7 @@ void TDVRAPI::writeWebAccount()
     QByteArray text = "usrss = 8\n";
     for (int u = 0; u < 8; ++u) {
         const UserEntry& e = user->users[u];
-        const QByteArray id = field(e.name);
+        const QByteArray id = passwordUnset(e) ? QByteArray() : field(e.name);
         // a slot without a name holds no account, whatever password it kept
         const QByteArray pw = id.isEmpty() ? QByteArray() : field(e.password);
         if (!webSafe(id) || !webSafe(pw)) {
