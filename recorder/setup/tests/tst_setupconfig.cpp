@@ -314,12 +314,16 @@ TEST_F(SetupConfigFileTest, ExportedCopyHasNoPasswordAndAnImportKeepsTheRecorder
         EXPECT_EQ(stick.value("NETEMAIL/id").toString(), "mailer");
     }
 
-    // the copy edited on a PC: another DDNS domain, a new user in slot 2
-    ASSERT_TRUE(copy.contains("\ndomain=cam.example\n") && copy.contains("\nid02=op2\n"));
+    // the copy edited on a PC: another DDNS domain, a new user in slot 2, the administrator renamed
+    for (const char* line : {"\ndomain=cam.example\n", "\nid02=op2\n", "\nid00=admin\n"})
+        ASSERT_TRUE(copy.contains(line)) << line;
     copy.replace("\ndomain=cam.example\n", "\ndomain=new.example\n").replace("\nid02=op2\n", "\nid02=stranger\n");
+    copy.replace("\nid00=admin\n", "\nid00=boss\n");
     writeFile("/backup/dvr.conf", copy);
     importFile("dvr.conf");
     const UserProp& edited = edit<UserProp>(IDX_PROP_USER);
+    // the administrator keeps a password under any ID: without one nobody could set the others'
+    EXPECT_STREQ(edited.users[0].name, "boss");
     EXPECT_STREQ(edited.users[0].password, "admin-secret");
     EXPECT_STREQ(edited.users[1].password, "op1-secret");
     EXPECT_EQ(edited.users[1].search, 1);
@@ -356,6 +360,7 @@ TEST_F(SetupConfigFileTest, ExportedCopyHasNoPasswordAndAnImportKeepsTheRecorder
     EXPECT_FALSE(logIn(2, ""));
     EXPECT_FALSE(logIn(2, "op2-secret"));
     EXPECT_TRUE(logIn(1, "op1-secret"));
+    EXPECT_TRUE(logIn(0, "admin-secret"));
 }
 
 TEST_F(SetupConfigFileTest, FileOfAnotherModelIsRefused)
