@@ -1,17 +1,9 @@
 #include "connector/connectortables.h"
 
-#include "win/wtext.h"
+#include "connector/connectorlog.h"
 
 namespace oxwyn
 {
-
-namespace
-{
-std::u16string num(long long v)
-{
-    return win::fromUtf8(std::to_string(v));
-}
-} // namespace
 
 void addServerChannel(std::vector<ChannelRecord>& channels, std::vector<AudioChannelRecord>& audio, int32_t productId,
                       int32_t engineSession, int32_t channel, const std::u16string& name)

@@ -120,6 +120,14 @@ Engine* bindEngine(Engine* test, const void* self, const char16_t* file, const T
     return engine;
 }
 
+// A connector's last step: its own engine deleted (a test's engine stays the test's), the engine library freed.
+template <typename Engine> void deleteEngine(Engine*& engine, Engine* test, HMODULE module)
+{
+    if (engine && engine != test) delete engine;
+    engine = nullptr;
+    if (module) FreeLibrary(module);
+}
+
 // A delegate's QueryInterface: the delegate itself for its own interface id `own` and the object id.
 template <typename Delegate>
 Tessaro::Result queryDelegate(Delegate* self, const Tessaro::Iid& own, const Tessaro::Iid* iid, void** out)

@@ -148,13 +148,7 @@ void TSetupAlarm::retranslate()
 void TSetupAlarm::connectTo()
 {
     TSetupPage::connectTo();
-    connect(m_table, &TAlarmtbl::sg_request, this, &TSetupAlarm::sl_fromTable, Qt::UniqueConnection);
-}
-
-void TSetupAlarm::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    disconnect(m_table, &TAlarmtbl::sg_request, this, &TSetupAlarm::sl_fromTable);
+    connectOwn(m_table, &TAlarmtbl::sg_request, this, &TSetupAlarm::sl_fromTable);
 }
 
 void TSetupAlarm::load()

@@ -79,13 +79,7 @@ void TSetupAudio::retranslate()
 void TSetupAudio::connectTo()
 {
     TSetupPage::connectTo();
-    connect(m_table, &TAlarmtbl::sg_request, this, &TSetupAudio::sl_fromTable, Qt::UniqueConnection);
-}
-
-void TSetupAudio::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    disconnect(m_table, &TAlarmtbl::sg_request, this, &TSetupAudio::sl_fromTable);
+    connectOwn(m_table, &TAlarmtbl::sg_request, this, &TSetupAudio::sl_fromTable);
 }
 
 void TSetupAudio::load()

@@ -7,7 +7,6 @@
 
 #include "setup/tsetuppage.h"
 
-#include <QEvent>
 #include <QString>
 
 #include <memory>
@@ -27,7 +26,6 @@ public:
 
     void init(QPixmap* background) override;
     void connectTo() override;
-    void disconnectFrom() override;
     void evtHide() override;
     void evtPaint(QPaintEvent* e) override;
     void evtKeydown(int key) override;
@@ -56,8 +54,6 @@ protected:
     int defaultId() const override { return BtnDefault; }
 
 private:
-    void postToDialog(QEvent::Type type, int key);
-
     TButton* m_btn[Buttons] = {};
     TEdit* m_edits[Edits] = {};
     TCombo* m_combo = nullptr;

@@ -212,6 +212,8 @@ void TSetupPage::disconnectFrom()
         disconnect(c, &TCombo::sg_changeIndex, this, &TSetupPage::sl_changeIndex);
     for (TSlider* s : findChildren<TSlider*>(QString(), Qt::FindDirectChildrenOnly))
         disconnect(s, &TSlider::sg_valueChanged, this, &TSetupPage::sl_valueChanged);
+    for (const QMetaObject::Connection& c : m_ownConns) disconnect(c);
+    m_ownConns.clear();
 }
 
 int TSetupPage::addCameraRow(int down)
@@ -407,7 +409,11 @@ void TSetupPage::evtKeydown(int key)
     }
     const bool jog = key == JOG_LEFT_KEY || key == JOG_RIGHT_KEY;
     keymapKeydown(key, m_keymap.data(), int(m_keymap.size()), jog && m_jogFallback ? m_jogFallback : m_fallback);
-    // Up or Down onto the first camera button lands on the selected camera's
+    focusSelectedCamera(key);
+}
+
+void TSetupPage::focusSelectedCamera(int key)
+{
     TButton* selected = cameraButton(m_camera);
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && !m_camButtons.empty() && m_focus == m_camButtons.front() &&
         selected != m_focus && usable(selected)) {

@@ -169,6 +169,13 @@ protected:
 
     // Adds a form row at the next place; returns its control.
     QWidget* addRow(const FormRow& row);
+    // Connects `signal` of `sender` (nothing when it is null) to `slot` until the next disconnectFrom(); for the
+    // page's own connections, made in connectTo().
+    template <typename Sender, typename Signal, typename Receiver, typename Slot>
+    void connectOwn(Sender* sender, Signal signal, Receiver* receiver, Slot slot)
+    {
+        if (sender) m_ownConns.push_back(connect(sender, signal, receiver, slot, Qt::UniqueConnection));
+    }
     // Adds a control to the key map; neighbours set later by link().
     int addCtl(QWidget* w, int kind);
     void link(int ctl, int right, int left, int down, int up);
@@ -176,6 +183,8 @@ protected:
     // The settings section of the edit copy.
     static void* editSection(int idx);
 
+    // After a key move: Up or Down onto the first camera button lands on the selected camera's.
+    void focusSelectedCamera(int key);
     QWidget* target(int t, int self) const;
     void buildKeymap();
     void createCommonButtons();
@@ -191,6 +200,7 @@ protected:
     const SetupPageInfo* m_info = nullptr;
     int m_nextRowY = 0;
     QMetaObject::Connection m_askConn;
+    std::vector<QMetaObject::Connection> m_ownConns;
 };
 
 // The row of `id` made as a page of the plain base (the stand-ins of the later pages).

@@ -158,16 +158,8 @@ void TSetupPos::retranslate()
 void TSetupPos::connectTo()
 {
     TSetupPage::connectTo();
-    for (TEdit* e : m_words) connect(e, &TEdit::sg_clicked, this, &TSetupPos::sl_edclicked, Qt::UniqueConnection);
-    if (TVKeyboard* kb = keyboard())
-        connect(kb, &TVKeyboard::sg_reply, this, &TSetupPos::sl_reply, Qt::UniqueConnection);
-}
-
-void TSetupPos::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    for (TEdit* e : m_words) disconnect(e, &TEdit::sg_clicked, this, &TSetupPos::sl_edclicked);
-    if (TVKeyboard* kb = keyboard()) disconnect(kb, &TVKeyboard::sg_reply, this, &TSetupPos::sl_reply);
+    for (TEdit* e : m_words) connectOwn(e, &TEdit::sg_clicked, this, &TSetupPos::sl_edclicked);
+    connectOwn(keyboard(), &TVKeyboard::sg_reply, this, &TSetupPos::sl_reply);
 }
 
 char* TSetupPos::word(int id)

@@ -35,7 +35,6 @@ protected:
     void startPreview() override;
     void endPreview() override;
     void cameraChanged(int cam) override;
-    void retranslate() override;
     int defaultId() const override { return BtnDefault; }
 
 private:

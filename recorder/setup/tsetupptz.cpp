@@ -100,13 +100,7 @@ void TSetupPtz::retranslate()
 void TSetupPtz::connectTo()
 {
     TSetupPage::connectTo();
-    connect(m_pad, &TPtzbtn::sg_keynotify, this, &TSetupPtz::sl_ptzclicked, Qt::UniqueConnection);
-}
-
-void TSetupPtz::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    disconnect(m_pad, &TPtzbtn::sg_keynotify, this, &TSetupPtz::sl_ptzclicked);
+    connectOwn(m_pad, &TPtzbtn::sg_keynotify, this, &TSetupPtz::sl_ptzclicked);
 }
 
 void TSetupPtz::load()
@@ -244,17 +238,10 @@ void TSetupPtz::evtKeydown(int key)
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:
-    case Qt::Key_Right: {
+    case Qt::Key_Right:
         keymapKeydown(key, m_keymap.data(), count, cameraButton(0));
-        // Up or Down onto the first camera button lands on the selected camera's
-        TButton* selected = cameraButton(m_camera);
-        if ((key == Qt::Key_Up || key == Qt::Key_Down) && m_focus == cameraButton(0) && selected != m_focus &&
-            usable(selected)) {
-            m_focus = selected;
-            m_focus->setFocus(Qt::OtherFocusReason);
-        }
+        focusSelectedCamera(key);
         return;
-    }
     default:
         return;
     }

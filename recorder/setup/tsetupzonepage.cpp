@@ -1,6 +1,7 @@
 #include "setup/tsetupzonepage.h"
 
 #include "app/props_camera.h"
+#include "app/tstring.h"
 #include "dvr/setupacts.h"
 #include "setup/tcellgrid.h"
 #include "toolkit/tbutton.h"
@@ -42,6 +43,40 @@ void TSetupZonePage::init(QPixmap* background)
     link(def, To_Ok, To_Apply, To_Category, apply - 1);
 }
 
+TButton* TSetupZonePage::addSideButton(int id, int text, int y)
+{
+    auto* b = new TButton(this, nullptr, TString::uiText(text), id, Qt::white, -1);
+    b->setGeometry(TRes::metric(22), y, TRes::metric(24), TRes::metric(25));
+    m_sideTexts.emplace_back(b, text);
+    return b;
+}
+
+void TSetupZonePage::retranslate()
+{
+    for (const auto& [button, text] : m_sideTexts) button->setCaption(TString::uiText(text));
+}
+
+bool TSetupZonePage::selectionEnd(int kind, int x, int y, int endKind, QPoint& start)
+{
+    // a cell outside the grid is no cell of the section
+    if (!m_grid->inside(x, y)) return false;
+    if (kind == 0) {
+        m_dragStart = QPoint(x, y);
+        return false;
+    }
+    if (kind != endKind) return false;
+    m_dragEnd = QPoint(x, y);
+    start = m_dragStart.x() < 0 ? m_dragEnd : m_dragStart;
+    return true;
+}
+
+uint32_t TSetupZonePage::columnBits(int left, int right)
+{
+    uint32_t bits = 0;
+    for (int c = left; c <= right; ++c) bits |= 1u << c;
+    return bits;
+}
+
 bool TSetupZonePage::cameraShown() const
 {
     return m_camera >= 0 && m_camera < std::min(videoCount(), int(kCameraEntries));
@@ -50,14 +85,8 @@ bool TSetupZonePage::cameraShown() const
 void TSetupZonePage::connectTo()
 {
     TSetupPage::connectTo();
-    connect(m_grid, &TCellGrid::sg_request, this, &TSetupZonePage::sl_fromGrid, Qt::UniqueConnection);
+    connectOwn(m_grid, &TCellGrid::sg_request, this, &TSetupZonePage::sl_fromGrid);
     m_grid->updateAlpha();
-}
-
-void TSetupZonePage::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    disconnect(m_grid, &TCellGrid::sg_request, this, &TSetupZonePage::sl_fromGrid);
 }
 
 void TSetupZonePage::evtShow()
@@ -156,13 +185,7 @@ void TSetupZonePage::evtKeydown(int key)
     case Qt::Key_Up:
     case Qt::Key_Down:
         m_focus = keymapMove(key, map, count);
-        // up or down onto the first camera lands on the shown camera's button
-        if ((key == Qt::Key_Up || key == Qt::Key_Down) && m_focus == cameraButton(0))
-            for (TButton* b : m_camButtons)
-                if (b->state() == 1 && usable(b)) {
-                    m_focus = b;
-                    break;
-                }
+        focusSelectedCamera(key);
         break;
     default:
         return;

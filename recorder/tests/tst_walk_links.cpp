@@ -20,11 +20,6 @@
 namespace
 {
 
-template <typename T> T liveSection(Walk& w, int idx)
-{
-    return w.read<T>([idx] { return *static_cast<const T*>(g_obj.config->getproperty(idx, 1)); });
-}
-
 TSetupPos* posPage(Walk& w)
 {
     auto* frame = qobject_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup]);
@@ -37,10 +32,10 @@ TEST(WalkLinks, AlarmTableEditedByKeysAndApplied)
     Walk walk;
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Device_Alarm));
-        const int before = liveSection<AlarmProp>(w, IDX_PROP_ALARM).out[0].sensorOn[0];
+        const int before = w.section<AlarmProp>(IDX_PROP_ALARM).out[0].sensorOn[0];
         w.keys(QStringLiteral("RIGHT RIGHT ENTER DOWN ENTER ENTER EXIT DOWN ENTER"));
         w.waitNotice();
-        EXPECT_EQ(liveSection<AlarmProp>(w, IDX_PROP_ALARM).out[0].sensorOn[0], before ? 0 : 1);
+        EXPECT_EQ(w.section<AlarmProp>(IDX_PROP_ALARM).out[0].sensorOn[0], before ? 0 : 1);
         EXPECT_EQ(w.setupPageShown(), Btn_Device_Alarm);
         w.key(QStringLiteral("EXIT"));
         EXPECT_TRUE(w.leftSetup());

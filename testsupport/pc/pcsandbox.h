@@ -1,6 +1,7 @@
 #pragma once
 
 #include "win/clock.h"
+#include "win/records.h"
 
 #include <QByteArray>
 #include <QString>
@@ -41,6 +42,20 @@ private:
     QByteArray m_savedEnv[4];
     bool m_hadEnv[4] = {};
 };
+
+// a wall time of its fields (the day of the week left 0)
+inline SYSTEMTIME st(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
+{
+    SYSTEMTIME t{};
+    t.wYear = static_cast<WORD>(y);
+    t.wMonth = static_cast<WORD>(mo);
+    t.wDay = static_cast<WORD>(d);
+    t.wHour = static_cast<WORD>(h);
+    t.wMinute = static_cast<WORD>(mi);
+    t.wSecond = static_cast<WORD>(s);
+    t.wMilliseconds = static_cast<WORD>(ms);
+    return t;
+}
 
 // A clock that moves only when told: install it with win::setClock for deterministic meters and play clocks.
 class ManualClock : public win::Clock

@@ -2,6 +2,7 @@
 // view, the displays showing the simulated cameras. The recorder's answers are put in as the pane's own steps would
 // (marks, spans, play time); no connector is started.
 #include "gallery.h"
+#include "pcpicture.h"
 
 #include "display/cdisplayskelvra.h"
 #include "display/displaylog.h"
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <cstring>
 #include <vector>
 
 namespace
@@ -41,20 +41,7 @@ void noCallBack(ConnectorResponseProc, ConnectorEventProc, ConnectorVideoProc, C
 std::vector<uint8_t> cameraPicture(const QImage& plane, int camera, BITMAPINFOHEADER* h)
 {
     const int cw = plane.width() / 4, ch = plane.height() / 4;
-    const QImage rgb =
-        plane.copy((camera % 4) * cw, (camera / 4 % 4) * ch, cw, ch).convertToFormat(QImage::Format_RGB32);
-    *h = BITMAPINFOHEADER{};
-    h->biSize = sizeof(BITMAPINFOHEADER);
-    h->biWidth = rgb.width();
-    h->biHeight = rgb.height();
-    h->biPlanes = 1;
-    h->biBitCount = 32;
-    h->biCompression = BI_RGB;
-    std::vector<uint8_t> px(static_cast<size_t>(rgb.width()) * rgb.height() * 4);
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(px.data() + static_cast<size_t>(rgb.height() - 1 - y) * rgb.width() * 4, rgb.constScanLine(y),
-                    static_cast<size_t>(rgb.width()) * 4);
-    return px;
+    return bottomUpPicture(plane.copy((camera % 4) * cw, (camera / 4 % 4) * ch, cw, ch), h);
 }
 
 SYSTEMTIME at(int h, int m, int s)

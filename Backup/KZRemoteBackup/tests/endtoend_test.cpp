@@ -100,6 +100,20 @@ protected:
                   QStringLiteral("DVR connected."));
     }
 
+    // ten hours of all sixteen cameras recorded on 2026-12-10 from 06:00, and their backup started
+    void startTenHours()
+    {
+        const int day = dalsim::storeDayId(2026, 12, 10);
+        ASSERT_GT(day, 0);
+        for (int m = 0; m < 600; ++m) ASSERT_TRUE(dalsim::storeAddMinutes(day, 6 * 60 + m, 0xFFFFu, false));
+        args.tch = 16;
+        args.st = QDateTime(QDate(2026, 12, 10), QTime(6, 0, 0)).toSecsSinceEpoch();
+        args.et = QDateTime(QDate(2026, 12, 10), QTime(16, 0, 0)).toSecsSinceEpoch();
+        openConnected();
+        for (int i = 0; i < 16; ++i) dlg->channelBox(i)->setChecked(true);
+        dlg->backup();
+    }
+
     QString drive;
     std::unique_ptr<CKZRemoteBackupDlg> dlg;
     std::deque<bool> answers;
@@ -159,15 +173,7 @@ TEST_F(RemoteBackupEndToEnd, TwoChannelsOfASeededMinuteAreReadBackFrameByFrame)
 
 TEST_F(RemoteBackupEndToEnd, CancelAnsweredOkToTheDeleteQuestionLeavesNoFile)
 {
-    const int day = dalsim::storeDayId(2026, 12, 10);
-    ASSERT_GT(day, 0);
-    for (int m = 0; m < 600; ++m) ASSERT_TRUE(dalsim::storeAddMinutes(day, 6 * 60 + m, 0xFFFFu, false));
-    args.tch = 16;
-    args.st = QDateTime(QDate(2026, 12, 10), QTime(6, 0, 0)).toSecsSinceEpoch();
-    args.et = QDateTime(QDate(2026, 12, 10), QTime(16, 0, 0)).toSecsSinceEpoch();
-    openConnected();
-    for (int i = 0; i < 16; ++i) dlg->channelBox(i)->setChecked(true);
-    dlg->backup();
+    ASSERT_NO_FATAL_FAILURE(startTenHours());
     ASSERT_TRUE(dlg->running());
     const QString file = drive + QStringLiteral("/20261210060000.exe");
     ASSERT_TRUE(until([&] { return dlg->totalSteps() > 0 && QFileInfo(file).size() > 4096; }));
@@ -190,15 +196,7 @@ TEST_F(RemoteBackupEndToEnd, CancelAnsweredOkToTheDeleteQuestionLeavesNoFile)
 
 TEST_F(RemoteBackupEndToEnd, LostConnectionDuringABackupRemovesThePartFile)
 {
-    const int day = dalsim::storeDayId(2026, 12, 10);
-    ASSERT_GT(day, 0);
-    for (int m = 0; m < 600; ++m) ASSERT_TRUE(dalsim::storeAddMinutes(day, 6 * 60 + m, 0xFFFFu, false));
-    args.tch = 16;
-    args.st = QDateTime(QDate(2026, 12, 10), QTime(6, 0, 0)).toSecsSinceEpoch();
-    args.et = QDateTime(QDate(2026, 12, 10), QTime(16, 0, 0)).toSecsSinceEpoch();
-    openConnected();
-    for (int i = 0; i < 16; ++i) dlg->channelBox(i)->setChecked(true);
-    dlg->backup();
+    ASSERT_NO_FATAL_FAILURE(startTenHours());
     const QString file = drive + QStringLiteral("/20261210060000.exe");
     ASSERT_TRUE(until([&] { return QFileInfo(file).size() > 4096; }));
     DalNetDisconnectAll();
