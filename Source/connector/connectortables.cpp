@@ -36,4 +36,11 @@ void ProductGroups::enter(int32_t productId)
     }
 }
 
+std::u16string initOption(const EngineInitArgs& a, const char16_t* source, const std::u16string& more)
+{
+    return u"<InitOption id='" + std::u16string(source) + u"' maxSession='" + num(a.maxSession) + u"' maxThread='" +
+           num(a.maxThread) + u"' maxTTL='" + num(a.maxTTL) + u"' maxMTU='" + num(a.maxMTU) + u"' maxRecvBuff='" +
+           num(a.maxRecvBuff) + u"' maxSendBuff='" + num(a.maxSendBuff) + u"'" + more + u"/>";
+}
+
 } // namespace oxwyn

@@ -166,6 +166,10 @@ template <typename Record> const Record* findChannel(const std::vector<Record>& 
     return nullptr;
 }
 
+// The engine's InitOption element of the connector `source` with the values both connectors pass; `more`: the
+// connector's own attributes after them (" name='value'").
+std::u16string initOption(const EngineInitArgs& a, const char16_t* source, const std::u16string& more = {});
+
 // The product elements of a request: "<Product id='p'>" before the first session, "</Product><Product id='q'>"
 // where the product changes; the caller appends each session's element to `xml` and the last "</Product>".
 struct ProductGroups {

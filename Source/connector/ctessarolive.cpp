@@ -195,10 +195,9 @@ const Iid& CTessaroLive::engineIid(int32_t mode)
 
 std::u16string CTessaroLive::initXml(const LiveConnectorInitArgs& a) const
 {
-    return u"<Tessaro><Velnor.Live><InitOption id='" + std::u16string(kSource) + u"' maxSession='" + num(a.maxSession) +
-           u"' maxThread='" + num(a.maxThread) + u"' maxTTL='" + num(a.maxTTL) + u"' maxMTU='" + num(a.maxMTU) +
-           u"' maxRecvBuff='" + num(a.maxRecvBuff) + u"' maxSendBuff='" + num(a.maxSendBuff) + u"' videoBuffering='" +
-           num(a.videoBuffering) + u"'/></Velnor.Live></Tessaro>";
+    return u"<Tessaro><Velnor.Live>" +
+           oxwyn::initOption(a, kSource, u" videoBuffering='" + num(a.videoBuffering) + u"'") +
+           u"</Velnor.Live></Tessaro>";
 }
 
 bool CTessaroLive::bindEngine(const LiveConnectorInitArgs& args)

@@ -247,10 +247,7 @@ const Iid& CTessaroPlayBack::engineIid(int32_t mode)
 
 std::u16string CTessaroPlayBack::initXml(const ConnectorInitArgs& a) const
 {
-    return u"<Tessaro><Velnor.Playback><InitOption id='" + std::u16string(kSource) + u"' maxSession='" +
-           num(a.maxSession) + u"' maxThread='" + num(a.maxThread) + u"' maxTTL='" + num(a.maxTTL) + u"' maxMTU='" +
-           num(a.maxMTU) + u"' maxRecvBuff='" + num(a.maxRecvBuff) + u"' maxSendBuff='" + num(a.maxSendBuff) +
-           u"'/></Velnor.Playback></Tessaro>";
+    return u"<Tessaro><Velnor.Playback>" + oxwyn::initOption(a, kSource) + u"</Velnor.Playback></Tessaro>";
 }
 
 bool CTessaroPlayBack::bindEngine(const ConnectorInitArgs& args)

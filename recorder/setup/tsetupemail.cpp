@@ -279,12 +279,6 @@ void TSetupEmail::sl_reply(int idx, QString text)
     m_edits[m_edit]->setText(fieldText(f));
 }
 
-void TSetupEmail::evtHide()
-{
-    closeDialogs();
-    TSetupPage::evtHide();
-}
-
 void TSetupEmail::closeDialogs()
 {
     if (m_evt) m_evt->cancelShown();

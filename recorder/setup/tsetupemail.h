@@ -26,7 +26,6 @@ public:
 
     void init(QPixmap* background) override;
     void connectTo() override;
-    void evtHide() override;
     void evtPaint(QPaintEvent* e) override;
     void evtKeydown(int key) override;
     void evtKeyup(int key) override;

@@ -70,20 +70,6 @@ TMotionGrid* TSetupMotion::grid() const
     return static_cast<TMotionGrid*>(m_grid);
 }
 
-TButton* TSetupMotion::button(int id) const
-{
-    switch (id) {
-    case BtnAllOn:
-        return m_btnAllOn;
-    case BtnAllOff:
-        return m_btnAllOff;
-    case BtnApplyAll:
-        return m_btnApplyAll;
-    default:
-        return commonButton(id);
-    }
-}
-
 MotionCamera* TSetupMotion::shownCamera()
 {
     MotionProp* m = motionSection();

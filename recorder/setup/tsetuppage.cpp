@@ -13,7 +13,9 @@
 #include "toolkit/tres.h"
 #include "toolkit/tslider.h"
 
+#include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -216,6 +218,14 @@ void TSetupPage::disconnectFrom()
     m_ownConns.clear();
 }
 
+void TSetupPage::placeCommonRow()
+{
+    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
+    m_btnApply->move(x, y);
+    m_btnDefault->move(x + step, y);
+    m_btnMenu->move(x + 2 * step, y);
+}
+
 int TSetupPage::addCameraRow(int down)
 {
     if (!m_camButtons.empty()) return m_firstCamCtl;
@@ -306,6 +316,7 @@ void TSetupPage::evtShow()
 
 void TSetupPage::evtHide()
 {
+    closeDialogs();
     m_showTimer->stop();
     if (m_info && m_info->preview) emit sg_action(Act_PipEnd, 0, 0);
 }
@@ -420,6 +431,15 @@ void TSetupPage::focusSelectedCamera(int key)
         m_focus = selected;
         m_focus->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void TSetupPage::passEnter(QWidget* own, bool press)
+{
+    if (m_focus && m_focus == own)
+        QCoreApplication::postEvent(
+            own, new QKeyEvent(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Enter, Qt::NoModifier));
+    else
+        postSpace(m_focus, press);
 }
 
 void TSetupPage::evtKeyup(int key)

@@ -82,7 +82,7 @@ public:
     virtual void answer(int type, void* data);
     // Non-zero when the page must not be left now (it has told the user why).
     virtual int leaveCheck() { return 0; }
-    // Closes the page's own open dialogs with their CANCEL (the frame's hide).
+    // Closes the page's own open dialogs with their CANCEL (the page's hide and the frame's).
     virtual void closeDialogs() {}
     // The preview area in page coordinates (preview pages).
     virtual QRect previewArea() const { return m_previewArea; }
@@ -185,9 +185,15 @@ protected:
 
     // After a key move: Up or Down onto the first camera button lands on the selected camera's.
     void focusSelectedCamera(int key);
+    // Enter pressed or released on the focused control: `own` (a table, grid or pad that takes Enter itself) gets
+    // the Enter key, any other control a Space.
+    void passEnter(QWidget* own, bool press);
     QWidget* target(int t, int self) const;
     void buildKeymap();
     void createCommonButtons();
+    // Apply, Default and the hidden Menu side by side in one row at the skin's place for it (the pages whose
+    // controls fill the bottom).
+    void placeCommonRow();
     void retranslateCameras();
 
     std::vector<KeymapEntry> m_keymap;

@@ -125,10 +125,7 @@ void TSetupPos::init(QPixmap* background)
     // this page numbers Apply before Default
     m_btnApply->m_id = Inputs;
     m_btnDefault->m_id = Inputs + 1;
-    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
-    m_btnApply->move(x, y);
-    m_btnDefault->move(x + step, y);
-    m_btnMenu->move(x + 2 * step, y);
+    placeCommonRow();
     relink();
 }
 

@@ -48,18 +48,6 @@ TPrivateGrid* TSetupPrivate::grid() const
     return static_cast<TPrivateGrid*>(m_grid);
 }
 
-TButton* TSetupPrivate::button(int id) const
-{
-    switch (id) {
-    case BtnAllOff:
-        return m_btnAllOff;
-    case BtnApplyAll:
-        return m_btnApplyAll;
-    default:
-        return commonButton(id);
-    }
-}
-
 uint32_t* TSetupPrivate::shownMasks()
 {
     PrivacyProp* p = privacySection();

@@ -282,15 +282,11 @@ void TSetupUser::sl_btnclicked(int id, int state)
         m_cam->open(frame());
         break;
     }
-    case BtnDefault:
-        g_obj.config->setdefault(IDX_PROP_USER);
-        setCtrl();
-        break;
     case BtnMenu:
         hideWnd();
         break;
     default:
-        // Apply
+        // Default (the section reset, reloaded) and Apply
         TSetupPage::sl_btnclicked(id, state);
         break;
     }
@@ -414,7 +410,6 @@ void TSetupUser::endPassword()
 
 void TSetupUser::evtHide()
 {
-    closeDialogs();
     endPassword();
     TSetupPage::evtHide();
 }

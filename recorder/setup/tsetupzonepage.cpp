@@ -7,8 +7,6 @@
 #include "toolkit/tbutton.h"
 #include "toolkit/tres.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -33,11 +31,8 @@ int TSetupZonePage::addGrid(TCellGrid* grid)
 void TSetupZonePage::init(QPixmap* background)
 {
     TSetupPage::init(background);
-    // Apply, Default and the hidden Menu side by side under the picture; both go up to the last side button
-    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
-    m_btnApply->move(x, y);
-    m_btnDefault->move(x + step, y);
-    m_btnMenu->move(x + 2 * step, y);
+    // the common row under the picture; Apply and Default go up to the last side button
+    placeCommonRow();
     const int apply = int(m_ctls.size()) - 2, def = int(m_ctls.size()) - 1;
     link(apply, To_Default, To_Ok, To_Category, apply - 1);
     link(def, To_Ok, To_Apply, To_Category, apply - 1);
@@ -47,13 +42,13 @@ TButton* TSetupZonePage::addSideButton(int id, int text, int y)
 {
     auto* b = new TButton(this, nullptr, TString::uiText(text), id, Qt::white, -1);
     b->setGeometry(TRes::metric(22), y, TRes::metric(24), TRes::metric(25));
-    m_sideTexts.emplace_back(b, text);
+    m_sideButtons.emplace_back(b, text);
     return b;
 }
 
 void TSetupZonePage::retranslate()
 {
-    for (const auto& [button, text] : m_sideTexts) button->setCaption(TString::uiText(text));
+    for (const auto& [b, text] : m_sideButtons) b->setCaption(TString::uiText(text));
 }
 
 bool TSetupZonePage::selectionEnd(int kind, int x, int y, int endKind, QPoint& start)
@@ -124,6 +119,13 @@ void TSetupZonePage::sl_timeout()
     }
 }
 
+TButton* TSetupZonePage::button(int id) const
+{
+    for (const auto& side : m_sideButtons)
+        if (side.first->m_id == id) return side.first;
+    return commonButton(id);
+}
+
 TButton* TSetupZonePage::commonButton(int id) const
 {
     if (id == defaultId()) return m_btnDefault;
@@ -173,12 +175,8 @@ void TSetupZonePage::evtKeydown(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         m_focus = keymapFocus(map, count);
-        if (!m_focus) return;
         // Enter puts the grid into its edit lock; any other control is pressed
-        if (m_focus == m_grid)
-            QCoreApplication::postEvent(m_grid, new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier));
-        else
-            postSpace(m_focus, true);
+        passEnter(m_grid, true);
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:

@@ -34,6 +34,8 @@ public:
     // Whether the shown camera is below the video count.
     bool cameraShown() const;
 
+    // The camera buttons, the side buttons and Default, Apply, Menu by id.
+    TButton* button(int id) const;
     // The camera buttons and Default, Apply, Menu by id; null for the page's own ids.
     TButton* commonButton(int id) const;
 
@@ -76,5 +78,5 @@ protected:
     QPoint m_dragEnd{-1, -1};
 
 private:
-    std::vector<std::pair<TButton*, int>> m_sideTexts;
+    std::vector<std::pair<TButton*, int>> m_sideButtons;
 };

@@ -49,8 +49,7 @@ TEST(WalkSetupDisplay, ResolutionIsTakenBackByCancel)
         EXPECT_FALSE(questionShown(w));
         EXPECT_EQ(w.section<DisplayProp>(IDX_PROP_DISPLAY, 0).res, 0);
         EXPECT_EQ(dalsim::output(0).width, width);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -70,8 +69,7 @@ TEST(WalkSetupDisplay, SpotSlotEmptiedByKeys)
         // RIGHT from slot 3 passes the disabled slots and wraps to slot 0
         w.key(QStringLiteral("RIGHT"));
         EXPECT_EQ(w.focused(), static_cast<QWidget*>(spot->slot(0)));
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
         EXPECT_EQ(w.section<SpotProp>(IDX_PROP_SPOT, 0).orders[3], 3);
     });
     EXPECT_TRUE(walk.ok());
@@ -118,8 +116,7 @@ TEST(WalkSetupDevice, CameraDisabledByKeys)
         w.waitNotice();
         EXPECT_EQ(w.section<CameraProp>(IDX_PROP_CAM, 1).cam[0].disableOn, 1);
         EXPECT_EQ(dalsim::camera(0).off, 1);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -134,8 +131,7 @@ TEST(WalkSetupDevice, ControlBuzzerOffByKeys)
         w.waitNotice();
         EXPECT_EQ(w.section<ControlProp>(IDX_PROP_CONTROL, 1).keybuzzer, 0);
         EXPECT_EQ(dalsim::ioOutputs().keyBuzzer, 0);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }

@@ -37,8 +37,7 @@ TEST(WalkLinks, AlarmTableEditedByKeysAndApplied)
         w.waitNotice();
         EXPECT_EQ(w.section<AlarmProp>(IDX_PROP_ALARM).out[0].sensorOn[0], before ? 0 : 1);
         EXPECT_EQ(w.setupPageShown(), Btn_Device_Alarm);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
         QSettings file(w.settingsFile(), QSettings::IniFormat);
         EXPECT_TRUE(file.value(QStringLiteral("ALARM/sensorOn00")).toString().startsWith(before ? "0" : "1"));
     });
@@ -56,8 +55,7 @@ TEST(WalkLinks, AudioSwapByKeysReachesTheDevice)
         const std::vector<int32_t> links = dalsim::audioLinks();
         ASSERT_GE(links.size(), 4u);
         EXPECT_EQ(std::vector<int32_t>(links.begin(), links.begin() + 4), (std::vector<int32_t>{1, 0, 2, 3}));
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -73,8 +71,7 @@ TEST(WalkLinks, PtzDriverPushedAtOnceAndTakenBackByCancel)
         w.keys(QStringLiteral("RIGHT DOWN ENTER DOWN ENTER"));
         EXPECT_EQ(dalsim::ptzAddress(0).driver, 1);
         EXPECT_EQ(dalsim::ptzLink(0), 0);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
         EXPECT_EQ(dalsim::ptzAddress(0).driver, 0);
     });
     EXPECT_TRUE(walk.ok());
@@ -93,8 +90,7 @@ TEST(WalkLinks, PosShowsThePortsAndSelectsAnInputByKeys)
         EXPECT_EQ(w.read<QString>([&] { return posPage(w)->m_inputs[2]->m_caption; }), QStringLiteral("USB2(O)"));
         w.keys(QStringLiteral("RIGHT RIGHT RIGHT ENTER"));
         EXPECT_EQ(w.read<int>([&] { return posPage(w)->m_input; }), 2);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }

@@ -52,8 +52,7 @@ TEST(WalkRecordPages, RecordTypeChosenByKeysIsApplied)
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([&] { return w.section<RecordProp>(IDX_PROP_RECORD).entry[1].recType == 2; }));
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -87,8 +86,7 @@ TEST(WalkRecordPages, ScheduleHourPaintedByKeysIsApplied)
             const ScheduleProp s = w.section<ScheduleProp>(IDX_PROP_SCHEDULE);
             return s.on == 1 && s.cells[1][60] == 0 && s.cells[1][65] == 0 && s.cells[1][66] == 4;
         }));
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -111,8 +109,7 @@ TEST(WalkRecordPages, HolidayAndEventInByKeys)
         EXPECT_TRUE(
             w.waitFor([&] { return w.section<HolidayProp>(IDX_PROP_HOLIDAY).day[day.month() - 1][day.day()] == 1; }));
 
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
         ASSERT_TRUE(w.openSetupPage(Btn_Record_Eventin));
         auto* e = w.setupPage<TSetupEventin>(Btn_Record_Eventin);
         w.keys(QStringLiteral("RIGHT DOWN RIGHT"));
@@ -124,8 +121,7 @@ TEST(WalkRecordPages, HolidayAndEventInByKeys)
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([&] { return w.section<EventProp>(IDX_PROP_EVENT).cell[1][1] == 0; }));
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }

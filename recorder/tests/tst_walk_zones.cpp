@@ -73,8 +73,7 @@ TEST(WalkZones, MotionAreaMarkedByKeysAndApplied)
         EXPECT_EQ(w.section<MotionProp>(IDX_PROP_MOTION, 1).cam[0].mask[0], 0xFFFFFFF8u);
         EXPECT_EQ(w.setupPageShown(), int(Btn_Device_Motion));
 
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
         EXPECT_EQ(dalsim::camera(0).mdTrace, 0);
         const QSettings file(w.settingsFile(), QSettings::IniFormat);
         EXPECT_EQ(file.value(QStringLiteral("MOTION/mask0001")).toUInt(), 0xFFFFFFF8u);
@@ -126,14 +125,12 @@ TEST(WalkZones, CameraRowAndATallerInput)
         w.keys(QStringLiteral("RIGHT RIGHT RIGHT ENTER"));
         EXPECT_EQ(dalsim::output(0).chain.empty() ? -1 : dalsim::output(0).chain[0], 2);
         EXPECT_EQ(w.read<int>([&] { return page->previewCamera(); }), 2);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
 
         ASSERT_TRUE(w.openSetupPage(Btn_Device_Motion));
         TSetupZonePage* motion = zonePage(w, Btn_Device_Motion);
         EXPECT_EQ(w.read<int>([&] { return motion->cellGrid()->rows(); }), 18);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }

@@ -1,6 +1,7 @@
 // The live pane as the web-page control uses it: the real library, connector, engine, codec and renderer loaded
 // from the module folder, against the simulated recorder's network service (net=on).
 #include "live/liveexports.h"
+#include "panedisplays.h"
 #include "pcsandbox.h"
 #include "simrecorder.h"
 #include "skelvra/widgetwindow.h"
@@ -78,14 +79,6 @@ protected:
         recorder.stop();
         QDir::setCurrent(m_savedCurrent);
         PcSandbox::TearDown();
-    }
-    // the pane's visible displays, as the renderer's windows
-    std::vector<QWidget*> shownDisplays(QWidget* pane) const
-    {
-        std::vector<QWidget*> out;
-        for (QWidget* w : pane->findChildren<QWidget*>())
-            if (w->isVisible() && w->parentWidget() == pane && wnd::hwndOf(w) && w->width() > 100) out.push_back(w);
-        return out;
     }
 
     SimRecorder recorder;

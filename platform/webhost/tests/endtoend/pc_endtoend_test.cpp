@@ -11,6 +11,7 @@
 #include "display/search/controls/ctimelinectrl.h"
 #include "pagehost.h"
 #include "pagescript.h"
+#include "panedisplays.h"
 #include "pcsandbox.h"
 #include "skelvra/widgetwindow.h"
 #include "win/loader.h"
@@ -192,15 +193,6 @@ protected:
         for (QWidget* w : control()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (w != live) return w;
         return nullptr;
-    }
-    // the pane's visible displays: the renderer's windows
-    static std::vector<QWidget*> shownDisplays(QWidget* pane)
-    {
-        std::vector<QWidget*> out;
-        if (!pane) return out;
-        for (QWidget* w : pane->findChildren<QWidget*>())
-            if (w->isVisible() && w->parentWidget() == pane && wnd::hwndOf(w) && w->width() > 100) out.push_back(w);
-        return out;
     }
 
     QString m_dvrRoot;
