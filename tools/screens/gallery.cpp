@@ -1,12 +1,15 @@
 #include "gallery.h"
 
+#include "walk.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QWidget>
 
-Gallery::Gallery(const QString& outDir) : m_dir(outDir)
+// absolute: a module may change the current folder (the PC live pane runs in its program folder)
+Gallery::Gallery(const QString& outDir) : m_dir(QDir(outDir).absolutePath())
 {
     QDir().mkpath(m_dir);
 }
@@ -19,6 +22,23 @@ void Gallery::save(const QString& name, const QImage& image)
         return;
     }
     m_written << path;
+}
+
+void Gallery::miss(const QString& name)
+{
+    qWarning("screens: %s does not show the state it is named for", qPrintable(name));
+    m_missed << name;
+}
+
+void shoot(Gallery& g, Walk& w, const QString& name, const std::function<bool()>& ready)
+{
+    if (ready && !w.waitFor(ready)) g.miss(name);
+    g.save(name, w.tv());
+}
+
+std::function<bool()> focusOn(QWidget* control)
+{
+    return [control] { return QApplication::focusWidget() == control; };
 }
 
 void settle(int rounds)

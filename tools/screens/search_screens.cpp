@@ -89,6 +89,7 @@ void searchPaneScreens(Gallery& g)
         session.channelCount = 16;
         session.state = 3;
         pane.buildGrid(&session);
+        pane.showChannelButtons(); // as the displays' ready message does
         settle();
 
         // the recorder's answers: the month's recorded days and the day's spans
@@ -138,6 +139,11 @@ void searchPaneScreens(Gallery& g)
             settle(10);
             g.save(QString::fromLatin1(s.name), host.grab().toImage());
         }
+        // the smallest size the web-page control gives its panes
+        host.resize(1000, 720);
+        w->setGeometry(0, 0, 1000, 720);
+        settle(10);
+        g.save(QStringLiteral("search_pane_16cells_hour_1000x720"), host.grab().toImage());
         pane.endProcess();
         settle();
     }

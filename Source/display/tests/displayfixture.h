@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/cbuttonctrl.h"
 #include "display/displaylog.h"
 #include "display/displayres.h"
 #include "display/skelvralinked.h"
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,4 +76,31 @@ inline std::vector<uint8_t> yuy2(int w, int h, uint8_t y, uint8_t u, uint8_t v, 
 inline std::u16string u16(const char16_t* s)
 {
     return std::u16string(s);
+}
+
+// What is wrong with a pane's layout: a shown child control (the displays left out) or one of the drawn `items` that
+// leaves the pane, overlaps another, or straddles the border of the control column right of the video area.
+inline std::vector<std::string> paneLayoutFaults(QWidget* pane, const QRect& videoArea,
+                                             std::vector<std::pair<QString, QRect>> items,
+                                             const std::set<QWidget*>& displays)
+{
+    items.emplace_back(QStringLiteral("video area"), videoArea);
+    for (QWidget* c : pane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!c->isVisibleTo(pane) || displays.count(c)) continue;
+        const auto* b = qobject_cast<CButtonCtrl*>(c);
+        const QString id = b ? QString::number(b->id()) : c->objectName();
+        items.emplace_back(QStringLiteral("%1 %2").arg(QLatin1String(c->metaObject()->className()), id), c->geometry());
+    }
+    const QRect whole = pane->rect();
+    const int column = videoArea.right() + 1;
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string name = items[i].first.toStdString();
+        const QRect r = items[i].second;
+        if (!whole.contains(r)) faults.push_back(name + " leaves the pane");
+        if (r.left() < column && r.right() >= column) faults.push_back(name + " straddles the column");
+        for (size_t j = i + 1; j < items.size(); ++j)
+            if (r.intersects(items[j].second)) faults.push_back(name + " overlaps " + items[j].first.toStdString());
+    }
+    return faults;
 }

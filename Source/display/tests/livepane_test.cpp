@@ -10,6 +10,7 @@
 #include "displayfixture.h"
 #include "fakeliveconnector.h"
 #include "skelvra/skelvrasim.h"
+#include "skelvra/widgetwindow.h"
 #include "win/profile.h"
 
 #include <QCoreApplication>
@@ -199,6 +200,22 @@ TEST_F(LivePane, EightCellsSpanTheFirstChannel)
     for (int k = 4; k <= 7; ++k) EXPECT_EQ(geometryOf(k), QRect(area.x() + (k - 4) * cw, area.y() + 3 * ch, cw, ch));
     EXPECT_FALSE(pane().display(8)->IsVisible());
     EXPECT_EQ(pane().m_visibleMask, 0xFFu);
+}
+
+// Every shown control lies inside the pane, apart from the others and from the video area, at the smallest size the
+// host gives the pane, at the design size and on a large screen.
+TEST_F(LivePane, OnThePcSkinEveryControlLiesInsideThePaneApartFromTheOthers)
+{
+    connectWith(20);
+    pump();
+    std::set<QWidget*> displays;
+    for (int i = 0; i < pane().displayCount(); ++i) displays.insert(wnd::widgetOf(pane().display(i)->GetHwnd()));
+    for (const QSize size : {QSize(1000, 720), QSize(1024, 768), QSize(1920, 1080)}) {
+        pane().window()->resize(size);
+        pump();
+        EXPECT_EQ(paneLayoutFaults(pane().window(), pane().videoArea(), {}, displays), std::vector<std::string>{})
+            << size.width() << "x" << size.height();
+    }
 }
 
 TEST_F(LivePane, TwentyCellsDisableSwitching)
