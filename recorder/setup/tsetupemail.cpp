@@ -284,11 +284,6 @@ void TSetupEmail::closeDialogs()
 void TSetupEmail::evtKeydown(int key)
 {
     if (m_evt && m_evt->passKey(QEvent::KeyPress, key)) return;
-    if (m_combo->popupKey(key)) return;
-    if (key == Qt::Key_Escape) {
-        emit sg_action(Act_Cancel, 0, 0);
-        return;
-    }
     if (key == Qt::Key_Enter) {
         QWidget* f = keymapFocus(m_keymap.data(), int(m_keymap.size()));
         for (int i = 0; i < Edits; ++i)
@@ -299,7 +294,8 @@ void TSetupEmail::evtKeydown(int key)
                 return;
             }
     }
-    keymapKeydown(key, m_keymap.data(), int(m_keymap.size()), m_btn[BtnOn]);
+    // the list's pop-up, Escape and the moves (the fallback is On)
+    TSetupPage::evtKeydown(key);
 }
 
 void TSetupEmail::evtKeyup(int key)
