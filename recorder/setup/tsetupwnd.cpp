@@ -81,11 +81,6 @@ TSetupWnd::TSetupWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(paren
     setWindowModality(Qt::ApplicationModal);
     m_background = laterPicture(60);
     m_pageBackground = laterPicture(62);
-    // the frame's rounded outline: what image 61 covers
-    if (QPixmap* outline = picture(61)) {
-        const QBitmap bits = outline->mask();
-        if (!bits.isNull()) setMask(bits);
-    }
 }
 
 TSetupWnd::~TSetupWnd() = default;
@@ -278,6 +273,11 @@ void TSetupWnd::setPage(int id)
 
 void TSetupWnd::evtShow()
 {
+    // the frame's rounded outline: what image 61 covers
+    if (QPixmap* outline = mask().isEmpty() ? picture(61) : nullptr) {
+        const QBitmap bits = outline->mask();
+        if (!bits.isNull()) setMask(bits);
+    }
     openMenu(m_startMenu);
     QWidget* f = m_focus ? m_focus : m_btn[Btn_Display];
     if (f) f->setFocus(Qt::OtherFocusReason);

@@ -142,8 +142,10 @@ QPixmap* TRes::pixmap(int id)
 
 QPixmap* TRes::laterPixmap(int id)
 {
-    if (id < FirstImage || id > LastImage || !m_loaded || !m_skin || m_pixmaps[id] || m_skin->decoded(atlasRect(id)))
-        return pixmap(id);
+    if (id < FirstImage || id > LastImage || !m_loaded || !m_skin) return pixmap(id);
+    // asked for before, decoded or not
+    if (m_pixmaps[id]) return m_pixmaps[id];
+    if (m_skin->decoded(atlasRect(id))) return pixmap(id);
     // in the skin's own format until decoded: whether it needs its alpha is known only then
     m_pixmaps[id] = new QPixmap(QPixmap::fromImage(m_skin->pendingView(atlasRect(id)), Qt::NoFormatConversion));
     m_later.insert(m_pixmaps[id], id);
