@@ -3,13 +3,13 @@
 // decoded one after another in one thread by the same decoder. Both measure the process's CPU time; the ratio line
 // compares them (the goal: within 1.3x of the floor) and "lost" counts pictures not handed over.
 #include "connector/ctessaroplayback.h"
+#include "nullengine.h"
+#include "maker/brantlejpeg.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
-
-#include <jpeglib.h>
 
 #include <dlfcn.h>
 
@@ -37,29 +37,7 @@ std::vector<uint8_t> encode(int seed)
             p[1] = uint8_t(y * 2 + (((x / 8 + y / 8 + seed) & 1) ? 60 : 0));
             p[2] = uint8_t(128 + 100 * std::sin((x + y + seed * 7) / 9.0));
         }
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = kWidth;
-    c.image_height = kHeight;
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 75, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = &rgb[size_t(c.next_scanline) * kWidth * 3];
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    std::vector<uint8_t> jpeg(out, out + size);
-    free(out);
-    jpeg_destroy_compress(&c);
-    return jpeg;
+    return encodeJpeg(rgb, kWidth, kHeight, 3, 75);
 }
 
 const std::vector<std::vector<uint8_t>>& pictures()
@@ -97,16 +75,6 @@ Tessaro::VideoFrameHeader header(int i, size_t length)
     h.length = int32_t(length);
     return h;
 }
-
-struct NullEngine : Tessaro::Playback::IConnectorEngine {
-    Tessaro::Result QueryInterface(const Tessaro::Iid*, void**) override { return Tessaro::kNoInterface; }
-    int32_t Version() override { return 1; }
-    Tessaro::Result Initialize(const char16_t*, Tessaro::Playback::IConnectorDelegate*) override { return 0; }
-    Tessaro::Result Terminate() override { return 0; }
-    Tessaro::Result Connect(int32_t, const char16_t*, int32_t, const char16_t*, const char16_t*) override { return 0; }
-    Tessaro::Result Disconnect(int32_t) override { return 0; }
-    Tessaro::Result Request(int32_t, const char16_t*, const char16_t*, int32_t) override { return 0; }
-};
 
 std::atomic<int> g_shown{0};
 void onVideo(int32_t, int32_t, const char16_t*, const Tessaro::VideoFrameHeader*, const BITMAPINFOHEADER*,

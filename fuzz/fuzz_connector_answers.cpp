@@ -1,23 +1,9 @@
 // Answers of the recorder as the search connector reads them: the server list (stored as channel records, then
 // the open and mute requests built over them) and the Control answer, from any bytes.
 #include "connector/ctessaroplayback.h"
+#include "nullengine.h"
 
 #include <string>
-
-namespace
-{
-
-struct NullEngine : Tessaro::Playback::IConnectorEngine {
-    Tessaro::Result QueryInterface(const Tessaro::Iid*, void**) override { return Tessaro::kNoInterface; }
-    int32_t Version() override { return 1; }
-    Tessaro::Result Initialize(const char16_t*, Tessaro::Playback::IConnectorDelegate*) override { return 0; }
-    Tessaro::Result Terminate() override { return 0; }
-    Tessaro::Result Connect(int32_t, const char16_t*, int32_t, const char16_t*, const char16_t*) override { return 0; }
-    Tessaro::Result Disconnect(int32_t) override { return 0; }
-    Tessaro::Result Request(int32_t, const char16_t*, const char16_t*, int32_t) override { return 0; }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

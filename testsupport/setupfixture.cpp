@@ -6,6 +6,8 @@
 #include "setup/tcellgrid.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tmsgwnd.h"
+#include "toolkit/tvkeyboard.h"
+#include "toolkit/tvkeynumboard.h"
 #include "toolkit/tvkeypad.h"
 #include "toolkit/tedit.h"
 
@@ -22,6 +24,14 @@ void SetupFixture::SetUp()
     g_obj.config->reload(QString());
     m_main->m_setupth->m_startDelayMs = 1;
     m_main->show();
+    // setup opens on a started device, as on the recorder: the start half a second after the first show, with the
+    // status pop-up it raises closed again, is over before the case begins
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_main->m_ready == 1; }, 10000));
+    settle();
+    m_main->sl_hideStatus();
+    QApplication::setActiveWindow(m_main.get());
+    settle();
+    dalsim::clearJournal();
     m_requests = std::make_unique<QSignalSpy>(frame(), &TSetupWnd::sg_request);
 }
 
@@ -173,4 +183,40 @@ void SetupFixture::waitRun()
     // the offscreen platform gives the activation back to no window by itself
     QApplication::setActiveWindow(m_main.get());
     settle();
+}
+
+void NetSetupFixture::SetUp()
+{
+    SetupFixture::SetUp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready != 0; }, 5000));
+    waitRun();
+}
+
+void NetSetupFixture::activate()
+{
+    QApplication::setActiveWindow(m_main.get());
+    settle();
+}
+
+TVKeyboard* NetSetupFixture::keyboard()
+{
+    return static_cast<TVKeyboard*>(g_obj.keyboard);
+}
+
+TVKeyNumboard* NetSetupFixture::keypad()
+{
+    return static_cast<TVKeyNumboard*>(g_obj.numboard);
+}
+
+void NetSetupFixture::openAwaiting(int id, int code)
+{
+    m_requests->clear();
+    openPage(id);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QList<QVariant>& r : *m_requests)
+                if (r[0].toInt() == code) return true;
+            return false;
+        },
+        2000));
 }

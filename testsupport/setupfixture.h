@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +23,8 @@
 
 class TCellGrid;
 class TMsgWnd;
+class TVKeyboard;
+class TVKeyNumboard;
 class TVKeyPad;
 
 // A request the setup frame sent to the main window (code, val1, val2).
@@ -34,6 +38,21 @@ template <typename Fixture> struct RequestSequence {
     const char* name;
     std::function<void(Fixture&)> act;
     std::vector<SetupReq> expected;
+};
+
+// A table of request sequences on a page fixture that has open() and zoneRequests(): each row opens the page,
+// drops what the opening sent, acts and compares what followed.
+template <typename Fixture>
+class SequenceTest : public Fixture, public testing::WithParamInterface<RequestSequence<Fixture>>
+{
+protected:
+    void runRow()
+    {
+        this->open();
+        this->zoneRequests();
+        this->GetParam().act(*this);
+        EXPECT_EQ(this->zoneRequests(), this->GetParam().expected);
+    }
 };
 
 // Names a parameterised case after its row's `name`.
@@ -99,4 +118,19 @@ protected:
     template <typename T> T& live(int idx) { return prop<T>(idx, 1); }
 
     std::unique_ptr<QSignalSpy> m_requests;
+};
+
+// The network pages on the frame: the device start the shown main window runs (it registers the network notices)
+// is over before a case starts.
+class NetSetupFixture : public SetupFixture
+{
+protected:
+    void SetUp() override;
+
+    // Brings the activation back from a closed keyboard (the offscreen platform does not).
+    void activate();
+    static TVKeyboard* keyboard();
+    static TVKeyNumboard* keypad();
+    // Opens the page and waits for its own request `code`, 100 ms after show.
+    void openAwaiting(int id, int code);
 };

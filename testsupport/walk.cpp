@@ -485,6 +485,11 @@ int Walk::setupPageShown()
     });
 }
 
+const void* Walk::property(int idx, int copy)
+{
+    return g_obj.config->getproperty(idx, copy);
+}
+
 bool Walk::leftSetup()
 {
     waitNotice();

@@ -116,25 +116,23 @@ int CKZRemoteBackupApp::run(const QStringList& arguments)
         return 1;
     }
 
+    // the dialog brought forward when the program is started again, ready once shown
+    auto run = [&instance](auto& dlg) {
+        instance.onActivate([&dlg] {
+            dlg.showNormal();
+            dlg.raise();
+            dlg.activateWindow();
+        });
+        dlg.setShownHook([] { win::announceReady(); });
+        return dlg.exec();
+    };
     int rc = 0;
     if (args.setup) {
         CKZRemoteSetupDlg dlg(lib, args);
-        instance.onActivate([&dlg] {
-            dlg.showNormal();
-            dlg.raise();
-            dlg.activateWindow();
-        });
-        dlg.setShownHook([] { win::announceReady(); });
-        rc = dlg.exec();
+        rc = run(dlg);
     } else {
         CKZRemoteBackupDlg dlg(lib, args, iniPath);
-        instance.onActivate([&dlg] {
-            dlg.showNormal();
-            dlg.raise();
-            dlg.activateWindow();
-        });
-        dlg.setShownHook([] { win::announceReady(); });
-        rc = dlg.exec();
+        rc = run(dlg);
     }
     instance.onActivate(nullptr);
     lib.unload();

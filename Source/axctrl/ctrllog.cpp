@@ -1,32 +1,23 @@
 #include "axctrl/ctrllog.h"
 
 #include "axctrl/axctrlids.h"
-#include "binders/cloglibrary.h"
-
-#include <QMutex>
+#include "binders/hookedlog.h"
 
 namespace
 {
-// made on first use, so that the file's start-up can log from static initialisation
-CLogLibrary& logBinder()
+HookedLog& logger()
 {
-    static CLogLibrary binder;
-    return binder;
+    static HookedLog log;
+    return log;
 }
-QMutex g_hookLock; // guards g_hook
-CtrlLogHook g_hook = nullptr;
 } // namespace
 
 void setCtrlLogHook(CtrlLogHook hook)
 {
-    QMutexLocker lock(&g_hookLock);
-    g_hook = hook;
+    logger().setHook(hook);
 }
 
 void ctrlLog(int level, const QString& line)
 {
-    const std::u16string text = line.toStdU16String();
-    Log(logBinder(), oxwyn::kLogSource, level, u"%s", text.c_str());
-    QMutexLocker lock(&g_hookLock);
-    if (g_hook) g_hook(level, line);
+    logger().write(oxwyn::kLogSource, level, line);
 }

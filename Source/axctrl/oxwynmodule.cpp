@@ -50,8 +50,25 @@ std::u16string typeLibVersionKey()
     return typeLibKey() + u"\\1.0";
 }
 
+// A module object's count of references over its interfaces: it deletes itself at the last Release.
+template <typename... Interfaces> class CountedObject : public Interfaces...
+{
+public:
+    virtual ~CountedObject() = default;
+    ULONG AddRef() override { return ++m_refs; }
+    ULONG Release() override
+    {
+        const ULONG left = --m_refs;
+        if (left == 0) delete this;
+        return left;
+    }
+
+private:
+    std::atomic<ULONG> m_refs{1};
+};
+
 // The control object: its dispatch interface over the control's table, its in-place window.
-class COxwynCtrlObject final : public IDispatch, public IInPlaceControl
+class COxwynCtrlObject final : public CountedObject<IDispatch, IInPlaceControl>
 {
 public:
     COxwynCtrlObject() : m_ctrl(new COxwynCtrl) { lockModule(true); }
@@ -73,13 +90,6 @@ public:
             return E_NOINTERFACE;
         AddRef();
         return S_OK;
-    }
-    ULONG AddRef() override { return ++m_refs; }
-    ULONG Release() override
-    {
-        const ULONG left = --m_refs;
-        if (left == 0) delete this;
-        return left;
     }
 
     HRESULT GetIDsOfNames(const char16_t* name, DISPID* id) override
@@ -117,11 +127,10 @@ public:
 
 private:
     QPointer<COxwynCtrl> m_ctrl;
-    std::atomic<ULONG> m_refs{1};
 };
 
 // The property page object: the host asks it for its page.
-class COxwynPropPageObject final : public IUnknown
+class COxwynPropPageObject final : public CountedObject<IUnknown>
 {
 public:
     COxwynPropPageObject() { lockModule(true); }
@@ -135,16 +144,6 @@ public:
         AddRef();
         return S_OK;
     }
-    ULONG AddRef() override { return ++m_refs; }
-    ULONG Release() override
-    {
-        const ULONG left = --m_refs;
-        if (left == 0) delete this;
-        return left;
-    }
-
-private:
-    std::atomic<ULONG> m_refs{1};
 };
 
 void writeServer(win::Registry& r, const std::u16string& key)

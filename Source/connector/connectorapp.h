@@ -9,12 +9,13 @@
 #include <memory>
 
 // A connector library's application object: its one connector and the completion-port library, made when the
-// library is loaded and let go when it is unloaded. The live and the search connector differ only in the connector.
+// library is loaded and let go when it is unloaded, with the log, codec and scaler libraries the connector uses.
+// The live and the search connector differ only in the connector.
 template <typename Connector> class ConnectorApp : public oxwyn::ModuleStep
 {
 public:
-    ConnectorApp(CLogLibrary& log, const CCodecLibrary& codec, const CScaleLibrary& scale)
-        : m_log(log), m_codec(codec), m_scale(scale)
+    // `source`: the library's name in the log
+    explicit ConnectorApp(const char16_t* source) : m_codec(m_log, source)
     {
         InitInstance();
         oxwyn::addModuleStep(this);
@@ -42,9 +43,9 @@ public:
     Connector* connector() { return m_connector.get(); }
 
 private:
-    CLogLibrary& m_log;
-    const CCodecLibrary& m_codec;
-    const CScaleLibrary& m_scale;
+    CLogLibrary m_log;
+    CCodecLibrary m_codec;
+    CScaleLibrary m_scale;
     std::unique_ptr<CIocpLibrary> m_iocp;
     std::unique_ptr<Connector> m_connector;
 };

@@ -1,17 +1,9 @@
 #include "connector/connectortables.h"
 
-#include "win/wtext.h"
+#include "connector/connectorlog.h"
 
 namespace oxwyn
 {
-
-namespace
-{
-std::u16string num(long long v)
-{
-    return win::fromUtf8(std::to_string(v));
-}
-} // namespace
 
 void addServerChannel(std::vector<ChannelRecord>& channels, std::vector<AudioChannelRecord>& audio, int32_t productId,
                       int32_t engineSession, int32_t channel, const std::u16string& name)
@@ -42,6 +34,13 @@ void ProductGroups::enter(int32_t productId)
         current = productId;
         xml += u"</Product><Product id='" + num(current) + u"'>";
     }
+}
+
+std::u16string initOption(const EngineInitArgs& a, const char16_t* source, const std::u16string& more)
+{
+    return u"<InitOption id='" + std::u16string(source) + u"' maxSession='" + num(a.maxSession) + u"' maxThread='" +
+           num(a.maxThread) + u"' maxTTL='" + num(a.maxTTL) + u"' maxMTU='" + num(a.maxMTU) + u"' maxRecvBuff='" +
+           num(a.maxRecvBuff) + u"' maxSendBuff='" + num(a.maxSendBuff) + u"'" + more + u"/>";
 }
 
 } // namespace oxwyn

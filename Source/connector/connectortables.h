@@ -16,6 +16,15 @@
 #include <string>
 #include <vector>
 
+// What both connectors' Init take: the parent window, the pane, the engine's mode and its InitOption values.
+struct EngineInitArgs {
+    HWND parent = nullptr;
+    void* pane = nullptr;
+    int32_t engineMode = 2;
+    int32_t maxSession = 0, maxThread = 0, maxTTL = 0, maxMTU = 0, maxRecvBuff = 0, maxSendBuff = 0;
+    int32_t videoBuffering = 0;
+};
+
 template <typename Session> class ConnectorTables
 {
 protected:
@@ -111,6 +120,14 @@ Engine* bindEngine(Engine* test, const void* self, const char16_t* file, const T
     return engine;
 }
 
+// A connector's last step: its own engine deleted (a test's engine stays the test's), the engine library freed.
+template <typename Engine> void deleteEngine(Engine*& engine, Engine* test, HMODULE module)
+{
+    if (engine && engine != test) delete engine;
+    engine = nullptr;
+    if (module) FreeLibrary(module);
+}
+
 // A delegate's QueryInterface: the delegate itself for its own interface id `own` and the object id.
 template <typename Delegate>
 Tessaro::Result queryDelegate(Delegate* self, const Tessaro::Iid& own, const Tessaro::Iid* iid, void** out)
@@ -148,6 +165,10 @@ template <typename Record> const Record* findChannel(const std::vector<Record>& 
         if (r.channel == channel) return &r;
     return nullptr;
 }
+
+// The engine's InitOption element of the connector `source` with the values both connectors pass; `more`: the
+// connector's own attributes after them (" name='value'").
+std::u16string initOption(const EngineInitArgs& a, const char16_t* source, const std::u16string& more = {});
 
 // The product elements of a request: "<Product id='p'>" before the first session, "</Product><Product id='q'>"
 // where the product changes; the caller appends each session's element to `xml` and the last "</Product>".

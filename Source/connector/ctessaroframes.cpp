@@ -3,6 +3,7 @@
 #include "connector/ctessaroplayback.h"
 
 #include "binders/cloglibrary.h"
+#include "connector/connectorlog.h"
 #include "win/clock.h"
 #include "win/wtext.h"
 
@@ -36,13 +37,7 @@ int64_t secondsOf(const SYSTEMTIME& st)
     return win::localSystemTimeToUnix(st);
 }
 
-std::atomic<bool> g_silentSaid{false};
 } // namespace
-
-#define CLOG(level, format, ...)                                                                                       \
-    do {                                                                                                               \
-        if (m_log) Log(*m_log, kSource, level, format, ##__VA_ARGS__);                                                 \
-    } while (0)
 
 struct CTessaroPlayBack::Target {
     std::shared_ptr<ChannelCodec> codec;
@@ -593,10 +588,7 @@ Result CTessaroPlayBack::OnAudio(int32_t sessionId, const int32_t (*channelKeys)
     if (m_playing != codec) {
         CLOG(LOG_DETAIL, u"Audio CH = %d On", current.engineSession);
         m_playing = codec;
-        m_player.Close();
-        m_player.Open(p.outFormat);
-        if (m_player.isSilent() && !g_silentSaid.exchange(true))
-            CLOG(LOG_NOTICE, u"No sound device: audio is played to nothing");
+        if (m_player.Reopen(p.outFormat)) CLOG(LOG_NOTICE, u"No sound device: audio is played to nothing");
     }
     if (flags & kShowFrame) m_player.Write(p.pcm, p.pcmLength);
     return kOk;

@@ -1,6 +1,7 @@
 #include "connector/ctessarolive.h"
 
 #include "binders/cloglibrary.h"
+#include "connector/connectorlog.h"
 #include "connector/engineexit.h"
 #include "connector/xmldoc.h"
 #include "win/loader.h"
@@ -10,6 +11,8 @@
 #include <cstring>
 
 using namespace Tessaro;
+using oxwyn::num;
+using oxwyn::same;
 using Tessaro::Live::IConnectorEngine;
 
 namespace
@@ -18,16 +21,6 @@ namespace
 constexpr const char16_t* kSource = u"Oxwyn.Live.Link";
 constexpr int32_t kMaxChannels = 32; // channel numbers 0-31 (the command mask)
 constexpr int32_t kDefaultSetupPort = 8000;
-
-std::u16string num(long long v)
-{
-    return win::fromUtf8(std::to_string(v));
-}
-
-bool same(const char16_t* a, const char16_t* b)
-{
-    return a && b && std::u16string(a) == b;
-}
 
 // width and height of a transcoder resolution code; codes outside 0-5 give 0 x 0
 void resolutionOf(uint16_t code, int& w, int& h)
@@ -40,14 +33,7 @@ void resolutionOf(uint16_t code, int& w, int& h)
     }
 }
 
-std::atomic<bool> g_silentSaid{false};
-
 } // namespace
-
-#define CLOG(level, format, ...)                                                                                       \
-    do {                                                                                                               \
-        if (m_log) Log(*m_log, kSource, level, format, ##__VA_ARGS__);                                                 \
-    } while (0)
 
 CTessaroLive::CTessaroLive(CLogLibrary* log) : m_log(log) {}
 
@@ -68,9 +54,7 @@ CTessaroLive::~CTessaroLive()
         m_player.Close();
         m_playing.reset();
     }
-    if (m_engine && m_engine != m_testEngine) delete m_engine;
-    m_engine = nullptr;
-    if (m_engineModule) FreeLibrary(m_engineModule);
+    oxwyn::deleteEngine(m_engine, m_testEngine, m_engineModule);
     if (m_hwnd) DestroyWindow(m_hwnd);
 }
 
@@ -211,10 +195,9 @@ const Iid& CTessaroLive::engineIid(int32_t mode)
 
 std::u16string CTessaroLive::initXml(const LiveConnectorInitArgs& a) const
 {
-    return u"<Tessaro><Velnor.Live><InitOption id='" + std::u16string(kSource) + u"' maxSession='" + num(a.maxSession) +
-           u"' maxThread='" + num(a.maxThread) + u"' maxTTL='" + num(a.maxTTL) + u"' maxMTU='" + num(a.maxMTU) +
-           u"' maxRecvBuff='" + num(a.maxRecvBuff) + u"' maxSendBuff='" + num(a.maxSendBuff) + u"' videoBuffering='" +
-           num(a.videoBuffering) + u"'/></Velnor.Live></Tessaro>";
+    return u"<Tessaro><Velnor.Live>" +
+           oxwyn::initOption(a, kSource, u" videoBuffering='" + num(a.videoBuffering) + u"'") +
+           u"</Velnor.Live></Tessaro>";
 }
 
 bool CTessaroLive::bindEngine(const LiveConnectorInitArgs& args)
@@ -581,10 +564,7 @@ Result CTessaroLive::OnAudio(int32_t sessionId, const int32_t (*channelKeys)[2],
     if (!codec->decodeAudio(m_codecs, *header, data, p)) return kOk;
     if (m_playing != codec) {
         m_playing = codec;
-        m_player.Close();
-        m_player.Open(p.outFormat);
-        if (m_player.isSilent() && !g_silentSaid.exchange(true))
-            CLOG(LOG_NOTICE, u"No sound device: audio is played to nothing");
+        if (m_player.Reopen(p.outFormat)) CLOG(LOG_NOTICE, u"No sound device: audio is played to nothing");
     }
     m_player.Write(p.pcm, p.pcmLength);
     return kOk;

@@ -48,12 +48,7 @@ struct TranscoderConfig {
 };
 static_assert(sizeof(TranscoderConfig) == 16, "TranscoderConfig");
 
-struct LiveConnectorInitArgs {
-    HWND parent = nullptr;
-    void* pane = nullptr;
-    int32_t engineMode = 2;
-    int32_t maxSession = 0, maxThread = 0, maxTTL = 0, maxMTU = 0, maxRecvBuff = 0, maxSendBuff = 0;
-    int32_t videoBuffering = 0;
+struct LiveConnectorInitArgs : EngineInitArgs {
 };
 
 class CTessaroLive : public Tessaro::Live::IConnectorDelegate,

@@ -1,6 +1,7 @@
 #include "connector/ctessaroplayback.h"
 
 #include "binders/cloglibrary.h"
+#include "connector/connectorlog.h"
 #include "connector/engineexit.h"
 #include "connector/xmldoc.h"
 #include "win/clock.h"
@@ -12,6 +13,8 @@
 #include <sstream>
 
 using namespace Tessaro;
+using oxwyn::num;
+using oxwyn::same;
 using Tessaro::Playback::IConnectorEngine;
 
 namespace
@@ -19,11 +22,6 @@ namespace
 
 constexpr const char16_t* kSource = u"Oxwyn.Search.Link";
 constexpr int32_t kMaxChannels = 32; // channel numbers 0-31 (the command mask)
-
-std::u16string num(long long v)
-{
-    return win::fromUtf8(std::to_string(v));
-}
 
 std::u16string dateText(const char* format, const SYSTEMTIME& t, bool withDay)
 {
@@ -48,17 +46,7 @@ double argDouble(const VQCommand& c)
     return v;
 }
 
-bool same(const char16_t* a, const char16_t* b)
-{
-    return a && b && std::u16string(a) == b;
-}
-
 } // namespace
-
-#define CLOG(level, format, ...)                                                                                       \
-    do {                                                                                                               \
-        if (m_log) Log(*m_log, kSource, level, format, ##__VA_ARGS__);                                                 \
-    } while (0)
 
 CTessaroPlayBack::CTessaroPlayBack(CLogLibrary* log) : m_log(log) {}
 
@@ -81,9 +69,7 @@ CTessaroPlayBack::~CTessaroPlayBack()
     releaseCodecs(codecs);
     m_player.Close();
     m_playing.reset();
-    if (m_engine && m_engine != m_testEngine) delete m_engine;
-    m_engine = nullptr;
-    if (m_engineModule) FreeLibrary(m_engineModule);
+    oxwyn::deleteEngine(m_engine, m_testEngine, m_engineModule);
     if (m_hwnd) DestroyWindow(m_hwnd);
 }
 
@@ -261,10 +247,7 @@ const Iid& CTessaroPlayBack::engineIid(int32_t mode)
 
 std::u16string CTessaroPlayBack::initXml(const ConnectorInitArgs& a) const
 {
-    return u"<Tessaro><Velnor.Playback><InitOption id='" + std::u16string(kSource) + u"' maxSession='" +
-           num(a.maxSession) + u"' maxThread='" + num(a.maxThread) + u"' maxTTL='" + num(a.maxTTL) + u"' maxMTU='" +
-           num(a.maxMTU) + u"' maxRecvBuff='" + num(a.maxRecvBuff) + u"' maxSendBuff='" + num(a.maxSendBuff) +
-           u"'/></Velnor.Playback></Tessaro>";
+    return u"<Tessaro><Velnor.Playback>" + oxwyn::initOption(a, kSource) + u"</Velnor.Playback></Tessaro>";
 }
 
 bool CTessaroPlayBack::bindEngine(const ConnectorInitArgs& args)

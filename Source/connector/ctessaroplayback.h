@@ -26,12 +26,7 @@
 
 class CLogLibrary;
 
-struct ConnectorInitArgs {
-    HWND parent = nullptr;
-    void* pane = nullptr;
-    int32_t engineMode = 2;
-    int32_t maxSession = 0, maxThread = 0, maxTTL = 0, maxMTU = 0, maxRecvBuff = 0, maxSendBuff = 0;
-    int32_t videoBuffering = 0;
+struct ConnectorInitArgs : EngineInitArgs {
     uint8_t enableVideoSync = 1;
     uint8_t throwAwayBuffer = 1;
     int32_t playbackNotBuffering = 0;

@@ -3,20 +3,14 @@
 #include "connector/connectorapp.h"
 #include "connector/ctessaroplayback.h"
 
-#include <memory>
-
 #define EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace
 {
 
-CLogLibrary g_log;
-CCodecLibrary g_codec(g_log, u"Oxwyn.Search.Link");
-CScaleLibrary g_scale;
-
 using CSearchConnectorApp = ConnectorApp<CTessaroPlayBack>;
 
-CSearchConnectorApp g_app(g_log, g_codec, g_scale);
+CSearchConnectorApp g_app(u"Oxwyn.Search.Link");
 
 CTessaroPlayBack* conn()
 {
@@ -31,21 +25,11 @@ EXPORT int32_t VQConnector_Init(HWND parent, void* pane, int32_t engineMode, int
                                 int32_t playbackNotBuffering)
 {
     if (!conn()) return 0;
-    ConnectorInitArgs a;
-    a.parent = parent;
-    a.pane = pane;
-    a.engineMode = engineMode;
-    a.maxSession = maxSession;
-    a.maxThread = maxThread;
-    a.maxTTL = maxTTL;
-    a.maxMTU = maxMTU;
-    a.maxRecvBuff = maxRecvBuff;
-    a.maxSendBuff = maxSendBuff;
-    a.videoBuffering = videoBuffering;
-    a.enableVideoSync = enableVideoSync;
-    a.throwAwayBuffer = throwAwayBuffer;
-    a.playbackNotBuffering = playbackNotBuffering;
-    return conn()->init(a);
+    return conn()->init(ConnectorInitArgs{
+        {parent, pane, engineMode, maxSession, maxThread, maxTTL, maxMTU, maxRecvBuff, maxSendBuff, videoBuffering},
+        enableVideoSync,
+        throwAwayBuffer,
+        playbackNotBuffering});
 }
 
 EXPORT int32_t VQConnector_Term()

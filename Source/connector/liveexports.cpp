@@ -3,20 +3,14 @@
 #include "connector/connectorapp.h"
 #include "connector/ctessarolive.h"
 
-#include <memory>
-
 #define EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace
 {
 
-CLogLibrary g_log;
-CCodecLibrary g_codec(g_log, u"Oxwyn.Live.Link");
-CScaleLibrary g_scale;
-
 using CLiveConnectorApp = ConnectorApp<CTessaroLive>;
 
-CLiveConnectorApp g_app(g_log, g_codec, g_scale);
+CLiveConnectorApp g_app(u"Oxwyn.Live.Link");
 
 CTessaroLive* conn()
 {
@@ -30,18 +24,8 @@ EXPORT int32_t VQLiveConnector_Init(HWND parent, void* pane, int32_t engineMode,
                                     int32_t videoBuffering)
 {
     if (!conn()) return 0;
-    LiveConnectorInitArgs a;
-    a.parent = parent;
-    a.pane = pane;
-    a.engineMode = engineMode;
-    a.maxSession = maxSession;
-    a.maxThread = maxThread;
-    a.maxTTL = maxTTL;
-    a.maxMTU = maxMTU;
-    a.maxRecvBuff = maxRecvBuff;
-    a.maxSendBuff = maxSendBuff;
-    a.videoBuffering = videoBuffering;
-    return conn()->init(a);
+    return conn()->init(LiveConnectorInitArgs{
+        {parent, pane, engineMode, maxSession, maxThread, maxTTL, maxMTU, maxRecvBuff, maxSendBuff, videoBuffering}});
 }
 
 EXPORT int32_t VQLiveConnector_Term()

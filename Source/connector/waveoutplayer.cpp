@@ -1,6 +1,12 @@
 #include "connector/waveoutplayer.h"
 
+#include <atomic>
 #include <cstring>
+
+namespace
+{
+std::atomic<bool> g_silentSaid{false};
+} // namespace
 
 WaveOutPlayer::WaveOutPlayer() : m_buffers(new char[size_t(kBuffers) * kBufferSize]) {}
 
@@ -43,4 +49,11 @@ void WaveOutPlayer::Close()
     for (WAVEHDR& h : m_headers) waveOutUnprepareHeader(m_device, &h, sizeof(WAVEHDR));
     waveOutClose(m_device);
     m_device = nullptr;
+}
+
+bool WaveOutPlayer::Reopen(const WAVEFORMATEX* format)
+{
+    Close();
+    Open(format);
+    return isSilent() && !g_silentSaid.exchange(true);
 }

@@ -25,6 +25,9 @@ public:
     // queues one packet (cut to a buffer's size); dropped while the next buffer still plays or the player is closed
     void Write(const void* pcm, uint32_t length);
     void Close();
+    // Close, then Open for `format` (another channel plays); true only the first time in this file that the device
+    // is missing, for the one line that says so
+    bool Reopen(const WAVEFORMATEX* format);
 
     bool isOpen() const { return m_device != nullptr; }
     bool isSilent() const { return win::waveOutIsSilent(m_device); }

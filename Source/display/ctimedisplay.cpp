@@ -23,17 +23,17 @@ void CTimeDisplay::DrawDateTime(QPainter& p, const QString& date, const QString&
 {
     if (!m_enabled) return;
     p.save();
-    p.setBackgroundMode(Qt::OpaqueMode);
-    p.setBackground(fromColorRef(m_background));
+    // the positions are the texts' top left corners; each box is as wide as its text advances, so the last
+    // segment digit is never cut
+    auto draw = [&](const QFont& font, const QPoint& at, const QString& text) {
+        const QFontMetrics fm(font);
+        const QRect box(at, QSize(fm.horizontalAdvance(text) + 2, fm.height() + 2));
+        p.fillRect(box, fromColorRef(m_background));
+        p.setFont(font);
+        p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    };
     p.setPen(fromColorRef(m_dateColour));
-    // the positions are the texts' top left corners
-    p.setFont(m_dateFont);
-    const QRect dateBox = QFontMetrics(m_dateFont).boundingRect(date).translated(0, 0);
-    p.fillRect(QRect(m_datePos, dateBox.size()).adjusted(0, 0, 2, 2), fromColorRef(m_background));
-    p.drawText(QRect(m_datePos, dateBox.size()).adjusted(0, 0, 4, 4), Qt::AlignLeft | Qt::AlignTop, date);
-    p.setFont(m_timeFont);
-    const QRect timeBox = QFontMetrics(m_timeFont).boundingRect(time);
-    p.fillRect(QRect(m_timePos, timeBox.size()).adjusted(0, 0, 2, 2), fromColorRef(m_background));
-    p.drawText(QRect(m_timePos, timeBox.size()).adjusted(0, 0, 4, 4), Qt::AlignLeft | Qt::AlignTop, time);
+    draw(m_dateFont, m_datePos, date);
+    draw(m_timeFont, m_timePos, time);
     p.restore();
 }

@@ -1,21 +1,16 @@
 #include "display/displaylog.h"
 
-#include "display/binders/cloglibrary.h"
-
-#include <QMutex>
+#include "binders/hookedlog.h"
 
 namespace
 {
-// the display classes' own log binder, one per library they are built into; made on first use, so that the
-// library's start-up can log from static initialisation
-CLogLibrary& logBinder()
+// the display classes' own log, one per library they are built into
+HookedLog& logger()
 {
-    static CLogLibrary binder;
-    return binder;
+    static HookedLog log;
+    return log;
 }
 const char16_t* g_source = u"Oxwyn.Live.Display";
-QMutex g_hookLock; // guards g_hook
-DisplayLogHook g_hook = nullptr;
 } // namespace
 
 void setDisplayLogSource(const char16_t* source)
@@ -30,14 +25,10 @@ const char16_t* displayLogSource()
 
 void setDisplayLogHook(DisplayLogHook hook)
 {
-    QMutexLocker lock(&g_hookLock);
-    g_hook = hook;
+    logger().setHook(hook);
 }
 
 void displayLog(int level, const QString& line)
 {
-    const std::u16string text = line.toStdU16String();
-    Log(logBinder(), g_source, level, u"%s", text.c_str());
-    QMutexLocker lock(&g_hookLock);
-    if (g_hook) g_hook(level, line);
+    logger().write(g_source, level, line);
 }

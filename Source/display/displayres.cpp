@@ -11,6 +11,27 @@ DisplayLibrary& displayLibrary()
     return lib;
 }
 
+void DisplayAppFiles::setModuleFolder(const std::u16string& moduleFolder)
+{
+    m_moduleFolder = moduleFolder;
+    m_configIni = win::joinPath(m_moduleFolder, u"Oxwyn.Config.ini");
+    m_displayIni = win::joinPath(m_moduleFolder, u"Oxwyn.Display.ini");
+    m_stringIni = win::joinPath(m_moduleFolder, u"Oxwyn.String.ini");
+    const int serverType = static_cast<int>(GetPrivateProfileIntW(u"SERVER", u"ServerType", 2, m_configIni.c_str()));
+    m_imageIni = win::joinPath(m_moduleFolder, serverType == 2 ? u"Oxwyn.Image.q7c.ini" : u"Oxwyn.Image.ini");
+}
+
+DisplayLibrary& DisplayAppFiles::publish() const
+{
+    DisplayLibrary& lib = displayLibrary();
+    lib.moduleFolder = m_moduleFolder;
+    lib.configIni = m_configIni;
+    lib.displayIni = m_displayIni;
+    lib.stringIni = m_stringIni;
+    lib.imageIni = m_imageIni;
+    return lib;
+}
+
 QString resourceFile(int id)
 {
     const DisplayLibrary& lib = displayLibrary();

@@ -24,6 +24,17 @@ struct DisplayLibrary {
 // one per library, filled by its start-up; window thread
 DisplayLibrary& displayLibrary();
 
+// A display library's folder and its ini files there, as its application object keeps them.
+struct DisplayAppFiles {
+    // the ini files of `moduleFolder` (the image ini by the server type the config ini names)
+    void setModuleFolder(const std::u16string& moduleFolder);
+    // the folder and the ini files into displayLibrary(); the library sets its group and resources there
+    DisplayLibrary& publish() const;
+
+    std::u16string m_moduleFolder;
+    std::u16string m_configIni, m_displayIni, m_stringIni, m_imageIni;
+};
+
 QString resourceFile(int id);
 QPixmap resourceBitmap(int id);
 // hot spot: 2, 2 for the arrow-like cursors, the centre for the others

@@ -147,7 +147,8 @@ void TDvrTh::exportConf()
             if (src.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) {
                 // the settings stay readable by the recorder's own user only
                 out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-                const QByteArray data = src.readAll();
+                // no password leaves the recorder on a stick
+                const QByteArray data = TConfig::withoutPasswords(src.readAll());
                 ok = src.error() == QFileDevice::NoError && out.write(data) == data.size() && out.commit();
             }
         }

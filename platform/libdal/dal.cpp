@@ -13,6 +13,7 @@
 #include "libdal/simstorage.h"
 #include "libdal/simtest.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -55,8 +56,7 @@ void fillBoard(BoardCaps* board, int cams)
     std::snprintf(board->model, sizeof board->model, "SIM-%d", cams);
     std::snprintf(board->board, sizeof board->board, "%s", dal::boardName().c_str());
     board->videos = cams;
-    // `audios=N` in the settings file: a board with more audio inputs, at most one a camera
-    board->audios = dal::SimIni().number(QString(), QStringLiteral("audios"), cams < 4 ? cams : 4, 0, cams);
+    board->audios = dal::boardAudios(cams);
     board->sensors = cams;
     board->relays = 1;
     board->alarms = cams / 4;
@@ -187,6 +187,12 @@ template <typename Fn, typename... A> bool fire(dal::Slot<Fn> dal::Callbacks::*s
 
 namespace dal
 {
+
+int boardAudios(int cameras)
+{
+    // `audios=N` in the settings file: a board with more audio inputs, at most one a camera
+    return SimIni().number(QString(), QStringLiteral("audios"), std::min(cameras, 4), 0, cameras);
+}
 
 int outputResCount()
 {

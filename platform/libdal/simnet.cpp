@@ -176,6 +176,15 @@ Answer answerOf(dalsim::Service s)
 namespace dal
 {
 
+int64_t deviceNowMs()
+{
+    const int64_t host =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    std::lock_guard<std::mutex> lock(g_netLock);
+    return g_net.clockSet ? g_net.clockValue * 1000 : host + g_net.clockOffset * 1000;
+}
+
 void resetNet()
 {
     answers().clear();

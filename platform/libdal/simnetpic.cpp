@@ -1,7 +1,8 @@
-// Pictures of the simulated network service: RGB drawn here, JPEG through libjpeg.
+// Pictures and sound of the simulated network service: RGB drawn here, JPEG through libjpeg; G.711 mu-law.
 #include "libdal/simnetpic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,7 +98,37 @@ std::vector<uint8_t> encodeJpeg(const Canvas& c, int quality)
     return out;
 }
 
+// G.711 mu-law of a 16-bit sample.
+uint8_t muLaw(int sample)
+{
+    const int kBias = 0x84, kClip = 32635;
+    const int sign = sample < 0 ? 0x80 : 0;
+    int s = std::min(std::abs(sample), kClip) + kBias;
+    int exponent = 7;
+    for (int mask = 0x4000; !(s & mask) && exponent > 0; mask >>= 1) --exponent;
+    const int mantissa = s >> (exponent + 3) & 0x0F;
+    return uint8_t(~(sign | exponent << 4 | mantissa));
+}
+
 } // namespace
+
+std::vector<Sound> netToneLoop(int camera)
+{
+    const int per = kSoundRate * kSoundPacketMs / 1000;
+    const double pitch = 400.0 + 100.0 * (camera % 32);
+    const int toneSamples = kSoundRate * 8 / 10;
+    std::vector<Sound> loop;
+    for (int at = 0; at < kSoundRate; at += per) {
+        std::vector<uint8_t> packet(static_cast<size_t>(per));
+        for (int i = 0; i < per; ++i) {
+            const int n = at + i;
+            const double v = n < toneSamples ? 8000.0 * std::sin(2 * M_PI * pitch * n / kSoundRate) : 0.0;
+            packet[size_t(i)] = muLaw(int(std::lround(v)));
+        }
+        loop.push_back(std::make_shared<const std::vector<uint8_t>>(std::move(packet)));
+    }
+    return loop;
+}
 
 void netPictureSize(int res, int& width, int& height)
 {

@@ -94,6 +94,7 @@ struct Session {
     int rights = 0;
     uint32_t mask = 0; // cameras the user may see over the network
     uint32_t liveVideo = 0;
+    uint32_t liveAudio = 0;
     uint32_t liveEvents = 0;
     std::map<int, Play> plays;
     std::unique_ptr<BackupJob> backup;
@@ -135,10 +136,9 @@ wire::WallTime wallOfSeconds(int64_t secs)
 // The device clock as the recorder's local wall-clock time in ms.
 int64_t wallNowMs()
 {
-    const int64_t ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    return wire::wallMs(wallOfSeconds(dalsim::clock())) + ms % 1000;
+    const int64_t ms = dal::deviceNowMs();
+    const int64_t secs = ms / 1000 - (ms % 1000 < 0);
+    return wire::wallMs(wallOfSeconds(secs)) + (ms - secs * 1000);
 }
 
 int64_t dayStartMs(int y, int m, int d)
@@ -227,12 +227,10 @@ public:
     {
         run([&] {
             const uint64_t now = wire::fileTimeFromWallMs(wallNowMs());
-            for (const auto& c : m_server.connections()) {
-                Session& s = sessionOf(c);
-                for (int cam = 0; cam < DAL_MAX_CAMERAS; ++cam)
-                    if (s.liveVideo & (1u << cam))
-                        for (int i = 0; i < framesPerCamera; ++i) sendLiveFrame(c, cam, nextLoopFrame(cam), now);
-            }
+            const auto conns = m_server.connections();
+            const uint32_t wanted = wantedVideo(conns);
+            for (int cam = 0; cam < DAL_MAX_CAMERAS; ++cam)
+                for (int i = 0; i < framesPerCamera && (wanted & (1u << cam)); ++i) sendLiveFrame(conns, cam, now);
         });
     }
 
@@ -497,11 +495,11 @@ private:
     {
         std::vector<std::pair<int, pugi::xml_node>> list;
         if (!sessionsOf(doc, s, list)) return refuse(c, s, r);
+        if (r.name == "LiveAudio") m_audioInputs = audioInputs();
+        uint32_t& bits = r.name == "LiveVideo" ? s.liveVideo : r.name == "LiveAudio" ? s.liveAudio : s.liveEvents;
         for (const auto& [cam, n] : list) {
             const bool on = std::string(n.attribute("recv").as_string()) == "1";
-            uint32_t* bits = r.name == "LiveVideo" ? &s.liveVideo : r.name == "LiveEvent" ? &s.liveEvents : nullptr;
-            if (!bits) continue; // no audio on this board
-            *bits = on ? *bits | 1u << cam : *bits & ~(1u << cam);
+            bits = on ? bits | 1u << cam : bits & ~(1u << cam);
         }
         answer(c, r, wire::kSuccess, wrap(r));
     }
@@ -571,14 +569,12 @@ private:
         return m_streams.empty() ? kDefault : m_streams[size_t(cam)];
     }
 
-    uint32_t nextLoopFrame(int cam) { return m_liveFrames[cam]++; }
-
-    // `now` is the FILETIME of the tick that sends it.
-    void sendLiveFrame(const wire::ConnectionPtr& c, int cam, uint32_t frame, uint64_t now)
+    // The next picture of a camera's stream, taken at `now` (a FILETIME), to every connection that asked for it.
+    void sendLiveFrame(const std::vector<wire::ConnectionPtr>& conns, int cam, uint64_t now)
     {
-        if (c->backlog() > kMaxBacklog) return; // a slow client loses pictures, the others do not wait
         const EncnCamCfg& cfg = streamOf(cam);
         const auto& loop = loopOf(cam, cfg.res, cfg.quality);
+        const uint32_t frame = m_liveFrames[cam]++;
         wire::VideoHead h;
         int w, hh;
         dal::netPictureSize(cfg.res, w, hh);
@@ -586,7 +582,66 @@ private:
         h.height = uint16_t(hh);
         h.time = now;
         h.value1 = int32_t(frame);
-        c->send(wire::Type::Video, wire::encodeVideoPrefix({kProduct, cam, cam, 0}, h), loop[frame % loop.size()]);
+        const auto prefix = wire::encodeVideoPrefix({kProduct, cam, cam, 0}, h);
+        const dal::Jpeg& picture = loop[frame % loop.size()];
+        for (const auto& c : conns) {
+            const Session& s = sessionOf(c);
+            // a slow client loses pictures, the others do not wait
+            if ((s.liveVideo & s.mask & (1u << cam)) && c->backlog() <= kMaxBacklog)
+                c->send(wire::Type::Video, prefix, picture);
+        }
+    }
+
+    static uint32_t wantedVideo(const std::vector<wire::ConnectionPtr>& conns)
+    {
+        uint32_t wanted = 0;
+        for (const auto& c : conns) wanted |= sessionOf(c).liveVideo & sessionOf(c).mask;
+        return wanted;
+    }
+
+    // Cameras with an audio input.
+    static uint32_t audioInputs()
+    {
+        const int n = dal::boardAudios(dalsim::cameras());
+        return n >= 32 ? ~0u : (1u << n) - 1;
+    }
+
+    // The sound packets due by now (one every 20 ms of the steady clock) of every camera with an audio input, to
+    // the connections that asked for it. A pause without listeners starts again from now, without a burst.
+    void liveSound(const std::vector<wire::ConnectionPtr>& conns)
+    {
+        uint32_t wanted = 0;
+        for (const auto& c : conns) wanted |= sessionOf(c).liveAudio & sessionOf(c).mask;
+        wanted &= m_audioInputs;
+        const auto now = std::chrono::steady_clock::now();
+        const auto packet = std::chrono::milliseconds(dal::kSoundPacketMs);
+        if (!wanted || now - m_soundDue > std::chrono::seconds(1)) m_soundDue = now;
+        if (!wanted) return;
+        const int64_t wallNow = wallNowMs();
+        for (; m_soundDue <= now; m_soundDue += packet, ++m_soundPackets) {
+            const int64_t late = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_soundDue).count();
+            // the packet's time on the device clock: the tick's lateness never turns it back, a clock set back does
+            const int64_t at = wallNow - late;
+            m_soundStamp = at < m_soundStamp && m_soundStamp - at < 1000 ? m_soundStamp : at;
+            wire::AudioHead h;
+            h.time = wire::fileTimeFromWallMs(m_soundStamp);
+            h.format = wire::kAudioMuLaw;
+            h.rate = dal::kSoundRate;
+            h.channels = 1;
+            h.bits = 8;
+            for (int cam = 0; cam < DAL_MAX_CAMERAS; ++cam) {
+                if (!(wanted & (1u << cam))) continue;
+                auto& loop = m_tones[cam];
+                if (loop.empty()) loop = dal::netToneLoop(cam);
+                const auto prefix = wire::encodeAudioPrefix({kProduct, cam, cam, 0}, h);
+                const dal::Sound& sound = loop[m_soundPackets % loop.size()];
+                for (const auto& c : conns) {
+                    const Session& s = sessionOf(c);
+                    if ((s.liveAudio & s.mask & (1u << cam)) && c->backlog() <= kMaxBacklog)
+                        c->send(wire::Type::Audio, prefix, sound);
+                }
+            }
+        }
     }
 
     // Runs tick every period on the service's thread until the timer is cancelled or the service stops.
@@ -603,10 +658,9 @@ private:
     void liveTick()
     {
         static const double kFps[] = {30, 15, 7.5, 5, 2, 1};
-        uint32_t wanted = 0;
         const auto conns = m_server.connections();
         const uint64_t now = wire::fileTimeFromWallMs(wallNowMs());
-        for (const auto& c : conns) wanted |= sessionOf(c).loggedIn ? sessionOf(c).liveVideo : 0;
+        const uint32_t wanted = wantedVideo(conns);
         for (int cam = 0; cam < DAL_MAX_CAMERAS; ++cam) {
             if (!(wanted & (1u << cam))) continue;
             const EncnCamCfg& cfg = streamOf(cam);
@@ -614,11 +668,10 @@ private:
             m_credit[cam] += kFps[std::clamp<int>(cfg.fidx, 0, 5)] / kLiveHz;
             while (m_credit[cam] >= 1.0) {
                 m_credit[cam] -= 1.0;
-                const uint32_t frame = nextLoopFrame(cam);
-                for (const auto& c : conns)
-                    if (sessionOf(c).liveVideo & sessionOf(c).mask & (1u << cam)) sendLiveFrame(c, cam, frame, now);
+                sendLiveFrame(conns, cam, now);
             }
         }
+        liveSound(conns);
     }
 
     // ---- the recording store ----
@@ -1146,6 +1199,11 @@ private:
     std::vector<EncnCamCfg> m_streams;             // empty: every stream on at the default
     std::map<int, std::vector<dal::Jpeg>> m_loops; // by camera, resolution and quality
     uint32_t m_liveFrames[DAL_MAX_CAMERAS] = {};
+    uint32_t m_audioInputs = 0;                       // as of the last LiveAudio request
+    std::map<int, std::vector<dal::Sound>> m_tones;   // by camera
+    std::chrono::steady_clock::time_point m_soundDue; // of the next sound packet
+    uint32_t m_soundPackets = 0;
+    int64_t m_soundStamp = 0; // wall-clock ms of the last sound packet
     double m_credit[DAL_MAX_CAMERAS] = {};
     std::map<int, int> m_lastEvents; // camera * 4 + kind -> status
     dal::Db m_db;

@@ -135,12 +135,18 @@ int main(int argc, char* argv[])
     int rc = 0;
     {
         PageHost host;
-        QObject::connect(&host, &PageHost::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        // an end asked for while the script still runs (in a dialog's loop) ends the page before its own loop
+        bool ending = false;
+        const auto end = [&ending] {
+            ending = true;
+            QCoreApplication::quit();
+        };
+        QObject::connect(&host, &PageHost::quitRequested, &app, end, Qt::QueuedConnection);
         QObject::connect(&signalNote, &QSocketNotifier::activated, &app, [&] {
             char c;
             [[maybe_unused]] ssize_t n = ::read(g_signalPipe[0], &c, 1);
             if (cmd.isSet(report)) say(QStringLiteral("signal"));
-            QCoreApplication::quit();
+            end();
         });
         if (!host.createControl(QStringLiteral("OXWYN.OxwynCtrl.1"), &error) || !host.activate(pageSize, &error)) {
             say(QStringLiteral("oxwyn-host: %1").arg(error));
@@ -152,7 +158,7 @@ int main(int argc, char* argv[])
             rc = 1;
         }
         if (cmd.isSet(report)) say(QStringLiteral("script done"));
-        app.exec();
+        if (!ending) app.exec();
         host.releaseControl();
     }
     app.removeEventFilter(&watch);

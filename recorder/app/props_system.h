@@ -28,6 +28,16 @@ struct UserEntry {
 };
 static_assert(sizeof(UserEntry) == 80);
 
+// A named slot with neither a password nor any right or camera: no password was set for it (an imported slot of a
+// new ID), and it cannot log in until the administrator sets one.
+inline bool passwordUnset(const UserEntry& e)
+{
+    if (e.name[0] == '\0' || e.password[0] != '\0') return false;
+    uint8_t any = e.setup | e.search | e.backup | e.ptz | e.network;
+    for (int c = 0; c < 20; ++c) any |= e.camlocal[c] | e.camnet[c];
+    return any == 0;
+}
+
 struct UserProp {
     int32_t autolock;   // list 19
     UserEntry users[8]; // slot 0 is the administrator

@@ -165,6 +165,40 @@ int TConfig::reloadText(const QByteArray& text)
     return 0;
 }
 
+void TConfig::keepPasswords()
+{
+    SettingsRecord& edit = m_edit->m_data;
+    const SettingsRecord& live = m_live->m_data;
+    std::memcpy(edit.netaddr.ppppw, live.netaddr.ppppw, sizeof edit.netaddr.ppppw);
+    std::memcpy(edit.email.pw, live.email.pw, sizeof edit.email.pw);
+    std::memcpy(edit.ddns.pw, live.ddns.pw, sizeof edit.ddns.pw);
+    for (int i = 0; i < 8; ++i) {
+        UserEntry& e = edit.user.users[i];
+        const UserEntry& own = live.user.users[i];
+        if (i == 0 || std::strncmp(e.name, own.name, sizeof e.name) == 0) {
+            std::memcpy(e.password, own.password, sizeof e.password);
+            continue;
+        }
+        const UserEntry imported = e;
+        e = UserEntry{};
+        std::memcpy(e.name, imported.name, sizeof e.name);
+    }
+}
+
+QByteArray TConfig::withoutPasswords(const QByteArray& text)
+{
+    IniText ini;
+    ini.parse(text);
+    const auto blank = [&ini](const QString& group, const QString& key) {
+        if (ini.find(group, key)) ini.set(group, key, QString());
+    };
+    blank(QStringLiteral("NETADDR"), QStringLiteral("ppppw"));
+    blank(QStringLiteral("NETEMAIL"), QStringLiteral("pw"));
+    blank(QStringLiteral("NETDDNS"), QStringLiteral("pw"));
+    for (int i = 0; i < 8; ++i) blank(QStringLiteral("USER"), TProperty::keyName("pw", i));
+    return ini.text();
+}
+
 int TConfig::getmaxlength(int kind)
 {
     return kind == 0 ? 14 : 0;

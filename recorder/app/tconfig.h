@@ -31,6 +31,13 @@ public:
     int reload(const QString& path);
     // The same for a file's text read already (readWhole), so that the read can stay off the GUI thread.
     int reloadText(const QByteArray& text);
+    // After an import into the edit copy: the live copy's passwords (NETADDR, NETEMAIL, NETDDNS) back in it, and each
+    // user slot's where its ID is the live one's. A slot of another ID gets no password, no right and no camera, so
+    // it cannot log in until the administrator sets its password (passwordUnset); the administrator's slot always
+    // keeps the live password.
+    void keepPasswords();
+    // A settings file's text with every password key written empty, for a copy that leaves the recorder.
+    static QByteArray withoutPasswords(const QByteArray& text);
     int getmaxlength(int kind);
 
     static double loadfactor(int res, double fps);

@@ -306,7 +306,8 @@ void TMain::sl_fromPwdVK(int idx, QString str)
     if (idx != 0) return;
     bool ok = false;
     const UserProp* users = dvrprops::section<UserProp>(IDX_PROP_USER, 1);
-    if (users && m_loginSel >= 0 && m_loginSel <= 7) {
+    // a slot whose password was never set takes none, not even the master password
+    if (users && m_loginSel >= 0 && m_loginSel <= 7 && !passwordUnset(users->users[m_loginSel])) {
         ok = samePassword(str, users->users[m_loginSel].password);
         if (!ok) ok = g_api.checkMasterPwd(str.left(19).toUtf8().constData());
     }

@@ -536,7 +536,8 @@ void TMain::noteBackupEnd(const DvrNote& n)
         b->estiBackupEnd(&dates);
     } else {
         BackupDevInfo dev = chosenBackupDevice();
-        b->runBackupEnd(n.strm, &dev);
+        // a finished copy keeps its last progress (its end text is the file's name); the others show why they ended
+        b->runBackupEnd(n.val1 == 0 ? QString() : n.strm, &dev);
     }
 }
 
@@ -560,11 +561,18 @@ void TMain::noteBackupDb(const DvrNote&)
 void TMain::noteBackupInfo(const DvrNote& n)
 {
     qDebug("SIG_BD_INFO.. win:%d act:%d, %d\n", n.val1, n.val2, int(TBackupWnd::Act_SelectExtSd));
-    if (n.val1 != Wnd_Backup) return;
-    if (n.val2 == TBackupWnd::Act_SelectExtSd) emit sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString());
-    if (auto* b = wnd<TBackupWnd>(Wnd_Backup)) {
+    auto* b = wnd<TBackupWnd>(Wnd_Backup);
+    if (n.val1 == Wnd_Backup) {
+        if (n.val2 == TBackupWnd::Act_SelectExtSd) emit sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString());
         BackupDevInfo dev = chosenBackupDevice();
-        b->updateProgress(&dev);
+        if (b) b->updateProgress(&dev);
+    }
+    // no request asked: the layer reports a stick or a disc put in or taken out (rs_type 1 the USB port, 0 the drive)
+    if (n.val2 == -1 && visible(b)) {
+        const BackupDevReport report = g_api.backupReport();
+        const bool present =
+            n.rsType == 1 ? report.dev[1].type == 2 : report.dev[0].type == 1 && report.dev[0].capacity > 0;
+        b->deviceChanged(present ? 1 : 0);
     }
 }
 

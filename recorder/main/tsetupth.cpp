@@ -389,6 +389,8 @@ void TSetupth::importConf()
             m_main->setStatusText(g_obj.string ? g_obj.string->text(283) : QString(), QString());
             return;
         }
+        // the recorder keeps its own passwords: an exported file carries none
+        g_obj.config->keepPasswords();
         // an imported file cannot change what the board is
         for (int live : {0, 1})
             if (auto* dev = section<DeviceRecord>(IDX_PROP_DEVICES, live)) makeDeviceRecord(dev);

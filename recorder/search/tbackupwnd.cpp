@@ -23,6 +23,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -416,24 +417,23 @@ void TBackupWnd::estiBackupEnd(const QVector<BackupDate>*)
     char text[48];
     std::snprintf(text, sizeof text, "[0 MB/% lldMB]", static_cast<long long>(r.size / 1000000));
     QString status = QString::fromLatin1(text);
-    const int before[4] = {m_combo[Cb_From]->currentIndex(), secondsOf(m_fromTime), m_combo[Cb_To]->currentIndex(),
-                           secondsOf(m_toTime)};
+    // the controls as a range shows in them: the To time is its last second
     auto dayOf = [&](int idx) { return (idx < 0 || idx >= m_numDate) ? m_numDate - 1 : idx; };
-    const int fromDay = dayOf(r.from_idx), toDay = dayOf(r.to_idx);
-    const int fromSecs = int(std::trunc(r.from_time));
-    int toSecs = int(std::trunc(r.to_time));
-    if (toSecs > 0) --toSecs;
+    auto shown = [&](const BackupRange& x) {
+        int to = int(std::trunc(x.to_time));
+        if (to > 0) --to;
+        return std::array<int, 4>{dayOf(x.from_idx), int(std::trunc(x.from_time)), dayOf(x.to_idx), to};
+    };
+    const std::array<int, 4> now = shown(r);
     {
         const QSignalBlocker a(m_combo[Cb_From]), b(m_combo[Cb_To]);
-        m_combo[Cb_From]->setCurrentIndex(fromDay);
-        m_combo[Cb_To]->setCurrentIndex(toDay);
+        m_combo[Cb_From]->setCurrentIndex(now[0]);
+        m_combo[Cb_To]->setCurrentIndex(now[2]);
     }
-    m_fromTime->setTime(timeOf(fromSecs));
-    m_toTime->setTime(timeOf(toSecs));
-    const int after[4] = {m_combo[Cb_From]->currentIndex(), secondsOf(m_fromTime), m_combo[Cb_To]->currentIndex(),
-                          secondsOf(m_toTime)};
-    if (!std::equal(std::begin(before), std::end(before), std::begin(after)))
-        status += QLatin1Char(' ') + TString::uiText(238);
+    m_fromTime->setTime(timeOf(now[1]));
+    m_toTime->setTime(timeOf(now[3]));
+    // compared with the range that was sent: the layer gives back the same end when it moved nothing
+    if (now != shown(m_range)) status += QLatin1Char(' ') + TString::uiText(238);
     setStatusText(status);
 }
 

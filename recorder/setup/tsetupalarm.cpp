@@ -13,8 +13,6 @@
 #include "toolkit/tres.h"
 
 #include <QIcon>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -119,11 +117,7 @@ void TSetupAlarm::build()
 void TSetupAlarm::init(QPixmap* background)
 {
     TSetupPage::init(background);
-    // Apply, Default and the hidden Menu in one row
-    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
-    m_btnApply->move(x, y);
-    m_btnDefault->move(x + step, y);
-    m_btnMenu->move(x + 2 * step, y);
+    placeCommonRow();
     relink();
 }
 
@@ -148,13 +142,7 @@ void TSetupAlarm::retranslate()
 void TSetupAlarm::connectTo()
 {
     TSetupPage::connectTo();
-    connect(m_table, &TAlarmtbl::sg_request, this, &TSetupAlarm::sl_fromTable, Qt::UniqueConnection);
-}
-
-void TSetupAlarm::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    disconnect(m_table, &TAlarmtbl::sg_request, this, &TSetupAlarm::sl_fromTable);
+    connectOwn(m_table, &TAlarmtbl::sg_request, this, &TSetupAlarm::sl_fromTable);
 }
 
 void TSetupAlarm::load()
@@ -337,10 +325,7 @@ void TSetupAlarm::evtKeydown(int key)
     case Qt::Key_Enter:
     case Qt::Key_Return:
         m_focus = keymapFocus(m_keymap.data(), int(m_keymap.size()));
-        if (m_focus == m_table)
-            QCoreApplication::postEvent(m_table, new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier));
-        else
-            postSpace(m_focus, true);
+        passEnter(m_table, true);
         return;
     default:
         return;
@@ -350,8 +335,5 @@ void TSetupAlarm::evtKeydown(int key)
 void TSetupAlarm::evtKeyup(int key)
 {
     if (key != Qt::Key_Enter && key != Qt::Key_Return) return;
-    if (m_focus && m_focus == m_table)
-        QCoreApplication::postEvent(m_table, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Enter, Qt::NoModifier));
-    else
-        postSpace(m_focus, false);
+    passEnter(m_table, false);
 }

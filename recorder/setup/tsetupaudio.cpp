@@ -12,8 +12,6 @@
 #include "toolkit/tcombo.h"
 #include "toolkit/tres.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -56,10 +54,7 @@ void TSetupAudio::build()
 void TSetupAudio::init(QPixmap* background)
 {
     TSetupPage::init(background);
-    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
-    m_btnApply->move(x, y);
-    m_btnDefault->move(x + step, y);
-    m_btnMenu->move(x + 2 * step, y);
+    placeCommonRow();
     link(CtlTable, To_OwnPage, To_OwnPage, CtlOut, To_Category);
     link(CtlOut, To_OwnPage, To_OwnPage, To_Apply, CtlTable);
     link(CtlOut + 1, To_Default, To_Ok, To_Category, CtlOut); // Apply
@@ -79,13 +74,7 @@ void TSetupAudio::retranslate()
 void TSetupAudio::connectTo()
 {
     TSetupPage::connectTo();
-    connect(m_table, &TAlarmtbl::sg_request, this, &TSetupAudio::sl_fromTable, Qt::UniqueConnection);
-}
-
-void TSetupAudio::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    disconnect(m_table, &TAlarmtbl::sg_request, this, &TSetupAudio::sl_fromTable);
+    connectOwn(m_table, &TAlarmtbl::sg_request, this, &TSetupAudio::sl_fromTable);
 }
 
 void TSetupAudio::load()
@@ -168,10 +157,7 @@ void TSetupAudio::evtKeydown(int key)
         return;
     case Qt::Key_Enter:
         m_focus = keymapFocus(m_keymap.data(), int(m_keymap.size()));
-        if (m_focus == m_table)
-            QCoreApplication::postEvent(m_table, new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier));
-        else
-            postSpace(m_focus, true);
+        passEnter(m_table, true);
         return;
     default:
         keymapKeydown(key, m_keymap.data(), int(m_keymap.size()), m_fallback);
@@ -181,8 +167,5 @@ void TSetupAudio::evtKeydown(int key)
 void TSetupAudio::evtKeyup(int key)
 {
     if (key != Qt::Key_Enter) return;
-    if (m_focus && m_focus == m_table)
-        QCoreApplication::postEvent(m_table, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Enter, Qt::NoModifier));
-    else
-        postSpace(m_focus, false);
+    passEnter(m_table, false);
 }

@@ -83,16 +83,8 @@ void TSetupCamera::adjustKeymap()
 void TSetupCamera::connectTo()
 {
     TSetupPage::connectTo();
-    connect(m_name, &TEdit::sg_clicked, this, &TSetupCamera::sl_edclicked, Qt::UniqueConnection);
-    if (TVKeyboard* kb = keyboard())
-        connect(kb, &TVKeyPad::sg_reply, this, &TSetupCamera::sl_reply, Qt::UniqueConnection);
-}
-
-void TSetupCamera::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    disconnect(m_name, &TEdit::sg_clicked, this, &TSetupCamera::sl_edclicked);
-    if (TVKeyboard* kb = keyboard()) disconnect(kb, &TVKeyPad::sg_reply, this, &TSetupCamera::sl_reply);
+    connectOwn(m_name, &TEdit::sg_clicked, this, &TSetupCamera::sl_edclicked);
+    connectOwn(keyboard(), &TVKeyPad::sg_reply, this, &TSetupCamera::sl_reply);
 }
 
 void TSetupCamera::load()

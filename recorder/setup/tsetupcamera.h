@@ -24,7 +24,6 @@ public:
     ~TSetupCamera() override;
 
     void connectTo() override;
-    void disconnectFrom() override;
     void evtKeydown(int key) override;
     void evtPaint(QPaintEvent* e) override;
 

@@ -114,19 +114,8 @@ void TSetupConfig::evtPaint(QPaintEvent* e)
 void TSetupConfig::connectTo()
 {
     TSetupPage::connectTo();
-    if (auto* kb = qobject_cast<TVKeyboard*>(g_obj.keyboard))
-        connect(kb, &TVKeyPad::sg_reply, this, &TSetupConfig::sl_replyVk, Qt::UniqueConnection);
-    if (auto* file = qobject_cast<TFileWnd*>(g_obj.fileWnd))
-        connect(file, &TFileWnd::sg_reply, this, &TSetupConfig::sl_replyFile, Qt::UniqueConnection);
-}
-
-void TSetupConfig::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    if (auto* kb = qobject_cast<TVKeyboard*>(g_obj.keyboard))
-        disconnect(kb, &TVKeyPad::sg_reply, this, &TSetupConfig::sl_replyVk);
-    if (auto* file = qobject_cast<TFileWnd*>(g_obj.fileWnd))
-        disconnect(file, &TFileWnd::sg_reply, this, &TSetupConfig::sl_replyFile);
+    connectOwn(qobject_cast<TVKeyboard*>(g_obj.keyboard), &TVKeyPad::sg_reply, this, &TSetupConfig::sl_replyVk);
+    connectOwn(qobject_cast<TFileWnd*>(g_obj.fileWnd), &TFileWnd::sg_reply, this, &TSetupConfig::sl_replyFile);
 }
 
 void TSetupConfig::answer(int type, void* data)

@@ -23,7 +23,6 @@ public:
 
     void init(QPixmap* background) override;
     void connectTo() override;
-    void disconnectFrom() override;
     void evtShow() override;
     void evtPaint(QPaintEvent* e) override;
     void evtKeydown(int key) override;

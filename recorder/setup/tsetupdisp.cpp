@@ -146,18 +146,9 @@ void TSetupDisp::revert()
     m_ask = 1;
 }
 
-void TSetupDisp::evtHide()
-{
-    // an unconfirmed resolution is never left behind: nobody could confirm it any more
-    if (m_asking) {
-        dropQuestion();
-        revert();
-    }
-    TSetupPage::evtHide();
-}
-
 void TSetupDisp::closeDialogs()
 {
+    // an unconfirmed resolution is never left behind: nobody could confirm it any more
     if (m_asking) {
         dropQuestion();
         revert();

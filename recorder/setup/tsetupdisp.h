@@ -20,7 +20,6 @@ public:
     TSetupDisp(QWidget* frame, int id, const QSize& size);
 
     void evtShow() override;
-    void evtHide() override;
     void closeDialogs() override;
 
     TCombo* combo(int row) const;

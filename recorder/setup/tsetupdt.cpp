@@ -115,17 +115,13 @@ void TSetupDt::retranslate()
 void TSetupDt::connectTo()
 {
     TSetupPage::connectTo();
-    connect(m_server, &TEdit::sg_clicked, this, &TSetupDt::sl_edclicked, Qt::UniqueConnection);
-    if (auto* kb = qobject_cast<TVKeyPad*>(g_obj.keyboard))
-        connect(kb, &TVKeyPad::sg_reply, this, &TSetupDt::sl_reply, Qt::UniqueConnection);
+    connectOwn(m_server, &TEdit::sg_clicked, this, &TSetupDt::sl_edclicked);
+    connectOwn(qobject_cast<TVKeyPad*>(g_obj.keyboard), &TVKeyPad::sg_reply, this, &TSetupDt::sl_reply);
 }
 
 void TSetupDt::disconnectFrom()
 {
     TSetupPage::disconnectFrom();
-    disconnect(m_server, &TEdit::sg_clicked, this, &TSetupDt::sl_edclicked);
-    if (auto* kb = qobject_cast<TVKeyPad*>(g_obj.keyboard))
-        disconnect(kb, &TVKeyPad::sg_reply, this, &TSetupDt::sl_reply);
     connectEditors(false);
 }
 

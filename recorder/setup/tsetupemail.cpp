@@ -17,9 +17,7 @@
 #include "toolkit/tvkeyboard.h"
 #include "toolkit/tvkeynumboard.h"
 
-#include <QCoreApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace
@@ -141,12 +139,7 @@ void TSetupEmail::build()
     m_fallback = m_btn[BtnOn];
 
     // the dialog has no parent: a window of its own, in the middle of the screen
-    m_evt = std::make_unique<TSetupEmailEvt>(nullptr, -1, TRes::size(120));
-    m_evt->init(nullptr);
-    const QSize screen = TRes::size(14);
-    const QSize dlg = TRes::size(120);
-    m_evt->move((screen.width() - dlg.width()) / 2, (screen.height() - dlg.height()) / 2);
-    m_evt->hide();
+    m_evt = TSetupDialog::make<TSetupEmailEvt>(TRes::size(120));
 }
 
 void TSetupEmail::init(QPixmap* background)
@@ -178,18 +171,9 @@ void TSetupEmail::retranslate()
 void TSetupEmail::connectTo()
 {
     TSetupPage::connectTo();
-    for (TEdit* e : m_edits) connect(e, &TEdit::sg_clicked, this, &TSetupEmail::sl_edclicked, Qt::UniqueConnection);
+    for (TEdit* e : m_edits) connectOwn(e, &TEdit::sg_clicked, this, &TSetupEmail::sl_edclicked);
     for (QWidget* w : {g_obj.keyboard, g_obj.numboard})
-        if (auto* pad = qobject_cast<TVKeyPad*>(w))
-            connect(pad, &TVKeyPad::sg_reply, this, &TSetupEmail::sl_reply, Qt::UniqueConnection);
-}
-
-void TSetupEmail::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    for (TEdit* e : m_edits) disconnect(e, &TEdit::sg_clicked, this, &TSetupEmail::sl_edclicked);
-    for (QWidget* w : {g_obj.keyboard, g_obj.numboard})
-        if (auto* pad = qobject_cast<TVKeyPad*>(w)) disconnect(pad, &TVKeyPad::sg_reply, this, &TSetupEmail::sl_reply);
+        connectOwn(qobject_cast<TVKeyPad*>(w), &TVKeyPad::sg_reply, this, &TSetupEmail::sl_reply);
 }
 
 void TSetupEmail::loadCtrls()
@@ -234,10 +218,7 @@ void TSetupEmail::sl_btnclicked(int id, int state)
         emit sg_action(Act_TestEmail, 0, 0);
         break;
     case BtnEvent:
-        m_evt->centerOn(frame());
-        m_evt->show();
-        m_evt->raise();
-        m_evt->activateWindow();
+        m_evt->open(frame());
         break;
     case BtnMenu:
         hideWnd();
@@ -298,28 +279,14 @@ void TSetupEmail::sl_reply(int idx, QString text)
     m_edits[m_edit]->setText(fieldText(f));
 }
 
-void TSetupEmail::evtHide()
-{
-    closeDialogs();
-    TSetupPage::evtHide();
-}
-
 void TSetupEmail::closeDialogs()
 {
-    if (m_evt && m_evt->isVisible()) m_evt->sl_btnclicked(TSetupEmailEvt::BtnCancel, 0);
-}
-
-void TSetupEmail::postToDialog(QEvent::Type type, int key)
-{
-    QCoreApplication::postEvent(m_evt.get(), new QKeyEvent(type, key, Qt::NoModifier, QString(), false, 1));
+    if (m_evt) m_evt->cancelShown();
 }
 
 void TSetupEmail::evtKeydown(int key)
 {
-    if (m_evt && m_evt->isVisible()) {
-        postToDialog(QEvent::KeyPress, key);
-        return;
-    }
+    if (m_evt && m_evt->passKey(QEvent::KeyPress, key)) return;
     if (m_combo->popupKey(key)) return;
     if (key == Qt::Key_Escape) {
         emit sg_action(Act_Cancel, 0, 0);
@@ -340,10 +307,7 @@ void TSetupEmail::evtKeydown(int key)
 
 void TSetupEmail::evtKeyup(int key)
 {
-    if (m_evt && m_evt->isVisible()) {
-        postToDialog(QEvent::KeyRelease, key);
-        return;
-    }
+    if (m_evt && m_evt->passKey(QEvent::KeyRelease, key)) return;
     keymapKeyup(key);
 }
 

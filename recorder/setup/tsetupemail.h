@@ -7,7 +7,6 @@
 
 #include "setup/tsetuppage.h"
 
-#include <QEvent>
 #include <QString>
 
 #include <memory>
@@ -27,8 +26,6 @@ public:
 
     void init(QPixmap* background) override;
     void connectTo() override;
-    void disconnectFrom() override;
-    void evtHide() override;
     void evtPaint(QPaintEvent* e) override;
     void evtKeydown(int key) override;
     void evtKeyup(int key) override;
@@ -56,8 +53,6 @@ protected:
     int defaultId() const override { return BtnDefault; }
 
 private:
-    void postToDialog(QEvent::Type type, int key);
-
     TButton* m_btn[Buttons] = {};
     TEdit* m_edits[Edits] = {};
     TCombo* m_combo = nullptr;

@@ -12,8 +12,6 @@
 #include <QIcon>
 #include <QPainter>
 
-#include <cstring>
-
 namespace
 {
 
@@ -28,10 +26,7 @@ QPixmap* picture(int id)
 
 } // namespace
 
-TSetupEmailEvt::TSetupEmailEvt(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
-{
-    setWindowModality(Qt::ApplicationModal);
-}
+TSetupEmailEvt::TSetupEmailEvt(QWidget* parent, int id, const QSize& size) : TSetupDialog(parent, id, size, Buttons) {}
 
 TSetupEmailEvt::~TSetupEmailEvt() = default;
 
@@ -99,33 +94,13 @@ void TSetupEmailEvt::init(QPixmap*)
     if (QPixmap* face = picture(19)) m_iconBtn.reset(TRes::makeIcon(face, 4, 0));
 
     for (int id = 0; id < Buttons; ++id) {
-        if (id == 63) continue;
-        if (id == BtnOk || id == BtnCancel) {
-            m_btn[id] = new TButton(this, m_iconBtn.get(), QString(), id, TRes::themeColor(0), 4);
-            m_btn[id]->resize(TRes::size(19));
-            continue;
-        }
+        if (id == 63 || id == BtnOk || id == BtnCancel) continue;
         m_btn[id] = new TButton(this, m_iconCheck.get(), QString(), id, TRes::themeColor(0), 5);
         m_btn[id]->resize(CheckSize, CheckSize);
     }
-    const QSize b = TRes::size(19);
-    const int y = height() - b.height() - 6;
-    m_btn[BtnOk]->move(width() / 2 - b.width() - 10, y);
-    m_btn[BtnCancel]->move(width() / 2 + 10, y);
+    createOkCancel(6);
     m_keymap.resize(KeymapSize);
     evtLanguage();
-}
-
-void TSetupEmailEvt::connectTo()
-{
-    for (TButton* b : m_btn)
-        if (b) connect(b, &TButton::sg_clicked, this, &TSetupEmailEvt::sl_btnclicked, Qt::UniqueConnection);
-}
-
-void TSetupEmailEvt::disconnectFrom()
-{
-    for (TButton* b : m_btn)
-        if (b) disconnect(b, &TButton::sg_clicked, this, &TSetupEmailEvt::sl_btnclicked);
 }
 
 void TSetupEmailEvt::loadCtrls()
@@ -162,7 +137,7 @@ void TSetupEmailEvt::buildKeymap()
     // OK and CANCEL
     TButton* ok = m_btn[BtnOk];
     TButton* cancel = m_btn[BtnCancel];
-    gridkeymap::grid(m_keymap.data(), m_btn, 3, RowCols, ok, m_btn[BtnPos]);
+    gridkeymap::grid(m_keymap.data(), m_btn.data(), 3, RowCols, ok, m_btn[BtnPos]);
     const int singles[4] = {BtnPos, BtnSmart, BtnSyslog, BtnImage};
     for (int i = 0; i < 4; ++i) {
         KeymapEntry& k = m_keymap[63 + i];
@@ -184,15 +159,7 @@ void TSetupEmailEvt::evtShow()
     m_btn[0]->setFocus(Qt::OtherFocusReason);
     // taken after loading: what CANCEL gives back
     const EmailProp* e = section();
-    m_restoreTaken = e != nullptr;
-    if (e) std::memcpy(&m_restore, e, sizeof m_restore);
-}
-
-void TSetupEmailEvt::evtLanguage()
-{
-    if (m_btn[BtnOk]) m_btn[BtnOk]->setCaption(TString::uiText(23));
-    if (m_btn[BtnCancel]) m_btn[BtnCancel]->setCaption(TString::uiText(24));
-    update();
+    keepRestore(e, sizeof *e);
 }
 
 void TSetupEmailEvt::sl_btnclicked(int id, int)
@@ -231,14 +198,8 @@ void TSetupEmailEvt::sl_btnclicked(int id, int)
         e->imageOn = e->imageOn ? 0 : 1;
         break;
     case BtnOk:
-        m_restoreTaken = false;
-        hideWnd();
-        break;
     case BtnCancel:
-        // only a copy of this opening goes back
-        if (m_restoreTaken) std::memcpy(e, &m_restore, sizeof m_restore);
-        m_restoreTaken = false;
-        hideWnd();
+        finish(id == BtnOk, e);
         break;
     default:
         break;
@@ -273,10 +234,7 @@ void TSetupEmailEvt::evtKeyup(int key)
 void TSetupEmailEvt::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
-    if (m_background && m_background->width() > 1)
-        p.drawPixmap(0, 0, *m_background);
-    else
-        p.fillRect(rect(), TRes::themeColor(33));
+    paintBackground(p);
     p.setPen(TRes::themeColor(5));
     p.drawText(QRect(0, 2, width(), TitleH), Qt::AlignCenter, TString::uiText(319));
     for (int c = 0; c < m_counts.cameras; ++c)

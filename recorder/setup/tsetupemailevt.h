@@ -6,18 +6,11 @@
 // the frame put back. A top-level, application-modal window owned by the E-mail page for the whole run. GUI thread.
 
 #include "app/props_network.h"
-#include "toolkit/tdefwnd.h"
-
-#include <QRect>
+#include "setup/tsetupdialog.h"
 
 #include <array>
-#include <memory>
-#include <vector>
 
-class QIcon;
-class TButton;
-
-class TSetupEmailEvt : public TDefWnd
+class TSetupEmailEvt : public TSetupDialog
 {
     Q_OBJECT
 public:
@@ -40,27 +33,20 @@ public:
     ~TSetupEmailEvt() override;
 
     void init(QPixmap* background) override;
-    void connectTo() override;
-    void disconnectFrom() override;
     void evtShow() override;
     void evtPaint(QPaintEvent* e) override;
     void evtKeydown(int key) override;
     void evtKeyup(int key) override;
-    void evtLanguage() override;
 
     // Checks and shows the buttons from the edit copy and the device's counts.
     void loadCtrls();
     void buildKeymap();
-    TButton* button(int id) const { return id >= 0 && id < Buttons ? m_btn[id] : nullptr; }
-    const std::vector<KeymapEntry>& keymap() const { return m_keymap; }
 
     // What All of each row (Sensor, Motion, VideoLoss) sets next; kept across openings.
     std::array<int, 3> m_toggle{{1, 1, 1}};
-    EmailProp m_restore{};
-    bool m_restoreTaken = false;
 
 public slots:
-    void sl_btnclicked(int id, int state);
+    void sl_btnclicked(int id, int state) override;
 
 private:
     struct Counts {
@@ -75,9 +61,5 @@ private:
     int rowY(int row) const; // grid rows 0-2, then the single rows 3 (POS) to 6 (Add Image)
     int singleRow(int id) const;
 
-    TButton* m_btn[Buttons] = {};
-    std::unique_ptr<QIcon> m_iconCheck;
-    std::unique_ptr<QIcon> m_iconBtn;
-    std::vector<KeymapEntry> m_keymap;
     Counts m_counts;
 };

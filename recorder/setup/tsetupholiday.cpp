@@ -81,15 +81,8 @@ void TSetupHoliday::adjustKeymap()
 void TSetupHoliday::connectTo()
 {
     TSetupPage::connectTo();
-    connect(m_calendar, &TCalendar::sg_changeMonth, this, &TSetupHoliday::sl_changeMonth, Qt::UniqueConnection);
-    connect(m_calendar, &TCalendar::sg_dblclicked, this, &TSetupHoliday::sl_dblclicked, Qt::UniqueConnection);
-}
-
-void TSetupHoliday::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    disconnect(m_calendar, &TCalendar::sg_changeMonth, this, &TSetupHoliday::sl_changeMonth);
-    disconnect(m_calendar, &TCalendar::sg_dblclicked, this, &TSetupHoliday::sl_dblclicked);
+    connectOwn(m_calendar, &TCalendar::sg_changeMonth, this, &TSetupHoliday::sl_changeMonth);
+    connectOwn(m_calendar, &TCalendar::sg_dblclicked, this, &TSetupHoliday::sl_dblclicked);
 }
 
 uint8_t* TSetupHoliday::flag()

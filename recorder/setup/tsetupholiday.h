@@ -20,7 +20,6 @@ public:
     TSetupHoliday(QWidget* frame, int id, const QSize& size);
 
     void connectTo() override;
-    void disconnectFrom() override;
     void evtKeydown(int key) override;
     void evtKeyup(int key) override;
 

@@ -48,17 +48,12 @@ void TSetupMotion::build()
     m_combo->setGeometry(x, y, w, h);
     const int comboCtl = addCtl(m_combo, Kind_Combo);
 
-    const auto plain = [&](int id, int text) {
-        auto* b = new TButton(this, nullptr, TString::uiText(text), id, Qt::white, -1);
-        b->setGeometry(x, y, w, h);
-        return b;
-    };
     y += h + 2 * gap;
-    m_btnAllOn = plain(BtnAllOn, 133);
+    m_btnAllOn = addSideButton(BtnAllOn, 133, y);
     y += h + gap;
-    m_btnAllOff = plain(BtnAllOff, 134);
+    m_btnAllOff = addSideButton(BtnAllOff, 134, y);
     y += h + 2 * gap;
-    m_btnApplyAll = plain(BtnApplyAll, 125);
+    m_btnApplyAll = addSideButton(BtnApplyAll, 125, y);
     const int allOn = addCtl(m_btnAllOn, Kind_Button);
     const int allOff = addCtl(m_btnAllOff, Kind_Button);
     const int applyAll = addCtl(m_btnApplyAll, Kind_Button);
@@ -73,20 +68,6 @@ void TSetupMotion::build()
 TMotionGrid* TSetupMotion::grid() const
 {
     return static_cast<TMotionGrid*>(m_grid);
-}
-
-TButton* TSetupMotion::button(int id) const
-{
-    switch (id) {
-    case BtnAllOn:
-        return m_btnAllOn;
-    case BtnAllOff:
-        return m_btnAllOff;
-    case BtnApplyAll:
-        return m_btnApplyAll;
-    default:
-        return commonButton(id);
-    }
 }
 
 MotionCamera* TSetupMotion::shownCamera()
@@ -175,23 +156,15 @@ void TSetupMotion::sl_changeIndex(int id, int index)
 
 void TSetupMotion::sl_fromGrid(int kind, int x, int y)
 {
-    // a cell outside the grid is no cell of the section
-    if (!m_grid->inside(x, y)) return;
-    if (kind == 0) {
-        m_dragStart = QPoint(x, y);
-        return;
-    }
-    if (kind != 1) return;
+    QPoint start;
+    if (!selectionEnd(kind, x, y, 1, start)) return;
     MotionCamera* cam = shownCamera();
     if (!cam) return;
-    m_dragEnd = QPoint(x, y);
-    const QPoint start = m_dragStart.x() < 0 ? m_dragEnd : m_dragStart;
     const int left = std::min(start.x(), x), right = std::max(start.x(), x);
     const int top = std::min(start.y(), y), bottom = std::max(start.y(), y);
     // the grid's rule: the bottom-right cell, read before the change, decides
     const bool in = (cam->mask[bottom] >> right) & 1u;
-    uint32_t bits = 0;
-    for (int c = left; c <= right; ++c) bits |= 1u << c;
+    const uint32_t bits = columnBits(left, right);
     for (int r = top; r <= bottom; ++r) cam->mask[r] = in ? cam->mask[r] & ~bits : cam->mask[r] | bits;
     emit sg_action(Act_MotionArea, m_camera, y);
 }
@@ -235,7 +208,5 @@ void TSetupMotion::retranslate()
     // the texts in place: emptying the list would pass an index change through while the page is shown
     const QStringList texts = TConfig::getdata(IDX_DATA_MOTION_SENS);
     for (int i = 0; i < m_combo->count() && i < texts.size(); ++i) m_combo->setItemText(i, texts[i]);
-    m_btnAllOn->setCaption(TString::uiText(133));
-    m_btnAllOff->setCaption(TString::uiText(134));
-    m_btnApplyAll->setCaption(TString::uiText(125));
+    TSetupZonePage::retranslate();
 }

@@ -29,7 +29,6 @@ public:
 
     TMotionGrid* grid() const;
     TCombo* sensitivity() const { return m_combo; }
-    TButton* button(int id) const;
 
 public slots:
     void sl_btnclicked(int id, int state) override;

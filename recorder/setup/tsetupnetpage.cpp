@@ -55,21 +55,10 @@ void TSetupNetPage::linkColumn(int n, int lastDown, int applyUp)
 void TSetupNetPage::connectTo()
 {
     TSetupPage::connectTo();
-    for (TEdit* e : m_edits)
-        if (e) connect(e, &TEdit::sg_clicked, this, &TSetupNetPage::sl_edclicked, Qt::UniqueConnection);
+    for (TEdit* e : m_edits) connectOwn(e, &TEdit::sg_clicked, this, &TSetupNetPage::sl_edclicked);
     // only the shown page hears the keyboards
     for (QWidget* w : {g_obj.keyboard, g_obj.numboard})
-        if (auto* pad = static_cast<TVKeyPad*>(w))
-            connect(pad, &TVKeyPad::sg_reply, this, &TSetupNetPage::sl_reply, Qt::UniqueConnection);
-}
-
-void TSetupNetPage::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    for (TEdit* e : m_edits)
-        if (e) disconnect(e, &TEdit::sg_clicked, this, &TSetupNetPage::sl_edclicked);
-    for (QWidget* w : {g_obj.keyboard, g_obj.numboard})
-        if (auto* pad = static_cast<TVKeyPad*>(w)) disconnect(pad, &TVKeyPad::sg_reply, this, &TSetupNetPage::sl_reply);
+        connectOwn(static_cast<TVKeyPad*>(w), &TVKeyPad::sg_reply, this, &TSetupNetPage::sl_reply);
 }
 
 void TSetupNetPage::evtPaint(QPaintEvent* e)

@@ -21,7 +21,6 @@ public:
 
     void init(QPixmap* background) override;
     void connectTo() override;
-    void disconnectFrom() override;
     void evtPaint(QPaintEvent* e) override;
     void evtKeydown(int key) override;
 

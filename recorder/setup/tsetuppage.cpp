@@ -13,7 +13,9 @@
 #include "toolkit/tres.h"
 #include "toolkit/tslider.h"
 
+#include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -212,6 +214,16 @@ void TSetupPage::disconnectFrom()
         disconnect(c, &TCombo::sg_changeIndex, this, &TSetupPage::sl_changeIndex);
     for (TSlider* s : findChildren<TSlider*>(QString(), Qt::FindDirectChildrenOnly))
         disconnect(s, &TSlider::sg_valueChanged, this, &TSetupPage::sl_valueChanged);
+    for (const QMetaObject::Connection& c : m_ownConns) disconnect(c);
+    m_ownConns.clear();
+}
+
+void TSetupPage::placeCommonRow()
+{
+    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
+    m_btnApply->move(x, y);
+    m_btnDefault->move(x + step, y);
+    m_btnMenu->move(x + 2 * step, y);
 }
 
 int TSetupPage::addCameraRow(int down)
@@ -304,6 +316,7 @@ void TSetupPage::evtShow()
 
 void TSetupPage::evtHide()
 {
+    closeDialogs();
     m_showTimer->stop();
     if (m_info && m_info->preview) emit sg_action(Act_PipEnd, 0, 0);
 }
@@ -407,13 +420,26 @@ void TSetupPage::evtKeydown(int key)
     }
     const bool jog = key == JOG_LEFT_KEY || key == JOG_RIGHT_KEY;
     keymapKeydown(key, m_keymap.data(), int(m_keymap.size()), jog && m_jogFallback ? m_jogFallback : m_fallback);
-    // Up or Down onto the first camera button lands on the selected camera's
+    focusSelectedCamera(key);
+}
+
+void TSetupPage::focusSelectedCamera(int key)
+{
     TButton* selected = cameraButton(m_camera);
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && !m_camButtons.empty() && m_focus == m_camButtons.front() &&
         selected != m_focus && usable(selected)) {
         m_focus = selected;
         m_focus->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void TSetupPage::passEnter(QWidget* own, bool press)
+{
+    if (m_focus && m_focus == own)
+        QCoreApplication::postEvent(
+            own, new QKeyEvent(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Enter, Qt::NoModifier));
+    else
+        postSpace(m_focus, press);
 }
 
 void TSetupPage::evtKeyup(int key)

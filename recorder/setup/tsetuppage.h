@@ -82,7 +82,7 @@ public:
     virtual void answer(int type, void* data);
     // Non-zero when the page must not be left now (it has told the user why).
     virtual int leaveCheck() { return 0; }
-    // Closes the page's own open dialogs with their CANCEL (the frame's hide).
+    // Closes the page's own open dialogs with their CANCEL (the page's hide and the frame's).
     virtual void closeDialogs() {}
     // The preview area in page coordinates (preview pages).
     virtual QRect previewArea() const { return m_previewArea; }
@@ -169,6 +169,13 @@ protected:
 
     // Adds a form row at the next place; returns its control.
     QWidget* addRow(const FormRow& row);
+    // Connects `signal` of `sender` (nothing when it is null) to `slot` until the next disconnectFrom(); for the
+    // page's own connections, made in connectTo().
+    template <typename Sender, typename Signal, typename Receiver, typename Slot>
+    void connectOwn(Sender* sender, Signal signal, Receiver* receiver, Slot slot)
+    {
+        if (sender) m_ownConns.push_back(connect(sender, signal, receiver, slot, Qt::UniqueConnection));
+    }
     // Adds a control to the key map; neighbours set later by link().
     int addCtl(QWidget* w, int kind);
     void link(int ctl, int right, int left, int down, int up);
@@ -176,9 +183,17 @@ protected:
     // The settings section of the edit copy.
     static void* editSection(int idx);
 
+    // After a key move: Up or Down onto the first camera button lands on the selected camera's.
+    void focusSelectedCamera(int key);
+    // Enter pressed or released on the focused control: `own` (a table, grid or pad that takes Enter itself) gets
+    // the Enter key, any other control a Space.
+    void passEnter(QWidget* own, bool press);
     QWidget* target(int t, int self) const;
     void buildKeymap();
     void createCommonButtons();
+    // Apply, Default and the hidden Menu side by side in one row at the skin's place for it (the pages whose
+    // controls fill the bottom).
+    void placeCommonRow();
     void retranslateCameras();
 
     std::vector<KeymapEntry> m_keymap;
@@ -191,6 +206,7 @@ protected:
     const SetupPageInfo* m_info = nullptr;
     int m_nextRowY = 0;
     QMetaObject::Connection m_askConn;
+    std::vector<QMetaObject::Connection> m_ownConns;
 };
 
 // The row of `id` made as a page of the plain base (the stand-ins of the later pages).

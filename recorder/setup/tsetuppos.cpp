@@ -125,10 +125,7 @@ void TSetupPos::init(QPixmap* background)
     // this page numbers Apply before Default
     m_btnApply->m_id = Inputs;
     m_btnDefault->m_id = Inputs + 1;
-    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
-    m_btnApply->move(x, y);
-    m_btnDefault->move(x + step, y);
-    m_btnMenu->move(x + 2 * step, y);
+    placeCommonRow();
     relink();
 }
 
@@ -158,16 +155,8 @@ void TSetupPos::retranslate()
 void TSetupPos::connectTo()
 {
     TSetupPage::connectTo();
-    for (TEdit* e : m_words) connect(e, &TEdit::sg_clicked, this, &TSetupPos::sl_edclicked, Qt::UniqueConnection);
-    if (TVKeyboard* kb = keyboard())
-        connect(kb, &TVKeyboard::sg_reply, this, &TSetupPos::sl_reply, Qt::UniqueConnection);
-}
-
-void TSetupPos::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    for (TEdit* e : m_words) disconnect(e, &TEdit::sg_clicked, this, &TSetupPos::sl_edclicked);
-    if (TVKeyboard* kb = keyboard()) disconnect(kb, &TVKeyboard::sg_reply, this, &TSetupPos::sl_reply);
+    for (TEdit* e : m_words) connectOwn(e, &TEdit::sg_clicked, this, &TSetupPos::sl_edclicked);
+    connectOwn(keyboard(), &TVKeyboard::sg_reply, this, &TSetupPos::sl_reply);
 }
 
 char* TSetupPos::word(int id)

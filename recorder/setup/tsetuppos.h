@@ -27,7 +27,6 @@ public:
 
     void init(QPixmap* background) override;
     void connectTo() override;
-    void disconnectFrom() override;
     void answer(int type, void* data) override;
     void evtPaint(QPaintEvent* e) override;
     void evtKeydown(int key) override;

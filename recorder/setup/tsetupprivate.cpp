@@ -5,7 +5,6 @@
 #include "app/props_camera.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
-#include "app/tstring.h"
 #include "dvr/setupacts.h"
 #include "setup/tprivategrid.h"
 #include "toolkit/tbutton.h"
@@ -33,11 +32,9 @@ void TSetupPrivate::build()
 
     addGrid(new TPrivateGrid(this));
 
-    const int x = TRes::metric(22), y = TRes::metric(23), w = TRes::metric(24), h = TRes::metric(25);
-    m_btnAllOff = new TButton(this, nullptr, TString::uiText(134), BtnAllOff, Qt::white, -1);
-    m_btnAllOff->setGeometry(x, y, w, h);
-    m_btnApplyAll = new TButton(this, nullptr, TString::uiText(125), BtnApplyAll, Qt::white, -1);
-    m_btnApplyAll->setGeometry(x, y + h + 32, w, h);
+    const int y = TRes::metric(23);
+    m_btnAllOff = addSideButton(BtnAllOff, 134, y);
+    m_btnApplyAll = addSideButton(BtnApplyAll, 125, y + TRes::metric(25) + 32);
     const int allOff = addCtl(m_btnAllOff, Kind_Button);
     const int applyAll = addCtl(m_btnApplyAll, Kind_Button);
     const int cam0 = m_firstCamCtl;
@@ -49,18 +46,6 @@ void TSetupPrivate::build()
 TPrivateGrid* TSetupPrivate::grid() const
 {
     return static_cast<TPrivateGrid*>(m_grid);
-}
-
-TButton* TSetupPrivate::button(int id) const
-{
-    switch (id) {
-    case BtnAllOff:
-        return m_btnAllOff;
-    case BtnApplyAll:
-        return m_btnApplyAll;
-    default:
-        return commonButton(id);
-    }
 }
 
 uint32_t* TSetupPrivate::shownMasks()
@@ -149,29 +134,16 @@ bool TSetupPrivate::cutToLargestZone(int x0, int y0, int x1, int y1, int cols, i
 
 void TSetupPrivate::sl_fromGrid(int kind, int x, int y)
 {
-    if (!m_grid->inside(x, y)) return;
-    if (kind == 0) {
-        // the old zone stays until the selection is finished: a dropped one leaves it as it was
-        m_dragStart = QPoint(x, y);
-        return;
-    }
-    if (kind != 2) return;
+    // the old zone stays until the selection is finished (2): a dropped one leaves it as it was
+    QPoint start;
+    if (!selectionEnd(kind, x, y, 2, start)) return;
     uint32_t* masks = shownMasks();
     if (!masks) return;
-    m_dragEnd = QPoint(x, y);
-    const QPoint start = m_dragStart.x() < 0 ? m_dragEnd : m_dragStart;
     QRect cells;
     if (!cutToLargestZone(start.x(), start.y(), x, y, m_grid->cols(), m_grid->rows(), cells)) return;
-    uint32_t bits = 0;
-    for (int col = cells.left(); col <= cells.right(); ++col) bits |= 1u << col;
+    const uint32_t bits = columnBits(cells.left(), cells.right());
     std::fill(masks, masks + kMaskRows, 0u);
     for (int row = cells.top(); row <= cells.bottom(); ++row) masks[row] = bits;
     emit sg_action(Act_PrivacyArea, m_camera, 0);
     grid()->setMask(masks);
-}
-
-void TSetupPrivate::retranslate()
-{
-    m_btnAllOff->setCaption(TString::uiText(134));
-    m_btnApplyAll->setCaption(TString::uiText(125));
 }

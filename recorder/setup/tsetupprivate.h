@@ -19,7 +19,6 @@ public:
     TSetupPrivate(QWidget* frame, int id, const QSize& size);
 
     TPrivateGrid* grid() const;
-    TButton* button(int id) const;
 
     // The rectangle of cells from (x0, y0) to (x1, y1) of a cols x rows grid, cut at its right and bottom to the
     // device's largest zone. False when that zone is smaller than one cell: no zone fits.
@@ -35,7 +34,6 @@ protected:
     void startPreview() override;
     void endPreview() override;
     void cameraChanged(int cam) override;
-    void retranslate() override;
     int defaultId() const override { return BtnDefault; }
 
 private:

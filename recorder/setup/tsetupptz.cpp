@@ -12,8 +12,6 @@
 #include "toolkit/tptzbtn.h"
 #include "toolkit/tres.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPainter>
 
 #include <cstring>
@@ -79,10 +77,7 @@ void TSetupPtz::build()
 void TSetupPtz::init(QPixmap* background)
 {
     TSetupPage::init(background);
-    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
-    m_btnApply->move(x, y);
-    m_btnDefault->move(x + step, y);
-    m_btnMenu->move(x + 2 * step, y);
+    placeCommonRow();
     const int pad = int(m_ctls.size()) - 3; // the pad, then Apply and Default
     link(pad + 1, To_Default, To_Ok, To_Category, pad);
     link(pad + 2, To_Ok, To_Apply, To_Category, pad);
@@ -100,13 +95,7 @@ void TSetupPtz::retranslate()
 void TSetupPtz::connectTo()
 {
     TSetupPage::connectTo();
-    connect(m_pad, &TPtzbtn::sg_keynotify, this, &TSetupPtz::sl_ptzclicked, Qt::UniqueConnection);
-}
-
-void TSetupPtz::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    disconnect(m_pad, &TPtzbtn::sg_keynotify, this, &TSetupPtz::sl_ptzclicked);
+    connectOwn(m_pad, &TPtzbtn::sg_keynotify, this, &TSetupPtz::sl_ptzclicked);
 }
 
 void TSetupPtz::load()
@@ -236,25 +225,15 @@ void TSetupPtz::evtKeydown(int key)
         return;
     case Qt::Key_Enter:
         m_focus = keymapFocus(m_keymap.data(), count);
-        if (m_focus == m_pad)
-            QCoreApplication::postEvent(m_pad, new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier));
-        else
-            postSpace(m_focus, true);
+        passEnter(m_pad, true);
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:
-    case Qt::Key_Right: {
+    case Qt::Key_Right:
         keymapKeydown(key, m_keymap.data(), count, cameraButton(0));
-        // Up or Down onto the first camera button lands on the selected camera's
-        TButton* selected = cameraButton(m_camera);
-        if ((key == Qt::Key_Up || key == Qt::Key_Down) && m_focus == cameraButton(0) && selected != m_focus &&
-            usable(selected)) {
-            m_focus = selected;
-            m_focus->setFocus(Qt::OtherFocusReason);
-        }
+        focusSelectedCamera(key);
         return;
-    }
     default:
         return;
     }

@@ -19,7 +19,6 @@ public:
 
     void init(QPixmap* background) override;
     void connectTo() override;
-    void disconnectFrom() override;
     void evtShow() override;
     void evtHide() override;
     void evtPaint(QPaintEvent* e) override;

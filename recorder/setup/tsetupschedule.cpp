@@ -92,7 +92,7 @@ void TSetupSchedule::build()
 void TSetupSchedule::connectTo()
 {
     TSetupPage::connectTo();
-    connect(m_grid, &TScheduler::sg_changeValue, this, &TSetupSchedule::sl_changeValue, Qt::UniqueConnection);
+    connectOwn(m_grid, &TScheduler::sg_changeValue, this, &TSetupSchedule::sl_changeValue);
 }
 
 void TSetupSchedule::adjustKeymap()
@@ -102,12 +102,6 @@ void TSetupSchedule::adjustKeymap()
         if (e.widget == m_btnApply) e.up = m_group[4];
         if (e.widget == m_btnDefault) e.up = m_grid;
     }
-}
-
-void TSetupSchedule::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    disconnect(m_grid, &TScheduler::sg_changeValue, this, &TSetupSchedule::sl_changeValue);
 }
 
 void TSetupSchedule::load()

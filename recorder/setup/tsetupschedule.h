@@ -23,7 +23,6 @@ public:
     void evtKeydown(int key) override;
     void evtKeyup(int key) override;
     void connectTo() override;
-    void disconnectFrom() override;
 
     // The status text of one camera's entry in a group table ("None", "C/D1/30", "E/CIF/7.5", "C.E/2CIF/15").
     static QString statusText(int recType, int contRes, int contFps, int evtRes, int evtFps);

@@ -78,17 +78,13 @@ void TSetupSlog::retranslate()
 void TSetupSlog::connectTo()
 {
     TSetupPage::connectTo();
-    connect(m_list, &TListView::sg_notify, this, &TSetupSlog::sl_fromlist, Qt::UniqueConnection);
-    if (auto* kb = qobject_cast<TVKeyboard*>(g_obj.keyboard))
-        connect(kb, &TVKeyPad::sg_reply, this, &TSetupSlog::sl_reply, Qt::UniqueConnection);
+    connectOwn(m_list, &TListView::sg_notify, this, &TSetupSlog::sl_fromlist);
+    connectOwn(qobject_cast<TVKeyboard*>(g_obj.keyboard), &TVKeyPad::sg_reply, this, &TSetupSlog::sl_reply);
 }
 
 void TSetupSlog::disconnectFrom()
 {
     TSetupPage::disconnectFrom();
-    disconnect(m_list, &TListView::sg_notify, this, &TSetupSlog::sl_fromlist);
-    if (auto* kb = qobject_cast<TVKeyboard*>(g_obj.keyboard))
-        disconnect(kb, &TVKeyPad::sg_reply, this, &TSetupSlog::sl_reply);
     m_naming = false;
 }
 

@@ -187,24 +187,19 @@ void TSetupSmart::initSet(const SmartInfo* info)
     }
 }
 
-void TSetupSmart::sl_btnclicked(int id, int)
+void TSetupSmart::sl_btnclicked(int id, int state)
 {
     switch (id) {
     case BtnOn:
         if (SmartProp* s = smart()) s->on = !s->on;
         loadCtrls();
         break;
-    case BtnDefault:
-        if (g_obj.config) g_obj.config->setdefault(IDX_PROP_SMART);
-        loadCtrls();
-        break;
-    case BtnApply:
-        emit sg_action(m_id, 0, 0);
-        break;
     case BtnMenu:
         hideWnd();
         break;
     default:
+        // Default (the section reset, reloaded) and Apply
+        TSetupPage::sl_btnclicked(id, state);
         break;
     }
 }

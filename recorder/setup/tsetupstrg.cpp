@@ -225,7 +225,7 @@ void TSetupStrg::initSet(const StrgInfo* info)
     m_mirror->setEnabled(possible);
 }
 
-void TSetupStrg::sl_btnclicked(int id, int)
+void TSetupStrg::sl_btnclicked(int id, int state)
 {
     if (id >= 0 && id <= BtnRun) {
         m_pending = id;
@@ -240,17 +240,12 @@ void TSetupStrg::sl_btnclicked(int id, int)
         m_pending = BtnMirror;
         ask(103, TString::uiText(357) + QLatin1Char('?'), [this](int a) { sl_fromMsg(a); });
         break;
-    case BtnDefault:
-        if (g_obj.config) g_obj.config->setdefault(IDX_PROP_STORAGE);
-        load();
-        break;
-    case BtnApply:
-        emit sg_action(m_id, 0, 0);
-        break;
     case BtnMenu:
         hideWnd();
         break;
     default:
+        // Default (the section reset, reloaded) and Apply
+        TSetupPage::sl_btnclicked(id, state);
         break;
     }
 }

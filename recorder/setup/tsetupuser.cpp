@@ -19,9 +19,7 @@
 #include "toolkit/tres.h"
 #include "toolkit/tvkeyboard.h"
 
-#include <QCoreApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -158,11 +156,7 @@ void TSetupUser::build()
     m_fallback = m_btn[0];
 
     // the camera rights dialog: a window of its own, in the middle of the screen
-    m_cam = std::make_unique<TSetupUserCam>(nullptr, -1, TRes::size(120));
-    m_cam->init(nullptr);
-    const QSize screen = TRes::size(14), dlg = TRes::size(120);
-    m_cam->move((screen.width() - dlg.width()) / 2, (screen.height() - dlg.height()) / 2);
-    m_cam->hide();
+    m_cam = TSetupDialog::make<TSetupUserCam>(TRes::size(120));
 }
 
 void TSetupUser::init(QPixmap* background)
@@ -203,17 +197,8 @@ void TSetupUser::adjustKeymap()
 void TSetupUser::connectTo()
 {
     TSetupPage::connectTo();
-    connect(m_idEdit, &TEdit::sg_clicked, this, &TSetupUser::sl_edclicked, Qt::UniqueConnection);
-    if (auto* kb = qobject_cast<TVKeyPad*>(g_obj.keyboard))
-        connect(kb, &TVKeyPad::sg_reply, this, &TSetupUser::sl_reply, Qt::UniqueConnection);
-}
-
-void TSetupUser::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    disconnect(m_idEdit, &TEdit::sg_clicked, this, &TSetupUser::sl_edclicked);
-    if (auto* kb = qobject_cast<TVKeyPad*>(g_obj.keyboard))
-        disconnect(kb, &TVKeyPad::sg_reply, this, &TSetupUser::sl_reply);
+    connectOwn(m_idEdit, &TEdit::sg_clicked, this, &TSetupUser::sl_edclicked);
+    connectOwn(qobject_cast<TVKeyPad*>(g_obj.keyboard), &TVKeyPad::sg_reply, this, &TSetupUser::sl_reply);
 }
 
 void TSetupUser::evtShow()
@@ -294,21 +279,14 @@ void TSetupUser::sl_btnclicked(int id, int state)
                                          : TString::uiText(153) + QStringLiteral(" ") + QString::number(m_selch);
         m_cam->setTitle(who + QStringLiteral(" ") + TString::uiText(334));
         m_cam->setUser(m_selch);
-        m_cam->centerOn(frame());
-        m_cam->show();
-        m_cam->raise();
-        m_cam->activateWindow();
+        m_cam->open(frame());
         break;
     }
-    case BtnDefault:
-        g_obj.config->setdefault(IDX_PROP_USER);
-        setCtrl();
-        break;
     case BtnMenu:
         hideWnd();
         break;
     default:
-        // Apply
+        // Default (the section reset, reloaded) and Apply
         TSetupPage::sl_btnclicked(id, state);
         break;
     }
@@ -432,27 +410,18 @@ void TSetupUser::endPassword()
 
 void TSetupUser::evtHide()
 {
-    closeDialogs();
     endPassword();
     TSetupPage::evtHide();
 }
 
 void TSetupUser::closeDialogs()
 {
-    if (m_cam && m_cam->isVisible()) m_cam->sl_btnclicked(TSetupUserCam::BtnCancel, 0);
-}
-
-void TSetupUser::postToDialog(QEvent::Type type, int key)
-{
-    QCoreApplication::postEvent(m_cam.get(), new QKeyEvent(type, key, Qt::NoModifier, QString(), false, 1));
+    if (m_cam) m_cam->cancelShown();
 }
 
 void TSetupUser::evtKeydown(int key)
 {
-    if (m_cam && m_cam->isVisible()) {
-        postToDialog(QEvent::KeyPress, key);
-        return;
-    }
+    if (m_cam && m_cam->passKey(QEvent::KeyPress, key)) return;
     if (m_lock->popupKey(key)) return;
     if (key == Qt::Key_Escape) {
         emit sg_action(Act_Cancel, 0, 0);
@@ -479,10 +448,7 @@ void TSetupUser::evtKeydown(int key)
 
 void TSetupUser::evtKeyup(int key)
 {
-    if (m_cam && m_cam->isVisible()) {
-        postToDialog(QEvent::KeyRelease, key);
-        return;
-    }
+    if (m_cam && m_cam->passKey(QEvent::KeyRelease, key)) return;
     if (key != Qt::Key_Enter) return;
     postSpace(m_enterTarget, false);
     m_enterTarget = nullptr;

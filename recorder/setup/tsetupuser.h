@@ -7,7 +7,6 @@
 
 #include "setup/tsetuppage.h"
 
-#include <QEvent>
 #include <QString>
 
 #include <memory>
@@ -40,7 +39,6 @@ public:
 
     void init(QPixmap* background) override;
     void connectTo() override;
-    void disconnectFrom() override;
     void evtShow() override;
     void evtHide() override;
     void evtPaint(QPaintEvent* e) override;
@@ -83,7 +81,6 @@ private:
     void passwordStep(const QString& text);
     void openPasswordKeyboard(int title);
     void endPassword();
-    void postToDialog(QEvent::Type type, int key);
 
     TButton* m_btn[Buttons] = {};
     TEdit* m_idEdit = nullptr;

@@ -13,8 +13,6 @@
 #include <QIcon>
 #include <QPainter>
 
-#include <cstring>
-
 namespace
 {
 
@@ -29,10 +27,7 @@ QPixmap* picture(int id)
 
 } // namespace
 
-TSetupUserCam::TSetupUserCam(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
-{
-    setWindowModality(Qt::ApplicationModal);
-}
+TSetupUserCam::TSetupUserCam(QWidget* parent, int id, const QSize& size) : TSetupDialog(parent, id, size, Buttons) {}
 
 TSetupUserCam::~TSetupUserCam() = default;
 
@@ -57,12 +52,7 @@ void TSetupUserCam::init(QPixmap*)
     m_iconCheck.reset(netform::checkIcon());
     if (QPixmap* face = picture(19)) m_iconBtn.reset(TRes::makeIcon(face, 4, 0));
     for (int id = 0; id < Buttons; ++id) {
-        if (id == 42) continue;
-        if (id == BtnOk || id == BtnCancel) {
-            m_btn[id] = new TButton(this, m_iconBtn.get(), QString(), id, TRes::themeColor(0), 4);
-            m_btn[id]->resize(TRes::size(19));
-            continue;
-        }
+        if (id == 42 || id == BtnOk || id == BtnCancel) continue;
         auto* b = new TButton(this, m_iconCheck.get(), QString(), id, TRes::themeColor(0), 5);
         const QSize face = TRes::size(68);
         b->resize(face);
@@ -71,24 +61,9 @@ void TSetupUserCam::init(QPixmap*)
         b->setVisible(col == 20);
         m_btn[id] = b;
     }
-    const QSize b = TRes::size(19);
-    const int y = height() - b.height() - 10;
-    m_btn[BtnOk]->move(width() / 2 - b.width() - 10, y);
-    m_btn[BtnCancel]->move(width() / 2 + 10, y);
+    createOkCancel(10);
     m_keymap.resize(KeymapSize);
     evtLanguage();
-}
-
-void TSetupUserCam::connectTo()
-{
-    for (TButton* b : m_btn)
-        if (b) connect(b, &TButton::sg_clicked, this, &TSetupUserCam::sl_btnclicked, Qt::UniqueConnection);
-}
-
-void TSetupUserCam::disconnectFrom()
-{
-    for (TButton* b : m_btn)
-        if (b) disconnect(b, &TButton::sg_clicked, this, &TSetupUserCam::sl_btnclicked);
 }
 
 void TSetupUserCam::setTitle(const QString& title)
@@ -109,7 +84,7 @@ void TSetupUserCam::buildKeymap()
     // places 0-20 the Local row, 21-41 the Network row, 42 OK, 43 CANCEL
     TButton* ok = m_btn[BtnOk];
     TButton* cancel = m_btn[BtnCancel];
-    gridkeymap::grid(m_keymap.data(), m_btn, 2, RowCols, ok, ok);
+    gridkeymap::grid(m_keymap.data(), m_btn.data(), 2, RowCols, ok, ok);
     gridkeymap::okCancel(m_keymap[42], m_keymap[43], ok, cancel, m_btn[FirstNet], m_btn[0]);
 }
 
@@ -131,15 +106,7 @@ void TSetupUserCam::evtShow()
     m_focus = m_btn[0];
     m_btn[0]->setFocus(Qt::OtherFocusReason);
     // taken last: what CANCEL gives back
-    m_restoreTaken = u != nullptr;
-    if (u) std::memcpy(&m_restore, u, sizeof m_restore);
-}
-
-void TSetupUserCam::evtLanguage()
-{
-    if (m_btn[BtnOk]) m_btn[BtnOk]->setCaption(TString::uiText(23));
-    if (m_btn[BtnCancel]) m_btn[BtnCancel]->setCaption(TString::uiText(24));
-    update();
+    keepRestore(u, sizeof *u);
 }
 
 void TSetupUserCam::sl_btnclicked(int id, int)
@@ -168,15 +135,7 @@ void TSetupUserCam::sl_btnclicked(int id, int)
         m_btn[id]->setChecked(f != 0);
         return;
     }
-    if (id == BtnOk) {
-        m_restoreTaken = false;
-        hideWnd();
-    } else if (id == BtnCancel) {
-        // only a copy of this showing goes back
-        if (m_restoreTaken) std::memcpy(u, &m_restore, sizeof m_restore);
-        m_restoreTaken = false;
-        hideWnd();
-    }
+    if (id == BtnOk || id == BtnCancel) finish(id == BtnOk, u);
 }
 
 void TSetupUserCam::evtKeydown(int key)
@@ -196,10 +155,7 @@ void TSetupUserCam::evtKeyup(int key)
 void TSetupUserCam::evtPaint(QPaintEvent*)
 {
     QPainter p(this);
-    if (m_background && m_background->width() > 1)
-        p.drawPixmap(0, 0, *m_background);
-    else
-        p.fillRect(rect(), TRes::themeColor(33));
+    paintBackground(p);
     p.setPen(TRes::themeColor(6));
     p.drawText(QRect(0, 4, width(), TitleH), Qt::AlignCenter, m_title);
     p.setPen(TRes::themeColor(7));

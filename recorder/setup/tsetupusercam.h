@@ -6,17 +6,11 @@
 // put back. A top-level, application-modal window owned by the User page. GUI thread.
 
 #include "app/props_system.h"
-#include "toolkit/tdefwnd.h"
+#include "setup/tsetupdialog.h"
 
 #include <QString>
 
-#include <memory>
-#include <vector>
-
-class QIcon;
-class TButton;
-
-class TSetupUserCam : public TDefWnd
+class TSetupUserCam : public TSetupDialog
 {
     Q_OBJECT
 public:
@@ -35,38 +29,26 @@ public:
     ~TSetupUserCam() override;
 
     void init(QPixmap* background) override;
-    void connectTo() override;
-    void disconnectFrom() override;
     void evtShow() override;
     void evtPaint(QPaintEvent* e) override;
     void evtKeydown(int key) override;
     void evtKeyup(int key) override;
-    void evtLanguage() override;
 
     void setTitle(const QString& title);
     // The slot edited: 0 unless below the device's user count.
     void setUser(int slot);
     void buildKeymap();
 
-    TButton* button(int id) const { return id >= 0 && id < Buttons ? m_btn[id] : nullptr; }
-    const std::vector<KeymapEntry>& keymap() const { return m_keymap; }
     int user() const { return m_user; }
 
-    UserProp m_restore{};
-    bool m_restoreTaken = false;
-
 public slots:
-    void sl_btnclicked(int id, int state);
+    void sl_btnclicked(int id, int state) override;
 
 private:
     static UserProp* section();
     static int cameraCount();
     int columnX(int c) const;
 
-    TButton* m_btn[Buttons] = {};
-    std::unique_ptr<QIcon> m_iconCheck;
-    std::unique_ptr<QIcon> m_iconBtn;
-    std::vector<KeymapEntry> m_keymap;
     QString m_title;
     int m_user = 0;
     int m_cameras = 0;

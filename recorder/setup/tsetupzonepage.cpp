@@ -1,13 +1,12 @@
 #include "setup/tsetupzonepage.h"
 
 #include "app/props_camera.h"
+#include "app/tstring.h"
 #include "dvr/setupacts.h"
 #include "setup/tcellgrid.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tres.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -32,14 +31,45 @@ int TSetupZonePage::addGrid(TCellGrid* grid)
 void TSetupZonePage::init(QPixmap* background)
 {
     TSetupPage::init(background);
-    // Apply, Default and the hidden Menu side by side under the picture; both go up to the last side button
-    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
-    m_btnApply->move(x, y);
-    m_btnDefault->move(x + step, y);
-    m_btnMenu->move(x + 2 * step, y);
+    // the common row under the picture; Apply and Default go up to the last side button
+    placeCommonRow();
     const int apply = int(m_ctls.size()) - 2, def = int(m_ctls.size()) - 1;
     link(apply, To_Default, To_Ok, To_Category, apply - 1);
     link(def, To_Ok, To_Apply, To_Category, apply - 1);
+}
+
+TButton* TSetupZonePage::addSideButton(int id, int text, int y)
+{
+    auto* b = new TButton(this, nullptr, TString::uiText(text), id, Qt::white, -1);
+    b->setGeometry(TRes::metric(22), y, TRes::metric(24), TRes::metric(25));
+    m_sideButtons.emplace_back(b, text);
+    return b;
+}
+
+void TSetupZonePage::retranslate()
+{
+    for (const auto& [b, text] : m_sideButtons) b->setCaption(TString::uiText(text));
+}
+
+bool TSetupZonePage::selectionEnd(int kind, int x, int y, int endKind, QPoint& start)
+{
+    // a cell outside the grid is no cell of the section
+    if (!m_grid->inside(x, y)) return false;
+    if (kind == 0) {
+        m_dragStart = QPoint(x, y);
+        return false;
+    }
+    if (kind != endKind) return false;
+    m_dragEnd = QPoint(x, y);
+    start = m_dragStart.x() < 0 ? m_dragEnd : m_dragStart;
+    return true;
+}
+
+uint32_t TSetupZonePage::columnBits(int left, int right)
+{
+    uint32_t bits = 0;
+    for (int c = left; c <= right; ++c) bits |= 1u << c;
+    return bits;
 }
 
 bool TSetupZonePage::cameraShown() const
@@ -50,14 +80,8 @@ bool TSetupZonePage::cameraShown() const
 void TSetupZonePage::connectTo()
 {
     TSetupPage::connectTo();
-    connect(m_grid, &TCellGrid::sg_request, this, &TSetupZonePage::sl_fromGrid, Qt::UniqueConnection);
+    connectOwn(m_grid, &TCellGrid::sg_request, this, &TSetupZonePage::sl_fromGrid);
     m_grid->updateAlpha();
-}
-
-void TSetupZonePage::disconnectFrom()
-{
-    TSetupPage::disconnectFrom();
-    disconnect(m_grid, &TCellGrid::sg_request, this, &TSetupZonePage::sl_fromGrid);
 }
 
 void TSetupZonePage::evtShow()
@@ -93,6 +117,13 @@ void TSetupZonePage::sl_timeout()
         repaint(m_previewArea);
         endPreview();
     }
+}
+
+TButton* TSetupZonePage::button(int id) const
+{
+    for (const auto& side : m_sideButtons)
+        if (side.first->m_id == id) return side.first;
+    return commonButton(id);
 }
 
 TButton* TSetupZonePage::commonButton(int id) const
@@ -144,25 +175,15 @@ void TSetupZonePage::evtKeydown(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         m_focus = keymapFocus(map, count);
-        if (!m_focus) return;
         // Enter puts the grid into its edit lock; any other control is pressed
-        if (m_focus == m_grid)
-            QCoreApplication::postEvent(m_grid, new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier));
-        else
-            postSpace(m_focus, true);
+        passEnter(m_grid, true);
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
         m_focus = keymapMove(key, map, count);
-        // up or down onto the first camera lands on the shown camera's button
-        if ((key == Qt::Key_Up || key == Qt::Key_Down) && m_focus == cameraButton(0))
-            for (TButton* b : m_camButtons)
-                if (b->state() == 1 && usable(b)) {
-                    m_focus = b;
-                    break;
-                }
+        focusSelectedCamera(key);
         break;
     default:
         return;

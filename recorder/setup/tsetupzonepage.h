@@ -8,6 +8,10 @@
 
 #include <QPoint>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 class TCellGrid;
 
 class TSetupZonePage : public TSetupPage
@@ -18,7 +22,6 @@ public:
 
     void init(QPixmap* background) override;
     void connectTo() override;
-    void disconnectFrom() override;
     void evtShow() override;
     // The preview ends with the page.
     void evtHide() override;
@@ -31,6 +34,8 @@ public:
     // Whether the shown camera is below the video count.
     bool cameraShown() const;
 
+    // The camera buttons, the side buttons and Default, Apply, Menu by id.
+    TButton* button(int id) const;
     // The camera buttons and Default, Apply, Menu by id; null for the page's own ids.
     TButton* commonButton(int id) const;
 
@@ -57,9 +62,21 @@ protected:
     // The page's requests that start and end the live picture (and what goes with it).
     virtual void startPreview() = 0;
     virtual void endPreview() = 0;
+    // A plain button of the side column at height `y`, its caption text `text` (again after a language change).
+    TButton* addSideButton(int id, int text, int y);
+    // A grid report read as a selection: outside the grid nothing; a press (kind 0) keeps its cell as the start;
+    // the report `endKind` ends the selection at (x, y): true, with its first cell in `start` (the end's own where
+    // no press came before).
+    bool selectionEnd(int kind, int x, int y, int endKind, QPoint& start);
+    // The bits of columns `left` to `right` of a mask row.
+    static uint32_t columnBits(int left, int right);
+    void retranslate() override;
 
     TCellGrid* m_grid = nullptr;
     int m_preview = 0;
     QPoint m_dragStart{-1, -1};
     QPoint m_dragEnd{-1, -1};
+
+private:
+    std::vector<std::pair<TButton*, int>> m_sideButtons;
 };

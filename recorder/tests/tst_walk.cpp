@@ -727,8 +727,7 @@ TEST_P(WalkSetup, CategoryOpensByKeysAndExitLeaves)
             EXPECT_EQ(w.setupPageShown(), id);
             EXPECT_EQ(w.focused(), menuButton(w, id));
         }
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
         w.key(QStringLiteral("2"));
         expectLayout(w, 1, 1);
     });
@@ -769,8 +768,7 @@ TEST(WalkSetupPages, CategoriesFollowEachOtherByArrows)
         }
         w.keys(QStringLiteral("LEFT ENTER"));
         EXPECT_EQ(w.setupPageShown(), firstPageOf(Btn_System));
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -798,8 +796,7 @@ TEST(WalkSetupPages, OsdPageAppliesItsCheckByKeys)
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([&] { return osdOn(1) == 0; }));
         EXPECT_EQ(w.setupPageShown(), Btn_Display_Osd);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
         QSettings file(w.settingsFile(), QSettings::IniFormat);
         EXPECT_EQ(file.value(QStringLiteral("OSD/osdOn")).toInt(), 0);
     });
@@ -822,8 +819,7 @@ TEST(WalkSetupPages, ShutdownAsksAndExitKeepsSetup)
         EXPECT_FALSE(w.read<bool>([&] { return msg->isVisible(); }));
         EXPECT_EQ(w.setupPageShown(), firstPageOf(Btn_System));
         EXPECT_TRUE(dalsim::running());
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }

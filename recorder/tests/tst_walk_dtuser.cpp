@@ -58,8 +58,7 @@ TEST(WalkDtUser, DateTimeHourSteppedAndApplied)
         EXPECT_EQ(QSettings(w.settingsFile(), QSettings::IniFormat).value("DATETIME/diff").toInt(), 0);
         // the apply notice closes by itself; then Exit leaves setup
         w.waitNotice();
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -102,8 +101,7 @@ TEST(WalkDtUser, UserAddedWithACameraRightAndApplied)
         EXPECT_EQ(file.value("USER/id01").toString(), "guard");
         EXPECT_EQ(file.value("USER/camlocal01").toString(), "01000000");
         w.waitNotice();
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }

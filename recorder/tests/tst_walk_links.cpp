@@ -20,11 +20,6 @@
 namespace
 {
 
-template <typename T> T liveSection(Walk& w, int idx)
-{
-    return w.read<T>([idx] { return *static_cast<const T*>(g_obj.config->getproperty(idx, 1)); });
-}
-
 TSetupPos* posPage(Walk& w)
 {
     auto* frame = qobject_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup]);
@@ -37,13 +32,12 @@ TEST(WalkLinks, AlarmTableEditedByKeysAndApplied)
     Walk walk;
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Device_Alarm));
-        const int before = liveSection<AlarmProp>(w, IDX_PROP_ALARM).out[0].sensorOn[0];
+        const int before = w.section<AlarmProp>(IDX_PROP_ALARM).out[0].sensorOn[0];
         w.keys(QStringLiteral("RIGHT RIGHT ENTER DOWN ENTER ENTER EXIT DOWN ENTER"));
         w.waitNotice();
-        EXPECT_EQ(liveSection<AlarmProp>(w, IDX_PROP_ALARM).out[0].sensorOn[0], before ? 0 : 1);
+        EXPECT_EQ(w.section<AlarmProp>(IDX_PROP_ALARM).out[0].sensorOn[0], before ? 0 : 1);
         EXPECT_EQ(w.setupPageShown(), Btn_Device_Alarm);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
         QSettings file(w.settingsFile(), QSettings::IniFormat);
         EXPECT_TRUE(file.value(QStringLiteral("ALARM/sensorOn00")).toString().startsWith(before ? "0" : "1"));
     });
@@ -61,8 +55,7 @@ TEST(WalkLinks, AudioSwapByKeysReachesTheDevice)
         const std::vector<int32_t> links = dalsim::audioLinks();
         ASSERT_GE(links.size(), 4u);
         EXPECT_EQ(std::vector<int32_t>(links.begin(), links.begin() + 4), (std::vector<int32_t>{1, 0, 2, 3}));
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -78,8 +71,7 @@ TEST(WalkLinks, PtzDriverPushedAtOnceAndTakenBackByCancel)
         w.keys(QStringLiteral("RIGHT DOWN ENTER DOWN ENTER"));
         EXPECT_EQ(dalsim::ptzAddress(0).driver, 1);
         EXPECT_EQ(dalsim::ptzLink(0), 0);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
         EXPECT_EQ(dalsim::ptzAddress(0).driver, 0);
     });
     EXPECT_TRUE(walk.ok());
@@ -98,8 +90,7 @@ TEST(WalkLinks, PosShowsThePortsAndSelectsAnInputByKeys)
         EXPECT_EQ(w.read<QString>([&] { return posPage(w)->m_inputs[2]->m_caption; }), QStringLiteral("USB2(O)"));
         w.keys(QStringLiteral("RIGHT RIGHT RIGHT ENTER"));
         EXPECT_EQ(w.read<int>([&] { return posPage(w)->m_input; }), 2);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }

@@ -76,8 +76,7 @@ TEST(WalkNetwork, AddressNameTypedAndApplied)
         EXPECT_TRUE(w.read<QString>([&] {
                          return w.setupPage<TSetupAddr>(Btn_Network_Addr)->m_edits[TSetupAddr::EdIp]->text();
                      }).endsWith(QLatin1String(".77")));
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -105,8 +104,7 @@ TEST(WalkNetwork, PortOutOfRangeIsRefusedThenAGoodOneTaken)
         EXPECT_EQ(w.read<QString>([&] { return w.setupPage<TSetupPort>(Btn_Network_Port)->m_edits[0]->text(); }),
                   "8100");
         // CANCEL leaves the ports as they were
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
         EXPECT_EQ(watch(), 8000);
     });
     EXPECT_TRUE(walk.ok());
@@ -135,8 +133,7 @@ TEST(WalkNetwork, DdnsServiceChosenFromItsList)
         EXPECT_EQ(
             w.read<QString>([] { return QString::fromUtf8(dvrprops::section<DdnsProp>(IDX_PROP_DDNS, 0)->domain); }),
             "cam.example");
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -163,8 +160,7 @@ TEST(WalkNetwork, StatusListsTheClientsAndRefreshes)
         dalsim::setClients(1, {c});
         w.key(QStringLiteral("ENTER"));
         EXPECT_TRUE(w.waitFor([&] { return st->m_list->count() == 1; }));
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }

@@ -28,11 +28,6 @@
 namespace
 {
 
-template <typename T> T liveSection(Walk& w, int idx, int copy = 1)
-{
-    return w.read<T>([&] { return *static_cast<T*>(g_obj.config->getproperty(idx, copy)); });
-}
-
 // Record page: camera 2's record type chosen from the opened list by keys, Apply, the live copy takes it.
 TEST(WalkRecordPages, RecordTypeChosenByKeysIsApplied)
 {
@@ -49,7 +44,7 @@ TEST(WalkRecordPages, RecordTypeChosenByKeysIsApplied)
         EXPECT_TRUE(w.read<bool>([&] { return p->setting(TSetupRecord::SetType)->view()->isVisible(); }));
         // "Continuously" to "Event"
         w.keys(QStringLiteral("DOWN ENTER"));
-        EXPECT_EQ(liveSection<RecordProp>(w, IDX_PROP_RECORD, 0).entry[1].recType, 2);
+        EXPECT_EQ(w.section<RecordProp>(IDX_PROP_RECORD, 0).entry[1].recType, 2);
         EXPECT_FALSE(w.read<bool>([&] { return p->setting(TSetupRecord::SetContFps)->isEnabled(); }));
         // down the enabled rows to Apply
         for (int i = 0; i < 12 && w.focused() != w.read<QWidget*>([&] { return p->m_btnApply; }); ++i)
@@ -57,9 +52,8 @@ TEST(WalkRecordPages, RecordTypeChosenByKeysIsApplied)
         ASSERT_EQ(w.focused(), w.read<QWidget*>([&] { return p->m_btnApply; }));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
-        EXPECT_TRUE(w.waitFor([&] { return liveSection<RecordProp>(w, IDX_PROP_RECORD).entry[1].recType == 2; }));
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.waitFor([&] { return w.section<RecordProp>(IDX_PROP_RECORD).entry[1].recType == 2; }));
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -73,14 +67,14 @@ TEST(WalkRecordPages, ScheduleHourPaintedByKeysIsApplied)
         auto* p = w.setupPage<TSetupSchedule>(Btn_Record_Schedule);
         ASSERT_TRUE(p);
         w.keys(QStringLiteral("RIGHT ENTER DOWN"));
-        EXPECT_EQ(liveSection<ScheduleProp>(w, IDX_PROP_SCHEDULE, 0).on, 1);
+        EXPECT_EQ(w.section<ScheduleProp>(IDX_PROP_SCHEDULE, 0).on, 1);
         EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return p->m_grid; }));
         // the grid's edit mode: from its corner right along the hours to 10, down to Monday, a selection written
         w.key(QStringLiteral("ENTER"));
         w.key(QStringLiteral("RIGHT"));
         for (int i = 0; i < 10; ++i) w.key(QStringLiteral("RIGHT"));
         w.keys(QStringLiteral("DOWN DOWN ENTER ENTER"));
-        EXPECT_EQ(liveSection<ScheduleProp>(w, IDX_PROP_SCHEDULE, 0).cells[1][60], 0);
+        EXPECT_EQ(w.section<ScheduleProp>(IDX_PROP_SCHEDULE, 0).cells[1][60], 0);
         // out of the selection; the cursor off the hour and back: the status of group A for every camera
         w.keys(QStringLiteral("EXIT LEFT"));
         EXPECT_EQ(w.read<QString>([&] { return p->m_status.value(0); }), QStringLiteral("None"));
@@ -90,11 +84,10 @@ TEST(WalkRecordPages, ScheduleHourPaintedByKeysIsApplied)
         w.keys(QStringLiteral("EXIT DOWN ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([&] {
-            const ScheduleProp s = liveSection<ScheduleProp>(w, IDX_PROP_SCHEDULE);
+            const ScheduleProp s = w.section<ScheduleProp>(IDX_PROP_SCHEDULE);
             return s.on == 1 && s.cells[1][60] == 0 && s.cells[1][65] == 0 && s.cells[1][66] == 4;
         }));
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -114,24 +107,22 @@ TEST(WalkRecordPages, HolidayAndEventInByKeys)
         EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return h->m_btnApply; }));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
-        EXPECT_TRUE(w.waitFor(
-            [&] { return liveSection<HolidayProp>(w, IDX_PROP_HOLIDAY).day[day.month() - 1][day.day()] == 1; }));
+        EXPECT_TRUE(
+            w.waitFor([&] { return w.section<HolidayProp>(IDX_PROP_HOLIDAY).day[day.month() - 1][day.day()] == 1; }));
 
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
         ASSERT_TRUE(w.openSetupPage(Btn_Record_Eventin));
         auto* e = w.setupPage<TSetupEventin>(Btn_Record_Eventin);
         w.keys(QStringLiteral("RIGHT DOWN RIGHT"));
         EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return static_cast<QWidget*>(e->cell(1, 1)); }));
         w.key(QStringLiteral("ENTER")); // 3 (the diagonal's default) to nothing
-        EXPECT_EQ(liveSection<EventProp>(w, IDX_PROP_EVENT, 0).cell[1][1], 0);
+        EXPECT_EQ(w.section<EventProp>(IDX_PROP_EVENT, 0).cell[1][1], 0);
         for (int i = 0; i < 15; ++i) w.key(QStringLiteral("DOWN"));
         EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return e->m_btnApply; }));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
-        EXPECT_TRUE(w.waitFor([&] { return liveSection<EventProp>(w, IDX_PROP_EVENT).cell[1][1] == 0; }));
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.waitFor([&] { return w.section<EventProp>(IDX_PROP_EVENT).cell[1][1] == 0; }));
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }

@@ -80,8 +80,7 @@ TEST(WalkStorage, ListsTheDisksDeclinesAFormatAndAppliesOverwrite)
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([] { return section<StorageProp>(IDX_PROP_STORAGE, 1).overwrite == 0; }));
         EXPECT_EQ(w.read<int>([] { return dalsim::autoDelete(); }), -1);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
         QSettings file(w.settingsFile(), QSettings::IniFormat);
         EXPECT_EQ(file.value(QStringLiteral("STORAGE/overwrite")).toInt(), 0);
     });
@@ -103,8 +102,7 @@ TEST(WalkStorage, SmartOnIsAppliedAndTheNextShowingListsTheDisk)
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([] { return section<SmartProp>(IDX_PROP_SMART, 1).on == 1; }));
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
         QSettings file(w.settingsFile(), QSettings::IniFormat);
         EXPECT_EQ(file.value(QStringLiteral("SMART/on")).toInt(), 1);
 
@@ -115,8 +113,7 @@ TEST(WalkStorage, SmartOnIsAppliedAndTheNextShowingListsTheDisk)
         w.waitNotice();
         // the notice closed: the page has the keyboard again
         EXPECT_TRUE(w.waitFor([&] { return w.focused() != nullptr; }, 40));
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }

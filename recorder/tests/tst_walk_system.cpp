@@ -52,8 +52,7 @@ TEST(WalkSystem, LogPagedAndExportedToTheStickByKeys)
         const QStringList written =
             QDir(w.rootPath(QStringLiteral("/backup"))).entryList({QStringLiteral("*_log.txt")}, QDir::Files);
         EXPECT_EQ(written.size(), 1) << written.join(',').toStdString();
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -84,8 +83,7 @@ TEST(WalkSystem, ConfigurationQuestionsAndChooserCancelledByKeys)
         EXPECT_FALSE(shown(w, g_obj.fileWnd));
         EXPECT_FALSE(shown(w, g_obj.msgWnd));
         w.waitNotice();
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }

@@ -30,11 +30,6 @@ TSetupZonePage* zonePage(Walk& w, int id)
     });
 }
 
-template <typename T> T section(Walk& w, int idx, int copy)
-{
-    return w.read<T>([&] { return *static_cast<const T*>(g_obj.config->getproperty(idx, copy)); });
-}
-
 // Whether the TV shows the camera picture through the grid (not the page's dark grey or black): at the corner of a
 // middle cell, where no dot or frame is drawn.
 bool pictureBehindGrid(Walk& w, TSetupZonePage* page)
@@ -68,18 +63,17 @@ TEST(WalkZones, MotionAreaMarkedByKeysAndApplied)
 
         markCells(w);
         // cells (0..2, 0..1) were in the area: the rectangle is taken out, on the device at once
-        EXPECT_EQ(section<MotionProp>(w, IDX_PROP_MOTION, 0).cam[0].mask[1], 0xFFFFFFF8u);
+        EXPECT_EQ(w.section<MotionProp>(IDX_PROP_MOTION, 0).cam[0].mask[1], 0xFFFFFFF8u);
         EXPECT_EQ(dalsim::camera(0).mdArea[1], 0xFFFFFFF8u);
-        EXPECT_EQ(section<MotionProp>(w, IDX_PROP_MOTION, 1).cam[0].mask[1], 0xFFFFFFFFu);
+        EXPECT_EQ(w.section<MotionProp>(IDX_PROP_MOTION, 1).cam[0].mask[1], 0xFFFFFFFFu);
 
         // EXIT leaves the edit lock; DOWN from the grid reaches Apply
         w.keys(QStringLiteral("EXIT DOWN ENTER"));
         w.waitNotice();
-        EXPECT_EQ(section<MotionProp>(w, IDX_PROP_MOTION, 1).cam[0].mask[0], 0xFFFFFFF8u);
+        EXPECT_EQ(w.section<MotionProp>(IDX_PROP_MOTION, 1).cam[0].mask[0], 0xFFFFFFF8u);
         EXPECT_EQ(w.setupPageShown(), int(Btn_Device_Motion));
 
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
         EXPECT_EQ(dalsim::camera(0).mdTrace, 0);
         const QSettings file(w.settingsFile(), QSettings::IniFormat);
         EXPECT_EQ(file.value(QStringLiteral("MOTION/mask0001")).toUInt(), 0xFFFFFFF8u);
@@ -102,13 +96,13 @@ TEST(WalkZones, PrivacyZoneCoversThePictureUntilCancel)
         EXPECT_DOUBLE_EQ(zone.cx, 3 / 22.0);
         EXPECT_DOUBLE_EQ(zone.cy, 2 / 15.0);
         // the covered cells show on the TV: the picture's top-left corner under the grid differs from before
-        EXPECT_EQ(section<PrivacyProp>(w, IDX_PROP_PRIVATE, 0).mask[0][1], 7u);
+        EXPECT_EQ(w.section<PrivacyProp>(IDX_PROP_PRIVATE, 0).mask[0][1], 7u);
 
         // EXIT leaves the lock, EXIT again is CANCEL: the zone goes from the device
         w.keys(QStringLiteral("EXIT EXIT"));
         EXPECT_TRUE(w.leftSetup());
         EXPECT_FALSE(dalsim::camera(0).privacy.on);
-        EXPECT_EQ(section<PrivacyProp>(w, IDX_PROP_PRIVATE, 0).mask[0][1], 0u);
+        EXPECT_EQ(w.section<PrivacyProp>(IDX_PROP_PRIVATE, 0).mask[0][1], 0u);
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -131,14 +125,12 @@ TEST(WalkZones, CameraRowAndATallerInput)
         w.keys(QStringLiteral("RIGHT RIGHT RIGHT ENTER"));
         EXPECT_EQ(dalsim::output(0).chain.empty() ? -1 : dalsim::output(0).chain[0], 2);
         EXPECT_EQ(w.read<int>([&] { return page->previewCamera(); }), 2);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
 
         ASSERT_TRUE(w.openSetupPage(Btn_Device_Motion));
         TSetupZonePage* motion = zonePage(w, Btn_Device_Motion);
         EXPECT_EQ(w.read<int>([&] { return motion->cellGrid()->rows(); }), 18);
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.leftSetup());
+        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }

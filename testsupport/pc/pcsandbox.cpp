@@ -2,6 +2,7 @@
 
 #include "win/loader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -78,4 +79,14 @@ QByteArray PcSandbox::readModuleFile(const QString& name) const
 QString PcSandbox::homePath() const
 {
     return m_root.path() + QStringLiteral("/home");
+}
+
+bool PcSandbox::until(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "win/clock.h"
+#include "win/records.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <string>
 
 // Gives every PC test case a module folder of its own (the folder of the control, where the PC files, their ini
@@ -30,6 +33,8 @@ protected:
     void writeModuleFile(const QString& name, const QByteArray& data) const;
     QByteArray readModuleFile(const QString& name) const;
     QString homePath() const;
+    // runs this thread's messages (posted ones included) until `done` holds; false when the time is up first
+    static bool until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30));
 
     QTemporaryDir m_root;
 
@@ -37,6 +42,20 @@ private:
     QByteArray m_savedEnv[4];
     bool m_hadEnv[4] = {};
 };
+
+// a wall time of its fields (the day of the week left 0)
+inline SYSTEMTIME st(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
+{
+    SYSTEMTIME t{};
+    t.wYear = static_cast<WORD>(y);
+    t.wMonth = static_cast<WORD>(mo);
+    t.wDay = static_cast<WORD>(d);
+    t.wHour = static_cast<WORD>(h);
+    t.wMinute = static_cast<WORD>(mi);
+    t.wSecond = static_cast<WORD>(s);
+    t.wMilliseconds = static_cast<WORD>(ms);
+    return t;
+}
 
 // A clock that moves only when told: install it with win::setClock for deterministic meters and play clocks.
 class ManualClock : public win::Clock

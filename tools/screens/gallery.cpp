@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <QWidget>
 
-Gallery::Gallery(const QString& outDir) : m_dir(outDir)
+// absolute: a module may change the current folder (the PC live pane runs in its program folder)
+Gallery::Gallery(const QString& outDir) : m_dir(QDir(outDir).absolutePath())
 {
     QDir().mkpath(m_dir);
 }

@@ -1,12 +1,13 @@
 // The PC suite's shared controls: the live pane's buttons in every state, the channel and division buttons, and
 // displays drawn by the renderer with a picture, texts, status marks, video loss and the idle picture.
 #include "gallery.h"
+#include "pcpicture.h"
 
 #include "display/cbuttonctrl.h"
 #include "display/cdisplayskelvra.h"
 #include "display/cstatusbutton.h"
 #include "display/displayres.h"
-#include "display/skelvratable.h"
+#include "display/skelvralinked.h"
 #include "skelvra/skelvrasim.h"
 #include "skelvra/widgetwindow.h"
 
@@ -19,33 +20,6 @@
 
 namespace
 {
-
-void bindLinked(SkelvraTable& t)
-{
-    t.Init = &Skelvra_Init;
-    t.Term = &Skelvra_Term;
-    t.Create = &Skelvra_Create;
-    t.Destroy = &Skelvra_Destroy;
-    t.Draw = &Skelvra_Draw;
-    t.DrawAsPossible = &Skelvra_DrawAsPossible;
-    t.AddFont = &Skelvra_AddFont;
-    t.SetBackgroundImage = &Skelvra_SetBackgroundImage;
-    t.ModifyStyle = &Skelvra_ModifyStyle;
-    t.GetStyle = &Skelvra_GetStyle;
-    t.AddToGroup = &Skelvra_AddToGroup;
-    t.RemoveFromGroup = &Skelvra_RemoveFromGroup;
-    t.Select = &Skelvra_Select;
-    t.IsSelected = &Skelvra_IsSelected;
-    t.SetBorderColor = &Skelvra_SetBorderColor;
-    t.Clear = &Skelvra_Clear;
-    t.GetImageBuffer = &Skelvra_GetImageBuffer;
-    t.UpdateStatus = &Skelvra_UpdateStatus;
-    t.UpdateText = &Skelvra_UpdateText;
-    t.SaveImage = &Skelvra_SaveImage;
-    t.PrintImage = &Skelvra_PrintImage;
-    t.SetToolMode = &Skelvra_SetToolMode;
-    t.GetToolMode = &Skelvra_GetToolMode;
-}
 
 // one button in its seven looks
 std::vector<Gallery::Tile> buttonStates(Gallery& g, QWidget& host, int bitmap)
@@ -79,23 +53,6 @@ std::vector<Gallery::Tile> buttonStates(Gallery& g, QWidget& host, int bitmap)
     return tiles;
 }
 
-// a 32-bit bottom-up picture of the simulated camera view
-std::vector<uint8_t> picture(const QImage& img, BITMAPINFOHEADER* h)
-{
-    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
-    *h = BITMAPINFOHEADER{};
-    h->biSize = sizeof(BITMAPINFOHEADER);
-    h->biWidth = rgb.width();
-    h->biHeight = rgb.height();
-    h->biPlanes = 1;
-    h->biBitCount = 32;
-    h->biCompression = BI_RGB;
-    std::vector<uint8_t> px(static_cast<size_t>(rgb.width()) * rgb.height() * 4);
-    for (int y = 0; y < rgb.height(); ++y)
-        memcpy(px.data() + static_cast<size_t>(rgb.height() - 1 - y) * rgb.width() * 4, rgb.constScanLine(y),
-               rgb.width() * 4);
-    return px;
-}
 
 } // namespace
 
@@ -176,7 +133,7 @@ void pcScreens(Gallery& g)
 
     // displays: a picture with its texts and marks, video loss, emergency, selected, idle
     SkelvraTable table;
-    bindLinked(table);
+    bindLinkedSkelvra(table);
     QWidget pane;
     pane.setAutoFillBackground(true);
     pane.setPalette(pal);
@@ -201,7 +158,7 @@ void pcScreens(Gallery& g)
     for (int i = 0; i < 4; ++i) {
         // below the simulated cameras' own labels
         const QImage cam = plane.copy((i % 4) * 320, 40, 320, 140).scaled(352, 240);
-        const auto px = picture(cam, &h);
+        const auto px = bottomUpPicture(cam, &h);
         char16_t name[32];
         const std::u16string n = QStringLiteral("CAM %1").arg(i + 1, 2, 10, QLatin1Char('0')).toStdU16String();
         std::copy(n.begin(), n.end(), name);

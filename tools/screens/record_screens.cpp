@@ -84,8 +84,7 @@ void recordScreens(Gallery& g)
         // "Event": the continuous settings off
         w.keys(QStringLiteral("DOWN ENTER"));
         g.save(QStringLiteral("setup_record_event_disabled"), w.tv());
-        w.key(QStringLiteral("EXIT"));
-        w.leftSetup();
+        w.exitSetup();
 
         // Group: group C chosen from the selector's list
         if (!w.openSetupPage(Btn_Record_Group)) return;
@@ -94,8 +93,7 @@ void recordScreens(Gallery& g)
         g.save(QStringLiteral("setup_group_selector_list"), w.tv());
         w.keys(QStringLiteral("DOWN DOWN ENTER"));
         g.save(QStringLiteral("setup_group_c"), w.tv());
-        w.key(QStringLiteral("EXIT"));
-        w.leftSetup();
+        w.exitSetup();
 
         // Schedule: the painted week; the grid in its key edit mode on Monday 09:00, the status of group A
         if (!w.openSetupPage(Btn_Record_Schedule)) return;
@@ -107,16 +105,14 @@ void recordScreens(Gallery& g)
         w.keys(QStringLiteral("ENTER RIGHT RIGHT DOWN"));
         g.save(QStringLiteral("setup_schedule_selection"), w.tv());
         w.keys(QStringLiteral("EXIT EXIT"));
-        w.key(QStringLiteral("EXIT"));
-        w.leftSetup();
+        w.exitSetup();
 
         // Holiday: this month's marks and the list on its second page; the focus on Add
         if (!w.openSetupPage(Btn_Record_Holiday)) return;
         g.save(QStringLiteral("setup_holiday"), w.tv());
         w.keys(QStringLiteral("RIGHT DOWN"));
         g.save(QStringLiteral("setup_holiday_focused"), w.tv());
-        w.key(QStringLiteral("EXIT"));
-        w.leftSetup();
+        w.exitSetup();
 
         // Event In on 16 cameras: the diagonal, a few cells changed by keys
         if (!w.openSetupPage(Btn_Record_Eventin)) return;
@@ -124,8 +120,7 @@ void recordScreens(Gallery& g)
         // camera 1 on input 2's sensor and 3's motion, camera 2 on input 1's text input; the diagonal all three
         w.keys(QStringLiteral("RIGHT RIGHT ENTER RIGHT ENTER ENTER DOWN LEFT LEFT ENTER ENTER ENTER"));
         g.save(QStringLiteral("setup_eventin_16_edited"), w.tv());
-        w.key(QStringLiteral("EXIT"));
-        w.leftSetup();
+        w.exitSetup();
     });
 
     // Event In on a 4-camera board
@@ -136,8 +131,7 @@ void recordScreens(Gallery& g)
         if (!w.openSetupPage(Btn_Record_Eventin)) return;
         w.key(QStringLiteral("RIGHT"));
         g.save(QStringLiteral("setup_eventin_4"), w.tv());
-        w.key(QStringLiteral("EXIT"));
-        w.leftSetup();
+        w.exitSetup();
     });
 
     // A board whose budget is 400 frames: every camera at 30 full frames weighs 480, over it
@@ -157,7 +151,6 @@ void recordScreens(Gallery& g)
         w.keys(QStringLiteral("DOWN RIGHT DOWN DOWN DOWN DOWN DOWN DOWN ENTER"));
         g.save(QStringLiteral("setup_record_over_budget_warning"), w.tv());
         w.key(QStringLiteral("ENTER"));
-        w.key(QStringLiteral("EXIT"));
-        w.leftSetup();
+        w.exitSetup();
     });
 }

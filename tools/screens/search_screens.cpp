@@ -2,6 +2,7 @@
 // view, the displays showing the simulated cameras. The recorder's answers are put in as the pane's own steps would
 // (marks, spans, play time); no connector is started.
 #include "gallery.h"
+#include "pcpicture.h"
 
 #include "display/cdisplayskelvra.h"
 #include "display/displaylog.h"
@@ -9,44 +10,17 @@
 #include "display/idisplay.h"
 #include "display/search/caxpanesearch.h"
 #include "display/search/cpanecommands.h"
+#include "display/skelvralinked.h"
 #include "skelvra/skelvrasim.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 #include <QWidget>
 
-#include <cstring>
 #include <vector>
 
 namespace
 {
-
-void bindRenderer(SkelvraTable& t)
-{
-    t.Init = &Skelvra_Init;
-    t.Term = &Skelvra_Term;
-    t.Create = &Skelvra_Create;
-    t.Destroy = &Skelvra_Destroy;
-    t.Draw = &Skelvra_Draw;
-    t.DrawAsPossible = &Skelvra_DrawAsPossible;
-    t.AddFont = &Skelvra_AddFont;
-    t.SetBackgroundImage = &Skelvra_SetBackgroundImage;
-    t.ModifyStyle = &Skelvra_ModifyStyle;
-    t.GetStyle = &Skelvra_GetStyle;
-    t.AddToGroup = &Skelvra_AddToGroup;
-    t.RemoveFromGroup = &Skelvra_RemoveFromGroup;
-    t.Select = &Skelvra_Select;
-    t.IsSelected = &Skelvra_IsSelected;
-    t.SetBorderColor = &Skelvra_SetBorderColor;
-    t.Clear = &Skelvra_Clear;
-    t.GetImageBuffer = &Skelvra_GetImageBuffer;
-    t.UpdateStatus = &Skelvra_UpdateStatus;
-    t.UpdateText = &Skelvra_UpdateText;
-    t.SaveImage = &Skelvra_SaveImage;
-    t.PrintImage = &Skelvra_PrintImage;
-    t.SetToolMode = &Skelvra_SetToolMode;
-    t.GetToolMode = &Skelvra_GetToolMode;
-}
 
 // no recorder here: the connector's start fails at once
 int32_t refuseInit(HWND, void*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint8_t,
@@ -67,20 +41,7 @@ void noCallBack(ConnectorResponseProc, ConnectorEventProc, ConnectorVideoProc, C
 std::vector<uint8_t> cameraPicture(const QImage& plane, int camera, BITMAPINFOHEADER* h)
 {
     const int cw = plane.width() / 4, ch = plane.height() / 4;
-    const QImage rgb =
-        plane.copy((camera % 4) * cw, (camera / 4 % 4) * ch, cw, ch).convertToFormat(QImage::Format_RGB32);
-    *h = BITMAPINFOHEADER{};
-    h->biSize = sizeof(BITMAPINFOHEADER);
-    h->biWidth = rgb.width();
-    h->biHeight = rgb.height();
-    h->biPlanes = 1;
-    h->biBitCount = 32;
-    h->biCompression = BI_RGB;
-    std::vector<uint8_t> px(static_cast<size_t>(rgb.width()) * rgb.height() * 4);
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(px.data() + static_cast<size_t>(rgb.height() - 1 - y) * rgb.width() * 4, rgb.constScanLine(y),
-                    static_cast<size_t>(rgb.width()) * 4);
-    return px;
+    return bottomUpPicture(plane.copy((camera % 4) * cw, (camera / 4 % 4) * ch, cw, ch), h);
 }
 
 SYSTEMTIME at(int h, int m, int s)
@@ -113,7 +74,7 @@ void searchPaneScreens(Gallery& g)
     host.resize(1024, 768);
     {
         CAxPaneSearch pane;
-        bindRenderer(pane.m_renderer);
+        bindLinkedSkelvra(pane.m_renderer);
         pane.connector().Init = &refuseInit;
         pane.connector().Connect = &refuseConnect;
         pane.connector().SetCallBack = &noCallBack;
@@ -128,6 +89,7 @@ void searchPaneScreens(Gallery& g)
         session.channelCount = 16;
         session.state = 3;
         pane.buildGrid(&session);
+        pane.showChannelButtons(); // as the displays' ready message does
         settle();
 
         // the recorder's answers: the month's recorded days and the day's spans
@@ -177,6 +139,11 @@ void searchPaneScreens(Gallery& g)
             settle(10);
             g.save(QString::fromLatin1(s.name), host.grab().toImage());
         }
+        // the smallest size the web-page control gives its panes
+        host.resize(1000, 720);
+        w->setGeometry(0, 0, 1000, 720);
+        settle(10);
+        g.save(QStringLiteral("search_pane_16cells_hour_1000x720"), host.grab().toImage());
         pane.endProcess();
         settle();
     }

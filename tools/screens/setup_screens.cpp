@@ -38,8 +38,7 @@ void setupScreens(Gallery& g)
         for (int category : kSetupCategories) {
             if (!w.openSetup(category)) continue;
             g.save(QStringLiteral("setup_%1").arg(QLatin1String(categoryName(category))), w.tv());
-            w.key(QStringLiteral("EXIT"));
-            w.leftSetup();
+            w.exitSetup();
         }
 
         // the OSD page: into it, its date list open, its slider locked, its Apply running
@@ -58,8 +57,7 @@ void setupScreens(Gallery& g)
             w.key(QStringLiteral("ENTER"));
             g.save(QStringLiteral("setup_osd_applying"), w.tv());
             w.waitNotice();
-            w.key(QStringLiteral("EXIT"));
-            w.leftSetup();
+            w.exitSetup();
         }
 
         // SHUTDOWN, under the System pages, asks first
@@ -72,8 +70,7 @@ void setupScreens(Gallery& g)
             w.key(QStringLiteral("ENTER"));
             g.save(QStringLiteral("setup_shutdown_question"), w.tv());
             w.key(QStringLiteral("EXIT"));
-            w.key(QStringLiteral("EXIT"));
-            w.leftSetup();
+            w.exitSetup();
         }
     });
 }

@@ -76,23 +76,20 @@ void storageScreens(Gallery& g)
         w.key(QStringLiteral("ENTER"));
         g.save(QStringLiteral("setup_storage_autodelete_open"), w.tv());
         w.key(QStringLiteral("EXIT"));
-        w.key(QStringLiteral("EXIT"));
-        w.leftSetup();
+        w.exitSetup();
 
         page(w, Btn_System_Smart);
         g.save(QStringLiteral("setup_smart_off"), w.tv());
         w.key(QStringLiteral("ENTER"));
         w.keys(QStringLiteral("DOWN DOWN DOWN DOWN DOWN DOWN ENTER"));
         w.waitNotice();
-        w.key(QStringLiteral("EXIT"));
-        w.leftSetup();
+        w.exitSetup();
         page(w, Btn_System_Smart);
         g.save(QStringLiteral("setup_smart_on"), w.tv());
         w.keys(QStringLiteral("DOWN DOWN DOWN DOWN DOWN ENTER"));
         g.save(QStringLiteral("setup_smart_alarm_open"), w.tv());
         w.key(QStringLiteral("EXIT"));
-        w.key(QStringLiteral("EXIT"));
-        w.leftSetup();
+        w.exitSetup();
     });
 
     Walk::Options m;
@@ -101,7 +98,6 @@ void storageScreens(Gallery& g)
     mirrored.run([&](Walk& w) {
         page(w, Btn_System_Strg);
         g.save(QStringLiteral("setup_storage_mirroring"), w.tv());
-        w.key(QStringLiteral("EXIT"));
-        w.leftSetup();
+        w.exitSetup();
     });
 }

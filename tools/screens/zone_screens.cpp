@@ -7,9 +7,7 @@
 
 #include "dvr/setupacts.h"
 #include "libdal/dalsim.h"
-#include "main/tmain.h"
 #include "setup/tcellgrid.h"
-#include "setup/tsetupwnd.h"
 #include "setup/tsetupzonepage.h"
 
 #include <QApplication>
@@ -18,12 +16,15 @@
 namespace
 {
 
-TSetupZonePage* zonePage(Walk& w, int id)
+// The zone page opened, its first camera focused and saved as `name`, then down into the grid's edit lock. Null
+// when the page did not open.
+TSetupZonePage* openFocused(Gallery& g, Walk& w, int id, const QString& name)
 {
-    return w.read<TSetupZonePage*>([&] {
-        auto* f = qobject_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup]);
-        return f ? qobject_cast<TSetupZonePage*>(f->page(id)) : nullptr;
-    });
+    if (!w.openSetupPage(id)) return nullptr;
+    w.key(QStringLiteral("RIGHT"));
+    g.save(name, w.tv());
+    w.keys(QStringLiteral("DOWN ENTER"));
+    return w.setupPage<TSetupZonePage>(id);
 }
 
 // The middle of a cell of the page's grid, in the grid's coordinates.
@@ -39,11 +40,21 @@ void mouse(TCellGrid* g, QEvent::Type type, QPoint at)
     QApplication::sendEvent(g, &e);
 }
 
-// In the grid's edit lock: the key cursor from (0, 0) to (col, row).
+// In the grid's edit lock: the key cursor `col` cells right and `row` down.
 void moveCursor(Walk& w, int col, int row)
 {
     for (int i = 0; i < col; ++i) w.key(QStringLiteral("RIGHT"));
     for (int i = 0; i < row; ++i) w.key(QStringLiteral("DOWN"));
+}
+
+// In the grid's edit lock: a key selection opened `col`, `row` cells on from the cursor and finished `cols`, `rows`
+// cells further.
+void keySelection(Walk& w, int col, int row, int cols, int rows)
+{
+    moveCursor(w, col, row);
+    w.key(QStringLiteral("ENTER"));
+    moveCursor(w, cols, rows);
+    w.key(QStringLiteral("ENTER"));
 }
 
 // The live picture switched off while the page stays (the grid turns dark grey), then the way out.
@@ -58,17 +69,10 @@ void disabledAndLeave(Gallery& g, Walk& w, TSetupZonePage* page, const QString& 
 
 void motionScreens(Gallery& g, Walk& w, const QString& rows)
 {
-    if (!w.openSetupPage(Btn_Device_Motion)) return;
-    TSetupZonePage* page = zonePage(w, Btn_Device_Motion);
-    w.key(QStringLiteral("RIGHT"));
-    g.save(QStringLiteral("setup_motion_focused_") + rows, w.tv());
-
-    // into the grid's edit lock; a block of 6 x 4 cells taken out of the area
-    w.keys(QStringLiteral("DOWN ENTER"));
-    moveCursor(w, 2, 2);
-    w.key(QStringLiteral("ENTER"));
-    moveCursor(w, 5, 3);
-    w.key(QStringLiteral("ENTER"));
+    TSetupZonePage* page = openFocused(g, w, Btn_Device_Motion, QStringLiteral("setup_motion_focused_") + rows);
+    if (!page) return;
+    // a block of 6 x 4 cells taken out of the area
+    keySelection(w, 2, 2, 5, 3);
     // the device reports motion in a patch of cells, some inside the area and some outside
     const int cols = w.read<int>([&] { return page->cellGrid()->cols(); });
     const int gridRows = w.read<int>([&] { return page->cellGrid()->rows(); });
@@ -87,17 +91,11 @@ void motionScreens(Gallery& g, Walk& w, const QString& rows)
 
 void privacyScreens(Gallery& g, Walk& w, const QString& rows)
 {
-    if (!w.openSetupPage(Btn_Device_Private)) return;
-    TSetupZonePage* page = zonePage(w, Btn_Device_Private);
-    w.key(QStringLiteral("RIGHT"));
-    g.save(QStringLiteral("setup_privacy_focused_") + rows, w.tv());
-
+    TSetupZonePage* page = openFocused(g, w, Btn_Device_Private, QStringLiteral("setup_privacy_focused_") + rows);
+    if (!page) return;
     // a zone of 5 x 4 cells by keys, then out of the lock
-    w.keys(QStringLiteral("DOWN ENTER"));
-    moveCursor(w, 3, 3);
-    w.key(QStringLiteral("ENTER"));
-    moveCursor(w, 4, 3);
-    w.keys(QStringLiteral("ENTER EXIT"));
+    keySelection(w, 3, 3, 4, 3);
+    w.key(QStringLiteral("EXIT"));
     // a mouse drag under way for the next zone, from (11, 6) to (16, 10)
     w.gui([&] {
         TCellGrid* grid = page->cellGrid();

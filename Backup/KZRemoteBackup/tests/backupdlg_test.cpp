@@ -3,8 +3,9 @@
 #include "KZRemoteBackup/ckzremotebackupdlg.h"
 #include "KZRemoteBackup/kzlog.h"
 #include "fakevessk.h"
-#include "win/namedlock.h"
+#include "loglines.h"
 #include "pcsandbox.h"
+#include "win/namedlock.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMutex>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -25,14 +25,6 @@ namespace
 
 constexpr int64_t kMB = int64_t(1) << 20;
 
-QMutex g_logLock;
-QStringList g_log; // guarded by g_logLock
-void logHook(int, const QString& line)
-{
-    QMutexLocker l(&g_logLock);
-    g_log << line;
-}
-
 class BackupDlg : public PcSandbox
 {
 protected:
@@ -42,8 +34,8 @@ protected:
         drive = m_root.path() + QStringLiteral("/drive");
         QDir().mkpath(drive);
         setDriveLister([this] { return std::vector<DriveInfo>{{drive, 600 * kMB, 900 * kMB}}; });
-        g_log.clear();
-        setKzLogHook(logHook);
+        LogLines::clear();
+        setKzLogHook(&LogLines::hook);
         fake.days = {{2026, 12, 9, {}}, {2026, 12, 10, {}}};
         args.ip = QStringLiteral("127.0.0.1");
         args.port = 5000;
@@ -353,8 +345,7 @@ TEST_F(BackupDlg, RefusedStartIsABackupErrorAndLeavesOtherFilesAlone)
     EXPECT_EQ(label(CKZRemoteBackupDlg::IdStatus), QStringLiteral("Backup Error !!!"));
     EXPECT_FALSE(dlg->running());
     EXPECT_TRUE(QFile::exists(other.fileName()));
-    QMutexLocker l(&g_logLock);
-    EXPECT_TRUE(g_log.contains(QStringLiteral("vessk_backup_start Failed. (-6)")));
+    EXPECT_TRUE(LogLines::contains(QStringLiteral("vessk_backup_start Failed. (-6)")));
 }
 
 TEST_F(BackupDlg, FailedLoginIsLoggedWithoutThePassword)
@@ -364,9 +355,8 @@ TEST_F(BackupDlg, FailedLoginIsLoggedWithoutThePassword)
     EXPECT_EQ(label(CKZRemoteBackupDlg::IdStatus), QStringLiteral("RemoteBackup login failed."));
     EXPECT_EQ(fake.calls, std::vector<std::string>{"set_login"});
     EXPECT_FALSE(dlg->control(CKZRemoteBackupDlg::IdBackup)->isEnabled());
-    QMutexLocker l(&g_logLock);
-    EXPECT_TRUE(g_log.contains(QStringLiteral("RemoteBackup login failed. (-1)")));
-    for (const QString& line : g_log) EXPECT_FALSE(line.contains(QLatin1String("s3cret")));
+    EXPECT_TRUE(LogLines::contains(QStringLiteral("RemoteBackup login failed. (-1)")));
+    for (const QString& line : LogLines::texts()) EXPECT_FALSE(line.contains(QLatin1String("s3cret")));
 }
 
 TEST_F(BackupDlg, ConnectFailureShowsTheReasonThenTheFailureStatus)

@@ -2,13 +2,13 @@
 // folder: a seeded day backed up into a temporary drive and read back frame by frame, a cancel whose file is
 // deleted, and the program itself taking its password from standard input.
 #include "KZRemoteBackup/ckzremotebackupdlg.h"
+#include "libdal/dal.h"
+#include "libdal/dalsim.h"
 #include "maker/vessk.h"
-#include "pcsandbox.h"
-#include "simrecorder.h"
+#include "vesskrecorder.h"
 #include "wire/timefmt.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,13 +16,9 @@
 #include <QProcess>
 #include <QTimeEdit>
 
-#include <chrono>
 #include <cstring>
 #include <deque>
-#include <functional>
 #include <set>
-
-using namespace std::chrono_literals;
 
 namespace
 {
@@ -66,25 +62,17 @@ bool readBackup(const QString& path, uint32_t& cameras, uint32_t& count, std::ve
     return true;
 }
 
-class RemoteBackupEndToEnd : public PcSandbox
+class RemoteBackupEndToEnd : public VesskOnRecorder
 {
 protected:
     void SetUp() override
     {
-        PcSandbox::SetUp();
-        ASSERT_TRUE(recorder.start(m_root.path()));
-        port = recorder.port;
-        ASSERT_TRUE(installFromPc(QStringLiteral("Vessk.so")));
-        ASSERT_TRUE(installFromPc(QStringLiteral("Pendrel.so")));
-        ASSERT_TRUE(lib.load(modulePath(QStringLiteral("Vessk.dll"))).empty());
+        VesskOnRecorder::SetUp();
+        if (HasFatalFailure()) return;
         drive = m_root.path() + QStringLiteral("/drive");
         QDir().mkpath(drive);
         setDriveLister([this] { return std::vector<DriveInfo>{{drive, 600ll << 20, 900ll << 20}}; });
 
-        args.ip = QStringLiteral("127.0.0.1");
-        args.port = port;
-        args.user = QStringLiteral("admin");
-        args.passwd = QStringLiteral("s3cret");
         args.tch = 4;
         args.st = QDateTime(QDate(2026, 12, 10), QTime(10, 15, 0)).toSecsSinceEpoch();
         args.et = QDateTime(QDate(2026, 12, 10), QTime(10, 16, 0)).toSecsSinceEpoch();
@@ -92,19 +80,8 @@ protected:
     void TearDown() override
     {
         dlg.reset();
-        lib.unload();
         setDriveLister(nullptr);
-        recorder.stop();
-        PcSandbox::TearDown();
-    }
-    bool until(const std::function<bool()>& done, std::chrono::seconds limit = 30s)
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
+        VesskOnRecorder::TearDown();
     }
     void openConnected()
     {
@@ -123,11 +100,21 @@ protected:
                   QStringLiteral("DVR connected."));
     }
 
-    SimRecorder recorder;
-    int port = 0;
-    CRemoteAccessLibrary lib;
+    // ten hours of all sixteen cameras recorded on 2026-12-10 from 06:00, and their backup started
+    void startTenHours()
+    {
+        const int day = dalsim::storeDayId(2026, 12, 10);
+        ASSERT_GT(day, 0);
+        for (int m = 0; m < 600; ++m) ASSERT_TRUE(dalsim::storeAddMinutes(day, 6 * 60 + m, 0xFFFFu, false));
+        args.tch = 16;
+        args.st = QDateTime(QDate(2026, 12, 10), QTime(6, 0, 0)).toSecsSinceEpoch();
+        args.et = QDateTime(QDate(2026, 12, 10), QTime(16, 0, 0)).toSecsSinceEpoch();
+        openConnected();
+        for (int i = 0; i < 16; ++i) dlg->channelBox(i)->setChecked(true);
+        dlg->backup();
+    }
+
     QString drive;
-    RemoteBackupArgs args;
     std::unique_ptr<CKZRemoteBackupDlg> dlg;
     std::deque<bool> answers;
     QStringList questions, told;
@@ -186,15 +173,7 @@ TEST_F(RemoteBackupEndToEnd, TwoChannelsOfASeededMinuteAreReadBackFrameByFrame)
 
 TEST_F(RemoteBackupEndToEnd, CancelAnsweredOkToTheDeleteQuestionLeavesNoFile)
 {
-    const int day = dalsim::storeDayId(2026, 12, 10);
-    ASSERT_GT(day, 0);
-    for (int m = 0; m < 600; ++m) ASSERT_TRUE(dalsim::storeAddMinutes(day, 6 * 60 + m, 0xFFFFu, false));
-    args.tch = 16;
-    args.st = QDateTime(QDate(2026, 12, 10), QTime(6, 0, 0)).toSecsSinceEpoch();
-    args.et = QDateTime(QDate(2026, 12, 10), QTime(16, 0, 0)).toSecsSinceEpoch();
-    openConnected();
-    for (int i = 0; i < 16; ++i) dlg->channelBox(i)->setChecked(true);
-    dlg->backup();
+    ASSERT_NO_FATAL_FAILURE(startTenHours());
     ASSERT_TRUE(dlg->running());
     const QString file = drive + QStringLiteral("/20261210060000.exe");
     ASSERT_TRUE(until([&] { return dlg->totalSteps() > 0 && QFileInfo(file).size() > 4096; }));
@@ -217,15 +196,7 @@ TEST_F(RemoteBackupEndToEnd, CancelAnsweredOkToTheDeleteQuestionLeavesNoFile)
 
 TEST_F(RemoteBackupEndToEnd, LostConnectionDuringABackupRemovesThePartFile)
 {
-    const int day = dalsim::storeDayId(2026, 12, 10);
-    ASSERT_GT(day, 0);
-    for (int m = 0; m < 600; ++m) ASSERT_TRUE(dalsim::storeAddMinutes(day, 6 * 60 + m, 0xFFFFu, false));
-    args.tch = 16;
-    args.st = QDateTime(QDate(2026, 12, 10), QTime(6, 0, 0)).toSecsSinceEpoch();
-    args.et = QDateTime(QDate(2026, 12, 10), QTime(16, 0, 0)).toSecsSinceEpoch();
-    openConnected();
-    for (int i = 0; i < 16; ++i) dlg->channelBox(i)->setChecked(true);
-    dlg->backup();
+    ASSERT_NO_FATAL_FAILURE(startTenHours());
     const QString file = drive + QStringLiteral("/20261210060000.exe");
     ASSERT_TRUE(until([&] { return QFileInfo(file).size() > 4096; }));
     DalNetDisconnectAll();
@@ -257,7 +228,7 @@ TEST_F(RemoteBackupEndToEnd, ProgramTakesItsPasswordFromStandardInputAndRunsOnce
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // Qt's own leaks at exit, as the test programs suppress them
     env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" KZ_LSAN_SUPP ":print_suppressions=0"));
-    const QStringList line = {QStringLiteral("/ip=127.0.0.1"), QStringLiteral("/port=%1").arg(port),
+    const QStringList line = {QStringLiteral("/ip=127.0.0.1"), QStringLiteral("/port=%1").arg(recorder.port),
                               QStringLiteral("/user=admin"), QStringLiteral("/tch=2")};
     QProcess tool;
     tool.setProcessEnvironment(env);

@@ -2,77 +2,32 @@
 // window handed over and the session connected; the recorder going away closes the dialog with the reason logged.
 #include "KZRemoteBackup/ckzremotesetupdlg.h"
 #include "KZRemoteBackup/kzlog.h"
-#include "pcsandbox.h"
-#include "simrecorder.h"
-
-#include <QCoreApplication>
-#include <QMutex>
-
-#include <chrono>
-#include <functional>
-
-using namespace std::chrono_literals;
+#include "libdal/dal.h"
+#include "loglines.h"
+#include "vesskrecorder.h"
 
 namespace
 {
 
-QMutex g_logLock;
-QStringList g_log; // guarded by g_logLock
-void logHook(int, const QString& line)
-{
-    QMutexLocker l(&g_logLock);
-    g_log << line;
-}
-
-class RemoteSetupEndToEnd : public PcSandbox
+class RemoteSetupEndToEnd : public VesskOnRecorder
 {
 protected:
     void SetUp() override
     {
-        PcSandbox::SetUp();
-        ASSERT_TRUE(recorder.start(m_root.path()));
-        ASSERT_TRUE(installFromPc(QStringLiteral("Vessk.so")));
-        ASSERT_TRUE(installFromPc(QStringLiteral("Pendrel.so")));
-        ASSERT_TRUE(lib.load(modulePath(QStringLiteral("Vessk.dll"))).empty());
-        g_log.clear();
-        setKzLogHook(logHook);
-        args.ip = QStringLiteral("127.0.0.1");
-        args.port = recorder.port;
-        args.user = QStringLiteral("admin");
-        args.passwd = QStringLiteral("s3cret");
+        VesskOnRecorder::SetUp();
+        LogLines::clear();
+        setKzLogHook(&LogLines::hook);
         args.setup = true;
     }
     void TearDown() override
     {
         dlg.reset();
-        lib.unload();
+        VesskOnRecorder::TearDown();
         setKzLogHook(nullptr);
-        recorder.stop();
-        PcSandbox::TearDown();
     }
-    bool until(const std::function<bool()>& done, std::chrono::seconds limit = 30s)
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
-    bool logged(const QString& line) const
-    {
-        QMutexLocker l(&g_logLock);
-        return g_log.contains(line);
-    }
-    QStringList log() const
-    {
-        QMutexLocker l(&g_logLock);
-        return g_log;
-    }
+    static bool logged(const QString& line) { return LogLines::contains(line); }
+    static QStringList log() { return LogLines::texts(); }
 
-    SimRecorder recorder;
-    CRemoteAccessLibrary lib;
-    RemoteBackupArgs args;
     std::unique_ptr<CKZRemoteSetupDlg> dlg;
 };
 

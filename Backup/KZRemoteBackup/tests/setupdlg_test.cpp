@@ -3,21 +3,13 @@
 #include "KZRemoteBackup/ckzremotesetupdlg.h"
 #include "KZRemoteBackup/kzlog.h"
 #include "fakevessk.h"
+#include "loglines.h"
 #include "pcsandbox.h"
 
 #include <QCoreApplication>
-#include <QMutex>
 
 namespace
 {
-
-QMutex g_logLock;
-QStringList g_log; // guarded by g_logLock
-void logHook(int, const QString& line)
-{
-    QMutexLocker l(&g_logLock);
-    g_log << line;
-}
 
 class SetupDlg : public PcSandbox
 {
@@ -25,8 +17,8 @@ protected:
     void SetUp() override
     {
         PcSandbox::SetUp();
-        g_log.clear();
-        setKzLogHook(logHook);
+        LogLines::clear();
+        setKzLogHook(&LogLines::hook);
         args.ip = QStringLiteral("10.1.2.3");
         args.port = 8000;
         args.user = QStringLiteral("setup");
@@ -46,11 +38,7 @@ protected:
         dlg->show();
         QCoreApplication::processEvents();
     }
-    QStringList log() const
-    {
-        QMutexLocker l(&g_logLock);
-        return g_log;
-    }
+    static QStringList log() { return LogLines::texts(); }
 
     FakeVessk fake;
     CRemoteAccessLibrary lib;

@@ -127,7 +127,7 @@ TEST_F(CtrlTest, CreationMakesTheFolderCurrentAndReadsTheImageIni)
 {
     writeModuleFile(QStringLiteral("Oxwyn.Image.ini"),
                     "[SEARCH_MAIN_POSITION]\nSEARCH_MAIN_CX=1200\nSEARCH_MAIN_CY=900\n");
-    m_container = std::make_unique<Container>();
+    m_container = makeContainer();
     m_ctrl = std::make_unique<COxwynCtrl>();
     m_ctrl->createWindow(m_container->hwnd(), QRect());
     EXPECT_EQ(QDir::currentPath(), moduleFolder());
@@ -135,7 +135,7 @@ TEST_F(CtrlTest, CreationMakesTheFolderCurrentAndReadsTheImageIni)
     EXPECT_EQ(m_ctrl->configIni(), moduleFolder() + QStringLiteral("/Oxwyn.Config.ini"));
     EXPECT_EQ(m_ctrl->paneSize(), QSize(1200, 900));
     EXPECT_EQ(m_ctrl->parentWidget(), m_container->widget());
-    EXPECT_TRUE(CtrlLogLines::has(0, QStringLiteral("Module Directory = ") + moduleFolder()));
+    EXPECT_TRUE(LogLines::has(0, QStringLiteral("Module Directory = ") + moduleFolder()));
 }
 
 struct TypeCase {
@@ -170,7 +170,7 @@ TEST_P(ServerType, WritesTheIniAndLoadsTheLivePane)
     ASSERT_NE(m_ctrl->livePane(), nullptr);
     EXPECT_EQ(m_ctrl->livePane()->parentWidget(), m_ctrl.get());
     EXPECT_TRUE(m_ctrl->isModified());
-    EXPECT_TRUE(CtrlLogLines::has(0, QStringLiteral("Oxwyn.Live.Display.dll load success.")));
+    EXPECT_TRUE(LogLines::has(0, QStringLiteral("Oxwyn.Live.Display.dll load success.")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ctrl, ServerType, testing::ValuesIn(kTypeCases),
@@ -195,7 +195,7 @@ TEST_F(CtrlTest, ALibraryThatCannotServeIsLoggedAndNotUsed)
     makeControl();
     put("ServerType", QStringLiteral("Embedded"));
     EXPECT_FALSE(m_ctrl->liveLoaded());
-    EXPECT_TRUE(CtrlLogLines::has(2, QStringLiteral("Oxwyn.Live.Display.dll load Failed.")));
+    EXPECT_TRUE(LogLines::has(2, QStringLiteral("Oxwyn.Live.Display.dll load Failed.")));
     answerDialogs({cancel});
     m_ctrl->ConnectServer();
     EXPECT_TRUE(m_dialogs.isEmpty());
@@ -203,11 +203,11 @@ TEST_F(CtrlTest, ALibraryThatCannotServeIsLoggedAndNotUsed)
 
     // one without "Connect2"
     installFake("live_noconnect2");
-    CtrlLogLines::lines().clear();
+    LogLines::clear();
     makeControl();
     put("ServerType", QStringLiteral("Embedded"));
     EXPECT_FALSE(m_ctrl->liveLoaded());
-    EXPECT_TRUE(CtrlLogLines::has(2, QStringLiteral("has no export Connect2")));
+    EXPECT_TRUE(LogLines::has(2, QStringLiteral("has no export Connect2")));
     EXPECT_TRUE(journalWith(QStringLiteral("Create")).isEmpty());
     m_ctrl->SetServerInfo2(QStringLiteral("h"), 1, 1, QStringLiteral("u"), QStringLiteral("p"), 0);
     m_ctrl->ConnectServer();
@@ -221,7 +221,7 @@ TEST_F(CtrlTest, APaneThatIsNotMadeIsLogged)
     makeControl();
     put("ServerType", QStringLiteral("Embedded"));
     EXPECT_EQ(m_ctrl->livePane(), nullptr);
-    EXPECT_TRUE(CtrlLogLines::has(2, QStringLiteral("Oxwyn.Live.Display.dll Display Create Failed.")));
+    EXPECT_TRUE(LogLines::has(2, QStringLiteral("Oxwyn.Live.Display.dll Display Create Failed.")));
 }
 
 TEST_F(CtrlTest, ConnectWithAnEmptyUserAsksForTheLogin)
@@ -332,7 +332,7 @@ TEST_F(CtrlTest, ASearchLibraryThatIsMissingFailsTheSwitch)
     makeControl();
     put("ServerType", QStringLiteral("Embedded"));
     EXPECT_EQ(SendMessageW(m_ctrl->hwnd(), UM_CHANGE_PANE, 4, 0), E_FAIL);
-    EXPECT_TRUE(CtrlLogLines::has(2, QStringLiteral("Oxwyn.Search.Display.dll load Failed.")));
+    EXPECT_TRUE(LogLines::has(2, QStringLiteral("Oxwyn.Search.Display.dll load Failed.")));
     // the live pane stays in view
     EXPECT_TRUE(m_ctrl->livePane()->isVisible());
 }

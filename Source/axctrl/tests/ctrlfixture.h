@@ -4,8 +4,9 @@
 #include "axctrl/ctrllog.h"
 #include "axctrl/dispatchtable.h"
 #include "fakejournal.h"
+#include "loglines.h"
 #include "pcsandbox.h"
-#include "skelvra/widgetwindow.h"
+#include "recordingwindow.h"
 
 #include <QDialog>
 #include <QDir>
@@ -17,59 +18,6 @@
 #include <utility>
 #include <vector>
 
-// The control's container: a window of the message layer that records what reaches it.
-class Container
-{
-public:
-    struct Message {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-    };
-    Container() : m_window(&m_widget, [this](UINT m, WPARAM w, LPARAM l) { return record(m, w, l); })
-    {
-        m_widget.resize(1024, 768);
-        m_widget.show();
-        m_hwnd = m_window.create();
-    }
-    HWND hwnd() const { return m_hwnd; }
-    QWidget* widget() { return &m_widget; }
-    std::vector<Message> messages(UINT message) const
-    {
-        std::vector<Message> out;
-        for (const Message& m : m_messages)
-            if (m.message == message) out.push_back(m);
-        return out;
-    }
-
-private:
-    LRESULT record(UINT m, WPARAM w, LPARAM l)
-    {
-        m_messages.push_back({m, w, l});
-        return 0;
-    }
-    QWidget m_widget;
-    wnd::WidgetWindow m_window;
-    HWND m_hwnd = nullptr;
-    std::vector<Message> m_messages;
-};
-
-// Log lines the control wrote during a case.
-struct CtrlLogLines {
-    static std::vector<std::pair<int, QString>>& lines()
-    {
-        static std::vector<std::pair<int, QString>> l;
-        return l;
-    }
-    static void hook(int level, const QString& line) { lines().emplace_back(level, line); }
-    static bool has(int level, const QString& part)
-    {
-        for (const auto& [l, text] : lines())
-            if (l == level && text.contains(part)) return true;
-        return false;
-    }
-};
-
 // A control in a container, in a module folder of the case's own with the tests' display libraries.
 class CtrlFixture : public PcSandbox
 {
@@ -78,8 +26,8 @@ protected:
     {
         PcSandbox::SetUp();
         m_savedCurrent = QDir::currentPath();
-        CtrlLogLines::lines().clear();
-        setCtrlLogHook(&CtrlLogLines::hook);
+        LogLines::clear();
+        setCtrlLogHook(&LogLines::hook);
     }
     void TearDown() override
     {
@@ -97,10 +45,15 @@ protected:
                                                                              : QStringLiteral("Oxwyn.Live.Display.so");
         ASSERT_TRUE(installFile(QStringLiteral(AXCTRL_FAKES "/%1/").arg(QLatin1String(which)) + name, name));
     }
+    // the control's container, shown
+    static std::unique_ptr<RecordingWindow> makeContainer()
+    {
+        return std::make_unique<RecordingWindow>(QSize(1024, 768), true);
+    }
     // the control inside its container, its window made
     void makeControl(const QRect& rect = QRect(0, 0, 1024, 768))
     {
-        m_container = std::make_unique<Container>();
+        m_container = makeContainer();
         m_ctrl = std::make_unique<COxwynCtrl>();
         ASSERT_NE(m_ctrl->createWindow(m_container->hwnd(), rect), nullptr);
     }
@@ -153,7 +106,7 @@ protected:
         });
     }
 
-    std::unique_ptr<Container> m_container;
+    std::unique_ptr<RecordingWindow> m_container;
     std::unique_ptr<COxwynCtrl> m_ctrl;
     std::vector<std::function<void(QDialog*)>> m_answers;
     QStringList m_dialogs; // object names of the dialogs the control opened

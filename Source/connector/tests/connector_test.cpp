@@ -57,12 +57,6 @@ void onNotify(int32_t, const char16_t* a, const char16_t* b, const char16_t* c, 
     static_cast<Pane*>(ctx)->notes.push_back(win::toUtf8(a) + "|" + win::toUtf8(b) + "|" + win::toUtf8(c));
 }
 
-const char16_t* kTwoProducts =
-    u"<ServerList><Product id='1' name='A' url='u'><Server><Channel name='c1' sessionId='10'/>"
-    u"<Channel name='c2' sessionId='11'/><Channel name='c3' sessionId='12'/></Server></Product>"
-    u"<Product id='2' name='B' url='u'><Server><Channel name='d1' sessionId='20'/>"
-    u"<Channel name='d2' sessionId='21'/><Channel name='d3' sessionId='22'/></Server></Product></ServerList>";
-
 class ConnectorTest : public PcSandbox
 {
 protected:
@@ -103,11 +97,7 @@ protected:
     }
     bool send(int type, uint32_t mask, const void* arg = nullptr, size_t argSize = 0, int32_t option = 0)
     {
-        VQCommand c{};
-        c.type = type;
-        c.channelMask = mask;
-        if (arg) std::memcpy(&c.startTime, arg, argSize);
-        c.option = option;
+        const VQCommand c = vqCommand(type, mask, arg, argSize, option);
         return conn.sendVQCommand(&c);
     }
 
@@ -384,22 +374,6 @@ TEST_F(ConnectorTest, BadServerListsLeaveNoChannels)
 }
 
 // ---- commands ----
-
-namespace
-{
-SYSTEMTIME st(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
-{
-    SYSTEMTIME t{};
-    t.wYear = WORD(y);
-    t.wMonth = WORD(mo);
-    t.wDay = WORD(d);
-    t.wHour = WORD(h);
-    t.wMinute = WORD(mi);
-    t.wSecond = WORD(s);
-    t.wMilliseconds = WORD(ms);
-    return t;
-}
-} // namespace
 
 TEST_F(ConnectorTest, CommandsToXml)
 {

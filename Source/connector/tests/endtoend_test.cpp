@@ -1,25 +1,22 @@
 // Both connectors against the simulated recorder's network service (net=on) with the real engines, codec and
-// scaler loaded from the module folder: live pictures of four cameras decoded, a seeded minute played back through
-// the frame queues.
+// scaler loaded from the module folder: live pictures of four cameras decoded, live sound played, a seeded minute
+// played back through the frame queues.
 #include "binders/ccodeclibrary.h"
 #include "binders/cloglibrary.h"
 #include "connector/cscalelibrary.h"
 #include "connector/ctessarolive.h"
 #include "connector/ctessaroplayback.h"
-#include "libdal/dal.h"
 #include "libdal/dalsim.h"
 #include "pcsandbox.h"
-#include "sandbox.h"
+#include "simrecorder.h"
+#include "win/waveout.h"
 #include "win/wtext.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -72,21 +69,8 @@ protected:
     void SetUp() override
     {
         PcSandbox::SetUp();
-        const QString root = m_root.path() + QStringLiteral("/dvr-root");
-        for (const char* dir : {"dvr", "tmp", "backup", "var/volatile"}) QDir(root).mkpath(dir);
-        qputenv("DVR_ROOT", QFile::encodeName(root));
-        QFile ini(root + QStringLiteral("/dvr/dalsim.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("cameras=16\nnet=on\nnet_port=0\n");
-        ini.close();
-        dalsim::reset();
-        dalsim::setTickInterval(3600 * 1000);
-        dalsim::setClock(localTime(2026, 12, 17, 12, 0, 0));
-        ASSERT_EQ(DalInit(), 0);
-        DalSetUserInfo(0, "admin", "s3cret", 31, 0xFFFF, 0xFFFF);
-        ASSERT_EQ(DalStart(), 0);
-        port = dalsim::netPort();
-        ASSERT_GT(port, 0);
+        ASSERT_TRUE(recorder.start(m_root.path()));
+        port = recorder.port;
         for (const char* f : {"Velnor.Live.so", "Velnor.Playback.so", "Brantle.so", "Kescale.so"})
             ASSERT_TRUE(installFromPc(QString::fromLatin1(f))) << f;
         codec = std::make_unique<CCodecLibrary>(log, u"EndToEnd");
@@ -101,23 +85,34 @@ protected:
         DestroyWindow(parent);
         scale.reset();
         codec.reset();
-        DalStop();
-        DalExit();
-        dalsim::reset();
-        qunsetenv("DVR_ROOT");
+        recorder.stop();
         PcSandbox::TearDown();
     }
-    // runs the window's messages until `done` holds or the time is up
-    bool until(const std::function<bool()>& done, std::chrono::seconds limit = 20s)
+
+    // the live connector, logged in and with the recorder's 16 cameras
+    void connectLive()
     {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
+        live = std::make_unique<CTessaroLive>();
+        live->setCodecEntries(codecEntries(*codec, *scale));
+        LiveConnectorInitArgs a;
+        a.parent = parent;
+        a.engineMode = 0;
+        ASSERT_EQ(live->init(a), 1);
+        live->setCallBack(onResponse, onEvent, onVideo, nullptr, nullptr, &pane);
+        ASSERT_EQ(live->connect(u"127.0.0.1", port, u"admin", u"s3cret"), 1);
+        ASSERT_TRUE(until([&] { return live->getSession() && live->getSession()->channelCount == 16; }));
+    }
+    // a live request (22 video, 23 audio) switching the channels of `mask` on
+    static VQCommand liveOn(int32_t type, uint32_t mask)
+    {
+        VQCommand c{};
+        c.type = type;
+        c.channelMask = mask;
+        reinterpret_cast<uint8_t*>(&c.startTime)[0] = 1;
+        return c;
     }
 
+    SimRecorder recorder;
     int port = 0;
     CLogLibrary log;
     std::unique_ptr<CCodecLibrary> codec;
@@ -133,20 +128,8 @@ protected:
 
 TEST_F(EndToEnd, LiveConnectorDecodesPicturesOfFourCameras)
 {
-    live = std::make_unique<CTessaroLive>();
-    live->setCodecEntries(codecEntries(*codec, *scale));
-    LiveConnectorInitArgs a;
-    a.parent = parent;
-    a.engineMode = 0;
-    ASSERT_EQ(live->init(a), 1);
-    live->setCallBack(onResponse, onEvent, onVideo, nullptr, nullptr, &pane);
-    ASSERT_EQ(live->connect(u"127.0.0.1", port, u"admin", u"s3cret"), 1);
-    ASSERT_TRUE(until([&] { return live->getSession() && live->getSession()->channelCount == 16; }));
-
-    VQCommand c{};
-    c.type = 22;
-    c.channelMask = 0xF;
-    reinterpret_cast<uint8_t*>(&c.startTime)[0] = 1;
+    ASSERT_NO_FATAL_FAILURE(connectLive());
+    const VQCommand c = liveOn(22, 0xF);
     ASSERT_EQ(live->sendVQCommand(&c), 1);
     ASSERT_TRUE(until([&] {
         std::lock_guard<std::mutex> l(pane.lock);
@@ -162,6 +145,63 @@ TEST_F(EndToEnd, LiveConnectorDecodesPicturesOfFourCameras)
     EXPECT_EQ(pane.last.biCompression, FOURCC_YUY2);
     EXPECT_EQ(pane.last.biSizeImage, 352u * 240u * 2u);
     EXPECT_TRUE(pane.pictureSane);
+}
+
+TEST_F(EndToEnd, LiveConnectorPlaysTheSoundOfTheChosenCamera)
+{
+    // what the player hands to the sound device, from the engine's thread
+    struct Heard {
+        std::mutex lock; // guards everything below
+        WAVEFORMATEX format{};
+        size_t bytes = 0;
+        int peak = 0;
+    };
+    auto heard = std::make_shared<Heard>();
+    struct Ear : win::AudioSink {
+        std::shared_ptr<Heard> heard;
+        bool open(const WAVEFORMATEX& f) override
+        {
+            std::lock_guard<std::mutex> l(heard->lock);
+            heard->format = f;
+            return true;
+        }
+        void play(WAVEHDR* h) override
+        {
+            {
+                std::lock_guard<std::mutex> l(heard->lock);
+                const auto* pcm = reinterpret_cast<const int16_t*>(h->lpData);
+                for (DWORD i = 0; i < h->dwBufferLength / 2; ++i) heard->peak = std::max(heard->peak, std::abs(pcm[i]));
+                heard->bytes += h->dwBufferLength;
+            }
+            markDone(h);
+        }
+        void reset() override {}
+    };
+    win::setAudioSinkFactory([heard] {
+        auto ear = std::make_unique<Ear>();
+        ear->heard = heard;
+        return ear;
+    });
+    struct Unset {
+        ~Unset() { win::setAudioSinkFactory({}); }
+    } unset;
+
+    ASSERT_NO_FATAL_FAILURE(connectLive());
+    const VQCommand c = liveOn(23, 0x1);
+    ASSERT_EQ(live->sendVQCommand(&c), 1);
+    // half a second of sound at 8 kHz, as 16-bit samples
+    ASSERT_TRUE(until([&] {
+        std::lock_guard<std::mutex> l(heard->lock);
+        return heard->bytes >= 8000;
+    }));
+    EXPECT_EQ(live->currentAudio(), std::make_pair(0, 0));
+    std::lock_guard<std::mutex> l(heard->lock);
+    EXPECT_EQ(heard->format.nSamplesPerSec, 8000u);
+    EXPECT_EQ(heard->format.nChannels, 1);
+    EXPECT_EQ(heard->format.wBitsPerSample, 16);
+    EXPECT_GT(heard->peak, 4000); // the beep, not silence
+    std::lock_guard<std::mutex> p(pane.lock);
+    EXPECT_TRUE(pane.pictures.empty());
 }
 
 TEST_F(EndToEnd, SearchConnectorPlaysASeededMinuteThroughItsQueues)

@@ -56,24 +56,9 @@ void onVideo(int32_t, int32_t channel, const char16_t*, const Tessaro::VideoFram
 void onEvent(int32_t, int32_t, const void*, void*) {}
 void onResponse(int32_t, const char16_t*, const char16_t*, const char16_t*, int32_t, void*) {}
 
-// channels 0-5: product 1 sessions 10-12, product 2 sessions 20-22 (key = session)
-const char16_t* kTwoProducts =
-    u"<ServerList><Product id='1' name='A' url='u'><Server><Channel name='c1' sessionId='10'/>"
-    u"<Channel name='c2' sessionId='11'/><Channel name='c3' sessionId='12'/></Server></Product>"
-    u"<Product id='2' name='B' url='u'><Server><Channel name='d1' sessionId='20'/>"
-    u"<Channel name='d2' sessionId='21'/><Channel name='d3' sessionId='22'/></Server></Product></ServerList>";
-
 SYSTEMTIME at(int h, int m, int s, int ms = 0)
 {
-    SYSTEMTIME st{};
-    st.wYear = 2026;
-    st.wMonth = 12;
-    st.wDay = 10;
-    st.wHour = WORD(h);
-    st.wMinute = WORD(m);
-    st.wSecond = WORD(s);
-    st.wMilliseconds = WORD(ms);
-    return st;
+    return st(2026, 12, 10, h, m, s, ms);
 }
 
 Tessaro::VideoFrameHeader header(bool key, int32_t value1 = 0, int32_t compress = 1, SYSTEMTIME t = at(10, 0, 0))
@@ -135,11 +120,7 @@ protected:
     }
     bool send(int type, uint32_t mask, const void* arg = nullptr, size_t argSize = 0, int32_t option = 0)
     {
-        VQCommand c{};
-        c.type = type;
-        c.channelMask = mask;
-        if (arg) std::memcpy(&c.startTime, arg, argSize);
-        c.option = option;
+        const VQCommand c = vqCommand(type, mask, arg, argSize, option);
         return conn->sendVQCommand(&c);
     }
 

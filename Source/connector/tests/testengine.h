@@ -2,10 +2,30 @@
 
 // A scriptable engine: records every call and answers with the results a case sets.
 
+#include "connector/vqcommand.h"
 #include "velnor.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
+
+// channels 0-5: product 1 sessions 10-12, product 2 sessions 20-22 (key = session)
+inline const char16_t* const kTwoProducts =
+    u"<ServerList><Product id='1' name='A' url='u'><Server><Channel name='c1' sessionId='10'/>"
+    u"<Channel name='c2' sessionId='11'/><Channel name='c3' sessionId='12'/></Server></Product>"
+    u"<Product id='2' name='B' url='u'><Server><Channel name='d1' sessionId='20'/>"
+    u"<Channel name='d2' sessionId='21'/><Channel name='d3' sessionId='22'/></Server></Product></ServerList>";
+
+// a command of `type` for the channels of `mask`, its argument's bytes over the start time
+inline VQCommand vqCommand(int type, uint32_t mask, const void* arg = nullptr, size_t argSize = 0, int32_t option = 0)
+{
+    VQCommand c{};
+    c.type = type;
+    c.channelMask = mask;
+    if (arg) std::memcpy(&c.startTime, arg, argSize);
+    c.option = option;
+    return c;
+}
 
 struct TestEngine : Tessaro::Playback::IConnectorEngine {
     struct Call {

@@ -3,7 +3,6 @@
 #include "display/displaylog.h"
 #include "display/displayres.h"
 #include "win/messages.h"
-#include "win/profile.h"
 #include "win/wtext.h"
 
 #include <QDir>
@@ -45,28 +44,18 @@ void liveDisplayUnload()
 void CLiveDisplayApp::InitInstance(const std::u16string& moduleFolder)
 {
     displayLog(0, QStringLiteral("Current Directory = %1").arg(QDir::currentPath()));
-    m_moduleFolder = moduleFolder;
+    setModuleFolder(moduleFolder);
     displayLog(0, QStringLiteral("Module Directory = %1").arg(q(m_moduleFolder)));
     m_configFolder = win::joinPath(m_moduleFolder, u"Config");
     m_logFolder = win::joinPath(m_moduleFolder, u"Log");
     m_tempFolder = win::joinPath(m_moduleFolder, u"Temp");
-    m_configIni = win::joinPath(m_moduleFolder, u"Oxwyn.Config.ini");
-    m_displayIni = win::joinPath(m_moduleFolder, u"Oxwyn.Display.ini");
-    m_stringIni = win::joinPath(m_moduleFolder, u"Oxwyn.String.ini");
-    const int serverType = static_cast<int>(GetPrivateProfileIntW(u"SERVER", u"ServerType", 2, m_configIni.c_str()));
-    m_imageIni = win::joinPath(m_moduleFolder, serverType == 2 ? u"Oxwyn.Image.q7c.ini" : u"Oxwyn.Image.ini");
     m_logoPath = win::joinPath(m_moduleFolder, u"ciLogo.gif");
     QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty()) QDir().mkpath(desktop);
     m_saveFolder = desktop.toStdU16String();
     displayLog(0, QStringLiteral("Save Directory = %1").arg(desktop));
 
-    DisplayLibrary& lib = displayLibrary();
-    lib.moduleFolder = m_moduleFolder;
-    lib.configIni = m_configIni;
-    lib.displayIni = m_displayIni;
-    lib.stringIni = m_stringIni;
-    lib.imageIni = m_imageIni;
+    DisplayLibrary& lib = publish();
     lib.group = u"Live";
     lib.resourceFolder = u"res/Oxwyn.Live.Display";
     lib.ptzButtons = true;

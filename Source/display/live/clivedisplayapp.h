@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/displayres.h"
 #include "display/live/caxpanelive.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 
 // The live display library's state: where its files are, the last connection values, and its one pane. Built when
 // the library loads; window thread.
-class CLiveDisplayApp
+class CLiveDisplayApp : public DisplayAppFiles
 {
 public:
     // start-up: folders and ini files from the library's folder, the save folder
@@ -20,8 +21,6 @@ public:
     int connect();
     void disconnect();
 
-    std::u16string m_moduleFolder;
-    std::u16string m_configIni, m_displayIni, m_stringIni, m_imageIni;
     std::u16string m_logoPath, m_configFolder, m_logFolder, m_tempFolder, m_saveFolder;
     int m_serverType = 2;
     std::u16string m_address, m_userId;

@@ -492,6 +492,31 @@ void CAxPaneSearch::placeForSize(int width, int height)
     placeControls();
 }
 
+void CAxPaneSearch::showChannelButtons()
+{
+    for (int n = 0; n < 20; ++n) {
+        if (CButtonCtrl* b = button(kIdChannelFirst + n)) {
+            b->setVisible(n < m_channelCount);
+            b->setButtonEnabled(n != currentChannel());
+        }
+    }
+    for (auto& [id, b] : m_buttons)
+        if (id > kIdDivisionBase && id <= kIdDivisionBase + 32 && id - kIdDivisionBase - 1 <= m_maxDivision) b->show();
+}
+
+QRect CAxPaneSearch::modeRect() const
+{
+    QSize size;
+    for (const QImage& b : m_modeBitmaps) size = size.expandedTo(b.size());
+    return QRect(QPoint(m_width - m_modePos.x(), m_height - m_modePos.y()), size);
+}
+
+QRect CAxPaneSearch::speedRect() const
+{
+    return QRect(QPoint(m_width - m_speedPos.x(), m_speedPos.y()),
+                 QFontMetrics(m_timeDisplay.m_playTimeFont).size(0, QStringLiteral("00000")));
+}
+
 void CAxPaneSearch::invalidateSpeed()
 {
     wnd::invalidate(m_widget);
@@ -539,13 +564,11 @@ void CAxPaneSearch::paint(QPainter& p)
     const int mode = searchMode();
     const int modeIndex = mode == kModeAll ? 0 : mode == kModeRecord ? 1 : mode == 1 ? 2 : mode == 2 ? 3 : -1;
     if (modeIndex >= 0 && !m_modeBitmaps[modeIndex].isNull())
-        p.drawImage(w - m_modePos.x(), h - m_modePos.y(), m_modeBitmaps[modeIndex]);
+        p.drawImage(modeRect().topLeft(), m_modeBitmaps[modeIndex]);
 
-    QFont speedFont = m_timeDisplay.m_playTimeFont;
-    const QFontMetrics fm(speedFont);
-    const QRect box(QPoint(w - m_speedPos.x(), m_speedPos.y()), fm.size(0, QStringLiteral("00000")));
+    const QRect box = speedRect();
     p.fillRect(box, fromColorRef(m_speedBack));
-    p.setFont(speedFont);
+    p.setFont(m_timeDisplay.m_playTimeFont);
     p.setPen(fromColorRef(m_speedText));
     p.drawText(box, Qt::AlignCenter, QString::asprintf("%.1fx", m_speed));
 
@@ -636,15 +659,7 @@ LRESULT CAxPaneSearch::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case UM_DISPLAY_READY:
         if (!m_hostReady || !m_serverListReady) return 0;
-        for (int n = 0; n < 20; ++n) {
-            if (CButtonCtrl* b = button(kIdChannelFirst + n)) {
-                b->setVisible(n < m_channelCount);
-                b->setButtonEnabled(n != currentChannel());
-            }
-        }
-        for (auto& [id, b] : m_buttons)
-            if (id > kIdDivisionBase && id <= kIdDivisionBase + 32 && id - kIdDivisionBase - 1 <= m_maxDivision)
-                b->show();
+        showChannelButtons();
         if (m_playState != PlayIdle) setPlayState(PlayIdle);
         pushCommand(WorkCommand::make(CmdReady));
         startWorkThread();

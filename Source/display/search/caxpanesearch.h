@@ -152,6 +152,12 @@ public:
     QRect videoArea() const { return m_videoArea; }
     // the cell rectangle of cell index in the current division (or thumbnail layout)
     QRect cellRect(int cell, bool thumbnailLayout) const;
+    // the channel buttons of the recorder's channels (all but the current one enabled) and the division buttons up
+    // to maxDivision, shown when the displays are ready
+    void showChannelButtons();
+    // where the pane draws the mode indicator (room for its largest bitmap) and the speed box
+    QRect modeRect() const;
+    QRect speedRect() const;
     void invalidateSpeed();
     void invalidateMode();
     void invalidateChannelButtons(int oldChannel, int newChannel);

@@ -5,6 +5,7 @@
 #include "display/cdisplayskelvra.h"
 #include "display/displaylog.h"
 #include "display/displayres.h"
+#include "display/search/controls/panerules.h"
 #include "win/clock.h"
 
 #include <QMessageBox>
@@ -28,16 +29,6 @@ const char* stringOf(int id)
     default:
         return "";
     }
-}
-
-// the resolution class of a picture size
-int resolutionClass(int width, int height)
-{
-    if (height >= 1080) return 6;
-    if (height >= 960) return 5;
-    if (height >= 720) return 4;
-    if (height >= 480) return 3;
-    return width < 640 ? 1 : 2;
 }
 
 // Counts a thread inside the displays; refuses once the end of process took them.
@@ -370,7 +361,7 @@ void CAxPaneSearch::drawImage(int channel, const SYSTEMTIME& time, const BITMAPI
         }
         if (bitmap->biWidth != rec.width || std::abs(bitmap->biHeight) != rec.height) {
             const int w = bitmap->biWidth, h = std::abs(bitmap->biHeight);
-            setChannelFormat(channel, resolutionClass(w, h), w, h);
+            setChannelFormat(channel, panerules::resolutionClass(w, h), w, h);
             if (m_speed > 1) {
                 bool keyOnly = false;
                 bool resend = false;

@@ -146,6 +146,11 @@ SYSTEMTIME fromJulian(double jd)
     return fromWall(wire::wallFromMs(wire::wallMsFromJulian(jd)));
 }
 
+double toJulian(const SYSTEMTIME& t)
+{
+    return wire::julianFromWallMs(wire::wallMs(wall(t)));
+}
+
 PlaySpan makeSpan(const SYSTEMTIME& start, const SYSTEMTIME& end, int channel)
 {
     PlaySpan s;

@@ -42,6 +42,8 @@ size_t reportedLength(const std::vector<uint8_t>& bytes);
 bool julianAt(const std::vector<uint8_t>& bytes, size_t i, double& out);
 // an astronomical Julian date as a wall time (rounded to the millisecond); all zero outside years 1601-9999
 SYSTEMTIME fromJulian(double jd);
+// the astronomical Julian date of a wall time
+double toJulian(const SYSTEMTIME& t);
 
 // One recorded or event period of a channel on the pane's day.
 struct PlaySpan {

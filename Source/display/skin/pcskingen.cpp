@@ -479,9 +479,10 @@ QImage filled(int w, int h, const QColor& c, const QColor& line = QColor(), Qt::
     return img;
 }
 
-QImage panel(int w, int h)
+// a rounded box w wide, with rightMargin pixels of the window colour at its right
+QImage panel(int w, int h, int rightMargin = 0)
 {
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(w + rightMargin, h, QImage::Format_RGB32);
     img.fill(kWindow);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -489,6 +490,16 @@ QImage panel(int w, int h)
     p.setBrush(kPanel);
     p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 6, 6);
     return img;
+}
+
+// The panes draw their column boxes flush with the right edge; the box keeps this margin from it, and the controls
+// in it start at X 176 and end by X 12, six pixels inside the box on each side.
+constexpr int kColumnBox = 176;
+constexpr int kColumnMargin = 6;
+
+QImage columnPanel(int h)
+{
+    return panel(kColumnBox, h, kColumnMargin);
 }
 
 // the logo: a lens in rings; phase 0-2 lights the recording dot differently
@@ -735,25 +746,25 @@ QString liveSkin(QString& strings)
     int k = 0;
     for (int n : divisions) {
         savePng(res + QStringLiteral("/%1.png").arg(13200 + n),
-                strip7(40, 30, [n](QPainter& p, const QRectF& b, const QColor& c) { grid(p, b, c, n); }));
-        s << "LIVE_DIVISION_" << n << "_X=" << 176 - (k % 4) * 44 << "\n";
+                strip7(38, 30, [n](QPainter& p, const QRectF& b, const QColor& c) { grid(p, b, c, n); }));
+        s << "LIVE_DIVISION_" << n << "_X=" << 176 - (k % 4) * 42 << "\n";
         s << "LIVE_DIVISION_" << n << "_Y=" << 170 - (k / 4) * 36 << "\n";
         t << "LIVE_DIVISION_" << n << "=" << n << (n == 1 ? " screen" : " screens") << "\n";
         ++k;
     }
-    // channel buttons along the bottom, from the left
+    // channel buttons along the bottom, from the left; twenty end left of the control column at the smallest width
     t << "\n[CHANNEL]\n";
     for (int c = 1; c <= 20; ++c) {
         savePng(res + QStringLiteral("/%1.png").arg(13100 + c), strip12(38, 26, c));
-        s << "LIVE_CHANNEL_" << c << "_X=" << 8 + (c - 1) * 41 << "\n";
+        s << "LIVE_CHANNEL_" << c << "_X=" << 8 + (c - 1) * 40 << "\n";
         s << "LIVE_CHANNEL_" << c << "_Y=" << 96 << "\n";
         t << "CHANNEL_" << c << "=Camera " << c << "\n";
     }
     s << "\n[SEARCH_MAIN_IMAGE]\nSEARCH_MAIN_DISPLAY_LOGO=" << g_liveRes << "/idle.png\n";
     savePng(res + "/idle.png", idlePicture());
     frameBitmaps(res, 188, 113);
-    savePng(res + "/13049.png", panel(180, 60));
-    savePng(res + "/13048.png", panel(180, 340));
+    savePng(res + "/13049.png", columnPanel(60));
+    savePng(res + "/13048.png", columnPanel(340));
     savePng(res + "/13050.png", filled(240, 113, kWindow, kBorder, Qt::TopEdge));
     savePng(res + "/13051.png", filled(40, 113, kWindow, kBorder, Qt::TopEdge));
     savePng(res + "/12037.png", logo(150, 61, 0));
@@ -828,45 +839,52 @@ QString searchSkin(QString& strings)
         Symbol symbol;
         const char* tip;
     };
+    // the right column: five columns 31 wide, 33 apart, from X 176; rows from the top in the two boxes (the first at
+    // y 10, the second at y 150), rows from the bottom under the calendar
+    auto col = [](int i) { return 176 - 33 * i; };
     const std::vector<SButton> buttons = {
-        {"SEARCH_MAIN_EXIT", 13024, 40, 32, 176, 8, power, "Log out"},
-        {"SEARCH_MAIN_SEARCH", 13046, 80, 30, 132, 8, magnifier(0), "Search"},
-        {"SEARCH_MAIN_PRINT", 13034, 40, 32, 88, 420, printer, "Print"},
-        {"SEARCH_MAIN_POWERSEARCH", 13033, 40, 32, 176, 460, magnifier(1), "Power search"},
-        {"SEARCH_MAIN_PANORAMA", 13030, 40, 32, 132, 460, fullscreen, "Panorama"},
-        {"SEARCH_MAIN_SPEED_LEFT", 13027, 30, 30, 176, 380, arrow(2), "Slower"},
-        {"SEARCH_MAIN_SPEED_RIGHT", 13037, 30, 30, 56, 380, arrow(3), "Faster"},
-        {"SEARCH_MAIN_PREVFRAME", 13036, 34, 32, 176, 340, arrow(2), "Previous frame"},
-        {"SEARCH_MAIN_REVERSE", 13035, 34, 32, 140, 340, arrow(2), "Reverse play"},
-        {"SEARCH_MAIN_PAUSE", 13031, 34, 32, 104, 340, pauseBars, "Pause"},
-        {"SEARCH_MAIN_PLAY", 13032, 34, 32, 68, 340, arrow(3), "Play"},
-        {"SEARCH_MAIN_NEXTFRAME", 13025, 34, 32, 32, 340, arrow(3), "Next frame"},
-        {"SEARCH_MAIN_HOUR", 13026, 30, 26, 176, 100,
+        {"SEARCH_MAIN_EXIT", 13024, 40, 32, 176, 18, power, "Log out"},
+        {"SEARCH_MAIN_SEARCH", 13046, 120, 32, 132, 18, magnifier(0), "Search"},
+        {"SEARCH_MAIN_PREVFRAME", 13036, 31, 32, col(0), 300, arrow(2), "Previous frame"},
+        {"SEARCH_MAIN_REVERSE", 13035, 31, 32, col(1), 300, arrow(2), "Reverse play"},
+        {"SEARCH_MAIN_PAUSE", 13031, 31, 32, col(2), 300, pauseBars, "Pause"},
+        {"SEARCH_MAIN_PLAY", 13032, 31, 32, col(3), 300, arrow(3), "Play"},
+        {"SEARCH_MAIN_NEXTFRAME", 13025, 31, 32, col(4), 300, arrow(3), "Next frame"},
+        {"SEARCH_MAIN_SPEED_LEFT", 13027, 31, 30, col(0), 338, arrow(2), "Slower"},
+        {"SEARCH_MAIN_SPEED_RIGHT", 13037, 31, 30, col(4), 338, arrow(3), "Faster"},
+        {"SEARCH_MAIN_POWERSEARCH", 13033, 31, 32, col(0), 374, magnifier(1), "Power search"},
+        {"SEARCH_MAIN_PRINT", 13034, 31, 32, col(2), 374, printer, "Print"},
+        {"SEARCH_MAIN_PANORAMA", 13030, 31, 32, col(4), 374, fullscreen, "Panorama"},
+        {"SEARCH_MAIN_HOUR", 13026, 31, 26, col(0), 100,
          [](QPainter& p, const QRectF& b, const QColor& c) { clockFace(p, b, c, M_PI / 2); }, "Hour"},
-        {"SEARCH_MAIN_MINUTE", 13028, 30, 26, 132, 100,
+        {"SEARCH_MAIN_MINUTE", 13028, 31, 26, col(1), 100,
          [](QPainter& p, const QRectF& b, const QColor& c) { clockFace(p, b, c, M_PI); }, "Minute"},
-        {"SEARCH_MAIN_SECOND", 13038, 30, 26, 88, 100,
+        {"SEARCH_MAIN_SECOND", 13038, 31, 26, col(2), 100,
          [](QPainter& p, const QRectF& b, const QColor& c) { clockFace(p, b, c, 1.5 * M_PI); }, "Second"},
-        {"SEARCH_MAIN_MODECHANGE", 13029, 40, 30, 176, 60, cycle, "Mode"},
-        {"SEARCH_MAIN_SAVE", 13039, 40, 30, 132, 60, disk, "Save"},
-        {"SEARCH_MAIN_TIMESEARCH", 13023, 40, 30, 88, 60,
+        {"SEARCH_MAIN_TIMESEARCH", 13023, 31, 26, col(4), 100,
          [](QPainter& p, const QRectF& b, const QColor& c) { clockFace(p, b, c, 0.5); }, "Time search"},
+        {"SEARCH_MAIN_MODECHANGE", 13029, 31, 30, col(0), 62, cycle, "Mode"},
+        {"SEARCH_MAIN_SAVE", 13039, 31, 30, col(4), 62, disk, "Save"},
     };
     QString ini;
     QTextStream s(&ini);
     s << "[SEARCH_MAIN_POSITION]\n";
     s << "SEARCH_MAIN_CX=1024\nSEARCH_MAIN_CY=768\nSEARCH_MAIN_CONTROL_CX=188\nSEARCH_MAIN_CONTROL_CY=150\n";
-    s << "SEARCH_SCREEN_X=5\nSEARCH_SCREEN_Y=10\nSEARCH_MAIN_MODE_X=176\nSEARCH_MAIN_MODE_Y=140\n";
-    s << "SEARCH_MAIN_SPEED_X=140\nSEARCH_MAIN_SPEED_Y=380\n";
-    s << "SEARCH_MAIN_DISPLAY_DATE_X=172\nSEARCH_MAIN_DISPLAY_DATE_Y=56\n";
-    s << "SEARCH_MAIN_DISPLAY_TIME_X=148\nSEARCH_MAIN_DISPLAY_TIME_Y=82\n";
+    s << "SEARCH_SCREEN_X=5\nSEARCH_SCREEN_Y=10\n";
+    // the mode indicator beside the mode button, the speed between the speed buttons
+    s << "SEARCH_MAIN_MODE_X=" << col(1) << "\nSEARCH_MAIN_MODE_Y=62\n";
+    s << "SEARCH_MAIN_SPEED_X=122\nSEARCH_MAIN_SPEED_Y=345\n";
+    s << "SEARCH_MAIN_DISPLAY_DATE_X=172\nSEARCH_MAIN_DISPLAY_DATE_Y=62\n";
+    s << "SEARCH_MAIN_DISPLAY_TIME_X=148\nSEARCH_MAIN_DISPLAY_TIME_Y=90\n";
     s << "SEARCH_MAIN_DISPLAY_PLAYTIME_X=172\nSEARCH_MAIN_DISPLAY_PLAYTIME_Y=26\n";
-    s << "SEARCH_MAIN_CALANDER_X=180\nSEARCH_MAIN_CALANDER_Y=618\nSEARCH_MAIN_CALANDER_CX=172\n";
-    s << "SEARCH_MAIN_CALANDER_CY=150\n";
-    s << "SEARCH_MAIN_SELECT_HOUR_X=176\nSEARCH_MAIN_SELECT_MINUTE_X=124\nSEARCH_MAIN_SELECT_SECOND_X=72\n";
-    s << "SEARCH_MAIN_SELECT_Y=136\nSEARCH_MAIN_SELECT_CX=48\nSEARCH_MAIN_SELECT_CY=200\n";
-    s << "SEARCH_MAIN_TIMELINE_X=5\nSEARCH_MAIN_TIMELINE_Y=146\nSEARCH_MAIN_TIMELINE_CX=417\n";
-    s << "SEARCH_MAIN_TIMELINE_CY=120\n";
+    // the calendar as wide as the boxes, above the time lists
+    s << "SEARCH_MAIN_CALANDER_X=" << kColumnBox + kColumnMargin << "\nSEARCH_MAIN_CALANDER_Y=292\n";
+    s << "SEARCH_MAIN_CALANDER_CX=" << kColumnBox << "\nSEARCH_MAIN_CALANDER_CY=150\n";
+    s << "SEARCH_MAIN_SELECT_HOUR_X=176\nSEARCH_MAIN_SELECT_MINUTE_X=120\nSEARCH_MAIN_SELECT_SECOND_X=64\n";
+    s << "SEARCH_MAIN_SELECT_Y=136\nSEARCH_MAIN_SELECT_CX=52\nSEARCH_MAIN_SELECT_CY=200\n";
+    // the time line and its vertical scroll bar (16) span the video area, from x 5 to the right column (188)
+    s << "SEARCH_MAIN_TIMELINE_X=5\nSEARCH_MAIN_TIMELINE_Y=146\nSEARCH_MAIN_TIMELINE_CX=" << 188 + 16 + 5 << "\n";
+    s << "SEARCH_MAIN_TIMELINE_CY=136\n";
     s << "SEARCH_DIVISION=0x81088109\n";
     QTextStream t(&strings);
     t << "\n[SEARCH_MAIN_STRING]\n";
@@ -875,30 +893,30 @@ QString searchSkin(QString& strings)
         s << b.name << "_X=" << b.x << "\n" << b.name << "_Y=" << b.y << "\n";
         t << b.name << "=" << b.tip << "\n";
     }
+    // the division buttons in one row, the channel buttons five a row above them
     int k = 0;
-    for (int n : {1, 4, 9, 16, 20, 25}) {
-        if (n > 20) break;
+    for (int n : {1, 4, 9, 16, 20}) {
         savePng(res + QStringLiteral("/%1.png").arg(13200 + n),
-                strip7(40, 30, [n](QPainter& p, const QRectF& b, const QColor& c) { grid(p, b, c, n); }));
-        s << "SEARCH_DIVISION_" << n << "_X=" << 176 - k * 44 << "\nSEARCH_DIVISION_" << n << "_Y=" << 300 << "\n";
+                strip7(31, 28, [n](QPainter& p, const QRectF& b, const QColor& c) { grid(p, b, c, n); }));
+        s << "SEARCH_DIVISION_" << n << "_X=" << col(k) << "\nSEARCH_DIVISION_" << n << "_Y=" << 266 << "\n";
         ++k;
     }
     for (int c = 1; c <= 20; ++c) {
-        savePng(res + QStringLiteral("/%1.png").arg(13100 + c), channelStrip7(34, 24, c));
-        s << "search_channel_" << c << "_x=" << 176 - ((c - 1) % 5) * 36 << "\n";
-        s << "search_channel_" << c << "_y=" << 170 + ((c - 1) / 5) * 28 << "\n";
+        savePng(res + QStringLiteral("/%1.png").arg(13100 + c), channelStrip7(31, 24, c));
+        s << "search_channel_" << c << "_x=" << col((c - 1) % 5) << "\n";
+        s << "search_channel_" << c << "_y=" << 158 + ((c - 1) / 5) * 26 << "\n";
     }
     frameBitmaps(res, 188, 150);
-    savePng(res + "/13044.png", panel(180, 120));
-    savePng(res + "/13045.png", panel(180, 36));
+    // the log-out, search and clock box; the channel, division and play box
+    savePng(res + "/13045.png", columnPanel(110));
+    savePng(res + "/13044.png", columnPanel(264));
     // mode indicators: 255 thumbnails, 254 event list, 1 time search, 2 event search
-    savePng(res + "/13019.png",
-            strip7(40, 30, [](QPainter& p, const QRectF& b, const QColor& c) { grid(p, b, c, 9); }).copy(0, 0, 40, 30));
-    savePng(res + "/13009.png", strip7(40, 30, star).copy(0, 0, 40, 30));
-    savePng(res + "/13020.png", strip7(40, 30, [](QPainter& p, const QRectF& b, const QColor& c) {
-                                    clockFace(p, b, c, 0.5);
-                                }).copy(0, 0, 40, 30));
-    savePng(res + "/13022.png", strip7(40, 30, magnifier(0)).copy(0, 0, 40, 30));
+    auto mode = [](const Symbol& sym) { return strip7(31, 30, sym).copy(0, 0, 31, 30); };
+    savePng(res + "/13019.png", mode([](QPainter& p, const QRectF& b, const QColor& c) { grid(p, b, c, 9); }));
+    savePng(res + "/13009.png", mode(star));
+    savePng(res + "/13020.png",
+            mode([](QPainter& p, const QRectF& b, const QColor& c) { clockFace(p, b, c, 0.5); }));
+    savePng(res + "/13022.png", mode(magnifier(0)));
     savePng(res + "/idle.png", idlePicture());
     for (int id = 13000; id <= 13008; ++id) savePng(res + QStringLiteral("/%1.png").arg(id), cursor(id));
     return ini;

@@ -441,7 +441,7 @@ TEST_F(DisplayFixture, AThrowingListenerStopsTheDispatchWithItsLogLine)
     source.Fire(u"Show", &args);
     EXPECT_EQ(a.calls, 1);
     EXPECT_EQ(b.calls, 0);
-    const auto& lines = LogLines::lines();
+    const auto lines = LogLines::lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), std::make_pair(2, QStringLiteral("Exception CEventSink::listenEvent.")));
     // without the throw both listen

@@ -1,65 +1,31 @@
 #pragma once
 
+#include "display/cbuttonctrl.h"
 #include "display/displaylog.h"
 #include "display/displayres.h"
-#include "display/skelvratable.h"
+#include "display/skelvralinked.h"
+#include "loglines.h"
 #include "pcsandbox.h"
-#include "skelvra/widgetwindow.h"
+#include "recordingwindow.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-// A parent window with a handle that records what is posted and sent to it.
-class RecordingWindow
-{
-public:
-    struct Message {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-    };
-    RecordingWindow() : m_window(&m_widget, [this](UINT m, WPARAM w, LPARAM l) { return record(m, w, l); })
+// The displays' parent window, recording what is posted and sent to it.
+struct DisplayParent : RecordingWindow {
+    DisplayParent()
     {
-        m_widget.resize(640, 480);
-        m_hwnd = m_window.create();
-    }
-    HWND hwnd() const { return m_hwnd; }
-    QWidget* widget() { return &m_widget; }
-    std::vector<Message> messages(UINT message) const
-    {
-        std::vector<Message> out;
-        for (const Message& m : m_messages)
-            if (m.message == message) out.push_back(m);
-        return out;
+        answer = [this](UINT m, WPARAM, LPARAM l) {
+            if (m == UM_DISPLAY_TOOL_QUERY && l) *reinterpret_cast<BOOL*>(l) = toolAnswer;
+        };
     }
     // the answer to UM_DISPLAY_TOOL_QUERY
     BOOL toolAnswer = FALSE;
-
-private:
-    LRESULT record(UINT m, WPARAM w, LPARAM l)
-    {
-        m_messages.push_back({m, w, l});
-        if (m == UM_DISPLAY_TOOL_QUERY && l) *reinterpret_cast<BOOL*>(l) = toolAnswer;
-        return 0;
-    }
-    QWidget m_widget;
-    wnd::WidgetWindow m_window;
-    HWND m_hwnd = nullptr;
-    std::vector<Message> m_messages;
-};
-
-// Log lines the display classes wrote during a case.
-struct LogLines {
-    static std::vector<std::pair<int, QString>>& lines()
-    {
-        static std::vector<std::pair<int, QString>> l;
-        return l;
-    }
-    static void hook(int level, const QString& line) { lines().emplace_back(level, line); }
 };
 
 // A sandbox module folder, the linked renderer in a table, a parent window.
@@ -73,45 +39,17 @@ protected:
         lib = DisplayLibrary{};
         lib.moduleFolder = moduleFolder().toStdU16String();
         lib.imageIni = modulePath(QStringLiteral("Oxwyn.Image.q7c.ini"));
-        LogLines::lines().clear();
+        LogLines::clear();
         setDisplayLogHook(&LogLines::hook);
-        bindLinked(m_table);
+        bindLinkedSkelvra(m_table);
     }
     void TearDown() override
     {
         setDisplayLogHook(nullptr);
         PcSandbox::TearDown();
     }
-    // the entry points of the renderer this test program links
-    static void bindLinked(SkelvraTable& t)
-    {
-        t.Init = &Skelvra_Init;
-        t.Term = &Skelvra_Term;
-        t.Create = &Skelvra_Create;
-        t.Destroy = &Skelvra_Destroy;
-        t.Draw = &Skelvra_Draw;
-        t.DrawAsPossible = &Skelvra_DrawAsPossible;
-        t.AddFont = &Skelvra_AddFont;
-        t.SetBackgroundImage = &Skelvra_SetBackgroundImage;
-        t.ModifyStyle = &Skelvra_ModifyStyle;
-        t.GetStyle = &Skelvra_GetStyle;
-        t.AddToGroup = &Skelvra_AddToGroup;
-        t.RemoveFromGroup = &Skelvra_RemoveFromGroup;
-        t.Select = &Skelvra_Select;
-        t.IsSelected = &Skelvra_IsSelected;
-        t.SetBorderColor = &Skelvra_SetBorderColor;
-        t.Clear = &Skelvra_Clear;
-        t.GetImageBuffer = &Skelvra_GetImageBuffer;
-        t.UpdateStatus = &Skelvra_UpdateStatus;
-        t.UpdateText = &Skelvra_UpdateText;
-        t.SaveImage = &Skelvra_SaveImage;
-        t.PrintImage = &Skelvra_PrintImage;
-        t.SetToolMode = &Skelvra_SetToolMode;
-        t.GetToolMode = &Skelvra_GetToolMode;
-    }
-
     SkelvraTable m_table;
-    RecordingWindow m_parent;
+    DisplayParent m_parent;
 };
 
 // a YUY2 picture of w x h filled with one colour
@@ -138,4 +76,31 @@ inline std::vector<uint8_t> yuy2(int w, int h, uint8_t y, uint8_t u, uint8_t v, 
 inline std::u16string u16(const char16_t* s)
 {
     return std::u16string(s);
+}
+
+// What is wrong with a pane's layout: a shown child control (the displays left out) or one of the drawn `items` that
+// leaves the pane, overlaps another, or straddles the border of the control column right of the video area.
+inline std::vector<std::string> paneLayoutFaults(QWidget* pane, const QRect& videoArea,
+                                             std::vector<std::pair<QString, QRect>> items,
+                                             const std::set<QWidget*>& displays)
+{
+    items.emplace_back(QStringLiteral("video area"), videoArea);
+    for (QWidget* c : pane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!c->isVisibleTo(pane) || displays.count(c)) continue;
+        const auto* b = qobject_cast<CButtonCtrl*>(c);
+        const QString id = b ? QString::number(b->id()) : c->objectName();
+        items.emplace_back(QStringLiteral("%1 %2").arg(QLatin1String(c->metaObject()->className()), id), c->geometry());
+    }
+    const QRect whole = pane->rect();
+    const int column = videoArea.right() + 1;
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string name = items[i].first.toStdString();
+        const QRect r = items[i].second;
+        if (!whole.contains(r)) faults.push_back(name + " leaves the pane");
+        if (r.left() < column && r.right() >= column) faults.push_back(name + " straddles the column");
+        for (size_t j = i + 1; j < items.size(); ++j)
+            if (r.intersects(items[j].second)) faults.push_back(name + " overlaps " + items[j].first.toStdString());
+    }
+    return faults;
 }

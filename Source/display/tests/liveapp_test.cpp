@@ -113,10 +113,7 @@ TEST_F(LiveAppTest, SaveFolderIsTheDesktopMadeWhenMissing)
     liveDisplayLoad(moduleFolder().toStdU16String());
     EXPECT_EQ(QString::fromStdU16String(liveDisplayApp().m_saveFolder), desktop);
     EXPECT_TRUE(QDir(desktop).exists());
-    const auto& lines = LogLines::lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](auto& l) {
-        return l.first == 0 && l.second == QStringLiteral("Save Directory = %1").arg(desktop);
-    }));
+    EXPECT_TRUE(LogLines::contains(QStringLiteral("Save Directory = %1").arg(desktop), 0));
 }
 
 TEST_F(LiveAppTest, ASecondConnectSendsNothingAndKeepsTheValues)
@@ -145,9 +142,9 @@ TEST_F(LiveAppTest, AFailedConnectionLogsWithoutThePassword)
 {
     loadWithConnector();
     ScriptedConnector::answer() = 0;
-    LogLines::lines().clear();
+    LogLines::clear();
     EXPECT_EQ(Connect(u"192.168.1.20", 8016, u"admin", u"s3cret"), FALSE);
-    const auto& lines = LogLines::lines();
+    const auto lines = LogLines::lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].first, 2);
     EXPECT_EQ(lines[0].second, QStringLiteral("Oxwyn.Live Server(192.168.1.20::8016, admin) Connect Failed."));

@@ -10,6 +10,7 @@
 #include "displayfixture.h"
 #include "fakeliveconnector.h"
 #include "skelvra/skelvrasim.h"
+#include "skelvra/widgetwindow.h"
 #include "win/profile.h"
 
 #include <QCoreApplication>
@@ -155,9 +156,7 @@ TEST_F(LivePane, InitFailureFailsTheWindow)
 {
     fake().initResult = 0;
     EXPECT_EQ(create(), nullptr);
-    EXPECT_TRUE(std::any_of(LogLines::lines().begin(), LogLines::lines().end(), [](auto& l) {
-        return l.first == 2 && l.second == QStringLiteral("Oxwyn.Live.Link Init(2) Failed.");
-    }));
+    EXPECT_TRUE(LogLines::contains(QStringLiteral("Oxwyn.Live.Link Init(2) Failed."), 2));
 }
 
 TEST_F(LivePane, SwitchingPagesOfNineAndSixteen)
@@ -201,6 +200,22 @@ TEST_F(LivePane, EightCellsSpanTheFirstChannel)
     for (int k = 4; k <= 7; ++k) EXPECT_EQ(geometryOf(k), QRect(area.x() + (k - 4) * cw, area.y() + 3 * ch, cw, ch));
     EXPECT_FALSE(pane().display(8)->IsVisible());
     EXPECT_EQ(pane().m_visibleMask, 0xFFu);
+}
+
+// Every shown control lies inside the pane, apart from the others and from the video area, at the smallest size the
+// host gives the pane, at the design size and on a large screen.
+TEST_F(LivePane, OnThePcSkinEveryControlLiesInsideThePaneApartFromTheOthers)
+{
+    connectWith(20);
+    pump();
+    std::set<QWidget*> displays;
+    for (int i = 0; i < pane().displayCount(); ++i) displays.insert(wnd::widgetOf(pane().display(i)->GetHwnd()));
+    for (const QSize size : {QSize(1000, 720), QSize(1024, 768), QSize(1920, 1080)}) {
+        pane().window()->resize(size);
+        pump();
+        EXPECT_EQ(paneLayoutFaults(pane().window(), pane().videoArea(), {}, displays), std::vector<std::string>{})
+            << size.width() << "x" << size.height();
+    }
 }
 
 TEST_F(LivePane, TwentyCellsDisableSwitching)
@@ -333,11 +348,10 @@ TEST_P(Answers, NegativeAnswers)
 {
     const AnswerCase& c = GetParam();
     connectWith(4);
-    LogLines::lines().clear();
+    LogLines::clear();
     fake().response(c.code, c.request, c.result, u"", 0, fake().context);
     pump();
-    EXPECT_TRUE(std::any_of(LogLines::lines().begin(), LogLines::lines().end(),
-                            [&](auto& l) { return l.second == QString::fromLatin1(c.log); }));
+    EXPECT_TRUE(LogLines::contains(QString::fromLatin1(c.log)));
     EXPECT_EQ(fake().disconnects, c.disconnects ? 1 : 0);
     EXPECT_EQ(liveDisplayApp().m_connected.load(), !c.disconnects);
     if (c.box)
@@ -734,11 +748,9 @@ TEST_F(LivePane, RemoteSetupStartsTheToolWithThePasswordOnItsInput)
 TEST_F(LivePane, RemoteSetupWithoutTheToolLogs)
 {
     connectWith(4, u"TECH", 1);
-    LogLines::lines().clear();
+    LogLines::clear();
     pane().command(liveid::kSetup);
-    EXPECT_TRUE(std::any_of(LogLines::lines().begin(), LogLines::lines().end(), [](auto& l) {
-        return l.first == 2 && l.second == QStringLiteral("KZRemoteBackup could not be started.");
-    }));
+    EXPECT_TRUE(LogLines::contains(QStringLiteral("KZRemoteBackup could not be started."), 2));
 }
 
 } // namespace

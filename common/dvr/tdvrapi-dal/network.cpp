@@ -175,7 +175,8 @@ void TDVRAPI::userSetdevice()
     const int videos = videoCount(1);
     for (int i = 0; i < users; ++i) {
         const UserEntry& u = user->users[i];
-        const QByteArray id = field(u.name);
+        // a slot without a password set holds no account yet
+        const QByteArray id = passwordUnset(u) ? QByteArray() : field(u.name);
         if (id.isEmpty()) {
             DalSetUserInfo(i, "", "", 0, 0, 0);
             continue;
@@ -362,13 +363,15 @@ void TDVRAPI::writeWebAccount()
     QByteArray text = "usrss = 8\n";
     for (int u = 0; u < 8; ++u) {
         const UserEntry& e = user->users[u];
-        const QByteArray id = field(e.name);
+        QByteArray id = field(e.name);
         // a slot without a name holds no account, whatever password it kept
         const QByteArray pw = id.isEmpty() ? QByteArray() : field(e.password);
         if (!webSafe(id) || !webSafe(pw)) {
             dvrTrace("writeWebAccount.. slot %d refused\n", u);
             continue;
         }
+        // nor one without a password set yet
+        if (passwordUnset(e)) id.clear();
         uint32_t mask = 0;
         for (int c = 0; !id.isEmpty() && e.network && c < videos; ++c)
             if (!cams->cam[c].disableOn && !cams->cam[c].covertOn && e.camnet[c]) mask |= 1u << c;

@@ -266,21 +266,24 @@ private:
         // the password is not needed any more
         std::fill(link.password.begin(), link.password.end(), '\0');
         wire::Type type;
-        std::vector<uint8_t> body;
-        while (!link.stopping && link.client.receive(type, body, &why)) {
-            if (!deliver(link, d, type, body)) break;
+        const uint8_t* body = nullptr;
+        size_t size = 0;
+        while (!link.stopping && link.client.receive(type, body, size, &why)) {
+            if (!deliver(link, d, type, body, size)) break;
         }
         link.loggedIn = false;
         if (!link.stopping) d->OnStatus(link.id, 0);
     }
 
     // false: a malformed frame, which ends the connection
-    bool deliver(Link& link, Kind::IConnectorDelegate* d, wire::Type type, const std::vector<uint8_t>& body)
+    bool deliver(Link& link, Kind::IConnectorDelegate* d, wire::Type type, const uint8_t* bytes, size_t count)
     {
+        // pictures and sound are read in place; the rare other frames from a copy
+        const auto body = [&] { return std::vector<uint8_t>(bytes, bytes + count); };
         switch (type) {
         case wire::Type::Answer: {
             wire::Answer a;
-            if (!wire::decode(body, a)) return false;
+            if (!wire::decode(body(), a)) return false;
             const std::u16string name = utf16(a.name), result = utf16(a.result), xml = utf16(a.xml);
 #if VELNOR_LIVE
             d->OnResponse(link.id, name.c_str(), int32_t(a.seq), result.c_str(), xml.c_str());
@@ -299,7 +302,7 @@ private:
             wire::VideoHead h;
             const uint8_t* data = nullptr;
             size_t size = 0;
-            if (!wire::decodeVideo(body, ch, h, data, size)) return false;
+            if (!wire::decodeVideo(bytes, count, ch, h, data, size)) return false;
             VideoFrameHeader vh{fileTime(h.time), h.compress, h.width,       h.height, h.value1,
                                 h.value2,         h.keyFrame, int32_t(size), 0};
             const int32_t keys[2] = {ch.product, ch.session};
@@ -316,7 +319,7 @@ private:
             wire::AudioHead h;
             const uint8_t* data = nullptr;
             size_t size = 0;
-            if (!wire::decodeAudio(body, ch, h, data, size)) return false;
+            if (!wire::decodeAudio(bytes, count, ch, h, data, size)) return false;
             AudioFrameHeader ah{fileTime(h.time), h.format, h.rate, h.channels, h.bits, int32_t(size)};
             const int32_t keys[2] = {ch.product, ch.session};
 #if VELNOR_LIVE
@@ -329,7 +332,7 @@ private:
         }
         case wire::Type::Event: {
             wire::Event e;
-            if (!wire::decode(body, e)) return false;
+            if (!wire::decode(body(), e)) return false;
 #if VELNOR_LIVE
             const LiveEventRecord rec{fileTime(e.time), e.type, e.status, e.channel};
             const int32_t keys[2] = {e.ch.product, e.ch.session};
@@ -339,7 +342,7 @@ private:
         }
         case wire::Type::Notify: {
             wire::Notify n;
-            if (!wire::decode(body, n)) return false;
+            if (!wire::decode(body(), n)) return false;
 #if !VELNOR_LIVE
             const std::u16string t1 = utf16(n.text1), t2 = utf16(n.text2), t3 = utf16(n.text3);
             d->OnNotify(link.id, t1.c_str(), t2.c_str(), t3.c_str());
@@ -350,7 +353,7 @@ private:
             return false;
         default:
             // frames of the setup and backup services are not for an engine
-            return wire::wellFormed(type, body);
+            return wire::wellFormed(type, body());
         }
     }
 

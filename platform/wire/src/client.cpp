@@ -86,6 +86,15 @@ void Client::shutdownSend()
 
 bool Client::receive(Type& type, std::vector<uint8_t>& body, std::string* why)
 {
+    const uint8_t* p = nullptr;
+    size_t n = 0;
+    if (!receive(type, p, n, why)) return false;
+    body.assign(p, p + n);
+    return true;
+}
+
+bool Client::receive(Type& type, const uint8_t*& body, size_t& size, std::string* why)
+{
     Impl& in = *m_impl;
     asio::error_code ec;
     if (!in.fill(kHeadSize, ec)) {
@@ -98,8 +107,8 @@ bool Client::receive(Type& type, std::vector<uint8_t>& body, std::string* why)
         if (why) *why = "truncated frame";
         return false;
     }
-    const uint8_t* p = in.buf.data() + in.begin + kHeadSize;
-    body.assign(p, p + h.length);
+    body = in.buf.data() + in.begin + kHeadSize;
+    size = h.length;
     in.begin += kHeadSize + h.length;
     type = h.type;
     return true;

@@ -5,6 +5,13 @@
 namespace wire
 {
 
+void Writer::put(uint64_t v, size_t bytes)
+{
+    const size_t at = m_out.size();
+    m_out.resize(at + bytes);
+    for (size_t i = 0; i < bytes; ++i) m_out[at + i] = uint8_t(v >> (8 * i));
+}
+
 Writer& Writer::u8(uint8_t v)
 {
     m_out.push_back(v);
@@ -13,20 +20,19 @@ Writer& Writer::u8(uint8_t v)
 
 Writer& Writer::u16(uint16_t v)
 {
-    m_out.push_back(uint8_t(v));
-    m_out.push_back(uint8_t(v >> 8));
+    put(v, 2);
     return *this;
 }
 
 Writer& Writer::u32(uint32_t v)
 {
-    for (int i = 0; i < 4; ++i) m_out.push_back(uint8_t(v >> (8 * i)));
+    put(v, 4);
     return *this;
 }
 
 Writer& Writer::u64(uint64_t v)
 {
-    for (int i = 0; i < 8; ++i) m_out.push_back(uint8_t(v >> (8 * i)));
+    put(v, 8);
     return *this;
 }
 

@@ -236,9 +236,9 @@ std::vector<uint8_t> encodeAudio(const Media& m)
     return w.raw(m.data.data(), m.data.size()).take();
 }
 
-bool decodeVideo(const std::vector<uint8_t>& body, ChannelKey& ch, VideoHead& h, const uint8_t*& data, size_t& size)
+bool decodeVideo(const uint8_t* body, size_t bodySize, ChannelKey& ch, VideoHead& h, const uint8_t*& data, size_t& size)
 {
-    Reader r(body);
+    Reader r(body, bodySize);
     ch = getKey(r);
     h.time = r.u64();
     h.compress = r.i32();
@@ -253,9 +253,9 @@ bool decodeVideo(const std::vector<uint8_t>& body, ChannelKey& ch, VideoHead& h,
     return true;
 }
 
-bool decodeAudio(const std::vector<uint8_t>& body, ChannelKey& ch, AudioHead& h, const uint8_t*& data, size_t& size)
+bool decodeAudio(const uint8_t* body, size_t bodySize, ChannelKey& ch, AudioHead& h, const uint8_t*& data, size_t& size)
 {
-    Reader r(body);
+    Reader r(body, bodySize);
     ch = getKey(r);
     h.time = r.u64();
     h.format = r.i32();
@@ -272,7 +272,7 @@ bool decodeVideo(const std::vector<uint8_t>& body, Media& m)
 {
     const uint8_t* p = nullptr;
     size_t n = 0;
-    if (!decodeVideo(body, m.ch, m.video, p, n)) return false;
+    if (!decodeVideo(body.data(), body.size(), m.ch, m.video, p, n)) return false;
     m.data.assign(p, p + n);
     return true;
 }
@@ -305,11 +305,11 @@ bool wellFormed(Type type, const std::vector<uint8_t>& body)
     }
     case Type::Video: {
         VideoHead h;
-        return decodeVideo(body, ch, h, p, n);
+        return decodeVideo(body.data(), body.size(), ch, h, p, n);
     }
     case Type::Audio: {
         AudioHead h;
-        return decodeAudio(body, ch, h, p, n);
+        return decodeAudio(body.data(), body.size(), ch, h, p, n);
     }
     case Type::Event: {
         Event m;

@@ -4,6 +4,12 @@
 
 #include <asio.hpp>
 
+#include <sys/socket.h>
+#include <sys/uio.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace wire
 {
 
@@ -30,6 +36,9 @@ void Connection::start()
         m_peer = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
     }
     m_impl->socket.set_option(asio::ip::tcp::no_delay(true), ec);
+    // few bytes in flight: the peer reads them while they are still in the cache (a send buffer grown by the kernel
+    // to megabytes costs twice the CPU time for a burst of pictures)
+    m_impl->socket.set_option(asio::socket_base::send_buffer_size(256 * 1024), ec);
     readHead();
 }
 
@@ -72,48 +81,105 @@ void Connection::readBody()
 
 void Connection::send(Type type, std::vector<uint8_t> body)
 {
-    send(type, std::move(body), nullptr);
+    if (!m_open || m_closing) return;
+    m_queue.emplace_back();
+    Out& out = m_queue.back();
+    encodeHead(type, uint32_t(body.size()), out.head);
+    out.headSize = kHeadSize;
+    m_backlog += kHeadSize + body.size();
+    out.body = std::move(body);
+    schedule();
 }
 
-void Connection::send(Type type, std::vector<uint8_t> prefix, std::shared_ptr<const std::vector<uint8_t>> data)
+void Connection::send(Type type, const std::vector<uint8_t>& prefix, std::shared_ptr<const std::vector<uint8_t>> data)
 {
     if (!m_open || m_closing) return;
     const size_t total = prefix.size() + (data ? data->size() : 0);
-    Out out;
-    out.head.resize(kHeadSize);
-    encodeHead(type, uint32_t(total), out.head.data());
-    out.head.insert(out.head.end(), prefix.begin(), prefix.end());
+    m_queue.emplace_back();
+    Out& out = m_queue.back();
+    encodeHead(type, uint32_t(total), out.head);
+    out.headSize = kHeadSize;
+    if (prefix.size() <= Out::kInline) {
+        if (!prefix.empty()) std::memcpy(out.head + kHeadSize, prefix.data(), prefix.size());
+        out.headSize += uint32_t(prefix.size());
+    } else {
+        out.body = prefix;
+    }
     out.data = std::move(data);
     m_backlog += kHeadSize + total;
-    m_queue.push_back(std::move(out));
-    if (!m_writing) writeNext();
+    schedule();
 }
 
-void Connection::writeNext()
+// Everything sent during one handler goes out in one flush after it.
+void Connection::schedule()
 {
-    if (m_queue.empty()) {
-        m_writing = false;
-        if (m_closing) finish();
-        return;
-    }
+    if (m_writing) return;
     m_writing = true;
-    // everything queued (up to a limit) in one gather write
-    const size_t count = std::min<size_t>(m_queue.size(), 64);
-    std::vector<asio::const_buffer> bufs;
-    bufs.reserve(count * 2);
-    for (size_t i = 0; i < count; ++i) {
-        const Out& out = m_queue[i];
-        bufs.push_back(asio::buffer(out.head));
-        if (out.data && !out.data->empty()) bufs.push_back(asio::buffer(*out.data));
-    }
     auto self = shared_from_this();
-    asio::async_write(m_impl->socket, bufs, [this, self, count](const asio::error_code& ec, size_t n) {
-        m_backlog -= std::min(m_backlog, n);
-        for (size_t i = 0; i < count && !m_queue.empty(); ++i) m_queue.pop_front();
-        if (!m_open) return;
-        if (ec) return close();
-        writeNext();
+    asio::post(m_server.m_io, [this, self] {
+        if (m_open) flush();
     });
+}
+
+void Connection::flush()
+{
+    auto& socket = m_impl->socket;
+    asio::error_code ec;
+    if (!socket.native_non_blocking()) socket.native_non_blocking(true, ec);
+    constexpr size_t kMaxParts = 1024; // IOV_MAX
+    iovec parts[kMaxParts];
+    while (!m_queue.empty()) {
+        // as many queued frames as fit, the first one from where the last write stopped
+        size_t n = 0, skip = m_written;
+        for (const Out& out : m_queue) {
+            if (n + 3 > kMaxParts) break;
+            const std::pair<const uint8_t*, size_t> pieces[3] = {
+                {out.head, out.headSize},
+                {out.body.data(), out.body.size()},
+                {out.data ? out.data->data() : nullptr, out.data ? out.data->size() : 0}};
+            for (const auto& [p, size] : pieces) {
+                if (size <= skip) {
+                    skip -= size;
+                    continue;
+                }
+                parts[n++] = {const_cast<uint8_t*>(p + skip), size - skip};
+                skip = 0;
+            }
+        }
+        msghdr msg{};
+        msg.msg_iov = parts;
+        msg.msg_iovlen = n;
+        const ssize_t sent = ::sendmsg(socket.native_handle(), &msg, MSG_NOSIGNAL);
+        if (sent < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                // the rest when the socket takes more
+                auto self = shared_from_this();
+                socket.async_wait(asio::socket_base::wait_write, [this, self](const asio::error_code& e) {
+                    if (!m_open) return;
+                    if (e) return close();
+                    flush();
+                });
+                return;
+            }
+            return close();
+        }
+        size_t left = size_t(sent);
+        m_backlog -= std::min(m_backlog, left);
+        while (left > 0 && !m_queue.empty()) {
+            const Out& out = m_queue.front();
+            const size_t size = out.headSize + out.body.size() + (out.data ? out.data->size() : 0);
+            if (m_written + left < size) {
+                m_written += left;
+                break;
+            }
+            left -= size - m_written;
+            m_written = 0;
+            m_queue.pop_front();
+        }
+    }
+    m_writing = false;
+    if (m_closing) finish();
 }
 
 void Connection::closeAfterSend()

@@ -1,12 +1,16 @@
+#include "wire/client.h"
 #include "wire/codec.h"
 #include "wire/frame.h"
 #include "wire/messages.h"
+#include "wire/server.h"
 #include "wire/setup.h"
 #include "wire/timefmt.h"
 
+#include <asio.hpp>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 using namespace wire;
 
@@ -186,6 +190,78 @@ TEST(Times, JulianBlobIsBase64OfLittleEndianDoubles)
     double first;
     std::memcpy(&first, raw.data(), 8); // this machine is little-endian too
     EXPECT_EQ(first, 2451545.0);
+}
+
+// Sends, in one handler, far more than the sockets hold: bodies of their own and two-part frames (short and long
+// prefixes) around one shared block, then closes after them.
+class Flood : public Server::Handler
+{
+public:
+    static constexpr int kFrames = 600;
+    std::shared_ptr<const std::vector<uint8_t>> shared;
+
+    Flood()
+    {
+        std::vector<uint8_t> block(40000);
+        for (size_t i = 0; i < block.size(); ++i) block[i] = uint8_t(i * 7);
+        shared = std::make_shared<const std::vector<uint8_t>>(std::move(block));
+    }
+    static std::vector<uint8_t> own(int i) { return std::vector<uint8_t>(size_t(i % 50) * 1000 + 4, uint8_t(i)); }
+    static std::vector<uint8_t> prefix(int i)
+    {
+        return Writer().u32(uint32_t(i)).raw(own(i).data(), size_t(i % 90)).take();
+    }
+
+    bool onFrame(const ConnectionPtr& c, Type, std::vector<uint8_t>&) override
+    {
+        for (int i = 0; i < kFrames; ++i) {
+            if (i % 2)
+                c->send(Type::Video, prefix(i), shared);
+            else
+                c->send(Type::Notify, own(i));
+        }
+        c->closeAfterSend();
+        return true;
+    }
+};
+
+TEST(Server, QueuedFramesArriveWholeAndInOrderBeforeTheClose)
+{
+    asio::io_context io;
+    Flood flood;
+    Server server(io, flood, nullptr);
+    ASSERT_TRUE(server.listen(0, nullptr));
+    std::thread net([&] { io.run(); });
+    struct Stop {
+        asio::io_context& io;
+        Server& server;
+        std::thread& net;
+        ~Stop()
+        {
+            asio::post(io, [this] { server.stop(); });
+            net.join();
+        }
+    } stop{io, server, net};
+    Client c;
+    ASSERT_TRUE(c.connect("127.0.0.1", server.port(), nullptr));
+    ASSERT_TRUE(c.send(Type::Request, {}));
+    Type t;
+    std::vector<uint8_t> body;
+    int i = 0;
+    for (; c.receive(t, body, nullptr); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_LT(i, Flood::kFrames);
+        if (i % 2) {
+            ASSERT_EQ(t, Type::Video);
+            std::vector<uint8_t> whole = Flood::prefix(i);
+            whole.insert(whole.end(), flood.shared->begin(), flood.shared->end());
+            ASSERT_EQ(body, whole);
+        } else {
+            ASSERT_EQ(t, Type::Notify);
+            ASSERT_EQ(body, Flood::own(i));
+        }
+    }
+    EXPECT_EQ(i, Flood::kFrames);
 }
 
 } // namespace

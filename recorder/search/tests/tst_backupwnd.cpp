@@ -2,7 +2,9 @@
 #include "mainfixture.h"
 #include "dvrpeer.h"
 
+#include "app/props_camera.h"
 #include "app/props_display.h"
+#include "app/props_system.h"
 #include "app/tstring.h"
 #include "search/tbackupwnd.h"
 #include "toolkit/tbutton.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -53,14 +56,17 @@ class BackupWndTest : public MainFixture
 protected:
     TBackupWnd* b() const { return m_main->wnd<TBackupWnd>(Wnd_Backup); }
 
-    // The window's requests are recorded instead of reaching the main window.
+    // The window's requests are recorded instead of reaching the main window; with m_mainMask set the main window
+    // still answers the hidden-camera mask (36) as it does for the logged-in user.
     void open()
     {
         QObject::disconnect(b(), &TBackupWnd::sg_request, m_main.get(), nullptr);
-        QObject::connect(b(), &TBackupWnd::sg_request, [this](int type, void* p1, void* p2) {
+        QObject::disconnect(m_recording);
+        m_recording = QObject::connect(b(), &TBackupWnd::sg_request, [this](int type, void* p1, void* p2) {
             m_sent.push_back({type, reinterpret_cast<intptr_t>(p1), reinterpret_cast<intptr_t>(p2)});
             if (type == TBackupWnd::Act_Estimate || type == TBackupWnd::Act_Start)
                 std::memcpy(&m_range, p1, sizeof m_range);
+            if (type == TBackupWnd::Act_CamMask && m_mainMask) m_main->sl_fromBackup(type, p1, p2);
         });
         m_main->show();
         b()->show();
@@ -103,6 +109,8 @@ protected:
 
     std::vector<Sent> m_sent;
     BackupRange m_range{};
+    bool m_mainMask = false;
+    QMetaObject::Connection m_recording;
 };
 
 TEST_F(BackupWndTest, ShowScansAndAsksForTheHiddenCameras)
@@ -247,6 +255,76 @@ TEST_F(BackupWndTest, EstimateSendsTheMaskAndTheRange)
     EXPECT_EQ(find(TBackupWnd::Act_Exit), nullptr);
 }
 
+// What the boxes send with 31 before an estimate: (camera-off mask, audio off).
+TEST_F(BackupWndTest, BoxesGiveTheFilter)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> clicks; // buttons clicked after the show checked every box
+        intptr_t mask, audioOff;
+    } cases[] = {
+        {"AudioBoxAlone", {TBackupWnd::Btn_Audio}, 0, 1},
+        {"AllOff", {TBackupWnd::Btn_AllOff}, 0xFFFF, 1},
+        {"AllOffThenAudioAndCamera16", {TBackupWnd::Btn_AllOff, TBackupWnd::Btn_Audio, 15}, 0x7FFF, 0},
+        {"AllOffThenAllOn", {TBackupWnd::Btn_AllOff, TBackupWnd::Btn_AllOn}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ready(3);
+        for (int id : c.clicks) b()->m_btn[id]->click();
+        click(TBackupWnd::Btn_Estimate);
+        const Sent* f = find(TBackupWnd::Act_Filter);
+        ASSERT_TRUE(f) << c.name;
+        EXPECT_EQ(f->p1, c.mask) << c.name;
+        EXPECT_EQ(f->p2, c.audioOff) << c.name;
+        BackupDevInfo d = dev(2, 8000000000LL);
+        b()->runBackupEnd(QString(), &d);
+        b()->hide();
+    }
+}
+
+// A covert camera is kept from a user, as in playback, but not from "admin".
+struct CovertCase {
+    const char* name;
+    const char* user;
+    bool masked;
+};
+
+class BackupCovert : public BackupWndTest, public testing::WithParamInterface<CovertCase>
+{
+};
+
+TEST_P(BackupCovert, MasksTheCameraForAUserOnly)
+{
+    const CovertCase& c = GetParam();
+    prop<CameraProp>(IDX_PROP_CAM, 1).cam[4].covertOn = 1;
+    UserProp& users = prop<UserProp>(IDX_PROP_USER, 1);
+    std::strcpy(users.users[0].name, "admin");
+    std::strcpy(users.users[1].name, "bob");
+    for (int u : {0, 1}) std::fill(std::begin(users.users[u].camlocal), std::end(users.users[u].camlocal), 1);
+    g_api.setLoginUser(c.user);
+    m_mainMask = true;
+    ready(3);
+    EXPECT_EQ(b()->m_camOff, c.masked ? 1u << 4 : 0u);
+    EXPECT_EQ(b()->m_btn[4]->isEnabled(), !c.masked);
+    EXPECT_TRUE(b()->m_btn[3]->isEnabled());
+    click(TBackupWnd::Btn_AllOff);
+    click(TBackupWnd::Btn_AllOn);
+    EXPECT_EQ(b()->m_btn[4]->isEnabled(), !c.masked);
+    click(TBackupWnd::Btn_Estimate);
+    const Sent* f = find(TBackupWnd::Act_Filter);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->p1, c.masked ? intptr_t(1) << 4 : 0);
+    EXPECT_EQ(f->p2, 0);
+    // the box stays disabled through the running state and after its end
+    BackupDevInfo d = dev(2, 8000000000LL);
+    b()->runBackupEnd(QString(), &d);
+    EXPECT_EQ(b()->m_btn[4]->isEnabled(), !c.masked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, BackupCovert,
+                         testing::Values(CovertCase{"User", "bob", true}, CovertCase{"Admin", "admin", false}),
+                         [](const testing::TestParamInfo<CovertCase>& i) { return std::string(i.param.name); });
+
 TEST_F(BackupWndTest, NothingToCopySendsNothing)
 {
     struct Case {
@@ -300,8 +378,8 @@ class BackupEstimateEnd : public BackupWndTest, public testing::WithParamInterfa
 TEST_P(BackupEstimateEnd, ShowsTheSizeAndTheRange)
 {
     const EndCase& c = GetParam();
-    // the controls show 00:00:00 to 00:59:59 before
-    b()->setRange(100, 0, 0, 0, 3599);
+    // the range sent is 00:00:00 to 01:00:00
+    b()->setRange(100, 0, 0, 0, 3600);
     ready(3);
     click(TBackupWnd::Btn_Estimate);
     returnRange(c.fromIdx, c.from, c.toIdx, c.to, c.size);
@@ -355,7 +433,7 @@ TEST_F(BackupWndTest, DeviceChangesRescanOnlyWhenIdle)
     EXPECT_TRUE(b()->m_status.isEmpty());
 }
 
-// The main window's side: a refused estimate ends the running state; the mask adds covert cameras for a user.
+// The main window's side: a refused estimate ends the running state.
 TEST_F(BackupWndTest, RefusedEstimateEndsTheRunningState)
 {
     m_main->show();

@@ -37,28 +37,13 @@ DhcpInfo lease(const char* addr, const char* mask, const char* gate)
     return d;
 }
 
-class SetupAddrTest : public SetupFixture
+class SetupAddrTest : public NetSetupFixture
 {
 protected:
-    void SetUp() override
-    {
-        SetupFixture::SetUp();
-        // the device start the shown main window runs (it registers the network notices) is over
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready != 0; }, 5000));
-        waitRun();
-    }
-    // Brings the activation back from a closed keyboard (the offscreen platform does not).
-    void activate()
-    {
-        QApplication::setActiveWindow(m_main.get());
-        settle();
-    }
     TSetupAddr* page() { return SetupFixture::page<TSetupAddr>(Btn_Network_Addr); }
     NetAddrProp& a() { return edit<NetAddrProp>(IDX_PROP_NETADDR); }
     TEdit* ed(int id) { return page()->m_edits[size_t(id)]; }
     QString text(int id) { return ed(id)->text(); }
-    TVKeyboard* keyboard() { return static_cast<TVKeyboard*>(g_obj.keyboard); }
-    TVKeyNumboard* keypad() { return static_cast<TVKeyNumboard*>(g_obj.numboard); }
     void setStatic(const char* ip, const char* mask, const char* gate)
     {
         std::strcpy(a().ip, ip);

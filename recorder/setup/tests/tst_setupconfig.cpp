@@ -3,6 +3,7 @@
 #include "setupfixture.h"
 
 #include "dvr/setupacts.h"
+#include "dvr/tdvrth.h"
 #include "setup/tsetupconfig.h"
 #include "app/tstring.h"
 #include "toolkit/tbutton.h"
@@ -13,7 +14,10 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QSettings>
 #include <QTest>
+
+#include <algorithm>
 
 namespace
 {
@@ -231,6 +235,146 @@ TEST_F(SetupConfigTest, ServiceCodesAskBeforeTheirAction)
         EXPECT_FALSE(trace.join('\n').contains(QString::asprintf("evtKeydown(%d)", k)));
     EXPECT_FALSE(QFile::exists(rootPath("/dvr/SYSTEM.log")));
     EXPECT_FALSE(QFile::exists(rootPath("/dvr/board_ok.txt")));
+}
+
+// A recorder whose settings file holds a password in every field that has one.
+class SetupConfigFileTest : public SetupConfigTest
+{
+protected:
+    void SetUp() override
+    {
+        SetupConfigTest::SetUp();
+        // the device start the shown main window runs, which levels the edit copy with the live one, is over
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready != 0; }, 10000));
+        waitRun();
+    }
+    QByteArray confText() const override
+    {
+        return "[NETADDR]\nppppw=ppp-secret\npppid=dsl\n"
+               "[NETEMAIL]\non=1\nid=mailer\npw=mail-secret\nserver=mail.example\n"
+               "[NETDDNS]\ntype=NO-IP\nid=dyn\npw=ddns-secret\ndomain=cam.example\n"
+               "[USER]\nid00=admin\npw00=admin-secret\n"
+               "id01=op1\npw01=op1-secret\nsearch01=1\ncamlocal01=1111\n"
+               "id02=op2\npw02=op2-secret\nsetup02=1\nnetwork02=1\ncamnet02=11\n";
+    }
+    // Export, Import: the button, then the main window's answers that the stick was found and mounted.
+    void stickButton(int button)
+    {
+        page()->m_btn[button]->click();
+        settle();
+        frame()->reply(Act_DetectExtSd, 0, nullptr);
+        settle();
+        frame()->reply(Act_OpenExtSd, 0, nullptr);
+        settle();
+    }
+    void importFile(const QString& name)
+    {
+        stickButton(2);
+        ASSERT_TRUE(chooser()->isVisible());
+        chooser()->hideWnd();
+        emit chooser()->sg_reply(name);
+        settle();
+        waitRun();
+    }
+    // The log-in of a user slot with a typed password, as the log-in window and its keyboard give it.
+    bool logIn(int slot, const QString& typed)
+    {
+        m_main->m_loggedIn = 0;
+        m_main->sl_fromLogin(0, slot);
+        keyboard()->hide();
+        m_main->sl_fromPwdVK(0, typed);
+        const bool in = m_main->m_loggedIn != 0;
+        if (msg()->isVisible()) answerQuestion(0);
+        return in;
+    }
+};
+
+TEST_F(SetupConfigFileTest, ExportedCopyHasNoPasswordAndAnImportKeepsTheRecordersOwn)
+{
+    const char* secrets[] = {"ppp-secret", "mail-secret", "ddns-secret", "admin-secret", "op1-secret", "op2-secret"};
+    ASSERT_TRUE(dalsim::plugMedium("USB1", false));
+    g_api.worker()->setHoldTime(0);
+    openPage(Btn_System_Config);
+
+    // Export: every password key of the file is on the stick, empty
+    stickButton(1);
+    ASSERT_TRUE(keyboard()->isVisible());
+    answerKeyboard("dvr.conf");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(rootPath("/backup/dvr.conf")); }, 10000));
+    ASSERT_TRUE(g_api.worker()->wait(10000));
+    QByteArray copy = readFile("/backup/dvr.conf");
+    for (const char* secret : secrets) EXPECT_FALSE(copy.contains(secret)) << secret;
+    {
+        const QSettings stick(rootPath("/backup/dvr.conf"), QSettings::IniFormat);
+        for (const char* k : {"NETADDR/ppppw", "NETEMAIL/pw", "NETDDNS/pw", "USER/pw00", "USER/pw01", "USER/pw02"}) {
+            EXPECT_TRUE(stick.contains(k)) << k;
+            EXPECT_EQ(stick.value(k).toString(), "") << k;
+        }
+        EXPECT_EQ(stick.value("USER/id01").toString(), "op1");
+        EXPECT_EQ(stick.value("NETEMAIL/id").toString(), "mailer");
+    }
+
+    // the copy edited on a PC: another DDNS domain, a new user in slot 2, the administrator renamed
+    for (const char* line : {"\ndomain=cam.example\n", "\nid02=op2\n", "\nid00=admin\n"})
+        ASSERT_TRUE(copy.contains(line)) << line;
+    copy.replace("\ndomain=cam.example\n", "\ndomain=new.example\n").replace("\nid02=op2\n", "\nid02=stranger\n");
+    copy.replace("\nid00=admin\n", "\nid00=boss\n");
+    writeFile("/backup/dvr.conf", copy);
+    importFile("dvr.conf");
+    const UserProp& edited = edit<UserProp>(IDX_PROP_USER);
+    // the administrator keeps a password under any ID: without one nobody could set the others'
+    EXPECT_STREQ(edited.users[0].name, "boss");
+    EXPECT_STREQ(edited.users[0].password, "admin-secret");
+    EXPECT_STREQ(edited.users[1].password, "op1-secret");
+    EXPECT_EQ(edited.users[1].search, 1);
+    EXPECT_STREQ(edited.users[2].name, "stranger");
+    EXPECT_TRUE(passwordUnset(edited.users[2]));
+    EXPECT_STREQ(live<UserProp>(IDX_PROP_USER).users[2].name, "op2"); // the edit copy only
+
+    // OK: only the sections that changed are pushed
+    dalsim::clearJournal();
+    clickMenu(Btn_Ok);
+    waitRun();
+    std::vector<std::string> names;
+    for (const dalsim::Call& c : dalsim::takeJournal()) names.push_back(c.fn);
+    const auto pushed = [&](const char* fn) { return std::count(names.begin(), names.end(), fn) > 0; };
+    EXPECT_TRUE(pushed("DalNeseSetDdns"));
+    EXPECT_TRUE(pushed("DalSetUserInfo"));
+    for (const char* unchanged : {"DalNeseSetEmail", "DalNetSetEth0", "DalSetAppInfo"})
+        EXPECT_FALSE(pushed(unchanged)) << unchanged;
+    EXPECT_EQ(dalsim::user(1).password, "op1-secret");
+    EXPECT_EQ(dalsim::user(2).id, ""); // no account until a password is set
+    EXPECT_FALSE(readFile("/var/volatile/web_account.txt").contains("stranger"));
+
+    // the saved file: the passwords as they were, the new slot without password or rights
+    const QSettings saved(rootPath("/dvr/t.conf"), QSettings::IniFormat);
+    const std::pair<const char*, QString> kept[] = {
+        {"NETADDR/ppppw", "ppp-secret"}, {"NETEMAIL/pw", "mail-secret"}, {"NETDDNS/pw", "ddns-secret"},
+        {"USER/pw00", "admin-secret"},   {"USER/pw01", "op1-secret"},    {"NETDDNS/domain", "new.example"},
+        {"USER/id02", "stranger"},       {"USER/pw02", ""},              {"USER/setup02", "0"},
+        {"USER/network02", "0"},         {"USER/camnet02", QString(16, '0')},
+    };
+    for (const auto& [key, value] : kept) EXPECT_EQ(saved.value(key).toString(), value) << key;
+
+    // the new slot takes no password, not even an empty one; a kept one still logs in
+    EXPECT_FALSE(logIn(2, ""));
+    EXPECT_FALSE(logIn(2, "op2-secret"));
+    EXPECT_TRUE(logIn(1, "op1-secret"));
+    EXPECT_TRUE(logIn(0, "admin-secret"));
+}
+
+TEST_F(SetupConfigFileTest, FileOfAnotherModelIsRefused)
+{
+    ASSERT_TRUE(dalsim::plugMedium("USB1", false));
+    writeFile("/backup/other.conf", "[DEVICES]\nmodel=XR-9\nvideos=16\n[NETDDNS]\ndomain=other.example\n");
+    openPage(Btn_System_Config);
+    QSignalSpy status(m_main.get(), &TMain::sg_ctrlStatus);
+    importFile("other.conf");
+    const bool refused = std::any_of(status.begin(), status.end(), [](const QList<QVariant>& a) {
+        return a[0].toInt() == SIG_STATUS_TEXT && a[2].toString() == "Failded!! Invalid Configuration File!!";
+    });
+    EXPECT_TRUE(refused);
+    EXPECT_STREQ(edit<DdnsProp>(IDX_PROP_DDNS).domain, "cam.example");
 }
 
 } // namespace

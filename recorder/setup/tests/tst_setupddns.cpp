@@ -29,27 +29,13 @@ namespace
 
 const char kMac[] = "00:1a:2b:3c:4d:5e";
 
-class SetupDdnsTest : public SetupFixture
+class SetupDdnsTest : public NetSetupFixture
 {
 protected:
-    void SetUp() override
-    {
-        SetupFixture::SetUp();
-        // the device start the shown main window runs (it registers the network notices) is over
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready != 0; }, 5000));
-        waitRun();
-    }
-    // Brings the activation back from a closed keyboard (the offscreen platform does not).
-    void activate()
-    {
-        QApplication::setActiveWindow(m_main.get());
-        settle();
-    }
     TSetupDdns* page() { return SetupFixture::page<TSetupDdns>(Btn_Network_Ddns); }
     DdnsProp& d() { return edit<DdnsProp>(IDX_PROP_DDNS); }
     TEdit* ed(int id) { return page()->m_edits[size_t(id)]; }
     QString status() { return page()->m_status->text(); }
-    TVKeyboard* keyboard() { return static_cast<TVKeyboard*>(g_obj.keyboard); }
     static QByteArray none() { return TConfig::getdata(IDX_DATA_DDNS_TYPE).value(0).toUtf8(); }
     void fill(const QByteArray& type)
     {
@@ -62,19 +48,7 @@ protected:
         std::strcpy(d().pw, "pw");
         d().dur = 5;
     }
-    void show()
-    {
-        m_requests->clear();
-        openPage(Btn_Network_Ddns);
-        // the page's own request, 100 ms after show
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (const QList<QVariant>& r : *m_requests)
-                    if (r[0].toInt() == Act_InfoDdns) return true;
-                return false;
-            },
-            2000));
-    }
+    void show() { openAwaiting(Btn_Network_Ddns, Act_InfoDdns); }
 };
 
 TEST_F(SetupDdnsTest, EachTypeTextEnablesItsFields)

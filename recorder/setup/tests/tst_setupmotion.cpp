@@ -45,16 +45,11 @@ public:
 
 using SequenceCase = RequestSequence<SetupMotionTest>;
 
-class MotionSequence : public SetupMotionTest, public testing::WithParamInterface<SequenceCase>
-{
-};
+using MotionSequence = SequenceTest<SetupMotionTest>;
 
 TEST_P(MotionSequence, SendsInOrder)
 {
-    open();
-    zoneRequests();
-    GetParam().act(*this);
-    EXPECT_EQ(zoneRequests(), GetParam().expected);
+    runRow();
 }
 
 const SequenceCase kSequences[] = {

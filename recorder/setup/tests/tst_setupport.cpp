@@ -22,40 +22,14 @@
 namespace
 {
 
-class SetupPortTest : public SetupFixture
+class SetupPortTest : public NetSetupFixture
 {
 protected:
-    void SetUp() override
-    {
-        SetupFixture::SetUp();
-        // the device start the shown main window runs (it registers the network notices) is over
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready != 0; }, 5000));
-        waitRun();
-    }
-    // Brings the activation back from a closed keyboard (the offscreen platform does not).
-    void activate()
-    {
-        QApplication::setActiveWindow(m_main.get());
-        settle();
-    }
     TSetupPort* page() { return SetupFixture::page<TSetupPort>(Btn_Network_Port); }
     NetPortProp& p() { return edit<NetPortProp>(IDX_PROP_NETPORT); }
     TEdit* ed(int id) { return page()->m_edits[size_t(id)]; }
     QString status() { return page()->m_status->text(); }
-    TVKeyNumboard* keypad() { return static_cast<TVKeyNumboard*>(g_obj.numboard); }
-    void show()
-    {
-        m_requests->clear();
-        openPage(Btn_Network_Port);
-        // the page's own request, 100 ms after show
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (const QList<QVariant>& r : *m_requests)
-                    if (r[0].toInt() == Act_InfoUpnp) return true;
-                return false;
-            },
-            2000));
-    }
+    void show() { openAwaiting(Btn_Network_Port, Act_InfoUpnp); }
     void type(int edit, const QString& text, bool ok = true)
     {
         QTest::mouseClick(ed(edit), Qt::LeftButton);

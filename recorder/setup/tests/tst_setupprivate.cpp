@@ -53,16 +53,11 @@ public:
 
 using SequenceCase = RequestSequence<SetupPrivateTest>;
 
-class PrivateSequence : public SetupPrivateTest, public testing::WithParamInterface<SequenceCase>
-{
-};
+using PrivateSequence = SequenceTest<SetupPrivateTest>;
 
 TEST_P(PrivateSequence, SendsInOrder)
 {
-    open();
-    zoneRequests();
-    GetParam().act(*this);
-    EXPECT_EQ(zoneRequests(), GetParam().expected);
+    runRow();
 }
 
 const SequenceCase kSequences[] = {

@@ -170,6 +170,16 @@ TEST_F(SetupSlogTest, ShowsTheNewestPageOfTheLogAndRefreshReloads)
     settle();
     EXPECT_EQ(p->m_page, 0);
     EXPECT_TRUE(lines().front().startsWith("00001:["));
+
+    // a capacity outside 1-99 asks no page
+    for (int capacity : {0, -1, 100}) {
+        SCOPED_TRACE(capacity);
+        takeRequests();
+        emit p->sg_action(Act_LogInit, capacity, 0);
+        settle();
+        EXPECT_EQ(takeCodes(), (std::vector<int>{Act_LogInit}));
+        EXPECT_EQ(p->m_pages, 0);
+    }
 }
 
 TEST_F(SetupSlogTest, KeysMoveBetweenTheListAndTheButtons)

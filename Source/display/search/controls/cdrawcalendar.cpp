@@ -5,6 +5,7 @@
 #include "win/clock.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -135,6 +136,33 @@ void CDrawCalendar::layout()
     const int aw = static_cast<int>(2.5 * s);
     m_left = QRect(m_gridLeft, 3, aw, 14);
     m_right = QRect(m_gridRight - aw, 3, aw, 14);
+}
+
+QString CDrawCalendar::title() const
+{
+    const int month = qBound(1, m_shown.month(), 12);
+    return QStringLiteral("%1 %2").arg(m_shown.year()).arg(QLatin1String(kMonths[month - 1]));
+}
+
+QFont CDrawCalendar::titleFont() const
+{
+    // the stand-in for the title face runs wider than it; narrowed, the title stays clear of the arrows
+    QFont f = m_titleFont;
+    const int centre = 10 + width() / 2;
+    const int room = 2 * qMin(centre - m_left.right() - 3, m_right.left() - 3 - centre);
+    const QString text = title();
+    int stretch = f.stretch() > 0 ? f.stretch() : 100;
+    for (int advance = QFontMetrics(f).horizontalAdvance(text); room > 0 && advance > room && stretch > 50;
+         advance = QFontMetrics(f).horizontalAdvance(text)) {
+        stretch = qMin(stretch - 1, stretch * room / advance);
+        f.setStretch(stretch);
+    }
+    return f;
+}
+
+QRect CDrawCalendar::titleRect() const
+{
+    return QFontMetrics(titleFont()).boundingRect(QRect(10, 0, width(), 20), Qt::AlignCenter, title());
 }
 
 void CDrawCalendar::resizeEvent(QResizeEvent*)
@@ -295,11 +323,9 @@ void CDrawCalendar::paintEvent(QPaintEvent*)
         }
     }
 
-    p.setFont(m_titleFont);
+    p.setFont(titleFont());
     p.setPen(col(m_titleText));
-    const int month = qBound(1, m_shown.month(), 12);
-    p.drawText(QRect(10, 0, width(), 20), Qt::AlignCenter,
-               QStringLiteral("%1 %2").arg(m_shown.year()).arg(QLatin1String(kMonths[month - 1])));
+    p.drawText(QRect(10, 0, width(), 20), Qt::AlignCenter, title());
 
     p.setFont(m_weekFont);
     const int weekBottom = m_gridTop - 2;

@@ -48,6 +48,10 @@ public:
     QRect leftArrowRect() const { return m_left; }
     QRect rightArrowRect() const { return m_right; }
     QRect hoverRect() const { return m_hover; }
+    // "2026 Dec": the year and the month's abbreviation; its font and where it is drawn
+    QString title() const;
+    QFont titleFont() const;
+    QRect titleRect() const;
     int fontSize() const { return m_fontSize; }
     // the item a point hits: a marked day of the shown month, an arrow, or None (always None while picking is off)
     int hitTest(const QPoint& pt) const;

@@ -9,13 +9,7 @@ protected:
     void SetUp() override
     {
         SearchFixture::SetUp();
-        open(4);
-        PackedTime t;
-        packTime(st(2024, 3, 5), t);
-        pane->setCurrentDateTime(t);
-        pane->m_visibleMask = 0xF;
-        pane->m_division = 4;
-        pane->LayoutDisplays(0xF);
+        openOnDay(4, 0xF);
         pane->m_playActionSpy = [this](uint32_t mask, const std::u16string& action) {
             actions.emplace_back(mask, action);
         };

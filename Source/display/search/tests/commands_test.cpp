@@ -8,6 +8,7 @@
 #include "display/search/panecalendar.h"
 #include "display/search/panetimeline.h"
 #include "searchfixture.h"
+#include "skelvra/widgetwindow.h"
 #include "win/namedlock.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <cstring>
+#include <set>
 
 namespace
 {
@@ -669,6 +671,45 @@ TEST_F(ExportTest, PrintWithoutAPrinterSaysSo)
     cmd->m_printDialog = [] { return -1; };
     cmd->OnCommand(kIdPrint);
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+// ---- layout on the PC skin ----
+
+// Every shown control, the video area and the drawn indicators lie inside the pane and apart from each other, at the
+// smallest size the host gives the pane, at the design size and on a large screen, with the time line at the day and
+// at the hour (with its scroll bar).
+TEST_F(CommandsTest, OnThePcSkinEveryControlLiesInsideThePaneApartFromTheOthers)
+{
+    DisplayLibrary& lib = displayLibrary();
+    lib.moduleFolder = QStringLiteral(DVR_PC_DIR).toStdU16String();
+    lib.imageIni = lib.moduleFolder + u"/Oxwyn.Image.q7c.ini";
+    lib.displayIni = lib.moduleFolder + u"/Oxwyn.Display.ini";
+    openPane(20);
+    pane->showChannelButtons();
+    QWidget* w = pane->window();
+    w->window()->show(); // a hidden window gets no size events
+    std::set<QWidget*> displays;
+    for (int i = 0; i < pane->displayCount(); ++i) displays.insert(wnd::widgetOf(pane->displayForChannel(i)->GetHwnd()));
+    for (const QSize size : {QSize(1000, 720), QSize(1024, 768), QSize(1920, 1080)}) {
+        for (int level : {0, 1}) {
+            w->resize(size);
+            pump();
+            cmd->applyLevel(level, false);
+            EXPECT_EQ(paneLayoutFaults(w, pane->videoArea(),
+                                       {{QStringLiteral("mode"), pane->modeRect()},
+                                        {QStringLiteral("speed"), pane->speedRect()}},
+                                       displays),
+                      std::vector<std::string>{})
+                << size.width() << "x" << size.height() << " level " << level;
+        }
+    }
+    // the calendar's title clear of its arrows in every month
+    CDrawCalendar* c = cal();
+    for (int m = 1; m <= 12; ++m) {
+        c->setDate(QDate(2026, m, 28));
+        EXPECT_FALSE(c->titleRect().intersects(c->leftArrowRect())) << m;
+        EXPECT_FALSE(c->titleRect().intersects(c->rightArrowRect())) << m;
+    }
 }
 
 } // namespace

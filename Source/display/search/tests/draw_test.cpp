@@ -24,14 +24,7 @@ public:
     void SetUp() override
     {
         SearchFixture::SetUp();
-        open(4);
-        PackedTime t;
-        packTime(st(2024, 3, 5), t);
-        pane->setCurrentDateTime(t);
-        pane->setSearchMode(254);
-        pane->m_division = 4;
-        pane->m_visibleMask = 0x3;
-        pane->LayoutDisplays(0x3);
+        openOnDay(4, 0x3, 254);
     }
     // a picture of channel at t
     void picture(int channel, const SYSTEMTIME& t)

@@ -1,61 +1,21 @@
 // The search pane against the simulated recorder's network service (net=on) through the real connector, engine,
 // codec and scaler loaded from the module folder: start-up date search, a day's spans, a goto and play.
-#include "libdal/dal.h"
 #include "libdal/dalsim.h"
-#include "sandbox.h"
-#include "searchfixture.h"
-
-#include <QDir>
-#include <QFile>
+#include "searchendtoend.h"
 
 namespace
 {
 
-class SearchEndToEnd : public SearchFixture
+class SearchEndToEnd : public SearchEndToEndFixture
 {
 public:
     void SetUp() override
     {
-        SearchFixture::SetUp();
-        const QString root = m_root.path() + QStringLiteral("/dvr-root");
-        for (const char* dir : {"dvr", "tmp", "backup", "var/volatile"}) QDir(root).mkpath(dir);
-        qputenv("DVR_ROOT", QFile::encodeName(root));
-        QFile ini(root + QStringLiteral("/dvr/dalsim.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("cameras=16\nnet=on\nnet_port=0\n");
-        ini.close();
-        dalsim::reset();
-        dalsim::setTickInterval(3600 * 1000);
-        dalsim::setClock(localTime(2026, 12, 17, 12, 0, 0));
-        ASSERT_EQ(DalInit(), 0);
-        DalSetUserInfo(0, "admin", "s3cret", 31, 0xFFFF, 0xFFFF);
-        ASSERT_EQ(DalStart(), 0);
-        ASSERT_GT(dalsim::netPort(), 0);
-        for (const char* f :
-             {"Oxwyn.Search.Link.so", "Velnor.Playback.so", "Kiocp.so", "Brantle.so", "Kescale.so", "Pendrel.so"})
-            ASSERT_TRUE(installFromPc(QString::fromLatin1(f))) << f;
+        SearchEndToEndFixture::SetUp();
+        if (HasFatalFailure()) return;
         const int day = dalsim::storeDayId(2026, 12, 10);
         ASSERT_GT(day, 0);
         ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 15, 1u << 2, false));
-
-        pane->connector() = CSearchConnectorLibrary{}; // the real one, from the module folder
-        pane->m_serverType = 1;
-        pane->m_address = u"127.0.0.1";
-        pane->m_port = dalsim::netPort();
-        pane->m_userId = u"admin";
-        pane->setPassword(u"s3cret");
-        pane->m_hostReady = true;
-    }
-    void TearDown() override
-    {
-        if (HasFailure())
-            for (auto& [level, line] : LogLines::lines()) std::fprintf(stderr, "%d %s\n", level, qPrintable(line));
-        pane.reset();
-        DalStop();
-        DalExit();
-        dalsim::reset();
-        qunsetenv("DVR_ROOT");
-        SearchFixture::TearDown();
     }
 };
 

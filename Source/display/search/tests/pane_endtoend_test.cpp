@@ -8,24 +8,22 @@
 #include "display/search/cpanecommands.h"
 #include "display/search/panecalendar.h"
 #include "display/search/panetimeline.h"
-#include "libdal/dal.h"
-#include "libdal/dalsim.h"
-#include "sandbox.h"
-#include "searchfixture.h"
+#include "searchendtoend.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 
 namespace
 {
 
-class PaneEndToEnd : public SearchFixture
+class PaneEndToEnd : public SearchEndToEndFixture
 {
 public:
+    PaneEndToEnd() : SearchEndToEndFixture("history=30\n") {}
     void SetUp() override
     {
-        SearchFixture::SetUp();
+        SearchEndToEndFixture::SetUp();
+        if (HasFatalFailure()) return;
         // the pane's own parts, not the recording ones
         pane->setCommands(nullptr);
         commands = nullptr;
@@ -34,43 +32,6 @@ public:
         pane->setTimeline(nullptr);
         timeline = nullptr;
         pane->setCommands(makePaneCommands(*pane));
-
-        const QString root = m_root.path() + QStringLiteral("/dvr-root");
-        for (const char* dir : {"dvr", "tmp", "backup", "var/volatile"}) QDir(root).mkpath(dir);
-        qputenv("DVR_ROOT", QFile::encodeName(root));
-        QFile ini(root + QStringLiteral("/dvr/dalsim.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("cameras=16\nnet=on\nnet_port=0\nhistory=30\n");
-        ini.close();
-        dalsim::reset();
-        dalsim::setTickInterval(3600 * 1000);
-        dalsim::setClock(localTime(2026, 12, 17, 12, 0, 0));
-        ASSERT_EQ(DalInit(), 0);
-        DalSetUserInfo(0, "admin", "s3cret", 31, 0xFFFF, 0xFFFF);
-        ASSERT_EQ(DalStart(), 0);
-        ASSERT_GT(dalsim::netPort(), 0);
-        for (const char* f :
-             {"Oxwyn.Search.Link.so", "Velnor.Playback.so", "Kiocp.so", "Brantle.so", "Kescale.so", "Pendrel.so"})
-            ASSERT_TRUE(installFromPc(QString::fromLatin1(f))) << f;
-
-        pane->connector() = CSearchConnectorLibrary{}; // the real one, from the module folder
-        pane->m_serverType = 1;
-        pane->m_address = u"127.0.0.1";
-        pane->m_port = dalsim::netPort();
-        pane->m_userId = u"admin";
-        pane->setPassword(u"s3cret");
-        pane->m_hostReady = true;
-    }
-    void TearDown() override
-    {
-        if (HasFailure())
-            for (auto& [level, line] : LogLines::lines()) std::fprintf(stderr, "%d %s\n", level, qPrintable(line));
-        pane.reset();
-        DalStop();
-        DalExit();
-        dalsim::reset();
-        qunsetenv("DVR_ROOT");
-        SearchFixture::TearDown();
     }
     CPaneCommands& cmd() { return dynamic_cast<CPaneCommands&>(pane->commands()); }
     CDrawCalendar* cal() { return dynamic_cast<CSearchCalendar*>(pane->calendar())->control(); }

@@ -27,14 +27,7 @@ public:
     {
         SearchFixture::SetUp();
         win::setClock(&clock);
-        open(4);
-        PackedTime t;
-        packTime(st(2024, 3, 5), t);
-        pane->setCurrentDateTime(t);
-        pane->setSearchMode(254);
-        pane->m_division = 1;
-        pane->m_visibleMask = 1;
-        pane->LayoutDisplays(1);
+        openOnDay(1, 1, 254);
     }
     void TearDown() override
     {

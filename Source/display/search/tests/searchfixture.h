@@ -190,32 +190,6 @@ struct RecordingCommands : IPaneCommands {
     }
 };
 
-inline SYSTEMTIME st(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
-{
-    SYSTEMTIME t{};
-    t.wYear = static_cast<WORD>(y);
-    t.wMonth = static_cast<WORD>(mo);
-    t.wDay = static_cast<WORD>(d);
-    t.wHour = static_cast<WORD>(h);
-    t.wMinute = static_cast<WORD>(mi);
-    t.wSecond = static_cast<WORD>(s);
-    t.wMilliseconds = static_cast<WORD>(ms);
-    return t;
-}
-
-inline double julian(const SYSTEMTIME& t)
-{
-    wire::WallTime w;
-    w.year = t.wYear;
-    w.month = t.wMonth;
-    w.day = t.wDay;
-    w.hour = t.wHour;
-    w.minute = t.wMinute;
-    w.second = t.wSecond;
-    w.msec = t.wMilliseconds;
-    return wire::julianFromWallMs(wire::wallMs(w));
-}
-
 // One session of an answer: its id, type, count and dates.
 struct AnswerSession {
     int id;
@@ -230,7 +204,7 @@ inline std::u16string daysAnswer(const char* root, const std::vector<AnswerSessi
     std::string x = std::string("<") + root + "><Product id='1'>";
     for (const AnswerSession& s : sessions) {
         std::vector<double> jd;
-        for (const SYSTEMTIME& t : s.dates) jd.push_back(julian(t));
+        for (const SYSTEMTIME& t : s.dates) jd.push_back(toJulian(t));
         x += "<Session id='" + std::to_string(s.id) + "' type='" + s.type + "' count='" +
              std::to_string(s.count < 0 ? static_cast<int>(s.dates.size()) : s.count) + "'";
         if (s.event >= 0) x += " event='" + std::to_string(s.event) + "'";
@@ -293,17 +267,20 @@ public:
         connector.session.state = 3;
         pane->buildGrid(&connector.session);
     }
+    // the pane open on 2024-03-05 with `division` cells showing the channels of `visible`, in a search mode if given
+    void openOnDay(int division, uint32_t visible, int searchMode = -1)
+    {
+        open(4);
+        PackedTime t;
+        packTime(st(2024, 3, 5), t);
+        pane->setCurrentDateTime(t);
+        if (searchMode >= 0) pane->setSearchMode(searchMode);
+        pane->m_division = division;
+        pane->m_visibleMask = visible;
+        pane->LayoutDisplays(visible);
+    }
     // runs the window thread's messages (posted ones included)
     void pump() { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
-    bool until(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20))
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
     std::vector<VQCommand> queuedRequests()
     {
         std::vector<VQCommand> out;
@@ -313,12 +290,7 @@ public:
         }
         return out;
     }
-    bool logged(const QString& line, int level = -1) const
-    {
-        for (auto& [l, text] : LogLines::lines())
-            if (text == line && (level < 0 || l == level)) return true;
-        return false;
-    }
+    static bool logged(const QString& line, int level = -1) { return LogLines::contains(line, level); }
     // puts spans straight into a channel's list
     void addSpans(int channel, const std::vector<std::pair<SYSTEMTIME, SYSTEMTIME>>& spans)
     {

@@ -1,10 +1,9 @@
 // The live pane as the web-page control uses it: the real library, connector, engine, codec and renderer loaded
 // from the module folder, against the simulated recorder's network service (net=on).
-#include "libdal/dal.h"
-#include "libdal/dalsim.h"
 #include "live/liveexports.h"
+#include "panedisplays.h"
 #include "pcsandbox.h"
-#include "sandbox.h"
+#include "simrecorder.h"
 #include "skelvra/widgetwindow.h"
 #include "win/loader.h"
 
@@ -16,11 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <chrono>
-#include <functional>
 #include <vector>
-
-using namespace std::chrono_literals;
 
 namespace
 {
@@ -55,21 +50,8 @@ protected:
     void SetUp() override
     {
         PcSandbox::SetUp();
-        const QString root = m_root.path() + QStringLiteral("/dvr-root");
-        for (const char* dir : {"dvr", "tmp", "backup", "var/volatile"}) QDir(root).mkpath(dir);
-        qputenv("DVR_ROOT", QFile::encodeName(root));
-        QFile ini(root + QStringLiteral("/dvr/dalsim.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("cameras=16\nnet=on\nnet_port=0\n");
-        ini.close();
-        dalsim::reset();
-        dalsim::setTickInterval(3600 * 1000);
-        dalsim::setClock(localTime(2026, 12, 17, 12, 0, 0));
-        ASSERT_EQ(DalInit(), 0);
-        DalSetUserInfo(0, "admin", "s3cret", 31, 0xFFFF, 0xFFFF);
-        ASSERT_EQ(DalStart(), 0);
-        port = dalsim::netPort();
-        ASSERT_GT(port, 0);
+        ASSERT_TRUE(recorder.start(m_root.path()));
+        port = recorder.port;
         for (const char* f :
              {"Oxwyn.Live.Display.so", "Oxwyn.Live.Link.so", "Velnor.Live.so", "Velnor.Live.Q7C.Quomb.so", "Brantle.so",
               "Kescale.so", "Skelvra_VS2010.so", "Oxwyn.Image.q7c.ini", "Oxwyn.Image.ini", "Oxwyn.String.ini",
@@ -94,31 +76,12 @@ protected:
         if (library) FreeLibrary(library);
         if (renderer) FreeLibrary(renderer);
         host.reset();
-        DalStop();
-        DalExit();
-        dalsim::reset();
-        qunsetenv("DVR_ROOT");
+        recorder.stop();
         QDir::setCurrent(m_savedCurrent);
         PcSandbox::TearDown();
     }
-    bool until(const std::function<bool()>& done, std::chrono::seconds limit = 20s)
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
-    // the pane's visible displays, as the renderer's windows
-    std::vector<QWidget*> shownDisplays(QWidget* pane) const
-    {
-        std::vector<QWidget*> out;
-        for (QWidget* w : pane->findChildren<QWidget*>())
-            if (w->isVisible() && w->parentWidget() == pane && wnd::hwndOf(w) && w->width() > 100) out.push_back(w);
-        return out;
-    }
 
+    SimRecorder recorder;
     int port = 0;
     HMODULE library = nullptr, renderer = nullptr;
     LiveCreateProc create = nullptr;

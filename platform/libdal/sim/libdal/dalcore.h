@@ -187,5 +187,10 @@ std::vector<std::pair<int, int>> recordingChanges(bool recording, int cameras);
 
 // Forgets the network side's state and its pending test answers (simnet.cpp).
 void resetNet();
+// The device clock (DalSysGetTime's) in ms since 1970, from one reading (simnet.cpp).
+int64_t deviceNowMs();
+// Audio inputs of a board of `cameras` (the first cameras have them): min(cameras, 4), or `audios=N` of the
+// settings file (0 up to the cameras), read at each call (dal.cpp).
+int boardAudios(int cameras);
 
 } // namespace dal

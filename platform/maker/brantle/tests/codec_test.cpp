@@ -1,6 +1,7 @@
 // Brantle's JPEG and G.711 decoding and Kescale's IYUV conversion, through their exports as the connectors bind
 // them.
 #include "maker/brantle.h"
+#include "maker/brantlejpeg.h"
 #include "maker/kescale.h"
 #include "win/records.h"
 
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include <dlfcn.h>
-#include <jpeglib.h>
 
 namespace
 {
@@ -29,29 +29,7 @@ std::vector<uint8_t> jpeg()
     std::vector<uint8_t> gray(w * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) gray[size_t(y * w + x)] = x < w / 2 ? 16 : 235;
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = w;
-    c.image_height = h;
-    c.input_components = 1;
-    c.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = &gray[size_t(c.next_scanline) * w];
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    std::vector<uint8_t> bytes(out, out + size);
-    free(out);
-    jpeg_destroy_compress(&c);
-    return bytes;
+    return encodeJpeg(gray, w, h, 1, 95);
 }
 
 struct Brantle : testing::Test {

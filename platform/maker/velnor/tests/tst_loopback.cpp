@@ -1,5 +1,5 @@
 // The engines against the simulated device layer's network service over loopback: logins, server list, live
-// pictures and events, playback of a seeded minute, remote setup and files, malformed frames.
+// pictures, sound and events, playback of a seeded minute, remote setup and files, malformed frames.
 #include "velnor.h"
 
 #include "libdal/dal.h"
@@ -18,7 +18,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -58,6 +60,21 @@ struct Frame {
     bool jpeg;
 };
 
+struct Sound {
+    int camera;
+    int64_t wallMs;
+    AudioFrameHeader head;
+    int peak; // of the decoded samples
+};
+
+// G.711 mu-law to a 16-bit sample.
+int fromMuLaw(uint8_t b)
+{
+    b = uint8_t(~b);
+    const int t = (((b & 0x0F) << 3) + 0x84) << ((b & 0x70) >> 4);
+    return b & 0x80 ? 0x84 - t : t - 0x84;
+}
+
 // What a delegate received, for either engine kind; waits on a condition, never sleeps.
 class Record
 {
@@ -76,6 +93,14 @@ public:
         const bool jpeg = h->length > 4 && p[0] == 0xFF && p[1] == 0xD8 && h->compress == kCompressJpeg;
         const uint64_t ft = uint64_t(h->time.high) << 32 | h->time.low;
         add([&] { frames.push_back({(*keys)[1], wire::wallMsFromFileTime(ft), h->width, h->height, jpeg}); });
+    }
+    void audio(const int32_t (*keys)[2], const AudioFrameHeader* h, const void* data)
+    {
+        const auto* p = static_cast<const uint8_t*>(data);
+        int peak = 0;
+        for (int i = 0; i < h->length; ++i) peak = std::max(peak, std::abs(fromMuLaw(p[i])));
+        const uint64_t ft = uint64_t(h->time.high) << 32 | h->time.low;
+        add([&] { sounds.push_back({(*keys)[1], wire::wallMsFromFileTime(ft), *h, peak}); });
     }
     void event(const LiveEventRecord* e)
     {
@@ -116,6 +141,7 @@ public:
     std::vector<int> statuses;
     std::vector<Reply> replies;
     std::vector<Frame> frames;
+    std::vector<Sound> sounds;
     std::vector<LiveEventRecord> events;
     std::vector<std::string> notes;
 
@@ -144,7 +170,10 @@ public:
     {
         return rec.video(k, h, d), 1;
     }
-    Result OnAudio(int32_t, const int32_t (*)[2], const AudioFrameHeader*, const void*) override { return kOk; }
+    Result OnAudio(int32_t, const int32_t (*k)[2], const AudioFrameHeader* h, const void* d) override
+    {
+        return rec.audio(k, h, d), kOk;
+    }
     Record& rec;
 };
 
@@ -437,6 +466,90 @@ TEST_F(Loopback, LivePicturesFromFourCamerasAndEvents)
         EXPECT_EQ(rec.events[1].type, 0);
         return 0;
     });
+}
+
+TEST_F(Loopback, LivePicturesCarryTheirCaptureTime)
+{
+    Record& rec = record();
+    auto* e = live(rec, "admin", "s3cret");
+    ASSERT_TRUE(e && loggedIn(rec));
+    ASSERT_EQ(e->Request(0, u"LiveVideo",
+                         u"<Product id='0'><Session id='0' recv='1'/><Session id='7' recv='1'/>"
+                         u"</Product>"),
+              kOk);
+    // over a second of pictures (30 a second): a time that went back at a second's turn would show
+    ASSERT_TRUE(rec.wait(
+        [&] {
+            std::map<int, int> per;
+            for (const Frame& f : rec.frames) ++per[f.camera];
+            return per[0] >= 40 && per[7] >= 40;
+        },
+        20s));
+    // the device clock stands at noon in these tests
+    const int64_t now = wire::wallMs({2026, 12, 17, 12, 0, 0, 0});
+    rec.locked([&] {
+        std::map<int, int64_t> last;
+        for (const Frame& f : rec.frames) {
+            EXPECT_LE(std::abs(f.wallMs - now), 5000) << wire::timeText(wire::wallFromMs(f.wallMs), true);
+            EXPECT_GE(f.wallMs, last.count(f.camera) ? last[f.camera] : 0) << f.camera;
+            last[f.camera] = f.wallMs;
+        }
+        return 0;
+    });
+}
+
+TEST_F(Loopback, LiveSoundOnlyForAskedCamerasWithAnAudioInput)
+{
+    // cameras 0 to 3 have audio inputs (four by default)
+    Record& rec = record();
+    auto* e = live(rec, "admin", "s3cret");
+    ASSERT_TRUE(e && loggedIn(rec));
+    Record& viewer = record();
+    auto* v = live(viewer, "viewer", "viewpw");
+    ASSERT_TRUE(v && loggedIn(viewer));
+    // camera 2 is not the viewer's
+    v->Request(0, u"LiveAudio", u"<Product id='0'><Session id='2' recv='1'/></Product>");
+    EXPECT_EQ(viewer.answer("LiveAudio").result, "NotSupported");
+
+    e->Request(0, u"LiveAudio", u"<Product id='0'><Session id='1' recv='1'/><Session id='6' recv='1'/></Product>");
+    EXPECT_EQ(rec.answer("LiveAudio").result, "Success");
+    // under the record's lock
+    const auto count = [](const Record& r, int cam) {
+        return std::count_if(r.sounds.begin(), r.sounds.end(), [&](const Sound& x) { return x.camera == cam; });
+    };
+    // a second has 40 packets of tone and 10 of silence
+    ASSERT_TRUE(rec.wait([&] { return rec.sounds.size() >= 12; }, 20s));
+    const int64_t now = wire::wallMs({2026, 12, 17, 12, 0, 0, 0});
+    rec.locked([&] {
+        int64_t last = 0;
+        for (const Sound& x : rec.sounds) {
+            EXPECT_EQ(x.camera, 1);
+            EXPECT_EQ(x.head.format, wire::kAudioMuLaw);
+            EXPECT_EQ(x.head.rate, 8000);
+            EXPECT_EQ(x.head.channels, 1);
+            EXPECT_EQ(x.head.bits, 8);
+            EXPECT_EQ(x.head.length, 160); // 20 ms
+            EXPECT_LE(std::abs(x.wallMs - now), 5000);
+            EXPECT_GE(x.wallMs, last);
+            last = x.wallMs;
+        }
+        EXPECT_TRUE(std::any_of(rec.sounds.begin(), rec.sounds.end(), [](const Sound& x) { return x.peak > 4000; }));
+        return 0;
+    });
+
+    // off for camera 1: nothing of it after the answer; camera 6 sounds once the board has eight inputs
+    writeFile("/dvr/dalsim.ini", "cameras=16\nnet=on\nnet_port=0\naudios=8\n");
+    rec.locked([&] { return rec.replies.clear(), 0; });
+    e->Request(0, u"LiveAudio", u"<Product id='0'><Session id='1' recv='0'/><Session id='6' recv='1'/></Product>");
+    EXPECT_EQ(rec.answer("LiveAudio").result, "Success");
+    const auto ones = rec.locked([&] { return count(rec, 1); });
+    ASSERT_TRUE(rec.wait([&] { return count(rec, 6) >= 5; }, 20s));
+    rec.locked([&] {
+        EXPECT_EQ(count(rec, 1), ones);
+        EXPECT_EQ(count(rec, 0), 0);
+        return 0;
+    });
+    EXPECT_TRUE(viewer.locked([&] { return viewer.sounds.empty(); }));
 }
 
 TEST_F(Loopback, LiveRequestsBeyondTheRightsAreRefused)

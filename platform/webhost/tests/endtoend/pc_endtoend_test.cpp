@@ -2,27 +2,43 @@
 // as a process of its own; the web-page control found through the registry file, shown and scripted by the page
 // (the host's own code, and the oxwyn-host program), with the real display libraries, connectors, engines, codec and
 // renderer in a module folder.
+#include "KZRemoteBackup/ckzremotebackupapp.h"
+#include "KZRemoteBackup/ckzremotebackupdlg.h"
+#include "KZRemoteBackup/cremoteaccesslibrary.h"
+#include "KZRemoteBackup/drives.h"
+#include "display/cbuttonctrl.h"
+#include "display/search/controls/cdrawcalendar.h"
+#include "display/search/controls/ctimelinectrl.h"
 #include "pagehost.h"
 #include "pagescript.h"
+#include "panedisplays.h"
 #include "pcsandbox.h"
 #include "skelvra/widgetwindow.h"
 #include "win/loader.h"
+#include "win/namedlock.h"
 #include "win/profile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 namespace
 {
@@ -178,15 +194,6 @@ protected:
             if (w != live) return w;
         return nullptr;
     }
-    // the pane's visible displays: the renderer's windows
-    static std::vector<QWidget*> shownDisplays(QWidget* pane)
-    {
-        std::vector<QWidget*> out;
-        if (!pane) return out;
-        for (QWidget* w : pane->findChildren<QWidget*>())
-            if (w->isVisible() && w->parentWidget() == pane && wnd::hwndOf(w) && w->width() > 100) out.push_back(w);
-        return out;
-    }
 
     QString m_dvrRoot;
     QString m_savedCurrent;
@@ -195,6 +202,113 @@ protected:
     std::unique_ptr<PageHost> m_host;
     QTimer m_closer;
     QStringList m_dialogs; // the modal dialogs that showed: title, and a message box's text
+};
+
+// ---- the panes' own controls and the tools they start ----
+
+// the search pane's buttons (their control ids)
+constexpr int kSearchPause = 15103;
+constexpr int kSearchPlay = 15104;
+constexpr int kSearchSave = 15301;
+
+// A pane's control of a class of the display library. The library keeps its classes to itself: the control is found
+// by its object and class name and read through this program's copy of the same code.
+template <class T> T* paneControl(QWidget* pane, const char* objectName, const char* className)
+{
+    QWidget* w = pane ? pane->findChild<QWidget*>(QLatin1String(objectName)) : nullptr;
+    return w && w->inherits(className) ? static_cast<T*>(w) : nullptr;
+}
+
+CButtonCtrl* paneButton(QWidget* pane, int id)
+{
+    for (QAbstractButton* b : pane->findChildren<QAbstractButton*>())
+        if (b->inherits("CButtonCtrl") && static_cast<CButtonCtrl*>(b)->id() == id) return static_cast<CButtonCtrl*>(b);
+    return nullptr;
+}
+
+// the children of this process that run program (the tools its panes started), by id
+std::vector<pid_t> toolProcesses(const QString& program)
+{
+    std::vector<pid_t> out;
+    const QByteArray self = QByteArray::number(::getpid());
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const pid_t pid = name.toInt(&isNumber);
+        if (!isNumber) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        // "pid (name) state ppid ..."
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 2 || fields[1] != self) continue;
+        if (QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) == program) out.push_back(pid);
+    }
+    return out;
+}
+
+QStringList commandLineOf(pid_t pid)
+{
+    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList out;
+    for (const QByteArray& a : f.readAll().split('\0')) out << QString::fromUtf8(a);
+    if (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
+    return out;
+}
+
+// The tools started during a case are ended (by their ids) when it leaves.
+class ToolsEnd
+{
+public:
+    explicit ToolsEnd(QString program) : m_program(std::move(program)) {}
+    ~ToolsEnd() { endAll(); }
+    bool endAll() const
+    {
+        for (pid_t pid : toolProcesses(m_program)) ::kill(pid, SIGTERM);
+        return QTest::qWaitFor([&] { return toolProcesses(m_program).empty(); }, 20000);
+    }
+
+private:
+    QString m_program;
+};
+
+// The program oxwyn-host as the page, offscreen, saying what it sees on its standard output.
+class HostProgram
+{
+public:
+    HostProgram(const QString& program, const QStringList& args)
+    {
+        m_process.setProcessEnvironment(childEnvironment(QProcessEnvironment::systemEnvironment()));
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(program, QStringList{QStringLiteral("--report")} + args);
+    }
+    ~HostProgram()
+    {
+        if (m_process.state() == QProcess::NotRunning) return;
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+    QProcess& process() { return m_process; }
+    // waits for a line of its report (or its end)
+    bool saw(const char* line)
+    {
+        return QTest::qWaitFor(
+                   [&] {
+                       m_out += m_process.readAllStandardOutput();
+                       return m_out.contains(line) || m_process.state() == QProcess::NotRunning;
+                   },
+                   20000) &&
+               m_out.contains(line);
+    }
+    const QByteArray& out()
+    {
+        m_out += m_process.readAllStandardOutput();
+        return m_out;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_out;
 };
 
 } // namespace
@@ -222,24 +336,74 @@ TEST_F(PcEndToEnd, LivePicturesMoveOnTheFirstFourDisplays)
         << threadCount() << " threads, " << threadsBefore << " before";
 }
 
-TEST_F(PcEndToEnd, TheSearchButtonSwitchesToTheSearchPane)
+namespace
+{
+
+// The page, logged in, with the live pane's buttons and the search pane behind its search button.
+class PcPanesEndToEnd : public PcEndToEnd
+{
+protected:
+    // the suite's log, which the tools the panes start write too
+    QByteArray suiteLog() const
+    {
+        QFile log(homePath() + QStringLiteral("/.local/share/Pendrel/Pendrel.log"));
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+    // the live pane's visible button whose tool tip is the string of key
+    QAbstractButton* liveButton(QWidget* live, const char16_t* key) const
+    {
+        char16_t text[128] = {};
+        const std::u16string strings = modulePath(QStringLiteral("Oxwyn.String.ini"));
+        GetPrivateProfileStringW(u"LIVE_MAIN_STRING", key, u"", text, 128, strings.c_str());
+        const QString tip = QString::fromStdU16String(text);
+        if (tip.isEmpty()) return nullptr;
+        for (QAbstractButton* b : live->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->toolTip() == tip) return b;
+        return nullptr;
+    }
+    // the search pane shown through the live pane's search button
+    QWidget* openSearch(QWidget* live)
+    {
+        QAbstractButton* button = liveButton(live, u"LIVE_MAIN_SEARCH");
+        if (!button) {
+            ADD_FAILURE() << "no search button";
+            return nullptr;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return searchPane(live) && searchPane(live)->isVisible(); }, 20000)) {
+            ADD_FAILURE() << "the search pane does not show";
+            return nullptr;
+        }
+        return searchPane(live);
+    }
+    // the search pane plays forward from its play button (a click while the pane is busy is taken again)
+    bool play(QWidget* search)
+    {
+        CButtonCtrl* playButton = paneButton(search, kSearchPlay);
+        CButtonCtrl* pause = paneButton(search, kSearchPause);
+        if (!playButton || !pause) return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 30000) {
+            if (playButton->buttonEnabled()) QTest::mouseClick(playButton, Qt::LeftButton);
+            if (QTest::qWaitFor([&] { return pause->buttonEnabled(); }, 3000)) return true;
+        }
+        return false;
+    }
+    static bool searchBuilt() { return QFile::exists(QStringLiteral(DVR_PC_DIR "/Oxwyn.Search.Display.so")); }
+};
+
+} // namespace
+
+TEST_F(PcPanesEndToEnd, TheSearchButtonSwitchesToTheSearchPane)
 {
     if (!livePaneBuilt()) GTEST_SKIP() << "the live pane is a stand-in";
-    if (!QFile::exists(QStringLiteral(DVR_PC_DIR "/Oxwyn.Search.Display.so")))
-        GTEST_SKIP() << "the search display library is not built";
+    if (!searchBuilt()) GTEST_SKIP() << "the search display library is not built";
     QWidget* live = openLive();
     ASSERT_NE(live, nullptr);
-    char16_t text[128] = {};
-    const std::u16string strings = modulePath(QStringLiteral("Oxwyn.String.ini"));
-    GetPrivateProfileStringW(u"LIVE_MAIN_STRING", u"LIVE_MAIN_SEARCH", u"", text, 128, strings.c_str());
-    QAbstractButton* button = nullptr;
-    for (QAbstractButton* b : live->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->toolTip() == QString::fromStdU16String(text)) button = b;
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return searchPane(live) && searchPane(live)->isVisible(); }, 10000));
+    QWidget* search = openSearch(live);
+    ASSERT_NE(search, nullptr);
     EXPECT_FALSE(live->isVisible());
-    QWidget* search = searchPane(live);
     EXPECT_EQ(search->size(), control()->size().expandedTo(QSize(1000, 720)));
     // and back to the live pane, whose pictures come again
     SendMessageW(m_host->controlWindow(), UM_CHANGE_PANE, 1, 0);
@@ -248,43 +412,192 @@ TEST_F(PcEndToEnd, TheSearchButtonSwitchesToTheSearchPane)
     EXPECT_TRUE(m_dialogs.isEmpty()) << qPrintable(m_dialogs.join(QLatin1Char('/')));
 }
 
+TEST_F(PcPanesEndToEnd, TheSearchPaneMarksTheCalendarShowsTheSpansAndPlays)
+{
+    if (!livePaneBuilt()) GTEST_SKIP() << "the live pane is a stand-in";
+    if (!searchBuilt()) GTEST_SKIP() << "the search display library is not built";
+    QWidget* live = openLive();
+    ASSERT_NE(live, nullptr);
+    QWidget* search = openSearch(live);
+    ASSERT_NE(search, nullptr);
+    auto* calendar = paneControl<CDrawCalendar>(search, "calendar", "CDrawCalendar");
+    auto* timeline = paneControl<CTimelineCtrl>(search, "timeline", "CTimelineCtrl");
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_NE(timeline, nullptr);
+
+    // the month of the latest recorded day is marked: the recorder holds the 30 days before today
+    const auto markedDays = [&] {
+        int n = 0;
+        for (int d = 1; d <= 31; ++d) n += calendar->isMarked(d);
+        return n;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return markedDays() > 0; }, 40000));
+    const QDate today = QDate::currentDate();
+    const QDate month = calendar->shownMonth();
+    for (QDate d(month.year(), month.month(), 1); d.month() == month.month(); d = d.addDays(1))
+        EXPECT_TRUE(d < today.addDays(-30) || d >= today || calendar->isMarked(d.day())) << qPrintable(d.toString());
+
+    // the day's spans on the time line
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->barCount() > 0; }, 30000));
+
+    // play: the time line's cursor and the pictures move
+    ASSERT_TRUE(play(search));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->cursorSecond() >= 0; }, 30000));
+    const int first = timeline->cursorSecond();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timeline->cursorSecond() >= first + 2; }, 30000))
+        << first << " to " << timeline->cursorSecond();
+    const std::vector<QWidget*> cells = shownDisplays(search);
+    ASSERT_FALSE(cells.empty());
+    const QImage before = cells[0]->grab().toImage();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cells[0]->grab().toImage() != before; }, 20000));
+    EXPECT_TRUE(m_dialogs.isEmpty()) << qPrintable(m_dialogs.join(QLatin1Char('/')));
+}
+
+TEST_F(PcPanesEndToEnd, TheLivePanesSetupOpensTheRemoteSetupToolConnected)
+{
+    if (!livePaneBuilt()) GTEST_SKIP() << "the live pane is a stand-in";
+    const QString tool = moduleFolder() + QStringLiteral("/KZRemoteBackup");
+    ASSERT_TRUE(QFile::exists(tool));
+    const ToolsEnd end(tool);
+    QWidget* live = openLive();
+    ASSERT_NE(live, nullptr);
+    // the test's user is the one the pane offers the remote setup to
+    QAbstractButton* setup = liveButton(live, u"LIVE_MAIN_SETUP");
+    ASSERT_NE(setup, nullptr);
+    QTest::mouseClick(setup, Qt::LeftButton);
+    std::vector<pid_t> tools;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(tools = toolProcesses(tool)).empty(); }, 20000));
+    ASSERT_EQ(tools.size(), 1u);
+    // the password goes through the tool's standard input only
+    EXPECT_EQ(commandLineOf(tools[0]),
+              (QStringList{tool, QStringLiteral("/ip=127.0.0.1"), QStringLiteral("/port=%1").arg(m_port),
+                           QStringLiteral("/user=") + QLatin1String(kUser), QStringLiteral("/setup=true")}));
+    // logged in with it, the tool's setup window is connected to the recorder and has its pages
+    const auto logged = [&](const char* line) {
+        return QTest::qWaitFor([&] { return suiteLog().contains(line); }, 30000);
+    };
+    EXPECT_TRUE(logged("SetupNotify - Connect (0)")) << suiteLog().right(3000).constData();
+    EXPECT_TRUE(logged("SetupNotify - SetupLoad")) << suiteLog().right(3000).constData();
+    EXPECT_TRUE(end.endAll());
+}
+
+TEST_F(PcPanesEndToEnd, TheSearchPanesSaveBacksUpTheRepeatRange)
+{
+    if (!livePaneBuilt()) GTEST_SKIP() << "the live pane is a stand-in";
+    if (!searchBuilt()) GTEST_SKIP() << "the search display library is not built";
+    const QString tool = moduleFolder() + QStringLiteral("/KZRemoteBackup");
+    ASSERT_TRUE(QFile::exists(tool));
+    const ToolsEnd end(tool);
+    QWidget* live = openLive();
+    ASSERT_NE(live, nullptr);
+    QWidget* search = openSearch(live);
+    ASSERT_NE(search, nullptr);
+    auto* timeline = paneControl<CTimelineCtrl>(search, "timeline", "CTimelineCtrl");
+    ASSERT_NE(timeline, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->barCount() > 0; }, 40000));
+    ASSERT_TRUE(play(search));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->cursorSecond() >= 0; }, 30000));
+
+    CButtonCtrl* save = paneButton(search, kSearchSave);
+    ASSERT_NE(save, nullptr);
+    // a repeat range dragged with the right button around the play cursor pauses the play; save then starts the
+    // backup tool for the range (a drag or click while the pane is busy is made again)
+    std::vector<pid_t> tools;
+    for (int i = 0; i < 5 && tools.empty(); ++i) {
+        const int x = std::clamp(timeline->secondToX(timeline->cursorSecond()), 0, timeline->width() - 6);
+        const int y = timeline->rowTop(0) + 1;
+        QTest::mousePress(timeline, Qt::RightButton, Qt::NoModifier, QPoint(x, y));
+        QTest::mouseRelease(timeline, Qt::RightButton, Qt::NoModifier, QPoint(x + 5, y));
+        if (!QTest::qWaitFor([&] { return save->buttonEnabled(); }, 5000)) continue;
+        QTest::mouseClick(save, Qt::LeftButton);
+        if (QTest::qWaitFor([&] { return !(tools = toolProcesses(tool)).empty(); }, 5000)) break;
+    }
+    ASSERT_GE(timeline->repeatStartSecond(), 0);
+    ASSERT_GT(timeline->repeatEndSecond(), timeline->repeatStartSecond());
+    ASSERT_EQ(tools.size(), 1u);
+    const auto epoch = [](const SYSTEMTIME& t) {
+        return QDateTime(QDate(t.wYear, t.wMonth, t.wDay), QTime(t.wHour, t.wMinute, t.wSecond), Qt::LocalTime)
+            .toSecsSinceEpoch();
+    };
+    const qint64 st = epoch(timeline->secondsToTime(timeline->repeatStartSecond()));
+    const qint64 et = epoch(timeline->secondsToTime(timeline->repeatEndSecond()));
+    const QStringList line = commandLineOf(tools[0]);
+    EXPECT_EQ(line, (QStringList{tool, QStringLiteral("/name=127.0.0.1"), QStringLiteral("/ip=127.0.0.1"),
+                                 QStringLiteral("/port=%1").arg(m_port),
+                                 QStringLiteral("/user=") + QLatin1String(kUser), QStringLiteral("/tch=8"),
+                                 QStringLiteral("/st=%1").arg(st), QStringLiteral("/et=%1").arg(et)}));
+    // its backup dialog is open (it holds the file export's lock from then on)
+    EXPECT_TRUE(QTest::qWaitFor([] { return win::NamedLock::isHeld(u"File Export"); }, 30000));
+    EXPECT_FALSE(suiteLog().contains("RemoteBackup login failed")) << suiteLog().right(3000).constData();
+    ASSERT_TRUE(end.endAll());
+
+    // the same command line, with the password, backs the range up: the tool's dialog in this process
+    RemoteBackupArgs args = parseCommandLine(line.mid(1));
+    args.passwd = QStringLiteral(DVR_ADMIN_PASSWORD);
+    const QString drive = m_root.path() + QStringLiteral("/drive");
+    ASSERT_TRUE(QDir().mkpath(drive));
+    setDriveLister([&] { return std::vector<DriveInfo>{{drive, 600ll << 20, 900ll << 20}}; });
+    CRemoteAccessLibrary lib;
+    ASSERT_TRUE(lib.load(modulePath(QStringLiteral("Vessk.dll"))).empty());
+    QStringList told;
+    {
+        CKZRemoteBackupDlg dlg(lib, args, QString());
+        CKZRemoteBackupDlg::Hooks hooks;
+        hooks.ask = [](QWidget*, const QString&) { return true; };
+        hooks.tell = [&](QWidget*, const QString& text, bool) { told << text; };
+        dlg.setHooks(hooks);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg.days().empty(); }, 30000));
+        for (int i = 0; i < 8; ++i) dlg.channelBox(i)->setChecked(true);
+        dlg.backup();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 30000));
+    }
+    lib.unload();
+    setDriveLister(nullptr);
+    EXPECT_EQ(told, QStringList{QStringLiteral("Backup Complete !!!")});
+    const QString file =
+        drive + QDateTime::fromSecsSinceEpoch(st).toString(QStringLiteral("/yyyyMMddhhmmss")) + QStringLiteral(".exe");
+    EXPECT_GT(QFileInfo(file).size(), 0) << qPrintable(QDir(drive).entryList().join(QLatin1Char(' ')));
+}
+
 TEST_F(PcEndToEnd, AWrongPasswordAsksForTheLoginAndTermEndsEverything)
 {
     ASSERT_EQ(registerControlFile(QStringLiteral("Oxwyn.so"), true), S_OK);
     const QString file = m_root.path() + QStringLiteral("/page.txt");
     writeFile(file, script(QStringLiteral("wrong")).toUtf8());
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QProcess host;
-    host.setProcessEnvironment(childEnvironment(QProcessEnvironment::systemEnvironment()));
-    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    host.start(moduleFolder() + QStringLiteral("/oxwyn-host"),
-               {QStringLiteral("--file"), file, QStringLiteral("--report"), QStringLiteral("--answer-dialogs")});
-    ASSERT_TRUE(host.waitForStarted(5000));
-    QByteArray out;
-    const auto saw = [&](const char* line) {
-        return QTest::qWaitFor(
-                   [&] {
-                       out += host.readAllStandardOutput();
-                       return out.contains(line) || host.state() == QProcess::NotRunning;
-                   },
-                   20000) &&
-               out.contains(line);
-    };
-    ASSERT_TRUE(saw("script done")) << out.constData();
+    HostProgram host(moduleFolder() + QStringLiteral("/oxwyn-host"),
+                     {QStringLiteral("--file"), file, QStringLiteral("--answer-dialogs")});
+    ASSERT_TRUE(host.process().waitForStarted(5000));
+    ASSERT_TRUE(host.saw("script done")) << host.out().constData();
     if (livePaneBuilt()) {
         // the live pane refuses the login and asks the control for a new one
-        EXPECT_TRUE(saw("dialog 201 Login")) << out.constData();
+        EXPECT_TRUE(host.saw("dialog 201 Login")) << host.out().constData();
     }
 
     QElapsedTimer clock;
     clock.start();
-    host.terminate();
+    host.process().terminate();
     m_recorder.terminate();
-    ASSERT_TRUE(host.waitForFinished(5000));
+    ASSERT_TRUE(host.process().waitForFinished(5000));
     ASSERT_TRUE(m_recorder.waitForFinished(std::max<qint64>(1, 5000 - clock.elapsed())));
     EXPECT_LT(clock.elapsed(), 5000);
-    out += host.readAllStandardOutput();
-    EXPECT_EQ(host.exitCode(), 0);
-    EXPECT_TRUE(out.contains("ended, threads 1\n")) << out.constData();
+    EXPECT_EQ(host.process().exitCode(), 0);
+    EXPECT_TRUE(host.out().contains("ended, threads 1\n")) << host.out().constData();
     EXPECT_EQ(m_recorder.exitStatus(), QProcess::NormalExit);
+}
+
+// make pc-run's page: no user in the script, so the log-in dialog asks; one TERM while it asks ends the page
+TEST_F(PcEndToEnd, TermWhileTheLoginDialogAsksEndsThePage)
+{
+    ASSERT_EQ(registerControlFile(QStringLiteral("Oxwyn.so"), true), S_OK);
+    HostProgram host(moduleFolder() + QStringLiteral("/oxwyn-host"),
+                     {QStringLiteral("--script"), QStringLiteral("ServerType=\"Embedded\""), QStringLiteral("--script"),
+                      QStringLiteral("SetServerInfo2(\"127.0.0.1\", %1, %1, \"\", \"\", 1)").arg(m_port),
+                      QStringLiteral("--script"), QStringLiteral("ConnectServer()")});
+    ASSERT_TRUE(host.process().waitForStarted(5000));
+    ASSERT_TRUE(host.saw("dialog 201 Login")) << host.out().constData();
+    host.process().terminate();
+    ASSERT_TRUE(host.process().waitForFinished(5000)) << host.out().constData();
+    EXPECT_EQ(host.process().exitCode(), 0);
+    EXPECT_TRUE(host.out().contains("ended, threads 1\n")) << host.out().constData();
 }

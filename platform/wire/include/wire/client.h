@@ -32,6 +32,8 @@ public:
     // The next frame; false at the end of the stream or on an error (`why` says which, empty for a clean close).
     // `body` keeps its capacity between calls. Only from one thread at a time.
     bool receive(Type& type, std::vector<uint8_t>& body, std::string* why);
+    // The same without a copy: the body stays in the client's read buffer, valid until the next receive.
+    bool receive(Type& type, const uint8_t*& body, size_t& size, std::string* why);
     // Ends the connection both ways; a blocked receive returns false.
     void shutdown();
 

@@ -30,6 +30,8 @@ public:
     std::vector<uint8_t> take() { return std::move(m_out); }
 
 private:
+    // little-endian, the low `bytes` bytes of v
+    void put(uint64_t v, size_t bytes);
     std::vector<uint8_t> m_out;
 };
 

@@ -66,6 +66,9 @@ struct VideoHead {
     uint16_t value2 = 0;
     uint16_t keyFrame = 1;
 };
+// Format codes of Audio frames.
+constexpr int32_t kAudioMuLaw = 7; // G.711 mu-law
+
 struct AudioHead {
     uint64_t time = 0;
     int32_t format = 0, rate = 0;
@@ -149,8 +152,10 @@ bool decode(const std::vector<uint8_t>& body, FileData& m);
 bool decode(const std::vector<uint8_t>& body, FileResult& m);
 bool decode(const std::vector<uint8_t>& body, BackupData& m);
 // Media without copying the data: `data`/`size` point into `body`.
-bool decodeVideo(const std::vector<uint8_t>& body, ChannelKey& ch, VideoHead& h, const uint8_t*& data, size_t& size);
-bool decodeAudio(const std::vector<uint8_t>& body, ChannelKey& ch, AudioHead& h, const uint8_t*& data, size_t& size);
+bool decodeVideo(const uint8_t* body, size_t bodySize, ChannelKey& ch, VideoHead& h, const uint8_t*& data,
+                 size_t& size);
+bool decodeAudio(const uint8_t* body, size_t bodySize, ChannelKey& ch, AudioHead& h, const uint8_t*& data,
+                 size_t& size);
 bool decodeVideo(const std::vector<uint8_t>& body, Media& m);
 
 // Checks that a body of this type decodes; what the receiver of an unexpected frame calls before closing.

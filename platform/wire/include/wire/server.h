@@ -33,9 +33,11 @@ public:
     uint32_t peerAddress() const { return m_peer; }
     bool open() const { return m_open; }
 
+    // Frames are queued and written together once the current handler returns (or when the socket takes more),
+    // a gather write of many frames a system call.
     void send(Type type, std::vector<uint8_t> body);
-    // A body in two parts; `data` is shared with other sends and is not copied.
-    void send(Type type, std::vector<uint8_t> prefix, std::shared_ptr<const std::vector<uint8_t>> data);
+    // A body in two parts: a prefix (copied) and `data`, shared with other sends and not copied.
+    void send(Type type, const std::vector<uint8_t>& prefix, std::shared_ptr<const std::vector<uint8_t>> data);
     // Bytes queued but not yet written: a sender of live pictures skips a connection that lags.
     size_t backlog() const { return m_backlog; }
     // Sends what is queued, then closes. The handler's onClose follows.
@@ -53,7 +55,8 @@ private:
     void start();
     void readHead();
     void readBody();
-    void writeNext();
+    void schedule();
+    void flush();
     void finish();
 
     Server& m_server;
@@ -61,16 +64,21 @@ private:
     uint32_t m_peer = 0;
     bool m_open = true;
     bool m_closing = false;
-    bool m_writing = false;
+    bool m_writing = false; // a flush is posted or waits for the socket
     size_t m_backlog = 0;
     uint8_t m_head[kHeadSize] = {};
     Head m_in;
     std::vector<uint8_t> m_body;
+    // a frame to write: its head with a short prefix inline, a longer body, the shared data
     struct Out {
-        std::vector<uint8_t> head;
+        static constexpr size_t kInline = 56;
+        uint8_t head[kHeadSize + kInline];
+        uint32_t headSize = 0;
+        std::vector<uint8_t> body;
         std::shared_ptr<const std::vector<uint8_t>> data;
     };
     std::deque<Out> m_queue;
+    size_t m_written = 0; // bytes of the first queued frame already written
     std::unique_ptr<Impl> m_impl;
 };
 

@@ -8,26 +8,14 @@
 namespace
 {
 
-SYSTEMTIME at(int y, int mo, int d, int h, int mi, int s)
-{
-    SYSTEMTIME t{};
-    t.wYear = static_cast<WORD>(y);
-    t.wMonth = static_cast<WORD>(mo);
-    t.wDay = static_cast<WORD>(d);
-    t.wHour = static_cast<WORD>(h);
-    t.wMinute = static_cast<WORD>(mi);
-    t.wSecond = static_cast<WORD>(s);
-    return t;
-}
-
 class SearchSave : public PcSandbox
 {
 };
 
 TEST_F(SearchSave, PictureNameIsTheDisplayAndThePictureTime)
 {
-    EXPECT_EQ(searchsave::pictureName(3, at(2012, 8, 27, 10, 5, 7)), QStringLiteral("04_2012-08-27_10-05-07"));
-    EXPECT_EQ(searchsave::proposedPath(QStringLiteral("/x/DVRSave"), 0, at(2012, 1, 2, 3, 4, 5)),
+    EXPECT_EQ(searchsave::pictureName(3, st(2012, 8, 27, 10, 5, 7)), QStringLiteral("04_2012-08-27_10-05-07"));
+    EXPECT_EQ(searchsave::proposedPath(QStringLiteral("/x/DVRSave"), 0, st(2012, 1, 2, 3, 4, 5)),
               QStringLiteral("/x/DVRSave/01_2012-01-02_03-04-05.jpg"));
     EXPECT_EQ(searchsave::saveFolder(), homePath() + QStringLiteral("/Desktop/DVRSave"));
     EXPECT_EQ(searchsave::areaPicturePath(), homePath() + QStringLiteral("/Documents/Convas.jpg"));
@@ -45,7 +33,7 @@ class ThumbnailTime : public testing::TestWithParam<ThumbCase>
 
 TEST_P(ThumbnailTime, MovesTheLastPictureToTheSelection)
 {
-    const SYSTEMTIME t = searchsave::thumbnailPictureTime(at(2012, 8, 27, 9, 47, 12), GetParam().place);
+    const SYSTEMTIME t = searchsave::thumbnailPictureTime(st(2012, 8, 27, 9, 47, 12), GetParam().place);
     EXPECT_EQ(t.wHour, GetParam().hour);
     EXPECT_EQ(t.wMinute, GetParam().minute);
     EXPECT_EQ(t.wSecond, 12);
@@ -74,7 +62,7 @@ TEST_F(SearchSave, MakeFolderCreatesMissingParents)
 
 TEST_F(SearchSave, CommandLineTimesAreLocalSecondsSince1970)
 {
-    const SYSTEMTIME t = at(2012, 8, 27, 10, 5, 7);
+    const SYSTEMTIME t = st(2012, 8, 27, 10, 5, 7);
     EXPECT_EQ(searchsave::commandLineTime(t), QDateTime(QDate(2012, 8, 27), QTime(10, 5, 7)).toSecsSinceEpoch());
     EXPECT_EQ(searchsave::commandLineTime(SYSTEMTIME{}), 0);
 }
