@@ -68,8 +68,9 @@ QPixmap frameOf(const QPixmap& strip, int x, int w)
     const QImage whole = strip.toImage();
     if (whole.depth() % 8 != 0) return strip.copy(x, 0, w, strip.height());
     auto* keep = new QImage(whole);
-    const QImage view(whole.constBits() + x * (whole.depth() / 8), w, whole.height(), whole.bytesPerLine(),
-                      whole.format(), [](void* info) { delete static_cast<QImage*>(info); }, keep);
+    const QImage view(
+        whole.constBits() + x * (whole.depth() / 8), w, whole.height(), whole.bytesPerLine(), whole.format(),
+        [](void* info) { delete static_cast<QImage*>(info); }, keep);
     return QPixmap::fromImage(view, Qt::NoFormatConversion);
 }
 

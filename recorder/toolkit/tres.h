@@ -76,6 +76,6 @@ private:
     QColor m_colors[Colors];
     QSize m_screenSize{-1, -1};
     QPixmap m_blank;
-    QHash<const QPixmap*, int> m_later;               // pictures of laterPixmap() not decoded yet
+    QHash<const QPixmap*, int> m_later;             // pictures of laterPixmap() not decoded yet
     QHash<const QIcon*, QVector<int>> m_laterIcons; // icons made of them
 };

@@ -1154,8 +1154,8 @@ int place(std::vector<QRect>& rects, int& earlyRows)
     // what only windows opened later draw (setup frame and pages, search, backup, upgrade, the dialogs, selectors
     // and keypads): those windows are built at start-up but take these pictures when first drawn
     const auto later = [](const Item& it) {
-        for (int id : {46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 57, 58, 61, 62, 81, 86, 89, 92, 95, 98, 101, 120, 123,
-                       126, 141, 145, 147, 180})
+        for (int id : {46, 47, 48, 49, 50, 51, 52,  53,  54,  55,  57,  58,  61,  62,
+                       81, 86, 89, 92, 95, 98, 101, 120, 123, 126, 141, 145, 147, 180})
             if (it.id == id) return true;
         return false;
     };

@@ -141,8 +141,8 @@ TEST(TSkinImage, LaterPicturesAreDecodedWhenFirstDrawn)
     // the same object as pixmap() gives, now decoded
     EXPECT_EQ(later.pixmap(62), background);
 
-    TButton button(nullptr, icon.get(), QString(), 0, Qt::white, 1), nowButton(nullptr, nowIcon.get(), QString(), 0,
-                                                                                 Qt::white, 1);
+    TButton button(nullptr, icon.get(), QString(), 0, Qt::white, 1),
+        nowButton(nullptr, nowIcon.get(), QString(), 0, Qt::white, 1);
     button.resize(face);
     nowButton.resize(face);
     EXPECT_EQ(button.grab().toImage(), nowButton.grab().toImage());
