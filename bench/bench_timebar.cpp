@@ -116,7 +116,8 @@ void TimeLine16_ours(benchmark::State& state)
         benchmark::DoNotOptimize(target.constBits());
     }
 }
-BENCHMARK(TimeLine16_ours)->Name("TimeLine16/ours")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TimeLine16_ours)->Name("TimeLine16_full/ours")->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TimeLine16_ours)->Name("TimeLine16_sparse/ours")->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Floor: the same bits into a plain array, drawn as runs into an image of the same size. The search window's
 // time-line thread is started for each day and reports its end (its finished() is what the window waits for), so
@@ -151,7 +152,8 @@ void TimeLine16_floor(benchmark::State& state)
         benchmark::DoNotOptimize(target.constBits());
     }
 }
-BENCHMARK(TimeLine16_floor)->Name("TimeLine16/floor")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TimeLine16_floor)->Name("TimeLine16_full/floor")->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TimeLine16_floor)->Name("TimeLine16_sparse/floor")->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
