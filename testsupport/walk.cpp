@@ -251,6 +251,15 @@ void Walk::keys(const QString& labels, bool remote)
     for (const QString& k : labels.split(QLatin1Char(' '), Qt::SkipEmptyParts)) key(k, remote);
 }
 
+bool Walk::keyUntil(const QString& label, const std::function<bool()>& cond, int most)
+{
+    for (int i = 0; i < most; ++i) {
+        if (read<bool>(cond)) return true;
+        key(label);
+    }
+    return read<bool>(cond);
+}
+
 void Walk::type(int qtKey)
 {
     // posted, not waited for: the key may open a menu

@@ -78,6 +78,10 @@ public:
     void key(const QString& label, bool remote = false);
     // Several keys in a row, labels separated by spaces ("MENU DOWN ENTER").
     void keys(const QString& labels, bool remote = false);
+    // `label` pressed until cond (read on the GUI thread) holds, at most `most` times, as a user walks the focus to
+    // a control by its arrow: true when cond holds.
+    //     w.keyUntil(QStringLiteral("DOWN"), [&] { return QApplication::focusWidget() == list; });
+    bool keyUntil(const QString& label, const std::function<bool()>& cond, int most = 24);
     void jog(int direction);
     // A key of a USB keyboard (a Qt key code), through Qt to the window that has the keyboard.
     void type(int qtKey);

@@ -172,10 +172,6 @@ void TSetupAddr::sl_btnclicked(int id, int state)
         showStatic();
         return;
     }
-    if (m_btnMenu && id == m_btnMenu->m_id) {
-        hideWnd();
-        return;
-    }
     TSetupNetPage::sl_btnclicked(id, state);
 }
 

@@ -230,8 +230,6 @@ void TSetupDdns::sl_btnclicked(int id, int state)
     if (id == BtnTest) {
         m_status->setText(TString::uiText(190));
         emit sg_action(Act_TestDdns, 0, 0);
-    } else if (m_btnMenu && id == m_btnMenu->m_id) {
-        hideWnd();
     } else {
         TSetupNetPage::sl_btnclicked(id, state);
     }

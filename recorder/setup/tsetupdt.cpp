@@ -249,9 +249,6 @@ void TSetupDt::sl_btnclicked(int id, int state)
         m_timeDiff = m_dateDiff = 0;
         break;
     }
-    case BtnMenu:
-        hideWnd();
-        break;
     default:
         TSetupPage::sl_btnclicked(id, state);
         break;

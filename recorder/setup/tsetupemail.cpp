@@ -220,11 +220,8 @@ void TSetupEmail::sl_btnclicked(int id, int state)
     case BtnEvent:
         m_evt->open(frame());
         break;
-    case BtnMenu:
-        hideWnd();
-        break;
     default:
-        // Default (the section reset, reloaded) and Apply
+        // Default (the section reset, reloaded), Apply and Menu
         TSetupPage::sl_btnclicked(id, state);
         break;
     }

@@ -364,6 +364,10 @@ void TSetupPage::sl_btnclicked(int id, int)
         emit sg_action(m_id, 0, 0);
         return;
     }
+    if (m_btnMenu && id == m_btnMenu->m_id) {
+        hideWnd();
+        return;
+    }
     if (m_btnDefault && id == m_btnDefault->m_id) {
         if (m_info)
             for (int idx : m_info->sections) g_obj.config->setdefault(idx);

@@ -123,8 +123,6 @@ void TSetupPort::sl_btnclicked(int id, int state)
     } else if (m_btnApply && id == m_btnApply->m_id) {
         m_status->clear();
         TSetupNetPage::sl_btnclicked(id, state);
-    } else if (m_btnMenu && id == m_btnMenu->m_id) {
-        hideWnd();
     } else {
         TSetupNetPage::sl_btnclicked(id, state);
     }

@@ -17,6 +17,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <type_traits>
 
 namespace
 {
@@ -56,66 +57,53 @@ const SettingInfo kSettings[TSetupRecord::Settings] = {
 
 constexpr int RowStep = 26, RowHeight = 22, LabelX = 40, LabelW = 210, CtlX = 270, CtlW = 200;
 
-// The field of setting s in an entry.
-int fieldOf(const RecordEntry& e, int s)
+// Calls f with the field of setting s in an entry (not for other settings).
+template <typename Entry, typename F> void withField(Entry& e, int s, F f)
 {
     switch (s) {
     case TSetupRecord::SetType:
-        return e.recType;
+        f(e.recType);
+        break;
     case TSetupRecord::SetContRes:
-        return e.contRes;
+        f(e.contRes);
+        break;
     case TSetupRecord::SetContFps:
-        return e.contFps;
+        f(e.contFps);
+        break;
     case TSetupRecord::SetContQuality:
-        return e.contQuality;
+        f(e.contQuality);
+        break;
     case TSetupRecord::SetEvtRes:
-        return e.evtRes;
+        f(e.evtRes);
+        break;
     case TSetupRecord::SetEvtFps:
-        return e.evtFps;
+        f(e.evtFps);
+        break;
     case TSetupRecord::SetEvtQuality:
-        return e.evtQuality;
+        f(e.evtQuality);
+        break;
     case TSetupRecord::SetDuration:
-        return e.evtDuration;
+        f(e.evtDuration);
+        break;
     case TSetupRecord::SetPreAlarm:
-        return e.preAlarm;
+        f(e.preAlarm);
+        break;
     default:
-        return 0;
+        break;
     }
+}
+
+// The field of setting s in an entry (0 for other settings).
+int fieldOf(const RecordEntry& e, int s)
+{
+    int v = 0;
+    withField(e, s, [&](const auto& field) { v = field; });
+    return v;
 }
 
 void storeField(RecordEntry& e, int s, int v)
 {
-    switch (s) {
-    case TSetupRecord::SetType:
-        e.recType = uint8_t(v);
-        break;
-    case TSetupRecord::SetContRes:
-        e.contRes = uint8_t(v);
-        break;
-    case TSetupRecord::SetContFps:
-        e.contFps = uint8_t(v);
-        break;
-    case TSetupRecord::SetContQuality:
-        e.contQuality = uint8_t(v);
-        break;
-    case TSetupRecord::SetEvtRes:
-        e.evtRes = uint8_t(v);
-        break;
-    case TSetupRecord::SetEvtFps:
-        e.evtFps = uint8_t(v);
-        break;
-    case TSetupRecord::SetEvtQuality:
-        e.evtQuality = uint8_t(v);
-        break;
-    case TSetupRecord::SetDuration:
-        e.evtDuration = uint16_t(v);
-        break;
-    case TSetupRecord::SetPreAlarm:
-        e.preAlarm = uint16_t(v);
-        break;
-    default:
-        break;
-    }
+    withField(e, s, [&](auto& field) { field = std::remove_reference_t<decltype(field)>(v); });
 }
 
 const DeviceRecord* device()

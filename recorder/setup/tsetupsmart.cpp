@@ -194,11 +194,8 @@ void TSetupSmart::sl_btnclicked(int id, int state)
         if (SmartProp* s = smart()) s->on = !s->on;
         loadCtrls();
         break;
-    case BtnMenu:
-        hideWnd();
-        break;
     default:
-        // Default (the section reset, reloaded) and Apply
+        // Default (the section reset, reloaded), Apply and Menu
         TSetupPage::sl_btnclicked(id, state);
         break;
     }

@@ -240,11 +240,8 @@ void TSetupStrg::sl_btnclicked(int id, int state)
         m_pending = BtnMirror;
         ask(103, TString::uiText(357) + QLatin1Char('?'), [this](int a) { sl_fromMsg(a); });
         break;
-    case BtnMenu:
-        hideWnd();
-        break;
     default:
-        // Default (the section reset, reloaded) and Apply
+        // Default (the section reset, reloaded), Apply and Menu
         TSetupPage::sl_btnclicked(id, state);
         break;
     }

@@ -282,11 +282,8 @@ void TSetupUser::sl_btnclicked(int id, int state)
         m_cam->open(frame());
         break;
     }
-    case BtnMenu:
-        hideWnd();
-        break;
     default:
-        // Default (the section reset, reloaded) and Apply
+        // Default (the section reset, reloaded), Apply and Menu
         TSetupPage::sl_btnclicked(id, state);
         break;
     }

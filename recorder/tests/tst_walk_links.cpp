@@ -10,7 +10,6 @@
 #include "libdal/dalsim.h"
 #include "main/tmain.h"
 #include "setup/tsetuppos.h"
-#include "setup/tsetupwnd.h"
 #include "toolkit/tbutton.h"
 
 #include <QSettings>
@@ -22,8 +21,7 @@ namespace
 
 TSetupPos* posPage(Walk& w)
 {
-    auto* frame = qobject_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup]);
-    return frame ? qobject_cast<TSetupPos*>(frame->page(Btn_Device_Pos)) : nullptr;
+    return w.setupPage<TSetupPos>(Btn_Device_Pos);
 }
 
 // Sensor In: the table's edit mode toggles the link of sensor 1 to output 1; Apply, then EXIT to the live screen.

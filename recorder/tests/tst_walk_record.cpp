@@ -47,9 +47,8 @@ TEST(WalkRecordPages, RecordTypeChosenByKeysIsApplied)
         EXPECT_EQ(w.section<RecordProp>(IDX_PROP_RECORD, 0).entry[1].recType, 2);
         EXPECT_FALSE(w.read<bool>([&] { return p->setting(TSetupRecord::SetContFps)->isEnabled(); }));
         // down the enabled rows to Apply
-        for (int i = 0; i < 12 && w.focused() != w.read<QWidget*>([&] { return p->m_btnApply; }); ++i)
-            w.key(QStringLiteral("DOWN"));
-        ASSERT_EQ(w.focused(), w.read<QWidget*>([&] { return p->m_btnApply; }));
+        ASSERT_TRUE(w.keyUntil(
+            QStringLiteral("DOWN"), [&] { return QApplication::focusWidget() == p->m_btnApply; }, 12));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([&] { return w.section<RecordProp>(IDX_PROP_RECORD).entry[1].recType == 2; }));

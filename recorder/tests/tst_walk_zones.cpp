@@ -8,9 +8,7 @@
 #include "app/tproperty.h"
 #include "dvr/setupacts.h"
 #include "libdal/dalsim.h"
-#include "main/tmain.h"
 #include "setup/tcellgrid.h"
-#include "setup/tsetupwnd.h"
 #include "setup/tsetupzonepage.h"
 
 #include <QApplication>
@@ -21,14 +19,6 @@
 
 namespace
 {
-
-TSetupZonePage* zonePage(Walk& w, int id)
-{
-    return w.read<TSetupZonePage*>([&] {
-        auto* f = qobject_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup]);
-        return f ? qobject_cast<TSetupZonePage*>(f->page(id)) : nullptr;
-    });
-}
 
 // Whether the TV shows the camera picture through the grid (not the page's dark grey or black): at the corner of a
 // middle cell, where no dot or frame is drawn.
@@ -55,7 +45,7 @@ TEST(WalkZones, MotionAreaMarkedByKeysAndApplied)
     Walk walk;
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Device_Motion));
-        TSetupZonePage* page = zonePage(w, Btn_Device_Motion);
+        TSetupZonePage* page = w.setupPage<TSetupZonePage>(Btn_Device_Motion);
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(w.read<bool>([&] { return page->previewOn() == 1; }));
         EXPECT_EQ(dalsim::camera(0).mdTrace, 1);
@@ -86,7 +76,7 @@ TEST(WalkZones, PrivacyZoneCoversThePictureUntilCancel)
     Walk walk;
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Device_Private));
-        TSetupZonePage* page = zonePage(w, Btn_Device_Private);
+        TSetupZonePage* page = w.setupPage<TSetupZonePage>(Btn_Device_Private);
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(pictureBehindGrid(w, page));
 
@@ -120,7 +110,7 @@ TEST(WalkZones, CameraRowAndATallerInput)
     Walk walk(o);
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Device_Private));
-        TSetupZonePage* page = zonePage(w, Btn_Device_Private);
+        TSetupZonePage* page = w.setupPage<TSetupZonePage>(Btn_Device_Private);
         EXPECT_EQ(w.read<int>([&] { return page->cellGrid()->rows(); }), 18);
         w.keys(QStringLiteral("RIGHT RIGHT RIGHT ENTER"));
         EXPECT_EQ(dalsim::output(0).chain.empty() ? -1 : dalsim::output(0).chain[0], 2);
@@ -128,7 +118,7 @@ TEST(WalkZones, CameraRowAndATallerInput)
         EXPECT_TRUE(w.exitSetup());
 
         ASSERT_TRUE(w.openSetupPage(Btn_Device_Motion));
-        TSetupZonePage* motion = zonePage(w, Btn_Device_Motion);
+        TSetupZonePage* motion = w.setupPage<TSetupZonePage>(Btn_Device_Motion);
         EXPECT_EQ(w.read<int>([&] { return motion->cellGrid()->rows(); }), 18);
         EXPECT_TRUE(w.exitSetup());
     });

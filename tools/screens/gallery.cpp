@@ -1,5 +1,7 @@
 #include "gallery.h"
 
+#include "walk.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLinearGradient>
@@ -20,6 +22,23 @@ void Gallery::save(const QString& name, const QImage& image)
         return;
     }
     m_written << path;
+}
+
+void Gallery::miss(const QString& name)
+{
+    qWarning("screens: %s does not show the state it is named for", qPrintable(name));
+    m_missed << name;
+}
+
+void shoot(Gallery& g, Walk& w, const QString& name, const std::function<bool()>& ready)
+{
+    if (ready && !w.waitFor(ready)) g.miss(name);
+    g.save(name, w.tv());
+}
+
+std::function<bool()> focusOn(QWidget* control)
+{
+    return [control] { return QApplication::focusWidget() == control; };
 }
 
 void settle(int rounds)

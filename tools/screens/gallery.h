@@ -9,6 +9,7 @@
 #include <vector>
 
 class QWidget;
+class Walk;
 
 // The widget gallery behind `make screens`: each module registers one function that shows its windows and
 // controls in their states and hands the pictures to the gallery, which writes one PNG per window.
@@ -40,14 +41,24 @@ public:
     static QImage videoPlane(const QSize& size);
 
     QStringList written() const { return m_written; }
+    // A picture taken although its window never reached the state its name says: reported, and the run fails.
+    void miss(const QString& name);
+    QStringList missed() const { return m_missed; }
 
 private:
     QString m_dir;
     QStringList m_written;
+    QStringList m_missed;
 };
 
 // Runs pending events a few rounds, so that shows, layouts and repaints have happened before a grab.
 void settle(int rounds = 5);
+
+// The walk's picture once its windows show the state it is named for (`ready`, read on the GUI thread); one taken
+// without it is reported as missed.
+void shoot(Gallery& g, Walk& w, const QString& name, const std::function<bool()>& ready = {});
+// A state for shoot and Walk::keyUntil: `control` has the keyboard focus.
+std::function<bool()> focusOn(QWidget* control);
 
 using ScreenModule = void (*)(Gallery&);
 

@@ -7,9 +7,7 @@
 
 #include "dvr/setupacts.h"
 #include "libdal/dalsim.h"
-#include "main/tmain.h"
 #include "setup/tsetuppos.h"
-#include "setup/tsetupwnd.h"
 
 namespace
 {
@@ -113,8 +111,7 @@ void linksScreens(Gallery& g)
         if (!w.openSetupPage(Btn_Device_Pos)) return;
         // the port query goes 100 ms after the show
         w.waitFor([&] {
-            auto* frame = qobject_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup]);
-            auto* pos = frame ? qobject_cast<TSetupPos*>(frame->page(Btn_Device_Pos)) : nullptr;
+            auto* pos = w.setupPage<TSetupPos>(Btn_Device_Pos);
             return pos && pos->m_ports[1] != 0;
         });
         w.key(QStringLiteral("RIGHT"));

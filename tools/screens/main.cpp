@@ -59,5 +59,5 @@ int main(int argc, char** argv)
     delete g_obj.string;
     g_obj.res = nullptr;
     g_obj.string = nullptr;
-    return 0;
+    return gallery.missed().isEmpty() ? 0 : 1;
 }

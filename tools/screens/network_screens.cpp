@@ -8,17 +8,22 @@
 
 #include "app/gobj.h"
 #include "app/props_network.h"
+#include "app/tstring.h"
 #include "app/tproperty.h"
 #include "dvr/dvrprops.h"
 #include "dvr/setupacts.h"
 #include "libdal/dalsim.h"
 #include "main/tmain.h"
+#include "setup/tsetupport.h"
 #include "setup/tsetupstatus.h"
 #include "setup/tsetupwnd.h"
+#include "toolkit/tbutton.h"
 #include "toolkit/tcombo.h"
 #include "toolkit/tedit.h"
 #include "toolkit/tvkeypad.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <cstring>
@@ -73,20 +78,28 @@ void portScreens(Gallery& g)
     Walk walk(o);
     walk.run([&](Walk& w) {
         w.enterSetupPage(Btn_Network_Port);
-        // the test, down the column: its result replaces "Please wait..."
-        w.keys(QStringLiteral("DOWN DOWN DOWN DOWN DOWN ENTER"));
+        auto* port = w.setupPage<TSetupPort>(Btn_Network_Port);
+        // the test, down the column: its result replaces "Please wait..."; the focus is back on the button
+        w.keyUntil(QStringLiteral("DOWN"), focusOn(port->m_test), 8);
+        w.key(QStringLiteral("ENTER"));
         dalsim::waitServiceAnswers();
         w.waitNotice();
-        // the test's status pop-up took the focus: an arrow brings it back to Watch
+        shoot(g, w, QStringLiteral("setup_net_port_upnp_result"), [&] {
+            const QString status = port->m_status->text();
+            return QApplication::focusWidget() == port->m_test && !status.isEmpty() &&
+                   status != TString::uiText(190);
+        });
         w.key(QStringLiteral("UP"));
-        g.save(QStringLiteral("setup_net_port_upnp_result"), w.tv());
-        w.keys(QStringLiteral("DOWN DOWN DOWN DOWN ENTER"));
-        g.save(QStringLiteral("setup_net_port_upnp_off"), w.tv());
-        w.keys(QStringLiteral("UP UP UP UP ENTER"));
+        w.key(QStringLiteral("ENTER"));
+        shoot(g, w, QStringLiteral("setup_net_port_upnp_off"),
+              [&] { return QApplication::focusWidget() == port->m_upnp && !port->m_test->isEnabled(); });
+        // up to Watch, its keypad: 80 is no server port
+        w.keyUntil(QStringLiteral("UP"), focusOn(port->m_edits[TSetupPort::EdWatch]), 4);
+        w.key(QStringLiteral("ENTER"));
         w.keypadEntry(QStringLiteral("80"), 4, false);
-        g.save(QStringLiteral("setup_net_port_keypad"), w.tv());
+        shoot(g, w, QStringLiteral("setup_net_port_keypad"), [&] { return w.openPad() != nullptr; });
         w.pressPadOk();
-        g.save(QStringLiteral("setup_net_port_out_of_range"), w.tv());
+        shoot(g, w, QStringLiteral("setup_net_port_out_of_range"), [] { return g_obj.msgWnd->isVisible(); });
         w.key(QStringLiteral("ENTER"));
         w.exitSetup();
     });

@@ -7,9 +7,7 @@
 
 #include "dvr/setupacts.h"
 #include "libdal/dalsim.h"
-#include "main/tmain.h"
 #include "setup/tsetuprecord.h"
-#include "setup/tsetupwnd.h"
 
 #include <QDate>
 
@@ -56,8 +54,7 @@ QList<QPair<QString, QString>> holidays()
 void waitDays(Walk& w)
 {
     w.waitFor([&] {
-        auto* f = qobject_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup]);
-        auto* p = f ? qobject_cast<TSetupRecord*>(f->page(Btn_Record_Record)) : nullptr;
+        auto* p = w.setupPage<TSetupRecord>(Btn_Record_Record);
         return p && p->m_hddTotal > 0;
     });
     w.settle();

@@ -13,6 +13,7 @@
 #include "toolkit/tbutton.h"
 #include "toolkit/tcombo.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace
@@ -72,7 +73,7 @@ void storageScreens(Gallery& g)
         w.key(QStringLiteral("EXIT"));
         // down the column, the total, Run, Overwrite (Mirroring when usable) to the list, and open it
         auto* strg = w.setupPage<TSetupStrg>(Btn_System_Strg);
-        for (int i = 0; i < 12 && w.focused() != strg->m_autoDelete; ++i) w.key(QStringLiteral("DOWN"));
+        w.keyUntil(QStringLiteral("DOWN"), [&] { return QApplication::focusWidget() == strg->m_autoDelete; }, 12);
         w.key(QStringLiteral("ENTER"));
         g.save(QStringLiteral("setup_storage_autodelete_open"), w.tv());
         w.key(QStringLiteral("EXIT"));

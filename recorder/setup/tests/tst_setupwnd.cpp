@@ -281,6 +281,23 @@ TEST_F(SetupWndTest, HideClosesTheKeyboardWithCancel)
     waitRun();
 }
 
+// The Menu button is created hidden; a click on it hides its page, on form pages as on the others.
+TEST_F(SetupWndTest, TheHiddenMenuHidesItsPage)
+{
+    for (int id : {Btn_Display_Osd, Btn_Display_Color, Btn_Network_Addr, Btn_Network_Port, Btn_System_Dt,
+                   Btn_System_User, Btn_System_Strg, Btn_System_Smart}) {
+        SCOPED_TRACE(id);
+        openShown(id);
+        TSetupPage* p = page(id);
+        ASSERT_TRUE(p->isVisible());
+        EXPECT_FALSE(p->m_btnMenu->isVisible());
+        p->m_btnMenu->click();
+        settle();
+        EXPECT_FALSE(p->isVisible());
+    }
+    waitRun();
+}
+
 TEST_F(SetupWndTest, FrameKeysWalkTheMenuWhenNoPageIsShown)
 {
     openSetup(3);
