@@ -27,7 +27,7 @@ TAudioWnd::TAudioWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(paren
     const auto* d = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
     m_count = std::clamp((d ? d->audios : 0) + 1, 1, int(Boxes));
     if (g_obj.res) {
-        m_background = g_obj.res->pixmap(147);
+        m_background = g_obj.res->laterPixmap(147);
         m_offImage = g_obj.res->pixmap(34);
     }
     const QSize b = TRes::size(34);

@@ -24,7 +24,7 @@ QPixmap* picture(int id)
 TLogin::TLogin(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setWindowModality(Qt::ApplicationModal);
-    m_background = picture(92);
+    m_background = g_obj.res ? g_obj.res->laterPixmap(92) : nullptr;
 }
 
 TLogin::~TLogin() = default;

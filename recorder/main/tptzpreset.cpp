@@ -35,7 +35,7 @@ TPtzpreset::TPtzpreset(QWidget* parent, int id, const QSize& size) : TDefWnd(par
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_MouseTracking);
     setMouseTracking(true);
-    if (g_obj.res) m_background = g_obj.res->pixmap(101);
+    if (g_obj.res) m_background = g_obj.res->laterPixmap(101);
     init(nullptr);
 }
 

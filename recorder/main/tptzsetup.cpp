@@ -51,7 +51,7 @@ PresetCameraEntry* editRecord(int cam)
 TPtzsetup::TPtzsetup(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setWindowModality(Qt::ApplicationModal);
-    m_background = picture(141);
+    m_background = g_obj.res ? g_obj.res->laterPixmap(141) : nullptr;
 }
 
 TPtzsetup::~TPtzsetup() = default;

@@ -28,7 +28,7 @@ const int kCodes[TSplitWnd::Buttons] = {1, 2, 3, 4, 7, 8, 6, 9, 13, 14, 15, 12};
 TSplitWnd::TSplitWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setFocusPolicy(Qt::StrongFocus);
-    if (g_obj.res) m_background = g_obj.res->pixmap(145);
+    if (g_obj.res) m_background = g_obj.res->laterPixmap(145);
     m_videos = std::clamp(dvrprops::videos(1), 0, int(Boxes));
     for (int k = 0; k < m_videos; ++k)
         m_camRect[k] = QRect(TRes::metric(149) + k * (TRes::metric(150) + 20), (size.height() - 20) / 2, 20, 20);

@@ -74,7 +74,7 @@ QString mbText(int64_t bytes)
 TBackupWnd::TBackupWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setWindowModality(Qt::ApplicationModal);
-    m_background = picture(81);
+    m_background = g_obj.res ? g_obj.res->laterPixmap(81) : nullptr;
 }
 
 TBackupWnd::~TBackupWnd() = default;

@@ -37,7 +37,7 @@ enum { RowTop = 60, RowStep = 34, CtrlX = 140, LabelX = 10, LabelRight = 129 };
 TSearchOpt::TSearchOpt(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setWindowModality(Qt::ApplicationModal);
-    m_background = picture(123);
+    m_background = g_obj.res ? g_obj.res->laterPixmap(123) : nullptr;
 }
 
 TSearchOpt::~TSearchOpt() = default;

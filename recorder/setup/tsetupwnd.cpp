@@ -28,6 +28,12 @@ QPixmap* picture(int id)
     return g_obj.res ? g_obj.res->pixmap(id) : nullptr;
 }
 
+// decoded when first drawn
+QPixmap* laterPicture(int id)
+{
+    return g_obj.res ? g_obj.res->laterPixmap(id) : nullptr;
+}
+
 // Caption text ids of the menu ids 0-36.
 const int kCaption[TSetupWnd::MenuIds] = {25, 23, 24, 3,   15, 3,  4,  67, 5,  5,   68, 69, 60, 70, 6,  71, 343, 72, 73,
                                           74, 13, 75, 376, 7,  76, 77, 78, 80, 353, 79, 8,  81, 82, 84, 85, 86,  90};
@@ -73,13 +79,8 @@ private:
 TSetupWnd::TSetupWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setWindowModality(Qt::ApplicationModal);
-    m_background = picture(60);
-    m_pageBackground = picture(62);
-    // the frame's rounded outline: what image 61 covers
-    if (QPixmap* outline = picture(61)) {
-        const QBitmap bits = outline->mask();
-        if (!bits.isNull()) setMask(bits);
-    }
+    m_background = laterPicture(60);
+    m_pageBackground = laterPicture(62);
 }
 
 TSetupWnd::~TSetupWnd() = default;
@@ -103,8 +104,8 @@ void TSetupWnd::createBtn()
     for (int i = 0; i < 5; ++i) {
         const int id = kSetupCategories[i];
         m_icons[id].reset(new QIcon);
-        TRes::addIcon(m_icons[id].get(), picture(categoryImage(id)), 4, 1);
-        TRes::addIcon(m_icons[id].get(), picture(categoryImage(id) + 1), 4, 0);
+        TRes::addIcon(m_icons[id].get(), laterPicture(categoryImage(id)), 4, 1);
+        TRes::addIcon(m_icons[id].get(), laterPicture(categoryImage(id) + 1), 4, 0);
         auto* b = new TButton(this, m_icons[id].get(), TString::uiText(kCaption[id]), id, TRes::themeColor(2), 1);
         b->setFont(catFont);
         b->setAlign(130, 0);
@@ -116,8 +117,8 @@ void TSetupWnd::createBtn()
     const int ph = TRes::size(57).height();
     for (const SetupPageInfo* p = setupPagesBegin(); p != setupPagesEnd(); ++p) {
         m_icons[p->id].reset(new QIcon);
-        TRes::addIcon(m_icons[p->id].get(), picture(57), 4, 1);
-        TRes::addIcon(m_icons[p->id].get(), picture(58), 4, 0);
+        TRes::addIcon(m_icons[p->id].get(), laterPicture(57), 4, 1);
+        TRes::addIcon(m_icons[p->id].get(), laterPicture(58), 4, 0);
         auto* b = new TButton(this, m_icons[p->id].get(), TString::uiText(p->caption), p->id, TRes::themeColor(3), 1);
         b->resize(110, ph);
         const int n = p->id - p->category - 1;
@@ -272,6 +273,11 @@ void TSetupWnd::setPage(int id)
 
 void TSetupWnd::evtShow()
 {
+    // the frame's rounded outline: what image 61 covers
+    if (QPixmap* outline = mask().isEmpty() ? picture(61) : nullptr) {
+        const QBitmap bits = outline->mask();
+        if (!bits.isNull()) setMask(bits);
+    }
     openMenu(m_startMenu);
     QWidget* f = m_focus ? m_focus : m_btn[Btn_Display];
     if (f) f->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,7 @@
 #include "toolkit/tbutton.h"
 
+#include "toolkit/tres.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
@@ -108,6 +110,7 @@ void TButton::paintEvent(QPaintEvent* e)
         else
             iconState = m_state == 1 ? QIcon::On : QIcon::Off;
     }
+    TRes::ready(m_icon);
     QPainter p(this);
     const QSize size = m_icon->actualSize(QSize(500, 500), QIcon::Normal, QIcon::Off);
     // a disabled button reads as one: its face and caption are dimmed whatever its picture's disabled frame is

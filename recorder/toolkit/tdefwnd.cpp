@@ -1,6 +1,7 @@
 #include "toolkit/tdefwnd.h"
 
 #include "app/gobj.h"
+#include "toolkit/tres.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -86,6 +87,7 @@ void TDefWnd::keyReleaseEvent(QKeyEvent* e)
 
 void TDefWnd::paintEvent(QPaintEvent* e)
 {
+    TRes::ready(m_background);
     evtPaint(e);
 }
 

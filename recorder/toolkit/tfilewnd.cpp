@@ -20,7 +20,7 @@
 TFileWnd::TFileWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setWindowModality(Qt::ApplicationModal);
-    if (g_obj.res) m_background = g_obj.res->pixmap(123);
+    if (g_obj.res) m_background = g_obj.res->laterPixmap(123);
 }
 
 TFileWnd::~TFileWnd() = default;

@@ -12,7 +12,7 @@
 TMsgWnd::TMsgWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setWindowModality(Qt::ApplicationModal);
-    if (g_obj.res) m_background = g_obj.res->pixmap(86);
+    if (g_obj.res) m_background = g_obj.res->laterPixmap(86);
 }
 
 TMsgWnd::~TMsgWnd() = default;

@@ -62,6 +62,18 @@ QImage bridgeSkinImage(int id)
 }
 [[maybe_unused]] const bool g_skinImagesInstalled = (TDVRAPI::installSkinImages(&bridgeSkinImage), true);
 
+// Columns x .. x + w - 1 of a pixmap as a pixmap that shares its pixels.
+QPixmap frameOf(const QPixmap& strip, int x, int w)
+{
+    const QImage whole = strip.toImage();
+    if (whole.depth() % 8 != 0) return strip.copy(x, 0, w, strip.height());
+    auto* keep = new QImage(whole);
+    const QImage view(
+        whole.constBits() + x * (whole.depth() / 8), w, whole.height(), whole.bytesPerLine(), whole.format(),
+        [](void* info) { delete static_cast<QImage*>(info); }, keep);
+    return QPixmap::fromImage(view, Qt::NoFormatConversion);
+}
+
 } // namespace
 
 TRes::TRes()
@@ -87,6 +99,8 @@ int TRes::load(const QString& path)
         delete m_pixmaps[id];
         m_pixmaps[id] = nullptr;
     }
+    m_later.clear();
+    m_laterIcons.clear();
     m_loaded = true;
     const QSize size = m_skin ? m_skin->size() : QSize();
     const QImage::Format format = m_skin ? m_skin->format() : QImage::Format_Invalid;
@@ -121,8 +135,45 @@ QPixmap* TRes::pixmap(int id)
         // a skin that did not load gives null pictures
         m_pixmaps[id] =
             m_skin ? new QPixmap(QPixmap::fromImage(m_skin->view(atlasRect(id)), Qt::NoFormatConversion)) : new QPixmap;
+    } else if (!m_later.isEmpty() && m_later.contains(m_pixmaps[id])) {
+        decodeLater(id);
     }
     return m_pixmaps[id];
+}
+
+QPixmap* TRes::laterPixmap(int id)
+{
+    if (id < FirstImage || id > LastImage || !m_loaded || !m_skin) return pixmap(id);
+    // asked for before, decoded or not
+    if (m_pixmaps[id]) return m_pixmaps[id];
+    if (m_skin->decoded(atlasRect(id))) return pixmap(id);
+    // in the skin's own format until decoded: whether it needs its alpha is known only then
+    m_pixmaps[id] = new QPixmap(QPixmap::fromImage(m_skin->pendingView(atlasRect(id)), Qt::NoFormatConversion));
+    m_later.insert(m_pixmaps[id], id);
+    return m_pixmaps[id];
+}
+
+void TRes::decodeLater(int id)
+{
+    m_later.remove(m_pixmaps[id]);
+    // the object stays: whoever holds it sees the decoded picture
+    *m_pixmaps[id] = QPixmap::fromImage(m_skin->view(atlasRect(id)), Qt::NoFormatConversion);
+}
+
+void TRes::ready(const QPixmap* pixmap)
+{
+    TRes* res = g_obj.res;
+    if (!res || !pixmap || res->m_later.isEmpty()) return;
+    const auto it = res->m_later.constFind(pixmap);
+    if (it != res->m_later.constEnd()) res->decodeLater(it.value());
+}
+
+void TRes::ready(const QIcon* icon)
+{
+    TRes* res = g_obj.res;
+    if (!res || !icon || res->m_laterIcons.isEmpty()) return;
+    const QVector<int> ids = res->m_laterIcons.take(icon);
+    for (int id : ids) ready(res->m_pixmaps[id]);
 }
 
 qint64 TRes::decodedBytes() const
@@ -170,6 +221,11 @@ QIcon* TRes::makeIcon(QPixmap* pixmap, int frames, int on)
 void TRes::addIcon(QIcon* icon, QPixmap* pixmap, int frames, int on)
 {
     if (!icon || !pixmap) return;
+    // made of a picture still to be decoded: the icon decodes it when it is first drawn
+    if (TRes* res = g_obj.res; res && !res->m_later.isEmpty()) {
+        const auto it = res->m_later.constFind(pixmap);
+        if (it != res->m_later.constEnd()) res->m_laterIcons[icon].append(it.value());
+    }
     const QIcon::State state = on ? QIcon::On : QIcon::Off;
     if (frames < 2) {
         icon->addPixmap(*pixmap, QIcon::Normal, state);
@@ -177,7 +233,7 @@ void TRes::addIcon(QIcon* icon, QPixmap* pixmap, int frames, int on)
     }
     const int fw = pixmap->width() / 4;
     const QIcon::Mode modes[4] = {QIcon::Normal, QIcon::Active, QIcon::Selected, QIcon::Disabled};
-    for (int f = 0; f < 4; ++f) icon->addPixmap(pixmap->copy(f * fw, 0, fw, pixmap->height()), modes[f], state);
+    for (int f = 0; f < 4; ++f) icon->addPixmap(frameOf(*pixmap, f * fw, fw), modes[f], state);
 }
 
 void TRes::drawPanel(QPainter* painter, const QRect& rect, int separator, int titleBand)

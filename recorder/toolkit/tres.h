@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QIcon>
 #include <QObject>
 #include <QPixmap>
@@ -8,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 #include "toolkit/tstyle.h"
 
@@ -35,6 +37,13 @@ public:
     // The picture of image id 19..184; any other id gives a blank 1 x 1 pixmap. Never null; owned here. A picture
     // is decoded when it is first asked for, as a view of the one skin image.
     QPixmap* pixmap(int id);
+    // The same picture object for what is drawn only later (a window's background, a button's faces): sized at
+    // once, its pixels decoded by ready() before it is first drawn, or by a pixmap() of the same id.
+    QPixmap* laterPixmap(int id);
+    // Decodes a picture of laterPixmap() still waiting, or those an icon was made of; anything else is left as it
+    // is. TDefWnd does it for its background before each paint, TButton for its icon.
+    static void ready(const QPixmap* pixmap);
+    static void ready(const QIcon* icon);
     // Theme colour 0..38; any other id gives opaque black.
     QColor color(int id) const;
     // Theme colour of the program's image resources (g_obj slot 9); `missing` while there are none.
@@ -44,7 +53,8 @@ public:
     static bool hasSize(int id);
     // Layout constant; 0 above 231.
     static int metric(int id);
-    // A new icon (the caller owns it) of a 1- or 4-frame skin pixmap; `on` picks the On state.
+    // A new icon (the caller owns it) of a 1- or 4-frame skin pixmap; `on` picks the On state. The frames are views
+    // of the pixmap's pixels, not copies.
     static QIcon* makeIcon(QPixmap* pixmap, int frames, int on);
     static void addIcon(QIcon* icon, QPixmap* pixmap, int frames, int on);
     // The framed panel of the board-test dialog.
@@ -57,6 +67,8 @@ public:
     qint64 decodedBytes() const;
 
 private:
+    void decodeLater(int id);
+
     QPointer<TStyle> m_style;           // owned by the application once it is its style
     std::unique_ptr<TSkinImage> m_skin; // after load; null before, or with an empty path
     bool m_loaded = false;
@@ -64,4 +76,6 @@ private:
     QColor m_colors[Colors];
     QSize m_screenSize{-1, -1};
     QPixmap m_blank;
+    QHash<const QPixmap*, int> m_later;             // pictures of laterPixmap() not decoded yet
+    QHash<const QIcon*, QVector<int>> m_laterIcons; // icons made of them
 };

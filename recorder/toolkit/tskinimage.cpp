@@ -246,17 +246,42 @@ qint64 TSkinImage::decodedBytes() const
 
 QImage TSkinImage::view(const QRect& rect)
 {
+    decode(rect);
+    return makeView(rect, true);
+}
+
+QImage TSkinImage::pendingView(const QRect& rect)
+{
+    return makeView(rect, false);
+}
+
+QImage TSkinImage::makeView(const QRect& rect, bool dropAlpha)
+{
     const QRect r = rect.intersected(QRect(QPoint(0, 0), m_size));
     if (!m_buffer || r.isEmpty()) return QImage();
-    if (!m_bandStart.empty()) decodeRows(r.top(), r.bottom());
     const int depth = QImage::toPixelFormat(m_format).bitsPerPixel() / 8;
     const uchar* at = m_bits + r.top() * m_stride + r.left() * depth;
     QImage::Format format = m_format;
-    if (format == QImage::Format_ARGB32_Premultiplied &&
+    if (dropAlpha && format == QImage::Format_ARGB32_Premultiplied &&
         !hasTransparency(QImage(at, r.width(), r.height(), int(m_stride), format)))
         format = QImage::Format_RGB32; // the same bytes, read without alpha
     m_buffer->refs.fetch_add(1);
     return QImage(at, r.width(), r.height(), int(m_stride), format, &Buffer::release, m_buffer);
+}
+
+bool TSkinImage::decoded(const QRect& rect) const
+{
+    const QRect r = rect.intersected(QRect(QPoint(0, 0), m_size));
+    if (m_bandStart.empty() || r.isEmpty()) return true;
+    for (int b = r.top() / m_bandRows; b <= r.bottom() / m_bandRows && b < m_bands; ++b)
+        if (m_bandState[size_t(b)].load(std::memory_order_acquire) != Done) return false;
+    return true;
+}
+
+void TSkinImage::decode(const QRect& rect)
+{
+    const QRect r = rect.intersected(QRect(QPoint(0, 0), m_size));
+    if (!m_bandStart.empty() && !r.isEmpty()) decodeRows(r.top(), r.bottom());
 }
 
 void TSkinImage::decodeRows(int top, int bottom)

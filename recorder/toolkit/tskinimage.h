@@ -34,6 +34,11 @@ public:
     QImage::Format format() const { return m_format; }
     // A read-only view of rect, decoded first where needed: without alpha when no pixel of it is transparent.
     QImage view(const QRect& rect);
+    // A read-only view of rect in the image's own format that decodes nothing: its pixels are there only once
+    // decoded() says so (a later view() or decode() of the same area fills them in place).
+    QImage pendingView(const QRect& rect);
+    bool decoded(const QRect& rect) const;
+    void decode(const QRect& rect);
     // A file decoded whole without alpha (RGB32 or RGB16): pure white becomes near-white, so that no pixel is
     // exactly white. The count of changed RGB32 pixels.
     int replaceWhite();
@@ -46,6 +51,7 @@ private:
     bool openWhole(const QString& path);
     void decodeRows(int top, int bottom);
     bool decodeBand(int band);
+    QImage makeView(const QRect& rect, bool dropAlpha);
     // Takes a band that nobody decodes yet and decodes it; false when it was taken already.
     bool claim(int band);
     void startAhead(int rows);

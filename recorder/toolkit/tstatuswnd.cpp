@@ -10,7 +10,7 @@
 TStatusWnd::TStatusWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setWindowModality(Qt::ApplicationModal);
-    if (g_obj.res) m_background = g_obj.res->pixmap(89);
+    if (g_obj.res) m_background = g_obj.res->laterPixmap(89);
 }
 
 void TStatusWnd::setText(const QString& text)

@@ -74,7 +74,7 @@ TVKeyPad::TVKeyPad(QWidget* parent, int id, const QSize& size, int pixmapId, con
 {
     setWindowModality(Qt::ApplicationModal);
     std::copy(std::begin(cols), std::end(cols), m_cols);
-    if (g_obj.res) m_background = g_obj.res->pixmap(pixmapId);
+    if (g_obj.res) m_background = g_obj.res->laterPixmap(pixmapId);
 }
 
 TVKeyPad::~TVKeyPad() = default;

@@ -1134,8 +1134,8 @@ int paintPlaces(std::vector<QRect>& rects)
 }
 
 // Fixed items keep their places. The others are packed bottom-left on a skyline from the top down, around the
-// fixed ones: the swatches first (the colours are read at start), then what the windows built at start-up use,
-// then the backgrounds of later screens, so that a start decodes only the first bands of the image.
+// fixed ones: the swatches first (the colours are read at start), then what start-up asks for, then what windows
+// opened later draw, so that a start decodes only the first bands of the image.
 int place(std::vector<QRect>& rects, int& earlyRows)
 {
     rects.assign(g_items.size(), QRect());
@@ -1151,9 +1151,11 @@ int place(std::vector<QRect>& rects, int& earlyRows)
             if (skin::kSwatchOfColor[c] == id) return true;
         return false;
     };
-    // the backgrounds of screens reached only later (setup frame and pages, search, upgrade and the big dialogs)
-    const auto big = [](const Item& it) {
-        for (int id : {61, 62, 81, 120, 126, 180})
+    // what only windows opened later draw (setup frame and pages, search, backup, upgrade, the dialogs, selectors
+    // and keypads): those windows are built at start-up but take these pictures when first drawn
+    const auto later = [](const Item& it) {
+        for (int id : {46, 47, 48, 49, 50, 51, 52,  53,  54,  55,  57,  58,  61,  62,
+                       81, 86, 89, 92, 95, 98, 101, 120, 123, 126, 141, 145, 147, 180})
             if (it.id == id) return true;
         return false;
     };
@@ -1163,7 +1165,7 @@ int place(std::vector<QRect>& rects, int& earlyRows)
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         const Item& x = g_items[a];
         const Item& y = g_items[b];
-        const int gx = isSwatch(x.id) ? 0 : big(x) ? 2 : 1, gy = isSwatch(y.id) ? 0 : big(y) ? 2 : 1;
+        const int gx = isSwatch(x.id) ? 0 : later(x) ? 2 : 1, gy = isSwatch(y.id) ? 0 : later(y) ? 2 : 1;
         if (gx != gy) return gx < gy;
         return x.h > y.h;
     });
@@ -1201,7 +1203,7 @@ int place(std::vector<QRect>& rects, int& earlyRows)
     earlyRows = 0;
     for (size_t i = 0; i < rects.size(); ++i) {
         bottom = std::max(bottom, rects[i].bottom() + 1);
-        if (g_items[i].x < 0 && !big(g_items[i])) earlyRows = std::max(earlyRows, rects[i].bottom() + 1);
+        if (g_items[i].x < 0 && !later(g_items[i])) earlyRows = std::max(earlyRows, rects[i].bottom() + 1);
     }
     return bottom;
 }

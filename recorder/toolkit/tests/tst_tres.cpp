@@ -212,9 +212,12 @@ TEST(TResIcon, FramesAreCutIntoTheFourModes)
         EXPECT_EQ(icon->actualSize(QSize(500, 500)), QSize(c.frameWidth, 23)) << c.width;
         if (c.frames == 4) {
             const QIcon::Mode modes[4] = {QIcon::Normal, QIcon::Active, QIcon::Selected, QIcon::Disabled};
+            const QImage strip = pm.toImage();
             for (int f = 0; f < 4; ++f) {
                 const QImage frame = icon->pixmap(QSize(c.frameWidth, 23), modes[f], QIcon::Off).toImage();
                 EXPECT_EQ(qRed(frame.pixel(0, 0)), f * c.frameWidth) << c.width << " frame " << f;
+                // the strip's own pixels, not a copy
+                EXPECT_EQ(frame.constBits(), strip.constBits() + f * c.frameWidth * 4) << c.width << " frame " << f;
             }
         }
         // On and Off live side by side

@@ -1,16 +1,23 @@
+#include "toolkit/tbutton.h"
+#include "toolkit/tdefwnd.h"
 #include "toolkit/tres.h"
 #include "toolkit/tskinimage.h"
+
+#include "app/gobj.h"
 
 #include "msgcapture.h"
 #include "sandbox.h"
 
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -78,6 +85,68 @@ TEST(TSkinImage, DecodesOnlyTheBandsOfThePicturesAskedFor)
     EXPECT_GE(skin.decodedBytes(), qint64(search.width()) * search.height() * 4);
     // the whole image never is
     EXPECT_LT(skin.decodedBytes(), whole / 2);
+}
+
+TEST(TSkinImage, PendingViewsAreFilledInPlaceWhenDecoded)
+{
+    TSkinImage skin;
+    ASSERT_TRUE(skin.open(QStringLiteral(DVR_SKIN_PNG), atlas()));
+    const QRect page = TRes::atlasRect(62);
+    const QImage pending = skin.pendingView(page);
+    EXPECT_EQ(pending.size(), page.size());
+    EXPECT_FALSE(skin.decoded(page));
+    skin.decode(page);
+    EXPECT_TRUE(skin.decoded(page));
+    const QImage whole = QImage(QStringLiteral(DVR_SKIN_PNG)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(pending.convertToFormat(QImage::Format_ARGB32_Premultiplied), whole.copy(page));
+}
+
+namespace
+{
+
+// A window that draws its background, as the toolkit's windows do.
+class BackgroundWnd : public TDefWnd
+{
+public:
+    BackgroundWnd(QPixmap* background, const QSize& size) : TDefWnd(nullptr, 0, size) { m_background = background; }
+    void evtPaint(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawPixmap(0, 0, *m_background);
+    }
+};
+
+} // namespace
+
+// Pictures of windows not shown yet are decoded when first drawn: by the window for its background, by the button
+// for its icon; until then they are sized but cost no decoding. On screen they look as pictures decoded at once.
+TEST(TSkinImage, LaterPicturesAreDecodedWhenFirstDrawn)
+{
+    TRes now, later;
+    ASSERT_EQ(now.load(QStringLiteral(DVR_SKIN_PNG)), 1);
+    ASSERT_EQ(later.load(QStringLiteral(DVR_SKIN_PNG)), 1);
+    g_obj.res = &later;
+    const QRect page = TRes::atlasRect(62), frame = TRes::atlasRect(60);
+    const QSize face(frame.width() / 4, frame.height());
+    QPixmap* background = later.laterPixmap(62);
+    std::unique_ptr<QIcon> icon(TRes::makeIcon(later.laterPixmap(60), 4, 0));
+    std::unique_ptr<QIcon> nowIcon(TRes::makeIcon(now.pixmap(60), 4, 0));
+    EXPECT_EQ(background->size(), page.size());
+    EXPECT_EQ(icon->actualSize(QSize(1000, 1000)), face);
+    const qint64 before = later.decodedBytes();
+
+    BackgroundWnd wnd(background, page.size()), nowWnd(now.pixmap(62), page.size());
+    EXPECT_EQ(wnd.grab().toImage(), nowWnd.grab().toImage());
+    EXPECT_GE(later.decodedBytes() - before, qint64(page.width()) * page.height() * 4);
+    // the same object as pixmap() gives, now decoded
+    EXPECT_EQ(later.pixmap(62), background);
+
+    TButton button(nullptr, icon.get(), QString(), 0, Qt::white, 1),
+        nowButton(nullptr, nowIcon.get(), QString(), 0, Qt::white, 1);
+    button.resize(face);
+    nowButton.resize(face);
+    EXPECT_EQ(button.grab().toImage(), nowButton.grab().toImage());
+    g_obj.res = nullptr;
 }
 
 TEST(TSkinImage, ViewsOutliveTheSkin)
