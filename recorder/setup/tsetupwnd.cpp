@@ -89,8 +89,6 @@ void TSetupWnd::init(QPixmap*)
 {
     createBtn();
     qDebug("========== TSetupWnd::init(): createBtn ============");
-    createWnd();
-    qDebug("========== TSetupWnd::init(): createWnd ============");
     m_startMenu = m_menu = m_nextPage = Btn_Display;
     m_pipHold = 0;
     m_askShutdown = m_lastMenu = m_page = -1;
@@ -142,33 +140,40 @@ void TSetupWnd::createBtn()
     for (int i = 0; i < MenuIds; ++i) m_keymap[i] = KeymapEntry{0, m_btn[i], nullptr, nullptr, nullptr, nullptr};
 }
 
-void TSetupWnd::createWnd()
+TSetupPage* TSetupWnd::page(int id)
 {
-    const QSize size = TRes::size(17);
-    for (const SetupPageInfo* p = setupPagesBegin(); p != setupPagesEnd(); ++p) {
-        TSetupPage* page = p->make(this, p->id, size);
-        m_pages[p->id] = page;
-        page->init(m_pageBackground);
-        page->move(TRes::metric(21), TRes::metric(20));
-        page->hideWnd();
-    }
+    if (TSetupPage* built = builtPage(id)) return built;
+    const SetupPageInfo* info = setupPage(id);
+    if (!info) return nullptr;
+    TSetupPage* p = info->make(this, id, TRes::size(17));
+    m_pages[id] = p;
+    p->init(m_pageBackground);
+    p->move(TRes::metric(21), TRes::metric(20));
+    p->hideWnd();
+    if (m_connected) connectPage(p);
+    return p;
+}
+
+void TSetupWnd::connectPage(TSetupPage* p)
+{
+    connect(p, &TDefWnd::sg_showed, this, &TSetupWnd::sl_showed, Qt::UniqueConnection);
+    connect(p, &TSetupPage::sg_action, this, &TSetupWnd::sl_action, Qt::UniqueConnection);
+    connect(p, &TSetupPage::sg_actionText, this, &TSetupWnd::sl_actionText, Qt::UniqueConnection);
 }
 
 void TSetupWnd::connectTo()
 {
+    m_connected = true;
     for (TButton* b : m_btn)
         if (b) connect(b, &TButton::sg_clicked, this, &TSetupWnd::sl_btnclicked, Qt::UniqueConnection);
-    for (TSetupPage* p : m_pages) {
-        if (!p) continue;
-        connect(p, &TDefWnd::sg_showed, this, &TSetupWnd::sl_showed, Qt::UniqueConnection);
-        connect(p, &TSetupPage::sg_action, this, &TSetupWnd::sl_action, Qt::UniqueConnection);
-        connect(p, &TSetupPage::sg_actionText, this, &TSetupWnd::sl_actionText, Qt::UniqueConnection);
-    }
+    for (TSetupPage* p : m_pages)
+        if (p) connectPage(p);
     connect(this, &TSetupWnd::sg_reply, this, &TSetupWnd::sl_reply, Qt::UniqueConnection);
 }
 
 void TSetupWnd::disconnectFrom()
 {
+    m_connected = false;
     for (TButton* b : m_btn)
         if (b) disconnect(b, &TButton::sg_clicked, this, &TSetupWnd::sl_btnclicked);
     for (TSetupPage* p : m_pages) {
@@ -182,7 +187,7 @@ void TSetupWnd::disconnectFrom()
 
 bool TSetupWnd::visible(int id) const
 {
-    const TSetupPage* p = page(id);
+    const TSetupPage* p = builtPage(id);
     return p && p->isVisible();
 }
 
@@ -261,7 +266,7 @@ void TSetupWnd::setPage(int id)
     TSetupPage* next = page(id);
     if (!next || id == m_page) return;
     m_nextPage = id;
-    if (TSetupPage* cur = page(m_page)) {
+    if (TSetupPage* cur = builtPage(m_page)) {
         if (cur->isVisible()) cur->hideWnd();
         m_btn[m_page]->setState(2);
     }
@@ -436,7 +441,8 @@ void TSetupWnd::sl_reply(int type, int val, void* data)
 {
     qDebug("========== TSetupWnd::sl_reply %d %d %p ========", type, val, data);
     if (type < Act_InfoMotion || type > Act_OpenExtSd) return;
-    // where each answer goes: the pages in order, and whether the page must be visible or only exist
+    // where each answer goes: the pages in order, and whether the page must be visible or only built (a page not
+    // built yet reads its state when it is)
     struct Route {
         int type;
         int pages[3];
@@ -461,7 +467,7 @@ void TSetupWnd::sl_reply(int type, int val, void* data)
     for (const Route& r : kRoutes) {
         if (r.type != type) continue;
         for (int id : r.pages) {
-            TSetupPage* p = page(id);
+            TSetupPage* p = builtPage(id);
             if (!p || (r.whenVisible && !p->isVisible())) continue;
             p->answer(type, data);
             return;

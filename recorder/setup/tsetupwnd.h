@@ -1,7 +1,7 @@
 #pragma once
 
-// The setup menu (window id 7): the frame buttons, the five categories and the 29 page buttons, the pages created
-// once from the page table, one page shown at a time, page actions up to the main window as sg_request, the main
+// The setup menu (window id 7): the frame buttons, the five categories and the 29 page buttons, each page built from
+// the page table on its first use, one page shown at a time, page actions up to the main window as sg_request, the main
 // window's answers routed to the page that asked, the shutdown question, the live picture handed over between
 // preview pages and the recorder's keys forwarded to the shown page. GUI thread.
 
@@ -50,13 +50,15 @@ public:
     using MenuKeymap = QWidget* [MenuRows][MenuCols];
     const MenuKeymap& menuKeymap() const { return m_menuKeymap; }
 
-    TSetupPage* page(int id) const { return id >= 0 && id < MenuIds ? m_pages[id] : nullptr; }
+    // The page, built on first use; null for an id that is no page.
+    TSetupPage* page(int id);
+    // The page if it has been built, else null.
+    TSetupPage* builtPage(int id) const { return id >= 0 && id < MenuIds ? m_pages[id] : nullptr; }
     TButton* button(int id) const { return id >= 0 && id < MenuIds ? m_btn[id] : nullptr; }
     // The visible page, or null.
     TSetupPage* shownPage() const;
 
     void createBtn();
-    void createWnd();
     void openMenu(int category);
     void keyMatch();
     void setPage(int id);
@@ -90,6 +92,7 @@ private:
     bool leaveRefused();
     bool actionAllowed(int code) const;
     void closeFrame(int code);
+    void connectPage(TSetupPage* p);
     void send(int code, int val1, int val2);
 
     TButton* m_btn[MenuIds] = {};
@@ -101,4 +104,5 @@ private:
     QPixmap* m_pageBackground = nullptr;
     QMutex m_mutex{QMutex::Recursive};
     QMetaObject::Connection m_msgConn;
+    bool m_connected = false; // connectTo ran: pages built later are connected too
 };

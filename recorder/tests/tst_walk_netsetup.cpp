@@ -39,7 +39,7 @@ bool openNetworkPage(Walk& w, int id)
     for (int p = Btn_Network_Addr; p < id; ++p) w.key(QStringLiteral("DOWN"));
     w.key(QStringLiteral("ENTER"));
     return w.read<bool>([&] {
-        TSetupPage* page = w.setupFrame()->page(id);
+        TSetupPage* page = w.setupFrame()->builtPage(id);
         return page && page->isVisible();
     });
 }

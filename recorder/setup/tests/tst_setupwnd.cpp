@@ -198,18 +198,40 @@ TEST_F(SetupWndTest, StorageAnswerGoesToTheFirstVisibleOfStorageRecordGroup)
     EXPECT_TRUE(page<TSetupPort>(Btn_Network_Port)->m_status->text().isEmpty());
 }
 
+TEST_F(SetupWndTest, PagesAreBuiltOnFirstUse)
+{
+    for (int id = 0; id < TSetupWnd::MenuIds; ++id) EXPECT_EQ(frame()->builtPage(id), nullptr) << id;
+    openSetup(3);
+    EXPECT_NE(frame()->builtPage(Btn_Display_Osd), nullptr);
+    EXPECT_EQ(frame()->builtPage(Btn_Display_Color), nullptr);
+    EXPECT_EQ(frame()->page(Btn_Display), nullptr);
+    EXPECT_EQ(frame()->shownPage(), page(Btn_Display_Osd));
+    // a page built while the frame is connected sends its requests as the others do
+    takeRequests();
+    clickMenu(Btn_Display_Color);
+    ASSERT_NE(frame()->builtPage(Btn_Display_Color), nullptr);
+    EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipStart, 0, 0}}));
+}
+
 TEST_F(SetupWndTest, RoutedAnswersReachTheirPages)
 {
     openSetup(3);
     edit<NetPortProp>(IDX_PROP_NETPORT).upnp = 1;
     QString text("running");
+    // a page not built yet takes nothing and is not built for it
+    frame()->reply(Act_InfoUpnp, 0, &text);
+    EXPECT_EQ(frame()->builtPage(Btn_Network_Port), nullptr);
+    // a built one takes it hidden
+    page<TSetupPort>(Btn_Network_Port);
     frame()->reply(Act_InfoUpnp, 0, &text);
     EXPECT_EQ(page<TSetupPort>(Btn_Network_Port)->m_status->text(), "running");
     DhcpInfo dhcp{};
     qstrcpy(dhcp.addr, "10.0.0.7");
+    page<TSetupAddr>(Btn_Network_Addr);
     frame()->reply(Act_InfoDhcp, 0, &dhcp);
     EXPECT_EQ(page<TSetupAddr>(Btn_Network_Addr)->m_edits[TSetupAddr::EdIp]->text(), "10.0.0.7");
     // needs the page visible
+    page<TSetupPos>(Btn_Device_Pos);
     PosInfo ports{};
     ports.usb[0] = 1;
     frame()->reply(Act_InfoPos, 0, &ports);
