@@ -86,6 +86,7 @@ TEST_F(SetupStatusTest, ShowsTheDeviceStateAndRefreshReplacesIt)
 TEST_F(SetupStatusTest, RecordIsReadWithinItsSizes)
 {
     openSetup(23);
+    page(); // built and hidden: it takes the answers
     NetStatusInfo info{};
     std::memset(info.mac, 'a', sizeof info.mac); // no NUL
     info.counts[0] = 1;
