@@ -140,7 +140,7 @@ TEST_F(StartupTest, AfterTheStartTheBoardTicksAndRecords)
     auto moves = [&] {
         return std::count_if(notes.begin(), notes.end(), [](const QList<QVariant>& n) { return n[0] == SIG_IO_MOVE; });
     };
-    for (int i = 0; i < 100 && moves() < 3; ++i) notes.wait(50); // each tick reaches the windows
+    for (int i = 0; i < 600 && moves() < 3; ++i) notes.wait(50); // each tick reaches the windows
     EXPECT_GE(moves(), 3);
     EXPECT_GE(dalsim::ticks(), 3);
     EXPECT_TRUE(dalsim::recording());

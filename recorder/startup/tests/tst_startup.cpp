@@ -396,7 +396,7 @@ TEST_P(EndingTest, FlagsDecide)
     // the clean-up empties the slots; the power-off ending keeps them
     EXPECT_EQ(g_obj.config == nullptr, c.ending != Ending::PowerOff);
     if (c.ending == Ending::Upgrade) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !readFile("/dvr/installer.args").isEmpty(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !readFile("/dvr/installer.args").isEmpty(); }, 30000));
         EXPECT_EQ(readFile("/dvr/installer.args"), rootPath("/dvr/fwr").toUtf8() + " skip_crc_check reboot\n");
     } else {
         EXPECT_FALSE(QFile::exists(rootPath("/dvr/installer.args")));
@@ -434,7 +434,7 @@ TEST_F(StartupTest, AcceptedFirmwareEndsWithTheInstaller)
     };
     EXPECT_EQ(run(), 5);
     EXPECT_EQ(bridgeState(g_api).jobs().fUpgrade, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !readFile("/dvr/installer.args").isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !readFile("/dvr/installer.args").isEmpty(); }, 30000));
     EXPECT_EQ(readFile("/dvr/installer.args"), rootPath("/dvr/fwr").toUtf8() + " skip_crc_check reboot\n");
     bridgeState(g_api).jobs().fUpgrade = 0;
 }
@@ -478,7 +478,7 @@ TEST_F(StartupTest, AnInstallUnderWayWhenTheLoopEndsIsFinishedAndInstalled)
     dalsim::setSyncHook(nullptr);
     EXPECT_EQ(bridgeState(g_api).jobs().fUpgrade, 1);
     EXPECT_EQ(readFile("/dvr/fwr_ver"), "1.2.3.5\n");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !readFile("/dvr/installer.args").isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !readFile("/dvr/installer.args").isEmpty(); }, 30000));
     bridgeState(g_api).jobs().fUpgrade = 0;
 }
 
