@@ -47,7 +47,7 @@ int CAxPaneSearch::loopBound() const
 
 void CAxPaneSearch::setPlayTime(const SYSTEMTIME& t)
 {
-    if (!isSet(t)) return;
+    if (!win::isTimeSet(t)) return;
     Lock lock(m_timeLock);
     m_playTime = t;
     m_clockBase = t;
@@ -56,14 +56,14 @@ void CAxPaneSearch::setPlayTime(const SYSTEMTIME& t)
 
 void CAxPaneSearch::setSegmentEnd(const SYSTEMTIME& t)
 {
-    if (!isSet(t)) return;
+    if (!win::isTimeSet(t)) return;
     Lock lock(m_timeLock);
     m_segmentEnd = t;
 }
 
 void CAxPaneSearch::setNextTime(const SYSTEMTIME& t)
 {
-    if (!isSet(t)) return;
+    if (!win::isTimeSet(t)) return;
     Lock lock(m_timeLock);
     m_nextTime = t;
 }
@@ -99,15 +99,15 @@ bool CAxPaneSearch::firstPlayTime(const SYSTEMTIME& from, SYSTEMTIME& out)
     Lock lock(m_timeLock);
     const uint32_t shown = m_shownMask.load();
     SYSTEMTIME best{};
-    if (!isSet(from)) {
+    if (!win::isTimeSet(from)) {
         const int n = std::min(m_maxDivision, kPlayChannels);
         for (int ch = 0; ch < n; ++ch) {
             if (!displayForChannel(ch) || !(shown & (1u << ch)) || m_channelSpans[ch].empty()) continue;
             const SYSTEMTIME s = unpackTime(m_channelSpans[ch].front().start);
-            if (!isSet(best) || secs(s) < secs(best)) best = s;
+            if (!win::isTimeSet(best) || secs(s) < secs(best)) best = s;
         }
-        if (isSet(best)) out = best;
-        return isSet(best);
+        if (win::isTimeSet(best)) out = best;
+        return win::isTimeSet(best);
     }
     const bool fw = forward();
     const int64_t f = secs(from);
@@ -120,7 +120,7 @@ bool CAxPaneSearch::firstPlayTime(const SYSTEMTIME& from, SYSTEMTIME& out)
                 const SYSTEMTIME s = unpackTime(sp.start);
                 if (secs(s) <= f && secs(unpackTime(sp.end)) > f) return false;
                 if (secs(s) > f) {
-                    if (!isSet(best) || secs(s) < secs(best)) best = s;
+                    if (!win::isTimeSet(best) || secs(s) < secs(best)) best = s;
                     break;
                 }
             }
@@ -129,14 +129,14 @@ bool CAxPaneSearch::firstPlayTime(const SYSTEMTIME& from, SYSTEMTIME& out)
                 const SYSTEMTIME e = unpackTime(it->end);
                 if (secs(unpackTime(it->start)) < f && secs(e) >= f) return false;
                 if (secs(e) < f) {
-                    if (!isSet(best) || secs(e) > secs(best)) best = e;
+                    if (!win::isTimeSet(best) || secs(e) > secs(best)) best = e;
                     break;
                 }
             }
         }
     }
-    if (isSet(best)) out = best;
-    return isSet(best);
+    if (win::isTimeSet(best)) out = best;
+    return win::isTimeSet(best);
 }
 
 // ---- the all-mode merge ----
@@ -271,7 +271,8 @@ bool CAxPaneSearch::findNextPlayTime(const SYSTEMTIME& t)
                     r.followingEntry = f;
                     r.spanIndex = idx;
                     r.inSpan = 0;
-                    if (!isSet(runningNext) || (beyond(e0, runningEnd) && beyond(runningNext, e0))) runningNext = e0;
+                    if (!win::isTimeSet(runningNext) || (beyond(e0, runningEnd) && beyond(runningNext, e0)))
+                        runningNext = e0;
                     break;
                 }
                 inside = true;
@@ -285,17 +286,18 @@ bool CAxPaneSearch::findNextPlayTime(const SYSTEMTIME& t)
             r.inSpan = 1;
             anyInside = true;
             if (last) runningNext = x0;
-            if (!isSet(runningEnd) || beyond(x0, runningEnd)) {
+            if (!win::isTimeSet(runningEnd) || beyond(x0, runningEnd)) {
                 runningEnd = x0;
-                if (!last && (!isSet(runningNext) || !beyond(runningNext, x0))) runningNext = f;
+                if (!last && (!win::isTimeSet(runningNext) || !beyond(runningNext, x0))) runningNext = f;
             }
-            if (!last && (!isSet(runningNext) || (beyond(f, runningEnd) && beyond(runningNext, f)))) runningNext = f;
+            if (!last && (!win::isTimeSet(runningNext) || (beyond(f, runningEnd) && beyond(runningNext, f))))
+                runningNext = f;
             break;
         }
     }
     if (anyInside) {
         m_segmentEnd = runningEnd;
-        m_nextTime = isSet(runningNext) && !beyond(runningEnd, runningNext) ? runningNext : runningEnd;
+        m_nextTime = win::isTimeSet(runningNext) && !beyond(runningEnd, runningNext) ? runningNext : runningEnd;
         // a channel whose material starts between the end of this stretch and the next time comes first
         if (fw) {
             const SYSTEMTIME before = m_nextTime;
@@ -305,14 +307,14 @@ bool CAxPaneSearch::findNextPlayTime(const SYSTEMTIME& t)
                 const SYSTEMTIME s = m_channels[ch].entry;
                 if (secs(s) > secs(m_segmentEnd) && secs(s) < secs(before)) candidate = s;
             }
-            if (isSet(candidate)) m_nextTime = noMillis(candidate);
+            if (win::isTimeSet(candidate)) m_nextTime = noMillis(candidate);
         } else {
             SYSTEMTIME candidate = m_nextTime;
             bool changed = false;
             for (int ch = 0; ch < kPlayChannels; ++ch) {
                 if (!(visible & (1u << ch))) continue;
                 const SYSTEMTIME s = m_channels[ch].exit;
-                if (isSet(s) && secs(s) < secs(m_segmentEnd) && secs(s) > secs(candidate)) {
+                if (win::isTimeSet(s) && secs(s) < secs(m_segmentEnd) && secs(s) > secs(candidate)) {
                     candidate = s;
                     changed = true;
                 }
@@ -323,7 +325,7 @@ bool CAxPaneSearch::findNextPlayTime(const SYSTEMTIME& t)
             for (int ch = 0; ch < kPlayChannels; ++ch) {
                 if (!(visible & (1u << ch))) continue;
                 const SYSTEMTIME s = fw ? m_channels[ch].entry : m_channels[ch].exit;
-                if (!isSet(s)) continue;
+                if (!win::isTimeSet(s)) continue;
                 if (fw ? secs(s) > secs(m_nextTime) : secs(s) < secs(m_nextTime)) m_nextTime = s;
             }
         }
@@ -357,7 +359,7 @@ bool CAxPaneSearch::updateChannelInfo(const SYSTEMTIME& t)
             if (!(visible & (1u << ch)) || m_channelSpans[ch].empty()) continue;
             ChannelPlayState& r = m_channels[ch];
             const SpanList& list = m_channelSpans[ch];
-            if (isSet(r.exit) && reached(t, r.exit)) {
+            if (win::isTimeSet(r.exit) && reached(t, r.exit)) {
                 const SYSTEMTIME exitTime = r.exit;
                 r.inSpan = 0;
                 if (ch == m_leadChannel.load()) anyChannelInSpan();
@@ -388,7 +390,7 @@ bool CAxPaneSearch::updateChannelInfo(const SYSTEMTIME& t)
                 toClear.push_back(ch);
                 result = true;
             }
-            if (isSet(r.entry) && reached(t, r.entry) && !r.inSpan) {
+            if (win::isTimeSet(r.entry) && reached(t, r.entry) && !r.inSpan) {
                 r.inSpan = 1;
                 result = true;
             }
@@ -396,7 +398,7 @@ bool CAxPaneSearch::updateChannelInfo(const SYSTEMTIME& t)
         for (int ch = 0; ch < kPlayChannels; ++ch) {
             if (!(visible & (1u << ch))) continue;
             const SYSTEMTIME e = m_channels[ch].entry;
-            if (isSet(e) && secs(e) > secs(m_segmentEnd) && secs(e) < secs(m_nextTime)) {
+            if (win::isTimeSet(e) && secs(e) > secs(m_segmentEnd) && secs(e) < secs(m_nextTime)) {
                 m_nextTime = noMillis(e);
                 displayLog(6, QString::asprintf("updateChannelInfo (%02d CH) :: Last Changed nextTime (%02d:%02d:%02d)",
                                                 ch + 1, e.wHour, e.wMinute, e.wSecond));
@@ -419,7 +421,7 @@ bool CAxPaneSearch::updateSegmentEnd(const SYSTEMTIME& t)
         const ChannelPlayState& r = m_channels[ch];
         const bool take = fw ? secs(r.entry) <= secs(t) && secs(r.exit) > secs(t) && secs(r.exit) > secs(m_segmentEnd)
                              : secs(r.entry) >= secs(t) && secs(r.exit) < secs(t) && secs(r.exit) < secs(m_segmentEnd);
-        if (!take || !isSet(r.exit)) continue;
+        if (!take || !win::isTimeSet(r.exit)) continue;
         const SYSTEMTIME x = r.exit;
         setSegmentEnd(x);
         updateNextPlayTime(x);
@@ -442,7 +444,7 @@ bool CAxPaneSearch::updateNextPlayTime(const SYSTEMTIME& t)
     int64_t bestDistance = -1;
     for (int ch = 0; ch < loopBound(); ++ch) {
         const ChannelPlayState& r = m_channels[ch];
-        if (!isSet(r.followingEntry)) continue;
+        if (!win::isTimeSet(r.followingEntry)) continue;
         SYSTEMTIME c{};
         if (beyond(r.exit, t))
             c = r.exit;
@@ -503,7 +505,7 @@ void CAxPaneSearch::gotoTime(const SYSTEMTIME& time, bool snapToFirst, bool from
     }
     setDrawEnabled(false);
     const uint32_t visible = m_visibleMask.load();
-    if (!isSet(time)) {
+    if (!win::isTimeSet(time)) {
         displayLog(0, QString::asprintf("gotoTime()::st = %04d.%02d.%02d %02d:%02d:%02d (%d) return.", time.wYear,
                                         time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond,
                                         static_cast<int>(visible)));
@@ -573,10 +575,10 @@ void CAxPaneSearch::onClockTimer()
         pauseVisible();
         return;
     }
-    if (!isSet(lead)) return;
+    if (!win::isTimeSet(lead)) return;
     updateChannelInfo(ct);
     const SYSTEMTIME se = segmentEnd();
-    if (!isSet(se)) return;
+    if (!win::isTimeSet(se)) return;
     const SYSTEMTIME nt = nextTime();
     if (state == PlayForward && secs(ct) >= secs(se)) {
         if (anyDate(nt) && secs(nt) != secs(se))

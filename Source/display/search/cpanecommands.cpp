@@ -195,7 +195,7 @@ void CPaneCommands::ChangeDivision(int division, int start, bool keep)
         m_pane.anyChannelInSpan();
         m_pane.LayoutDisplays(visible);
         m_pane.setPendingOpen(false);
-    } else if (!keep && playing() && isSet(m_pane.playTime())) {
+    } else if (!keep && playing() && win::isTimeSet(m_pane.playTime())) {
         m_pane.gotoTime(lead(), true, true);
         return;
     } else if (!keep && m_pane.m_playState.load() != PlayIdle) {

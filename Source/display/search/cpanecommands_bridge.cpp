@@ -100,7 +100,7 @@ void CPaneCommands::skipFrame(bool forward)
         if (visible != 0) request(VQ_Step, visible, arg, 10);
         return;
     }
-    if (!isSet(m_pane.playTime())) return;
+    if (!win::isTimeSet(m_pane.playTime())) return;
     const int playAction = m_pane.m_playAction.load();
     if (sameTime(lead(), m_pane.segmentEnd()))
         m_pane.gotoTime(m_pane.nextTime(), true, true);
@@ -203,13 +203,13 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
         }
         if (forward) {
             const SYSTEMTIME l = lead();
-            if (isSet(l)) m_pane.setPlayTime(l);
+            if (win::isTimeSet(l)) m_pane.setPlayTime(l);
             const SYSTEMTIME t = m_pane.clockBaseOf();
             m_pane.m_playDirection = 1;
             m_pane.gotoTime(t, true, true);
         } else {
             const SYSTEMTIME t = m_pane.clockBaseOf();
-            if (!isSet(t)) return;
+            if (!win::isTimeSet(t)) return;
             m_pane.setPlayTime(lead());
             m_pane.gotoTime(t, true, true);
         }

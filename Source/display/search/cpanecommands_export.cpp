@@ -140,7 +140,7 @@ void CPaneCommands::fileExport()
     }
     SYSTEMTIME start = m_pane.playTime();
     const SpanList spans = m_pane.spans(m_pane.currentChannel());
-    if (!isSet(start) && !spans.empty()) start = unpackTime(spans.front().start);
+    if (!win::isTimeSet(start) && !spans.empty()) start = unpackTime(spans.front().start);
     const SYSTEMTIME end = spans.empty() ? m_pane.playTime() : unpackTime(spans.back().end);
     const auto args = searchsave::vantrelArgs(u"", m_pane.m_channelCount, m_pane.currentChannel(),
                                               searchsave::commandLineTime(start), searchsave::commandLineTime(end));

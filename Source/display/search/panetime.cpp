@@ -74,11 +74,6 @@ SYSTEMTIME unpackTime(const PackedTime& in)
     return t;
 }
 
-bool isSet(const SYSTEMTIME& t)
-{
-    return t.wYear != 0 && t.wMonth != 0 && t.wDay != 0;
-}
-
 int64_t calendarSeconds(const SYSTEMTIME& t)
 {
     if (t.wYear < 1900 || t.wMonth < 1 || t.wMonth > 12) return 0;

@@ -22,8 +22,6 @@ SYSTEMTIME unpackTime(const PackedTime& in);
 void packDate(const SYSTEMTIME& st, uint32_t& date);
 SYSTEMTIME unpackDate(uint32_t date);
 
-// year, month and day all non-zero
-bool isSet(const SYSTEMTIME& t);
 // seconds since 1970 of the wall time; 0 for a year below 1900
 int64_t calendarSeconds(const SYSTEMTIME& t);
 // t moved by seconds, as a wall time (milliseconds kept)

@@ -87,7 +87,7 @@ TEST_F(PaneEndToEnd, MarksTheMonthShowsTheDayPlaysAndSaves)
     ASSERT_TRUE(settled());
     cmd().OnCommand(kIdPlay);
     ASSERT_TRUE(until([&] { return pane->m_playState.load() == PlayForward; }, std::chrono::seconds(30)));
-    ASSERT_TRUE(until([&] { return isSet(lead()); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(until([&] { return win::isTimeSet(lead()); }, std::chrono::seconds(30)));
     const int64_t first = calendarSeconds(lead());
     ASSERT_TRUE(until([&] { return calendarSeconds(lead()) >= first + 2; }, std::chrono::seconds(30)));
     EXPECT_GE(line()->cursorSecond(), 0);
