@@ -228,7 +228,7 @@ public:
         run([&] {
             const uint64_t now = wire::fileTimeFromWallMs(wallNowMs());
             const auto conns = m_server.connections();
-            const uint32_t wanted = wantedVideo(conns);
+            const uint32_t wanted = wantedLive(conns, &Session::liveVideo);
             for (int cam = 0; cam < DAL_MAX_CAMERAS; ++cam)
                 for (int i = 0; i < framesPerCamera && (wanted & (1u << cam)); ++i) sendLiveFrame(conns, cam, now);
         });
@@ -583,20 +583,27 @@ private:
         h.time = now;
         h.value1 = int32_t(frame);
         const auto prefix = wire::encodeVideoPrefix({kProduct, cam, cam, 0}, h);
-        const dal::Jpeg& picture = loop[frame % loop.size()];
-        for (const auto& c : conns) {
-            const Session& s = sessionOf(c);
-            // a slow client loses pictures, the others do not wait
-            if ((s.liveVideo & s.mask & (1u << cam)) && c->backlog() <= kMaxBacklog)
-                c->send(wire::Type::Video, prefix, picture);
-        }
+        sendLive(conns, &Session::liveVideo, cam, wire::Type::Video, prefix, loop[frame % loop.size()]);
     }
 
-    static uint32_t wantedVideo(const std::vector<wire::ConnectionPtr>& conns)
+    // The cameras whose live stream (`live` is Session::liveVideo or liveAudio) some connection asked for.
+    static uint32_t wantedLive(const std::vector<wire::ConnectionPtr>& conns, uint32_t Session::*live)
     {
         uint32_t wanted = 0;
-        for (const auto& c : conns) wanted |= sessionOf(c).liveVideo & sessionOf(c).mask;
+        for (const auto& c : conns) wanted |= sessionOf(c).*live & sessionOf(c).mask;
         return wanted;
+    }
+
+    // A live packet of a camera to every connection that asked for that stream of it; a slow client loses
+    // packets, the others do not wait.
+    template <typename Data>
+    static void sendLive(const std::vector<wire::ConnectionPtr>& conns, uint32_t Session::*live, int cam,
+                         wire::Type type, const std::vector<uint8_t>& prefix, const Data& data)
+    {
+        for (const auto& c : conns) {
+            const Session& s = sessionOf(c);
+            if ((s.*live & s.mask & (1u << cam)) && c->backlog() <= kMaxBacklog) c->send(type, prefix, data);
+        }
     }
 
     // Cameras with an audio input.
@@ -610,9 +617,7 @@ private:
     // the connections that asked for it. A pause without listeners starts again from now, without a burst.
     void liveSound(const std::vector<wire::ConnectionPtr>& conns)
     {
-        uint32_t wanted = 0;
-        for (const auto& c : conns) wanted |= sessionOf(c).liveAudio & sessionOf(c).mask;
-        wanted &= m_audioInputs;
+        const uint32_t wanted = wantedLive(conns, &Session::liveAudio) & m_audioInputs;
         const auto now = std::chrono::steady_clock::now();
         const auto packet = std::chrono::milliseconds(dal::kSoundPacketMs);
         if (!wanted || now - m_soundDue > std::chrono::seconds(1)) m_soundDue = now;
@@ -635,11 +640,7 @@ private:
                 if (loop.empty()) loop = dal::netToneLoop(cam);
                 const auto prefix = wire::encodeAudioPrefix({kProduct, cam, cam, 0}, h);
                 const dal::Sound& sound = loop[m_soundPackets % loop.size()];
-                for (const auto& c : conns) {
-                    const Session& s = sessionOf(c);
-                    if ((s.liveAudio & s.mask & (1u << cam)) && c->backlog() <= kMaxBacklog)
-                        c->send(wire::Type::Audio, prefix, sound);
-                }
+                sendLive(conns, &Session::liveAudio, cam, wire::Type::Audio, prefix, sound);
             }
         }
     }
@@ -660,7 +661,7 @@ private:
         static const double kFps[] = {30, 15, 7.5, 5, 2, 1};
         const auto conns = m_server.connections();
         const uint64_t now = wire::fileTimeFromWallMs(wallNowMs());
-        const uint32_t wanted = wantedVideo(conns);
+        const uint32_t wanted = wantedLive(conns, &Session::liveVideo);
         for (int cam = 0; cam < DAL_MAX_CAMERAS; ++cam) {
             if (!(wanted & (1u << cam))) continue;
             const EncnCamCfg& cfg = streamOf(cam);

@@ -361,9 +361,12 @@ protected:
             if (b->isVisible() && b->toolTip() == tip) return b;
         return nullptr;
     }
-    // the search pane shown through the live pane's search button
-    QWidget* openSearch(QWidget* live)
+    // the live pane (kept in *livePane when asked), then the search pane shown through its search button
+    QWidget* openSearch(QWidget** livePane = nullptr)
     {
+        QWidget* live = openLive();
+        if (livePane) *livePane = live;
+        if (!live) return nullptr;
         QAbstractButton* button = liveButton(live, u"LIVE_MAIN_SEARCH");
         if (!button) {
             ADD_FAILURE() << "no search button";
@@ -399,9 +402,9 @@ TEST_F(PcPanesEndToEnd, TheSearchButtonSwitchesToTheSearchPane)
 {
     if (!livePaneBuilt()) GTEST_SKIP() << "the live pane is a stand-in";
     if (!searchBuilt()) GTEST_SKIP() << "the search display library is not built";
-    QWidget* live = openLive();
+    QWidget* live = nullptr;
+    QWidget* search = openSearch(&live);
     ASSERT_NE(live, nullptr);
-    QWidget* search = openSearch(live);
     ASSERT_NE(search, nullptr);
     EXPECT_FALSE(live->isVisible());
     EXPECT_EQ(search->size(), control()->size().expandedTo(QSize(1000, 720)));
@@ -416,9 +419,7 @@ TEST_F(PcPanesEndToEnd, TheSearchPaneMarksTheCalendarShowsTheSpansAndPlays)
 {
     if (!livePaneBuilt()) GTEST_SKIP() << "the live pane is a stand-in";
     if (!searchBuilt()) GTEST_SKIP() << "the search display library is not built";
-    QWidget* live = openLive();
-    ASSERT_NE(live, nullptr);
-    QWidget* search = openSearch(live);
+    QWidget* search = openSearch();
     ASSERT_NE(search, nullptr);
     auto* calendar = paneControl<CDrawCalendar>(search, "calendar", "CDrawCalendar");
     auto* timeline = paneControl<CTimelineCtrl>(search, "timeline", "CTimelineCtrl");
@@ -488,9 +489,7 @@ TEST_F(PcPanesEndToEnd, TheSearchPanesSaveBacksUpTheRepeatRange)
     const QString tool = moduleFolder() + QStringLiteral("/KZRemoteBackup");
     ASSERT_TRUE(QFile::exists(tool));
     const ToolsEnd end(tool);
-    QWidget* live = openLive();
-    ASSERT_NE(live, nullptr);
-    QWidget* search = openSearch(live);
+    QWidget* search = openSearch();
     ASSERT_NE(search, nullptr);
     auto* timeline = paneControl<CTimelineCtrl>(search, "timeline", "CTimelineCtrl");
     ASSERT_NE(timeline, nullptr);
