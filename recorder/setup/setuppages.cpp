@@ -30,14 +30,10 @@
 #include "setup/tsetupspot.h"
 #include "setup/tsetupstatus.h"
 #include "setup/tsetupstrg.h"
-#include "setup/tsetupstandins.h"
 #include "setup/tsetupuser.h"
 
 namespace
 {
-
-// Later pages are plain stand-ins until their own class comes.
-constexpr auto plain = &makePage<TSetupStandin>;
 
 const SetupPageInfo kPages[] = {
     // Display

@@ -64,7 +64,7 @@ TSetupPage::TSetupPage(QWidget* frame, int id, const QSize& size)
     m_nextRowY = RowTop;
     m_showTimer->setSingleShot(true);
     connect(m_showTimer, &QTimer::timeout, this, &TSetupPage::sl_show);
-    // a stand-in preview page shows the live picture in its middle
+    // a preview page shows the live picture in its middle
     if (m_info && m_info->preview) m_previewArea = QRect(width() / 2 - 160, 60, 320, 240);
 }
 

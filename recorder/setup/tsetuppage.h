@@ -209,7 +209,7 @@ protected:
     std::vector<QMetaObject::Connection> m_ownConns;
 };
 
-// The row of `id` made as a page of the plain base (the stand-ins of the later pages).
+// The maker of a page row: the page class `Page` built for `id`.
 template <typename Page> TSetupPage* makePage(QWidget* frame, int id, const QSize& size)
 {
     return new Page(frame, id, size);

@@ -6,7 +6,6 @@
 #include "setup/setuppages.h"
 #include "setup/tsetupdt.h"
 #include "setup/tsetuppage.h"
-#include "setup/tsetupstandins.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tfilewnd.h"
 #include "toolkit/tmsgwnd.h"

@@ -31,7 +31,10 @@ void TButton::setCaption(const QString& text)
 void TButton::setState(int state, QIcon* icon)
 {
     m_state = state;
-    if (icon) m_icon = icon;
+    if (icon) {
+        m_icon = icon;
+        m_readyIcon = nullptr;
+    }
     update();
 }
 
@@ -110,7 +113,11 @@ void TButton::paintEvent(QPaintEvent* e)
         else
             iconState = m_state == 1 ? QIcon::On : QIcon::Off;
     }
-    TRes::ready(m_icon);
+    // an icon's pictures wait for its first draw; once drawn there is nothing left to decode
+    if (m_icon != m_readyIcon) {
+        TRes::ready(m_icon);
+        m_readyIcon = m_icon;
+    }
     QPainter p(this);
     const QSize size = m_icon->actualSize(QSize(500, 500), QIcon::Normal, QIcon::Off);
     // a disabled button reads as one: its face and caption are dimmed whatever its picture's disabled frame is

@@ -23,6 +23,7 @@ public:
 
     QColor m_textColor;
     QIcon* m_icon = nullptr; // not owned: the window made it
+    const QIcon* m_readyIcon = nullptr; // the icon last handed to TRes::ready
     QString m_caption;
     int m_id = 0;
     int m_kind = 0;

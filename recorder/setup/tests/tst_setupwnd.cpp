@@ -13,7 +13,6 @@
 #include "setup/tsetupport.h"
 #include "setup/tsetuppos.h"
 #include "setup/tsetuprecord.h"
-#include "setup/tsetupstandins.h"
 #include "setup/tsetupstrg.h"
 #include "toolkit/tedit.h"
 #include "toolkit/tbutton.h"
