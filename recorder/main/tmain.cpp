@@ -36,12 +36,14 @@ using props::section;
 
 } // namespace
 
-TMain::TMain(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
+TMain::TMain(QWidget* parent, int id, const QSize& size, Build build)
+    : TDefWnd(parent, id, size), m_laterWnd(true)
 {
     g_api.init();
     m_loginUser = g_api.lastLoginUser();
     g_api.setLoginUser(TLogin::userId(m_loginUser).toUtf8().constData());
     init(nullptr);
+    if (build == Build::Now) createLaterWnd();
     if (info()) info()->setLockState(m_loggedIn == 0);
     setBackgroundRole(QPalette::NoRole);
 }
@@ -86,19 +88,9 @@ void TMain::init(QPixmap*)
     connect(m_setupth, &QThread::finished, this, &TMain::sl_setupThEnd);
     // remote setup waiting for a run of the settings-apply thread to end
     connect(m_setupth, &QThread::finished, this, &TMain::sl_applyEnded, Qt::QueuedConnection);
-    if (auto* w = wnd<TLogin>(Wnd_Login)) connect(w, &TLogin::sg_request, this, &TMain::sl_fromLogin);
-    if (auto* w = info()) connect(w, &TInfo::sg_request, this, &TMain::sl_fromInfobar);
-    if (auto* w = wnd<TSetupWnd>(Wnd_Setup)) {
-        connect(w, &TSetupWnd::sg_request, this, &TMain::sl_fromSetup);
-        connect(w, &TSetupWnd::sg_requestText, this, &TMain::sl_fromSetupText);
-    }
-    if (auto* w = wnd<TSearchWnd>(Wnd_Search)) connect(w, &TSearchWnd::sg_request, this, &TMain::sl_fromSearch);
-    if (auto* w = wnd<TBackupWnd>(Wnd_Backup)) connect(w, &TBackupWnd::sg_request, this, &TMain::sl_fromBackup);
-    if (auto* w = wnd<TZoomWnd>(Wnd_Zoom)) connect(w, &TZoomWnd::sg_request, this, &TMain::sl_fromZoom);
-    if (auto* w = wnd<TPtzWnd>(Wnd_Ptz)) connect(w, &TPtzWnd::sg_request, this, &TMain::sl_fromPtz);
-    if (auto* w = wnd<TFileWnd>(Wnd_File)) connect(w, &TFileWnd::sg_request, this, &TMain::sl_fromFile);
-    if (auto* w = wnd<TSplitWnd>(Wnd_Split)) connect(w, &TSplitWnd::sg_request, this, &TMain::setSplit);
-    if (auto* w = wnd<TAudioWnd>(Wnd_Audio)) connect(w, &TAudioWnd::sg_request, this, &TMain::setAudio);
+    connect(info(), &TInfo::sg_request, this, &TMain::sl_fromInfobar);
+    connect(static_cast<TSplitWnd*>(m_wnd[Wnd_Split]), &TSplitWnd::sg_request, this, &TMain::setSplit);
+    connect(static_cast<TAudioWnd*>(m_wnd[Wnd_Audio]), &TAudioWnd::sg_request, this, &TMain::setAudio);
 
     for (int id = 0; id < Wnd_Count; ++id) {
         m_rgn[id] = QRegion();
@@ -110,7 +102,6 @@ void TMain::init(QPixmap*)
 void TMain::createWnd()
 {
     const int W = width(), H = height();
-    const QPoint g = mapToGlobal(QPoint(0, 0));
 
     m_menu = new QMenu(this);
     m_wnd[Wnd_MainMenu] = m_menu;
@@ -124,41 +115,10 @@ void TMain::createWnd()
     auto centred = [&](QSize s) { return QPoint((W - s.width()) / 2, (H - s.height()) / 2); };
     auto bottom = [&](QSize s, int above) { return QPoint((W - s.width()) / 2, H - s.height() - above); };
 
-    QSize s = TRes::size(60);
-    auto* setup = new TSetupWnd(this, Wnd_Setup, s);
-    setup->init(nullptr);
-    place(Wnd_Setup, setup, g + centred(s));
-
-    s = TRes::size(6);
-    auto* search = new TSearchWnd(this, Wnd_Search, s);
-    search->init(nullptr);
-    place(Wnd_Search, search, centred(s));
-
-    // the backup window's own description sizes it by its skin image (800 x 440)
-    s = TRes::size(81);
-    auto* backup = new TBackupWnd(this, Wnd_Backup, s);
-    backup->init(nullptr);
-    place(Wnd_Backup, backup, centred(s));
-
-    s = TRes::size(23);
+    QSize s = TRes::size(23);
     auto* bar = new TInfo(this, Wnd_Info, s);
     bar->init(nullptr);
     place(Wnd_Info, bar, bottom(s, 16));
-
-    s = TRes::size(10);
-    auto* ptz = new TPtzWnd(this, Wnd_Ptz, s);
-    ptz->init(nullptr);
-    place(Wnd_Ptz, ptz, bottom(s, 0));
-
-    s = TRes::size(11);
-    auto* zoom = new TZoomWnd(this, Wnd_Zoom, s);
-    zoom->init(nullptr);
-    place(Wnd_Zoom, zoom, bottom(s, 0));
-
-    s = TRes::size(8);
-    auto* login = new TLogin(this, Wnd_Login, s);
-    login->init(nullptr);
-    place(Wnd_Login, login, centred(s));
 
     s = TRes::size(2);
     auto* keyboard = new TVKeyboard(nullptr, Wnd_VKeyboard, s);
@@ -171,12 +131,6 @@ void TMain::createWnd()
     numboard->createKeys();
     place(Wnd_VKeyNumboard, numboard, centred(s));
     g_obj.numboard = numboard;
-
-    s = TRes::size(4);
-    auto* file = new TFileWnd(nullptr, Wnd_File, s);
-    file->init(nullptr);
-    place(Wnd_File, file, centred(s));
-    g_obj.fileWnd = file;
 
     s = TRes::size(9);
     place(Wnd_Status, new TStatusWnd(nullptr, Wnd_Status, s), centred(s));
@@ -197,6 +151,72 @@ void TMain::createWnd()
     place(Wnd_Audio, new TAudioWnd(nullptr, Wnd_Audio, s), QPoint((W - s.width()) / 2, splitAt.y()));
 }
 
+void TMain::createLaterWnd()
+{
+    if (!m_laterWnd) return;
+    m_laterWnd = false;
+    const int W = width(), H = height();
+    const QPoint g = mapToGlobal(QPoint(0, 0));
+    auto place = [&](int id, TDefWnd* w, QPoint at) {
+        m_wnd[id] = w;
+        w->move(at);
+        w->setVisible(false);
+        connect(w, &TDefWnd::sg_showed, this, &TMain::sl_showed);
+    };
+    auto centred = [&](QSize s) { return QPoint((W - s.width()) / 2, (H - s.height()) / 2); };
+    auto bottom = [&](QSize s) { return QPoint((W - s.width()) / 2, H - s.height()); };
+
+    QSize s = TRes::size(4);
+    auto* file = new TFileWnd(nullptr, Wnd_File, s);
+    file->init(nullptr);
+    place(Wnd_File, file, centred(s));
+    g_obj.fileWnd = file;
+    connect(file, &TFileWnd::sg_request, this, &TMain::sl_fromFile);
+
+    s = TRes::size(60);
+    auto* setup = new TSetupWnd(this, Wnd_Setup, s);
+    setup->init(nullptr);
+    place(Wnd_Setup, setup, g + centred(s));
+    connect(setup, &TSetupWnd::sg_request, this, &TMain::sl_fromSetup);
+    connect(setup, &TSetupWnd::sg_requestText, this, &TMain::sl_fromSetupText);
+
+    s = TRes::size(6);
+    auto* search = new TSearchWnd(this, Wnd_Search, s);
+    search->init(nullptr);
+    place(Wnd_Search, search, centred(s));
+    connect(search, &TSearchWnd::sg_request, this, &TMain::sl_fromSearch);
+
+    // the backup window's own description sizes it by its skin image (800 x 440)
+    s = TRes::size(81);
+    auto* backup = new TBackupWnd(this, Wnd_Backup, s);
+    backup->init(nullptr);
+    place(Wnd_Backup, backup, centred(s));
+    connect(backup, &TBackupWnd::sg_request, this, &TMain::sl_fromBackup);
+
+    s = TRes::size(10);
+    auto* ptz = new TPtzWnd(this, Wnd_Ptz, s);
+    ptz->init(nullptr);
+    place(Wnd_Ptz, ptz, bottom(s));
+    connect(ptz, &TPtzWnd::sg_request, this, &TMain::sl_fromPtz);
+
+    s = TRes::size(11);
+    auto* zoom = new TZoomWnd(this, Wnd_Zoom, s);
+    zoom->init(nullptr);
+    place(Wnd_Zoom, zoom, bottom(s));
+    connect(zoom, &TZoomWnd::sg_request, this, &TMain::sl_fromZoom);
+
+    s = TRes::size(8);
+    auto* login = new TLogin(this, Wnd_Login, s);
+    login->init(nullptr);
+    place(Wnd_Login, login, centred(s));
+    connect(login, &TLogin::sg_request, this, &TMain::sl_fromLogin);
+
+    // setup, search and backup lie under the information bar, as when they were made before it
+    backup->lower();
+    search->lower();
+    setup->lower();
+}
+
 void TMain::connectTo()
 {
     QTimer::singleShot(500, this, &TMain::sl_initDvr);
@@ -204,6 +224,7 @@ void TMain::connectTo()
 
 void TMain::sl_initDvr()
 {
+    createLaterWnd();
     m_ready = 0;
     g_api.coreInit();
     VoutCaps vout;

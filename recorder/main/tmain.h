@@ -50,7 +50,12 @@ class TMain : public TDefWnd
 {
     Q_OBJECT
 public:
-    TMain(QWidget* parent, int id, const QSize& size);
+    // When the windows the first screen does not show (file chooser, setup, search, backup, PTZ, zoom and log-in)
+    // are made: at once, or right after the first paint, so that the live screen shows sooner. Asking for one of
+    // them (wnd) or the start of the device makes them at once.
+    enum class Build { Now, AfterFirstPaint };
+
+    TMain(QWidget* parent, int id, const QSize& size, Build build = Build::Now);
     ~TMain() override;
 
     void init(QPixmap* background) override;
@@ -64,6 +69,8 @@ public:
     bool evtFilter(QEvent*) override { return true; }
 
     void createWnd();
+    // Makes the windows left for after the first paint; does nothing once they are made.
+    void createLaterWnd();
     void buildMenu();
     void runMenu(const QString& action, int data);
     bool needLogin(const QString& action) const;
@@ -136,11 +143,17 @@ public:
     static double slowRate(double current, int dir);
 
     TInfo* info() const;
-    template <typename T> T* wnd(int id) const { return static_cast<T*>(m_wnd[id]); }
+    template <typename T> T* wnd(int id)
+    {
+        if (!m_wnd[id] && m_laterWnd) createLaterWnd();
+        return static_cast<T*>(m_wnd[id]);
+    }
 
     QMenu* m_menu = nullptr;
     QMenu* m_setupMenu = nullptr;
     QWidget* m_wnd[Wnd_Count] = {};
+    // the windows of Build::AfterFirstPaint are still to be made
+    bool m_laterWnd = false;
     QRect m_pipRect{0, 0, -1, -1};
     QRegion m_rgn[Wnd_Count];
     TSetupth* m_setupth = nullptr;

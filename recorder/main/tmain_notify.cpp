@@ -297,7 +297,7 @@ QWidget* TMain::noteTarget() const
 
 TSetupWnd* TMain::shownSetup() const
 {
-    auto* setup = wnd<TSetupWnd>(Wnd_Setup);
+    auto* setup = static_cast<TSetupWnd*>(m_wnd[Wnd_Setup]);
     return visible(setup) ? setup : nullptr;
 }
 

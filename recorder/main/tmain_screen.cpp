@@ -152,6 +152,7 @@ void TMain::sl_mSetuphide()
 
 void TMain::paintEvent(QPaintEvent* e)
 {
+    if (m_laterWnd) QTimer::singleShot(0, this, &TMain::createLaterWnd);
     QPainter p(this);
     if (!m_ready) {
         p.fillRect(e->rect(), QColor(16, 16, 16));

@@ -53,6 +53,9 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
 
+    // The font database is filled before the fonts come in: a font added to an empty database is read again when the
+    // database fills, and reading the large CJK faces is most of what adding fonts costs.
+    { const QFontDatabase filled; }
     for (const char* font : {":/tahomabd.ttf", ":/H2GTRE.TTF", ":/simhei.ttf", ":/mspgothic.ttf"})
         QFontDatabase::addApplicationFont(QLatin1String(font));
     // the font folder, for window systems whose font database does not read it
@@ -103,7 +106,7 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
     qDebug("screen size cx:%d cy:%d\n", screen.width(), screen.height());
     g_obj.res->setScreenSize(screen);
 
-    auto main = std::make_unique<TMain>(nullptr, 14, screen);
+    auto main = std::make_unique<TMain>(nullptr, 14, screen, TMain::Build::AfterFirstPaint);
     auto quit = std::make_unique<SignalQuit>([&main] { main->sl_shutdown(); });
     main->show();
     const int result = seams.runMainLoop(*main);

@@ -177,13 +177,13 @@ bool TSkinImage::openBanded(const QByteArray& file, const std::vector<QRect>& pi
     for (int b = 0; b < bands; ++b) m_bandState[size_t(b)] = Todo;
     m_bandSpans.assign(size_t(bands), {});
     const QRect whole(QPoint(0, 0), m_size);
-    for (int b = 0; b < bands; ++b) {
-        const QRect band(0, b * rows, w, rows);
-        auto& spans = m_bandSpans[size_t(b)];
-        for (const QRect& r : pictures) {
-            const QRect in = r.intersected(band).intersected(whole);
-            if (!in.isEmpty()) spans.emplace_back(in.left(), in.right() + 1);
-        }
+    for (const QRect& picture : pictures) {
+        const QRect r = picture.intersected(whole);
+        if (r.isEmpty()) continue;
+        for (int b = r.top() / rows; b <= r.bottom() / rows; ++b)
+            m_bandSpans[size_t(b)].emplace_back(r.left(), r.right() + 1);
+    }
+    for (auto& spans : m_bandSpans) {
         std::sort(spans.begin(), spans.end());
         std::vector<std::pair<int, int>> merged;
         for (const auto& s : spans) {

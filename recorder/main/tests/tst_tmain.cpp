@@ -22,9 +22,10 @@ class MainWindowTest : public MainFixture
 {
 };
 
-TEST_F(MainWindowTest, WindowsAreCreatedInOrderWithTheirIdsSizesAndPlaces)
+// Every window of the table at its size and place, hidden, the children in their stacking order.
+void expectWindowTable(TMain& main)
 {
-    const int W = m_main->width(), H = m_main->height();
+    const int W = main.width(), H = main.height();
     ASSERT_EQ(W, 1280); // the simulated board's first output size
     struct Row {
         int id;
@@ -51,27 +52,58 @@ TEST_F(MainWindowTest, WindowsAreCreatedInOrderWithTheirIdsSizesAndPlaces)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.id);
-        auto* w = qobject_cast<TDefWnd*>(m_main->m_wnd[r.id]);
+        auto* w = qobject_cast<TDefWnd*>(main.m_wnd[r.id]);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->m_id, r.id);
         EXPECT_EQ(w->size(), r.size);
         EXPECT_EQ(w->pos(), r.at);
-        EXPECT_EQ(w->parentWidget() == m_main.get(), r.child);
+        EXPECT_EQ(w->parentWidget() == &main, r.child);
         EXPECT_FALSE(w->isVisible());
     }
-    EXPECT_EQ(m_main->m_wnd[Wnd_MainMenu], m_main->m_menu);
-    EXPECT_EQ(m_main->m_wnd[Wnd_SetupMenu], m_main->m_setupMenu);
-    for (int id : {int(Wnd_Main), 17, 18}) EXPECT_EQ(m_main->m_wnd[id], nullptr);
-    EXPECT_EQ(g_obj.msgWnd, m_main->m_wnd[Wnd_Msg]);
-    EXPECT_EQ(g_obj.keyboard, m_main->m_wnd[Wnd_VKeyboard]);
-    EXPECT_EQ(g_obj.numboard, m_main->m_wnd[Wnd_VKeyNumboard]);
-    EXPECT_EQ(g_obj.fileWnd, m_main->m_wnd[Wnd_File]);
+    EXPECT_EQ(main.m_wnd[Wnd_MainMenu], main.m_menu);
+    EXPECT_EQ(main.m_wnd[Wnd_SetupMenu], main.m_setupMenu);
+    for (int id : {int(Wnd_Main), 17, 18}) EXPECT_EQ(main.m_wnd[id], nullptr);
+    EXPECT_EQ(g_obj.msgWnd, main.m_wnd[Wnd_Msg]);
+    EXPECT_EQ(g_obj.keyboard, main.m_wnd[Wnd_VKeyboard]);
+    EXPECT_EQ(g_obj.numboard, main.m_wnd[Wnd_VKeyNumboard]);
+    EXPECT_EQ(g_obj.fileWnd, main.m_wnd[Wnd_File]);
 
-    // the children of the main window come in their creation order
+    // the children of the main window in their stacking order, the lowest first
     std::vector<int> order;
-    for (QObject* o : m_main->children())
+    for (QObject* o : main.children())
         if (auto* w = qobject_cast<TDefWnd*>(o)) order.push_back(w->m_id);
     EXPECT_EQ(order, (std::vector<int>{Wnd_Setup, Wnd_Search, Wnd_Backup, Wnd_Info, Wnd_Ptz, Wnd_Zoom, Wnd_Login}));
+}
+
+TEST_F(MainWindowTest, WindowsAreCreatedInOrderWithTheirIdsSizesAndPlaces)
+{
+    expectWindowTable(*m_main);
+}
+
+TEST_F(MainWindowTest, WindowsTheFirstScreenDoesNotShowComeRightAfterItsFirstPaint)
+{
+    const int later[] = {Wnd_File, Wnd_Setup, Wnd_Search, Wnd_Backup, Wnd_Ptz, Wnd_Zoom, Wnd_Login};
+    auto deferred = [] {
+        return std::make_unique<TMain>(nullptr, Wnd_Main, TDVRAPI::outputSize(1), TMain::Build::AfterFirstPaint);
+    };
+    m_main.reset();
+    m_main = deferred();
+    for (int id : later) EXPECT_EQ(m_main->m_wnd[id], nullptr) << id;
+    EXPECT_EQ(g_obj.fileWnd, nullptr);
+    ASSERT_NE(m_main->info(), nullptr);
+
+    m_main->show();
+    m_main->repaint();
+    EXPECT_EQ(m_main->m_wnd[Wnd_Setup], nullptr) << "made inside the paint";
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_wnd[Wnd_Setup] != nullptr; }));
+    expectWindowTable(*m_main);
+
+    // asked for before the first paint, they are made at once
+    m_main.reset();
+    m_main = deferred();
+    ASSERT_NE(m_main->wnd<TDefWnd>(Wnd_Search), nullptr);
+    expectWindowTable(*m_main);
 }
 
 TEST_F(MainWindowTest, VgaOutputPutsTheBarLineAtTheBottomEdge)
