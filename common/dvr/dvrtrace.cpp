@@ -1,5 +1,6 @@
 #include "dvr/dvrtrace.h"
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
@@ -7,6 +8,8 @@
 
 void dvrTrace(const char* fmt, ...)
 {
+    // the trace is formatted only when it goes anywhere
+    if (!QLoggingCategory::defaultCategory()->isDebugEnabled()) return;
     va_list ap;
     va_start(ap, fmt);
     QByteArray line = QString::vasprintf(fmt, ap).toUtf8();

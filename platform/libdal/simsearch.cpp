@@ -68,19 +68,24 @@ bool within(int64_t v, int64_t lo, int64_t hi)
     return v >= lo && v <= hi;
 }
 
-// A date row this layer could have written; a damaged or foreign store may hold anything.
-bool plausibleDate(const dal::Stmt& q)
+// The date row of id, year, month, day at the statement, if this layer could have written it; a damaged or foreign
+// store may hold anything. Each column is read once: every read takes the connection's lock.
+bool readDate(const dal::Stmt& q, DateRow& row)
 {
-    return within(q.col(0), 0, INT32_MAX) && within(q.col(1), 1900, 9999) && within(q.col(2), 1, 12) &&
-           within(q.col(3), 1, 31);
+    const int64_t id = q.col(0), year = q.col(1), month = q.col(2), day = q.col(3);
+    if (!within(id, 0, INT32_MAX) || !within(year, 1900, 9999) || !within(month, 1, 12) || !within(day, 1, 31))
+        return false;
+    row = {int(id), int(year), int(month), int(day)};
+    return true;
 }
 
 bool loadDates(Handle* h)
 {
     h->dates.clear();
     dal::Stmt q(h->db, "SELECT id, year, month, day FROM days ORDER BY year, month, day, id");
+    DateRow row{};
     while (q.step() == SQLITE_ROW)
-        if (plausibleDate(q)) h->dates.push_back({int(q.col(0)), int(q.col(1)), int(q.col(2)), int(q.col(3))});
+        if (readDate(q, row)) h->dates.push_back(row);
     return q.ok();
 }
 
@@ -113,10 +118,11 @@ bool loadItems(Handle* h, int idx)
     q.bind(1, h->dates[size_t(idx)].id);
     while (q.step() == SQLITE_ROW) {
         // an item type is one byte (kind * 32 + channel); rows out of range are skipped
-        if (!within(q.col(0), 0, 255) || !within(q.col(1), 0, 86399) || !within(q.col(2), 0, INT32_MAX) ||
-            !within(q.col(3), 0, 255) || !within(q.col(4), 0, 255))
+        const int64_t type = q.col(0), secs = q.col(1), duration = q.col(2), res = q.col(3), fidx = q.col(4);
+        if (!within(type, 0, 255) || !within(secs, 0, 86399) || !within(duration, 0, INT32_MAX) ||
+            !within(res, 0, 255) || !within(fidx, 0, 255))
             continue;
-        ItemRow it{int(q.col(0)), int(q.col(1)), int(q.col(2)), int(q.col(3)), int(q.col(4)), q.blob(5)};
+        ItemRow it{int(type), int(secs), int(duration), int(res), int(fidx), q.blob(5)};
         if (passes(h, it)) h->items.push_back(std::move(it));
     }
     h->itemsOf = idx;
@@ -141,8 +147,8 @@ bool loadMasks(dal::Db& db, int dayId, uint32_t camOff, uint64_t (*normal)[DB6_C
     dal::Stmt q(db, "SELECT hour, ch, normal, event FROM rei WHERE day_id = ?1");
     q.bind(1, dayId);
     while (q.step() == SQLITE_ROW) {
-        if (!within(q.col(0), 0, 23) || !within(q.col(1), 0, DB6_CHANNELS - 1)) continue;
-        const int hour = int(q.col(0)), ch = int(q.col(1));
+        const int64_t hour = q.col(0), ch = q.col(1);
+        if (!within(hour, 0, 23) || !within(ch, 0, DB6_CHANNELS - 1)) continue;
         if (camOff & (1u << ch)) continue;
         normal[hour][ch] = uint64_t(q.col(2));
         event[hour][ch] = uint64_t(q.col(3));
@@ -431,8 +437,8 @@ int Db6fReadReiHour(int dbf, int idx, int hour, uint64_t* normal, uint64_t* even
     dal::Stmt q(h->db, "SELECT ch, normal, event FROM rei WHERE day_id = ?1 AND hour = ?2");
     q.bind(1, h->dates[size_t(idx)].id).bind(2, hour);
     while (q.step() == SQLITE_ROW) {
-        if (!within(q.col(0), 0, DB6_CHANNELS - 1)) continue;
-        const int ch = int(q.col(0));
+        const int64_t ch = q.col(0);
+        if (!within(ch, 0, DB6_CHANNELS - 1)) continue;
         if (h->camOff & (1u << ch)) continue;
         if (normal) normal[ch] = uint64_t(q.col(1));
         if (event) event[ch] = uint64_t(q.col(2));
@@ -526,8 +532,7 @@ int DalDecStart(const char* path, int day_id, uint32_t cam_mask, double pos, dou
     if (day_id >= 0) {
         dal::Stmt q(db.get(), "SELECT id, year, month, day FROM days WHERE id = ?1");
         q.bind(1, day_id);
-        if (q.step() == SQLITE_ROW && plausibleDate(q))
-            row = {int(q.col(0)), int(q.col(1)), int(q.col(2)), int(q.col(3))};
+        if (q.step() == SQLITE_ROW) readDate(q, row);
     } else {
         // day -1: the newest record of today
         const time_t now = dal::Store::instance().now();

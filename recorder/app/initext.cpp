@@ -560,20 +560,33 @@ IniText::Group* IniText::group(const QString& name) const
 namespace
 {
 
+// Two values of type T, compared as that type: QVariant's own comparison converts them first.
+template <typename T> bool sameValue(const QVariant& a, const QVariant& b)
+{
+    return *static_cast<const T*>(a.constData()) == *static_cast<const T*>(b.constData());
+}
+
 // Values of these types write the same text when they compare equal.
 bool sameText(const QVariant& a, const QVariant& b)
 {
     if (a.userType() != b.userType()) return false;
     switch (a.userType()) {
     case QMetaType::Int:
+        return sameValue<int>(a, b);
     case QMetaType::UInt:
+        return sameValue<uint>(a, b);
     case QMetaType::LongLong:
+        return sameValue<qlonglong>(a, b);
     case QMetaType::ULongLong:
+        return sameValue<qulonglong>(a, b);
     case QMetaType::Bool:
+        return sameValue<bool>(a, b);
     case QMetaType::QString:
+        return sameValue<QString>(a, b);
     case QMetaType::QStringList:
+        return sameValue<QStringList>(a, b);
     case QMetaType::QByteArray:
-        return a == b;
+        return sameValue<QByteArray>(a, b);
     default:
         return false;
     }

@@ -174,7 +174,7 @@ void TProperty::init(const DeviceRecord* device)
 {
     if (device) {
         m_data.devices = *device;
-        devicesWrite();
+        writeSection(IDX_PROP_DEVICES);
         sync();
     }
     read(-1);
@@ -232,6 +232,21 @@ QString TProperty::numbersText(const int* values, int count)
     return QString::fromLatin1(buf, len);
 }
 
+QString TProperty::digitsText(const uint8_t* values, int count)
+{
+    QByteArray buf;
+    buf.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        if (values[i] < 10) {
+            buf += char('0' + values[i]);
+        } else {
+            char num[4];
+            buf.append(num, int(std::to_chars(num, num + sizeof num, values[i]).ptr - num));
+        }
+    }
+    return QString::fromLatin1(buf);
+}
+
 int TProperty::scanNumbers(const char* text, int* values, int count, int width)
 {
     const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
@@ -281,7 +296,7 @@ const char* TProperty::groupName(int idx)
 
 void TProperty::setdefault(int idx)
 {
-    if (idx <= 0) devicesWrite();
+    if (idx <= 0) writeSection(IDX_PROP_DEVICES);
     for (int id : kDefaultOrder) {
         if (idx >= 0 && idx != id) continue;
         const SectionInfo& s = kSections[id];
@@ -290,7 +305,7 @@ void TProperty::setdefault(int idx)
         char mac[sizeof m_data.ddns.mac];
         std::memcpy(mac, m_data.ddns.mac, sizeof mac);
         run(this, s.defaults);
-        run(this, s.write);
+        writeSection(id);
         if (id == IDX_PROP_DDNS) std::memcpy(m_data.ddns.mac, mac, sizeof mac);
     }
 }
@@ -298,11 +313,31 @@ void TProperty::setdefault(int idx)
 bool TProperty::write(int idx)
 {
     if (idx < 0) {
-        for (int id : kWriteAllOrder) run(this, kSections[id].write);
+        for (int id : kWriteAllOrder) writeSection(id);
     } else if (idx < IDX_PROP_COUNT) {
-        run(this, kSections[idx].write);
+        writeSection(idx);
     }
     return sync();
+}
+
+// A routine writes the same keys from the same bytes (its section's and the device record's), and only it changes
+// its group: a section written before and unchanged since is not written again.
+void TProperty::writeSection(int id)
+{
+    const SectionInfo& s = kSections[id];
+    if (!s.write) return;
+    QByteArray bytes(static_cast<const char*>(section(id)), s.size);
+    if (id != IDX_PROP_DEVICES) bytes.append(reinterpret_cast<const char*>(&m_data.devices), sizeof m_data.devices);
+    if (bytes == m_written[id]) return;
+    m_inSection = true;
+    run(this, s.write);
+    m_inSection = false;
+    m_written[id] = std::move(bytes);
+}
+
+void TProperty::forgetWritten()
+{
+    for (QByteArray& bytes : m_written) bytes.clear();
 }
 
 void TProperty::read(int idx)

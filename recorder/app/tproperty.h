@@ -150,13 +150,22 @@ public:
         m_group.clear();
         m_ini.endRewrite();
     }
-    void setValue(const QString& key, const QVariant& value) { m_ini.set(m_group, key, value); }
+    // Outside a section's write routine, a change makes the next writes of every section run again.
+    void setValue(const QString& key, const QVariant& value)
+    {
+        if (!m_inSection) forgetWritten();
+        m_ini.set(m_group, key, value);
+    }
     QVariant value(const QString& key, const QVariant& fallback = QVariant()) const
     {
         const QVariant* v = m_ini.find(m_group, key);
         return v ? *v : fallback;
     }
-    void remove(const QString& key) { m_ini.remove(m_group, key); }
+    void remove(const QString& key)
+    {
+        if (!m_inSection) forgetWritten();
+        m_ini.remove(m_group, key);
+    }
 
     // Key names "<prefix><nn>" (two digits from 00) and "<prefix><nn><infix><mm>", built without a formatter.
     static QString keyName(const char* prefix, int n);
@@ -165,6 +174,8 @@ public:
     static QString indexedKey(const char* prefix, int n, const char* suffix = "");
     // The numbers as "%02d" each, one space between ("01 00 12").
     static QString numbersText(const int* values, int count);
+    // The values in decimal one after another, no space ("0144..."): one character each while they stay below 10.
+    static QString digitsText(const uint8_t* values, int count);
     // Up to `count` decimal numbers of at most `width` characters each (a sign included), apart by any spaces, as
     // sscanf("%<width>d %<width>d ...") reads them: it stops at the first that is no number, and the values not
     // reached keep what they held. The count read.
@@ -313,8 +324,14 @@ public:
 
 private:
     void init(const DeviceRecord* device);
+    // Runs the section's write routine unless the section was written from the same bytes before.
+    void writeSection(int id);
+    void forgetWritten();
 
     IniText m_ini;
+    // Per section, its bytes and the device record's when its routine last wrote them (writeSection).
+    QByteArray m_written[IDX_PROP_COUNT];
+    bool m_inSection = false; // a section's write routine runs
     QString m_group;
     QString m_fileName;
     QByteArray m_fileText;

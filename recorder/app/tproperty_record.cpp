@@ -183,9 +183,7 @@ void TProperty::scheduleWrite()
     setValue(QStringLiteral("on"), s.on);
     setValue(QStringLiteral("holiydayOn"), s.holiydayOn);
     for (int d = 0; d < kScheduleRows; ++d) {
-        QString row;
-        for (int c = 0; c < kScheduleCells; ++c) row += QString::number(s.cells[d][c]);
-        setValue(indexedKey("data", d), row);
+        setValue(indexedKey("data", d), digitsText(s.cells[d], kScheduleCells));
     }
     endGroup();
 }
@@ -217,9 +215,7 @@ void TProperty::holidayWrite()
 {
     beginSection("HOLIDAY");
     for (int m = 0; m < kHolidayMonths; ++m) {
-        QString row;
-        for (int d = 0; d < kHolidayDays; ++d) row += QString::number(m_data.holiday.day[m][d]);
-        setValue(keyName("data", m), row);
+        setValue(keyName("data", m), digitsText(m_data.holiday.day[m], kHolidayDays));
     }
     endGroup();
 }

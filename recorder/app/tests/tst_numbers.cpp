@@ -56,6 +56,15 @@ TEST(NumbersText, WritesAsPrintfDoes)
     EXPECT_EQ(TProperty::numbersText(values, 0), QString());
 }
 
+TEST(DigitsText, WritesEachValueAsNumberDoes)
+{
+    const uint8_t values[] = {0, 4, 9, 10, 99, 100, 255, 1};
+    QString expected;
+    for (uint8_t v : values) expected += QString::number(v);
+    EXPECT_EQ(TProperty::digitsText(values, 8), expected);
+    EXPECT_EQ(TProperty::digitsText(values, 0), QString());
+}
+
 TEST(IndexedKey, NamesWithoutPadding)
 {
     EXPECT_EQ(TProperty::indexedKey("driver", 0), QStringLiteral("driver0"));

@@ -1,5 +1,7 @@
 #include "app/tproperty.h"
 
+#include "app/initext.h"
+#include "app/wholefile.h"
 #include "root/dvrpath.h"
 #include "msgcapture.h"
 #include "sandbox.h"
@@ -98,6 +100,38 @@ TEST_F(TPropertyTest, WriteAllLeavesTheSectionsWrittenOnlyById)
     EXPECT_EQ(file.value("SEARCHOPT/Mode").toInt(), 3);
     EXPECT_EQ(file.value("AvcCaps/x").toInt(), 1);
     EXPECT_EQ(file.value("DTFORM/date").toInt(), 2);
+}
+
+TEST_F(TPropertyTest, EverySaveWritesWhatChangedSinceTheLast)
+{
+    DeviceRecord dev{};
+    dev.videos = 16;
+    dev.audios = 4;
+    TProperty p(dvrPath("/dvr/s.conf"), &dev);
+    p.write(-1);
+    // the file as saved, read afresh (QSettings may keep an earlier read of a file of the same size and time)
+    const auto saved = [&](const char* key) {
+        p.write(-1);
+        IniText file;
+        file.parse(readWhole(dvrPath("/dvr/s.conf")));
+        const QVariant* v = file.find(QString(), QLatin1String(key));
+        return v ? *v : QVariant();
+    };
+    EXPECT_EQ(saved("AUDIO/in03").toInt(), 3);
+
+    // a section whose keys follow the device record
+    p.m_data.devices.audios = 1;
+    EXPECT_FALSE(saved("AUDIO/in03").isValid());
+    p.m_data.dtform.date = 2;
+    EXPECT_EQ(saved("DTFORM/date").toInt(), 2);
+
+    // the text changed outside the sections' routines
+    p.remove(QStringLiteral("DTFORM/date"));
+    EXPECT_EQ(saved("DTFORM/date").toInt(), 2);
+    p.beginGroup(QStringLiteral("DTFORM"));
+    p.setValue(QStringLiteral("date"), 7);
+    p.endGroup();
+    EXPECT_EQ(saved("DTFORM/date").toInt(), 2);
 }
 
 TEST_F(TPropertyTest, SetdefaultZeroWritesDevicesAndResetsNothing)
