@@ -417,7 +417,7 @@ void split(const QString& group, const QString& key, QString& g, QString& k)
 void IniText::parse(const QByteArray& data)
 {
     m_groups.clear();
-    m_last = nullptr;
+    m_lastKnown = false;
     m_rewriting = nullptr;
     const char* d = data.constData();
     int pos = 0;
@@ -479,7 +479,7 @@ void IniText::parse(const QByteArray& data)
             }
         }
         if (keep)
-            put(m_groups[g], k, value);
+            put(made(g), k, value);
         else
             remove(g, k); // a later line of the same key wins, as in QSettings
     }
@@ -550,11 +550,19 @@ const QVariant* IniText::find(const QString& groupName, const QString& key) cons
 IniText::Group* IniText::group(const QString& name) const
 {
     // the section routines ask for one group many times in a row
-    if (m_last && m_lastGroup == name) return m_last;
+    if (m_lastKnown && m_lastGroup == name) return m_last;
     const auto gi = m_groups.find(name);
     m_last = gi == m_groups.end() ? nullptr : &gi->second;
     m_lastGroup = name;
+    m_lastKnown = true;
     return m_last;
+}
+
+IniText::Group& IniText::made(const QString& name)
+{
+    if (Group* g = group(name)) return *g;
+    m_lastKnown = false;
+    return m_groups[name];
 }
 
 namespace
@@ -611,13 +619,12 @@ void IniText::put(Group& g, const QString& key, const QVariant& value)
 void IniText::set(const QString& groupName, const QString& key, const QVariant& value)
 {
     if (!groupName.isEmpty() || !key.contains(QLatin1Char('/'))) {
-        Group* g = group(groupName);
-        put(g ? *g : m_groups[groupName], key, value);
+        put(made(groupName), key, value);
         return;
     }
     QString gn, k;
     split(groupName, key, gn, k);
-    put(m_groups[gn], k, value);
+    put(made(gn), k, value);
 }
 
 void IniText::beginRewrite(const QString& name)
@@ -643,7 +650,7 @@ void IniText::endRewrite() const
     }
     if (g->keys.isEmpty()) {
         m_groups.erase(m_rewritingName);
-        m_last = nullptr;
+        m_lastKnown = false;
     }
 }
 
@@ -653,7 +660,7 @@ void IniText::remove(const QString& groupName, const QString& key)
     split(groupName, key, gn, k);
     const auto gi = m_groups.find(gn);
     if (gi == m_groups.end()) return;
-    m_last = nullptr;
+    m_lastKnown = false;
     Group& g = gi->second;
     if (k.isEmpty()) {
         if (m_rewriting == &g) m_rewriting = nullptr;

@@ -48,8 +48,12 @@ private:
     void put(Group& g, const QString& key, const QVariant& value);
     // "" is the group of keys outside any group, written as "[General]"
     mutable std::map<QString, Group> m_groups; // mutable only for the look-up cache and ending a rewrite
-    mutable Group* m_last = nullptr;           // the group last looked up, while no group is removed
+    // The group last looked up (null: there is none of that name), while no group is added or removed.
+    mutable bool m_lastKnown = false;
+    mutable Group* m_last = nullptr;
     mutable QString m_lastGroup;
+    // The group of that name, added when missing.
+    Group& made(const QString& name);
     mutable Group* m_rewriting = nullptr;
     mutable QString m_rewritingName;
     quint32 m_round = 0;
