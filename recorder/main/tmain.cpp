@@ -36,8 +36,7 @@ using props::section;
 
 } // namespace
 
-TMain::TMain(QWidget* parent, int id, const QSize& size, Build build)
-    : TDefWnd(parent, id, size), m_laterWnd(true)
+TMain::TMain(QWidget* parent, int id, const QSize& size, Build build) : TDefWnd(parent, id, size), m_laterWnd(true)
 {
     g_api.init();
     m_loginUser = g_api.lastLoginUser();
@@ -157,59 +156,38 @@ void TMain::createLaterWnd()
     m_laterWnd = false;
     const int W = width(), H = height();
     const QPoint g = mapToGlobal(QPoint(0, 0));
-    auto place = [&](int id, TDefWnd* w, QPoint at) {
-        m_wnd[id] = w;
+    // each is made hidden at its place (from the size it is made with), its showing reported here
+    auto made = [&](auto* w, auto where) {
+        const QPoint at = where(w->size());
+        w->init(nullptr);
+        m_wnd[w->m_id] = w;
         w->move(at);
         w->setVisible(false);
         connect(w, &TDefWnd::sg_showed, this, &TMain::sl_showed);
+        return w;
     };
     auto centred = [&](QSize s) { return QPoint((W - s.width()) / 2, (H - s.height()) / 2); };
     auto bottom = [&](QSize s) { return QPoint((W - s.width()) / 2, H - s.height()); };
 
-    QSize s = TRes::size(4);
-    auto* file = new TFileWnd(nullptr, Wnd_File, s);
-    file->init(nullptr);
-    place(Wnd_File, file, centred(s));
+    auto* file = made(new TFileWnd(nullptr, Wnd_File, TRes::size(4)), centred);
     g_obj.fileWnd = file;
     connect(file, &TFileWnd::sg_request, this, &TMain::sl_fromFile);
 
-    s = TRes::size(60);
-    auto* setup = new TSetupWnd(this, Wnd_Setup, s);
-    setup->init(nullptr);
-    place(Wnd_Setup, setup, g + centred(s));
+    auto* setup = made(new TSetupWnd(this, Wnd_Setup, TRes::size(60)), [&](QSize s) { return g + centred(s); });
     connect(setup, &TSetupWnd::sg_request, this, &TMain::sl_fromSetup);
     connect(setup, &TSetupWnd::sg_requestText, this, &TMain::sl_fromSetupText);
 
-    s = TRes::size(6);
-    auto* search = new TSearchWnd(this, Wnd_Search, s);
-    search->init(nullptr);
-    place(Wnd_Search, search, centred(s));
+    auto* search = made(new TSearchWnd(this, Wnd_Search, TRes::size(6)), centred);
     connect(search, &TSearchWnd::sg_request, this, &TMain::sl_fromSearch);
 
     // the backup window's own description sizes it by its skin image (800 x 440)
-    s = TRes::size(81);
-    auto* backup = new TBackupWnd(this, Wnd_Backup, s);
-    backup->init(nullptr);
-    place(Wnd_Backup, backup, centred(s));
+    auto* backup = made(new TBackupWnd(this, Wnd_Backup, TRes::size(81)), centred);
     connect(backup, &TBackupWnd::sg_request, this, &TMain::sl_fromBackup);
 
-    s = TRes::size(10);
-    auto* ptz = new TPtzWnd(this, Wnd_Ptz, s);
-    ptz->init(nullptr);
-    place(Wnd_Ptz, ptz, bottom(s));
-    connect(ptz, &TPtzWnd::sg_request, this, &TMain::sl_fromPtz);
-
-    s = TRes::size(11);
-    auto* zoom = new TZoomWnd(this, Wnd_Zoom, s);
-    zoom->init(nullptr);
-    place(Wnd_Zoom, zoom, bottom(s));
-    connect(zoom, &TZoomWnd::sg_request, this, &TMain::sl_fromZoom);
-
-    s = TRes::size(8);
-    auto* login = new TLogin(this, Wnd_Login, s);
-    login->init(nullptr);
-    place(Wnd_Login, login, centred(s));
-    connect(login, &TLogin::sg_request, this, &TMain::sl_fromLogin);
+    connect(made(new TPtzWnd(this, Wnd_Ptz, TRes::size(10)), bottom), &TPtzWnd::sg_request, this, &TMain::sl_fromPtz);
+    connect(made(new TZoomWnd(this, Wnd_Zoom, TRes::size(11)), bottom), &TZoomWnd::sg_request, this,
+            &TMain::sl_fromZoom);
+    connect(made(new TLogin(this, Wnd_Login, TRes::size(8)), centred), &TLogin::sg_request, this, &TMain::sl_fromLogin);
 
     // setup, search and backup lie under the information bar, as when they were made before it
     backup->lower();

@@ -55,7 +55,9 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
 
     // The font database is filled before the fonts come in: a font added to an empty database is read again when the
     // database fills, and reading the large CJK faces is most of what adding fonts costs.
-    { const QFontDatabase filled; }
+    {
+        const QFontDatabase filled;
+    }
     for (const char* font : {":/tahomabd.ttf", ":/H2GTRE.TTF", ":/simhei.ttf", ":/mspgothic.ttf"})
         QFontDatabase::addApplicationFont(QLatin1String(font));
     // the font folder, for window systems whose font database does not read it
