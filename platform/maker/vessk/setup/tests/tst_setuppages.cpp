@@ -408,7 +408,8 @@ TEST_F(RemoteSetup, InformationShowsTheRecordersNetworkAndStorage)
     // this session is one of the recorder's clients
     EXPECT_TRUE(QTest::qWaitFor([&] { return child<QListWidget>("infoClients")->count() > 0; }, 10000));
     EXPECT_TRUE(child<QListWidget>("infoClients")->item(0)->text().contains("(Setup)"));
-    EXPECT_NE(child<QLabel>("infoStorage")->text(), "-");
+    // the storage comes in an answer of its own
+    EXPECT_TRUE(QTest::qWaitFor([&] { return child<QLabel>("infoStorage")->text() != "-"; }, 10000));
 }
 
 TEST_F(RemoteSetup, RecorderGoingAwayEndsTheSessionWithAnError)
