@@ -235,17 +235,30 @@ int idleSeconds()
     return v ? std::max(1, std::atoi(v)) : 60;
 }
 
+// Eleven starts each, one a repetition: the ratio is of the medians, so a start the machine slowed does not count.
 void BM_StartupOurs(benchmark::State& state)
 {
     startup(state, "ours", 0);
 }
-BENCHMARK(BM_StartupOurs)->Name("startup/ours")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupOurs)
+    ->Name("startup/ours")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly();
 
 void BM_StartupFloor(benchmark::State& state)
 {
     startup(state, "floor", 0);
 }
-BENCHMARK(BM_StartupFloor)->Name("startup/floor")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupFloor)
+    ->Name("startup/floor")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly();
 
 void BM_IdleOurs(benchmark::State& state)
 {
