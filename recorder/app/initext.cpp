@@ -481,7 +481,7 @@ void IniText::parse(const QByteArray& data)
         if (keep)
             put(made(g), k, value);
         else
-            remove(g, k); // a later line of the same key wins, as in QSettings
+            removeKeys(g, k); // a later line of the same key wins, as in QSettings
     }
 }
 
@@ -655,6 +655,13 @@ void IniText::endRewrite() const
 }
 
 void IniText::remove(const QString& groupName, const QString& key)
+{
+    // a name at the top is also the group of that name, as in QSettings
+    if (groupName.isEmpty() && !key.isEmpty() && !key.contains(QLatin1Char('/'))) removeKeys(key, QString());
+    removeKeys(groupName, key);
+}
+
+void IniText::removeKeys(const QString& groupName, const QString& key)
 {
     QString gn, k;
     split(groupName, key, gn, k);

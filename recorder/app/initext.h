@@ -20,7 +20,8 @@ public:
     // key may hold "/": the group is the part before the first one, as in QSettings.
     const QVariant* find(const QString& group, const QString& key) const;
     void set(const QString& group, const QString& key, const QVariant& value);
-    // An empty key removes the whole group.
+    // An empty key removes the whole group; so does a key without "/" given with no group (with the key of that name
+    // outside any group), as in QSettings.
     void remove(const QString& group, const QString& key);
     bool isEmpty() const { return m_groups.empty(); }
 
@@ -46,6 +47,8 @@ private:
     // an old key of a group being rewritten, not set again yet
     bool stale(const Group* g, const Entry& e) const { return g == m_rewriting && e.round != m_round; }
     void put(Group& g, const QString& key, const QVariant& value);
+    // The key of the group (all of it when the key is empty) and the keys below it.
+    void removeKeys(const QString& group, const QString& key);
     // "" is the group of keys outside any group, written as "[General]"
     mutable std::map<QString, Group> m_groups; // mutable only for the look-up cache and ending a rewrite
     // The group last looked up (null: there is none of that name), while no group is added or removed.

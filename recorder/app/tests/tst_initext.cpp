@@ -4,6 +4,7 @@
 #include "root/dvrpath.h"
 #include "sandbox.h"
 
+#include <QSettings>
 #include <QStringList>
 
 #include <sys/stat.h>
@@ -83,6 +84,23 @@ TEST(IniTextRewrite, OldKeysReadAsMissingUntilSetAgain)
 class PropertySyncTest : public SandboxTest
 {
 };
+
+// A removal leaves the text QSettings leaves when it removes the same key from the same file.
+TEST_F(PropertySyncTest, RemovalsAsQSettingsMakesThem)
+{
+    const QByteArray text = "[General]\nB=0\nBx=1\n\n[A]\na=1\n\n[B]\nc=2\nsub\\d=3\nsub\\e\\f=4\nsubway=5\n";
+    for (const char* key : {"B", "B/sub", "B/c", "A", "A/a", "Bx", "missing"}) {
+        writeFile(QStringLiteral("/tmp/r.conf"), text);
+        {
+            QSettings s(dvrPath(QStringLiteral("/tmp/r.conf")), QSettings::IniFormat);
+            s.remove(QLatin1String(key));
+        }
+        IniText ini;
+        ini.parse(text);
+        ini.remove(QString(), QLatin1String(key));
+        EXPECT_EQ(ini.text(), readFile(QStringLiteral("/tmp/r.conf"))) << key;
+    }
+}
 
 // A sync of an unchanged text leaves the file alone, unless the file is no longer the one the last sync wrote.
 TEST_F(PropertySyncTest, UnchangedTextIsWrittenOnlyWhenTheFileChanged)
