@@ -66,18 +66,36 @@ struct OutputState {
     }
 };
 
+void paint(std::vector<uint8_t>& level, int width, const dalsim::AlphaRect& r)
+{
+    for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(level.begin() + y * width + r.x, r.w, uint8_t(r.level));
+}
+
 struct LiveSim {
     OutputState out[dalsim::kOutputs];
+    // The alpha plane of output 0: its rectangles painted in order over the base, which is all 7 until a rectangle
+    // drops off the list and is painted into it. A whole plane (a byte a pixel) is kept only then.
     std::vector<dalsim::AlphaRect> alphaRects;
-    dalsim::AlphaMap alpha;
+    int alphaWidth = 0, alphaHeight = 0;
+    std::vector<uint8_t> alphaBase;
     dalsim::Camera cam[DAL_MAX_CAMERAS];
     LiveSim() { clearAlpha(); }
     void clearAlpha()
     {
         alphaRects.clear();
-        alpha.width = out[0].width();
-        alpha.height = out[0].height();
-        alpha.level.assign(size_t(alpha.width) * size_t(alpha.height), 7);
+        alphaBase.clear();
+        alphaWidth = out[0].width();
+        alphaHeight = out[0].height();
+    }
+    std::vector<uint8_t> plainBase() const { return std::vector<uint8_t>(size_t(alphaWidth) * alphaHeight, 7); }
+    dalsim::AlphaMap alpha() const
+    {
+        dalsim::AlphaMap m;
+        m.width = alphaWidth;
+        m.height = alphaHeight;
+        m.level = alphaBase.empty() ? plainBase() : alphaBase;
+        for (const dalsim::AlphaRect& r : alphaRects) paint(m.level, m.width, r);
+        return m;
     }
 };
 
@@ -279,17 +297,20 @@ int DalVoutSetAlpha(int x, int y, int w, int h, int level)
     core().record("DalVoutSetAlpha", dal::args(x, y, w, h, level));
     if (level < 0 || level > 7) return -1;
     withLive([&](LiveSim& s) {
-        dalsim::AlphaMap& m = s.alpha;
         const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-        const int x1 = std::min(x + std::max(w, 0), m.width), y1 = std::min(y + std::max(h, 0), m.height);
+        const int x1 = std::min(x + std::max(w, 0), s.alphaWidth), y1 = std::min(y + std::max(h, 0), s.alphaHeight);
         if (x0 >= x1 || y0 >= y1) return;
-        for (int r = y0; r < y1; ++r) std::fill_n(m.level.begin() + r * m.width + x0, x1 - x0, uint8_t(level));
         const dalsim::AlphaRect rect{x0, y0, x1 - x0, y1 - y0, level};
         auto& list = s.alphaRects;
+        // a rectangle painted over whole leaves nothing of an earlier one
         list.erase(
             std::remove_if(list.begin(), list.end(), [&](const dalsim::AlphaRect& r) { return covers(rect, r); }),
             list.end());
-        if (list.size() == kMaxAlphaRects) list.erase(list.begin());
+        if (list.size() == kMaxAlphaRects) {
+            if (s.alphaBase.empty()) s.alphaBase = s.plainBase();
+            paint(s.alphaBase, s.alphaWidth, list.front());
+            list.erase(list.begin());
+        }
         list.push_back(rect);
     });
     return 0;
@@ -418,7 +439,7 @@ std::vector<AlphaRect> alphaRects()
 
 AlphaMap alphaMap()
 {
-    return withLive([](const LiveSim& s) { return s.alpha; });
+    return withLive([](const LiveSim& s) { return s.alpha(); });
 }
 
 Camera camera(int cam)

@@ -68,6 +68,23 @@ TEST_F(SimLiveTest, AlphaPlaneIsClippedAndLaterRectanglesCoverEarlierOnes)
     EXPECT_EQ(dalsim::output(0).width, 1024);
 }
 
+TEST_F(SimLiveTest, AlphaPlaneKeepsRectanglesTheListNoLongerHolds)
+{
+    // more rectangles than the list keeps, none over another, then one over some of them
+    const int n = 1100;
+    for (int i = 0; i < n; ++i) DalVoutSetAlpha(i % 1000, i / 1000 * 2, 1, 2, i % 7);
+    DalVoutSetAlpha(0, 0, 3, 1, 6);
+    EXPECT_EQ(dalsim::alphaRects().size(), 1024u);
+    const dalsim::AlphaMap m = dalsim::alphaMap();
+    for (int i = 0; i < n; ++i) {
+        const int x = i % 1000, y = i / 1000 * 2;
+        EXPECT_EQ(m.at(x, y + 1), i % 7) << i;
+        if (x >= 3 || y > 0) EXPECT_EQ(m.at(x, y), i % 7) << i;
+    }
+    EXPECT_EQ(m.at(2, 0), 6);
+    EXPECT_EQ(m.at(1000, 0), 7);
+}
+
 TEST_F(SimLiveTest, EachOutputKeepsItsOwnLayout)
 {
     int32_t chain[DAL_MAX_CELLS];
