@@ -65,13 +65,8 @@ QImage bridgeSkinImage(int id)
 // Columns x .. x + w - 1 of a pixmap as a pixmap that shares its pixels.
 QPixmap frameOf(const QPixmap& strip, int x, int w)
 {
-    const QImage whole = strip.toImage();
-    if (whole.depth() % 8 != 0) return strip.copy(x, 0, w, strip.height());
-    auto* keep = new QImage(whole);
-    const QImage view(
-        whole.constBits() + x * (whole.depth() / 8), w, whole.height(), whole.bytesPerLine(), whole.format(),
-        [](void* info) { delete static_cast<QImage*>(info); }, keep);
-    return QPixmap::fromImage(view, Qt::NoFormatConversion);
+    return QPixmap::fromImage(TSkinImage::subView(strip.toImage(), QRect(x, 0, w, strip.height())),
+                              Qt::NoFormatConversion);
 }
 
 } // namespace

@@ -70,6 +70,11 @@ bool unfilter(int filter, uchar* row, const uchar* above, int bytes)
     }
 }
 
+quint16 be16(const uchar* p)
+{
+    return qFromBigEndian<quint16>(p);
+}
+
 bool hasTransparency(const QImage& view)
 {
     for (int y = 0; y < view.height(); ++y) {
@@ -78,6 +83,76 @@ bool hasTransparency(const QImage& view)
             if (qAlpha(line[x]) != 255) return true;
     }
     return false;
+}
+
+QImage::Format qtFormat(int format)
+{
+    switch (format) {
+    case skin::Rgb888:
+        return QImage::Format_RGB888;
+    case skin::Indexed:
+        return QImage::Format_Indexed8;
+    default:
+        return QImage::Format_ARGB32_Premultiplied;
+    }
+}
+
+int bytesPerPixel(int format)
+{
+    return format == skin::Indexed ? 1 : format == skin::Rgb888 ? 3 : 4;
+}
+
+// An image over pixels owned elsewhere. Read-only, but for an indexed one: giving a read-only image its colour
+// table copies it (nothing paints on skin pictures).
+QImage imageOver(const uchar* at, int w, int h, int stride, QImage::Format format, const QVector<QRgb>& palette,
+                 QImageCleanupFunction release, void* owner)
+{
+    if (palette.isEmpty()) return QImage(at, w, h, stride, format, release, owner);
+    QImage image(const_cast<uchar*>(at), w, h, stride, format, release, owner);
+    image.setColorTable(palette);
+    return image;
+}
+
+// Pixels of one row of RGBA into a picture's row in its format; false for a colour its palette lacks.
+bool storeRow(const uchar* rgba, int width, int format, const QVector<QRgb>& palette, uchar* out)
+{
+    switch (format) {
+    case skin::Rgb888:
+        for (int x = 0; x < width; ++x, rgba += 4, out += 3) {
+            out[0] = rgba[0];
+            out[1] = rgba[1];
+            out[2] = rgba[2];
+        }
+        return true;
+    case skin::Indexed: {
+        // runs of one colour are the rule
+        QRgb last = palette.front();
+        uchar index = 0;
+        bool ok = true;
+        for (int x = 0; x < width; ++x, rgba += 4) {
+            const QRgb c = qRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
+            if (c != last) {
+                const auto at = std::lower_bound(palette.cbegin(), palette.cend(), c);
+                if (at == palette.cend() || *at != c) {
+                    ok = false;
+                    continue;
+                }
+                last = c;
+                index = uchar(at - palette.cbegin());
+            }
+            out[x] = index;
+        }
+        return ok;
+    }
+    default: {
+        auto* argb = reinterpret_cast<QRgb*>(out);
+        for (int x = 0; x < width; ++x, rgba += 4) {
+            const QRgb c = qRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
+            argb[x] = rgba[3] == 255 ? c : rgba[3] == 0 ? 0 : qPremultiply(c);
+        }
+        return true;
+    }
+    }
 }
 
 } // namespace
@@ -134,8 +209,18 @@ bool TSkinImage::openBanded(const QByteArray& file, const std::vector<QRect>& pi
     const int rows = int(be32(index + 4)), bands = int(be32(index + 8));
     const quint32 earlyRows = be32(index + 12);
     if (be32(index) != skin::kBandVersion || rows < 1 || bands != (h + rows - 1) / rows ||
-        indexSize != 16 + 4 * quint32(bands) || earlyRows > quint32(h))
+        indexSize < 20 + 4 * quint32(bands) || earlyRows > quint32(h))
         return false;
+    const auto fail = [this] {
+        m_size = QSize();
+        m_pictures.clear();
+        m_bandStart.clear();
+        m_file.clear();
+        m_joined.clear();
+        return false;
+    };
+    m_size = QSize(w, h);
+    if (!readPictures(index + 16 + 4 * bands, index + indexSize, pictures)) return fail();
 
     m_file = file;
     if (idat.size() == 1) {
@@ -149,52 +234,86 @@ bool TSkinImage::openBanded(const QByteArray& file, const std::vector<QRect>& pi
     m_bandStart.resize(size_t(bands) + 1);
     for (int b = 0; b < bands; ++b) {
         const quint32 start = be32(index + 16 + 4 * b);
-        if (start >= quint32(m_streamSize) || (b > 0 && start <= m_bandStart[size_t(b - 1)])) {
-            m_bandStart.clear();
-            return false;
-        }
+        if (start >= quint32(m_streamSize) || (b > 0 && start <= m_bandStart[size_t(b - 1)])) return fail();
         m_bandStart[size_t(b)] = start;
     }
     m_bandStart[size_t(bands)] = quint32(m_streamSize);
 
-    const size_t mapSize = size_t(w) * size_t(h) * 4;
-    void* map = mmap(nullptr, mapSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (map == MAP_FAILED) {
-        m_bandStart.clear();
-        return false;
+    size_t mapSize = 0;
+    for (Picture& pic : m_pictures) {
+        pic.offset = mapSize;
+        mapSize += size_t(pic.stride) * size_t(pic.rect.height());
     }
+    void* map = mmap(nullptr, std::max<size_t>(mapSize, 1), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (map == MAP_FAILED) return fail();
     m_buffer = new Buffer;
     m_buffer->map = map;
-    m_buffer->mapSize = mapSize;
+    m_buffer->mapSize = std::max<size_t>(mapSize, 1);
     m_bits = static_cast<uchar*>(map);
-    m_stride = qsizetype(w) * 4;
-    m_size = QSize(w, h);
     // the skin always holds transparent pixels, so a pixmap of it is premultiplied
     m_format = QImage::Format_ARGB32_Premultiplied;
     m_bandRows = rows;
     m_bands = bands;
     m_bandState.reset(new std::atomic<int>[size_t(bands)]);
     for (int b = 0; b < bands; ++b) m_bandState[size_t(b)] = Todo;
-    m_bandSpans.assign(size_t(bands), {});
-    const QRect whole(QPoint(0, 0), m_size);
-    for (const QRect& picture : pictures) {
-        const QRect r = picture.intersected(whole);
-        if (r.isEmpty()) continue;
-        for (int b = r.top() / rows; b <= r.bottom() / rows; ++b)
-            m_bandSpans[size_t(b)].emplace_back(r.left(), r.right() + 1);
-    }
-    for (auto& spans : m_bandSpans) {
-        std::sort(spans.begin(), spans.end());
-        std::vector<std::pair<int, int>> merged;
-        for (const auto& s : spans) {
-            if (!merged.empty() && s.first <= merged.back().second)
-                merged.back().second = std::max(merged.back().second, s.second);
-            else
-                merged.push_back(s);
-        }
-        spans = std::move(merged);
-    }
+    m_bandPictures.assign(size_t(bands), {});
+    for (size_t i = 0; i < m_pictures.size(); ++i)
+        for (int b = m_pictures[i].rect.top() / rows; b <= m_pictures[i].rect.bottom() / rows; ++b)
+            m_bandPictures[size_t(b)].push_back(int(i));
     startAhead(int(earlyRows));
+    return true;
+}
+
+// The pictures asked for, each with the format and palette the file's table gives it (premultiplied ARGB where the
+// table has none), in the order they lie in the image; false for a damaged table.
+bool TSkinImage::readPictures(const uchar* table, const uchar* end, const std::vector<QRect>& pictures)
+{
+    struct Entry {
+        QRect rect;
+        int format;
+        QVector<QRgb> palette;
+    };
+    std::vector<Entry> entries;
+    const QRect whole(QPoint(0, 0), m_size);
+    const quint32 count = be32(table);
+    table += 4;
+    for (quint32 i = 0; i < count; ++i) {
+        if (end - table < 11) return false;
+        Entry e{QRect(be16(table), be16(table + 2), be16(table + 4), be16(table + 6)), table[8], {}};
+        const int colours = be16(table + 9);
+        table += 11;
+        if (e.format > skin::Indexed || !whole.contains(e.rect) ||
+            (e.format == skin::Indexed) != (colours > 0) || colours > skin::kMaxPalette ||
+            end - table < 4 * colours)
+            return false;
+        e.palette.resize(colours);
+        for (int c = 0; c < colours; ++c, table += 4) {
+            e.palette[c] = qRgba(table[0], table[1], table[2], table[3]);
+            // ascending: looked up by halves
+            if (c > 0 && e.palette[c] <= e.palette[c - 1]) return false;
+        }
+        entries.push_back(std::move(e));
+    }
+    if (table != end) return false;
+
+    m_pictures.clear();
+    for (const QRect& asked : pictures) {
+        const QRect r = asked.intersected(whole);
+        if (r.isEmpty()) continue;
+        Picture pic;
+        pic.rect = r;
+        for (const Entry& e : entries)
+            if (e.rect == r) {
+                pic.format = e.format;
+                pic.palette = e.palette;
+                break;
+            }
+        pic.stride = (r.width() * bytesPerPixel(pic.format) + 3) & ~3;
+        m_pictures.push_back(std::move(pic));
+    }
+    std::stable_sort(m_pictures.begin(), m_pictures.end(), [](const Picture& a, const Picture& b) {
+        return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
+    });
     return true;
 }
 
@@ -255,10 +374,29 @@ QImage TSkinImage::pendingView(const QRect& rect)
     return makeView(rect, false);
 }
 
+const TSkinImage::Picture* TSkinImage::pictureOf(const QRect& rect) const
+{
+    const Picture* within = nullptr;
+    for (const Picture& pic : m_pictures) {
+        if (pic.rect == rect) return &pic;
+        if (!within && pic.rect.contains(rect)) within = &pic;
+    }
+    return within;
+}
+
 QImage TSkinImage::makeView(const QRect& rect, bool dropAlpha)
 {
     const QRect r = rect.intersected(QRect(QPoint(0, 0), m_size));
     if (!m_buffer || r.isEmpty()) return QImage();
+    if (!m_bandStart.empty()) {
+        const Picture* pic = pictureOf(r);
+        if (!pic) return QImage();
+        const uchar* at = m_bits + pic->offset + size_t(r.top() - pic->rect.top()) * size_t(pic->stride) +
+                          size_t(r.left() - pic->rect.left()) * size_t(bytesPerPixel(pic->format));
+        m_buffer->refs.fetch_add(1);
+        return imageOver(at, r.width(), r.height(), pic->stride, qtFormat(pic->format), pic->palette,
+                         &Buffer::release, m_buffer);
+    }
     const int depth = QImage::toPixelFormat(m_format).bitsPerPixel() / 8;
     const uchar* at = m_bits + r.top() * m_stride + r.left() * depth;
     QImage::Format format = m_format;
@@ -267,6 +405,16 @@ QImage TSkinImage::makeView(const QRect& rect, bool dropAlpha)
         format = QImage::Format_RGB32; // the same bytes, read without alpha
     m_buffer->refs.fetch_add(1);
     return QImage(at, r.width(), r.height(), int(m_stride), format, &Buffer::release, m_buffer);
+}
+
+QImage TSkinImage::subView(const QImage& image, const QRect& rect)
+{
+    const QRect r = rect.intersected(image.rect());
+    if (image.depth() % 8 != 0 || r.isEmpty()) return image.copy(rect);
+    const uchar* at = image.constBits() + r.top() * image.bytesPerLine() + r.left() * (image.depth() / 8);
+    return imageOver(
+        at, r.width(), r.height(), image.bytesPerLine(), image.format(), image.colorTable(),
+        [](void* keep) { delete static_cast<QImage*>(keep); }, new QImage(image));
 }
 
 bool TSkinImage::decoded(const QRect& rect) const
@@ -326,8 +474,8 @@ void TSkinImage::stopAhead()
 
 bool TSkinImage::decodeBand(int band)
 {
-    const auto& spans = m_bandSpans[size_t(band)];
-    if (spans.empty()) return true;
+    const auto& pictures = m_bandPictures[size_t(band)];
+    if (pictures.empty()) return true;
     const int w = m_size.width(), bytes = w * 4;
     const int top = band * m_bandRows, rows = std::min(m_bandRows, m_size.height() - top);
     std::vector<uchar> raw(size_t(bytes + 1) * 2, 0);
@@ -338,7 +486,7 @@ bool TSkinImage::decodeBand(int band)
     z.next_in = const_cast<Bytef*>(m_stream + m_bandStart[size_t(band)]);
     z.avail_in = uInt(m_bandStart[size_t(band) + 1] - m_bandStart[size_t(band)]);
     bool ok = true;
-    for (int y = 0; y < rows && ok; ++y) {
+    for (int y = top; y < top + rows && ok; ++y) {
         z.next_out = cur;
         z.avail_out = uInt(bytes + 1);
         int r = Z_OK;
@@ -348,17 +496,19 @@ bool TSkinImage::decodeBand(int band)
             ok = false;
             break;
         }
-        auto* out = reinterpret_cast<QRgb*>(m_bits + (top + y) * m_stride);
-        const uchar* px = cur + 1;
-        for (const auto& [x0, x1] : spans)
-            for (int x = x0; x < x1; ++x) {
-                const uchar* s = px + 4 * x;
-                const QRgb argb = qRgba(s[0], s[1], s[2], s[3]);
-                out[x] = s[3] == 255 ? argb : s[3] == 0 ? 0 : qPremultiply(argb);
-            }
+        for (int i : pictures) {
+            const Picture& pic = m_pictures[size_t(i)];
+            if (y < pic.rect.top() || y > pic.rect.bottom()) continue;
+            uchar* out = m_bits + pic.offset + size_t(y - pic.rect.top()) * size_t(pic.stride);
+            ok = storeRow(cur + 1 + 4 * pic.rect.left(), pic.rect.width(), pic.format, pic.palette, out) && ok;
+        }
         std::swap(cur, above);
     }
     inflateEnd(&z);
-    for (const auto& [x0, x1] : spans) m_buffer->decoded += qint64(x1 - x0) * 4 * rows;
+    for (int i : pictures) {
+        const Picture& pic = m_pictures[size_t(i)];
+        const int inBand = std::min(top + rows, pic.rect.bottom() + 1) - std::max(top, pic.rect.top());
+        m_buffer->decoded += qint64(pic.rect.width()) * bytesPerPixel(pic.format) * inBand;
+    }
     return ok;
 }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QVector>
 
 #include <atomic>
 #include <condition_variable>
@@ -12,11 +13,12 @@
 #include <thread>
 #include <vector>
 
-// The skin image, held once: one buffer for the whole image whose pictures are views into it. A skin written with a
-// band index (skin/skinbands.h) is decoded a band at a time, only where a picture is asked for, straight into that
-// buffer; the bands of what a start needs are decoded ahead by a few threads of its own while the program starts.
-// Any other picture file is decoded whole, once. Views may outlive this object (the buffer goes with its last view).
-// GUI thread.
+// The skin image, held once. A skin written with a band index (skin/skinbands.h) is decoded a band at a time, only
+// where a picture is asked for, straight into one buffer where each picture lies on its own rows in the smallest
+// format that keeps its look (indexed into its palette, 24-bit without transparency, else premultiplied ARGB); the
+// bands of what a start needs are decoded ahead by a few threads of its own while the program starts. Any other
+// picture file is decoded whole, once. Views may outlive this object (the buffer goes with its last view); they are
+// read-only. GUI thread.
 class TSkinImage
 {
 public:
@@ -25,17 +27,19 @@ public:
     TSkinImage& operator=(const TSkinImage&) = delete;
     ~TSkinImage();
 
-    // Reads the file. `pictures` are the areas views will be asked for: a banded skin decodes only those spans.
+    // Reads the file. `pictures` are the areas views will be asked for: a banded skin decodes and holds only those.
     // False when the file is no picture.
     bool open(const QString& path, const std::vector<QRect>& pictures);
     bool isNull() const { return m_size.isEmpty(); }
     QSize size() const { return m_size; }
     // The format of the image as a whole (what the picture file gives a pixmap).
     QImage::Format format() const { return m_format; }
-    // A read-only view of rect, decoded first where needed: without alpha when no pixel of it is transparent.
+    // A view of rect, decoded first where needed. In a banded skin rect lies in one of the pictures and the view is
+    // in that picture's format (a null image elsewhere); in a file decoded whole, without alpha when no pixel of it
+    // is transparent.
     QImage view(const QRect& rect);
-    // A read-only view of rect in the image's own format that decodes nothing: its pixels are there only once
-    // decoded() says so (a later view() or decode() of the same area fills them in place).
+    // The same view, decoding nothing: its pixels are there only once decoded() says so (a later view() or decode()
+    // of the same area fills them in place).
     QImage pendingView(const QRect& rect);
     bool decoded(const QRect& rect) const;
     void decode(const QRect& rect);
@@ -44,13 +48,24 @@ public:
     int replaceWhite();
     // Bytes of the image decoded so far.
     qint64 decodedBytes() const;
+    // rect of an image as an image that shares its pixels and keeps them alive (a copy for less than a byte a pixel).
+    static QImage subView(const QImage& image, const QRect& rect);
 
 private:
     struct Buffer;
+    struct Picture {
+        QRect rect;
+        int format = 0; // skin::PictureFormat
+        int stride = 0;
+        size_t offset = 0;     // of its first row in the buffer
+        QVector<QRgb> palette; // ascending, when indexed
+    };
     bool openBanded(const QByteArray& file, const std::vector<QRect>& pictures);
+    bool readPictures(const uchar* table, const uchar* end, const std::vector<QRect>& pictures);
     bool openWhole(const QString& path);
     void decodeRows(int top, int bottom);
     bool decodeBand(int band);
+    const Picture* pictureOf(const QRect& rect) const;
     QImage makeView(const QRect& rect, bool dropAlpha);
     // Takes a band that nobody decodes yet and decodes it; false when it was taken already.
     bool claim(int band);
@@ -61,7 +76,7 @@ private:
     QImage::Format m_format = QImage::Format_Invalid;
     Buffer* m_buffer = nullptr; // shared with the views
     uchar* m_bits = nullptr;
-    qsizetype m_stride = 0;
+    qsizetype m_stride = 0; // of a file decoded whole
     // banded file
     QByteArray m_file;
     const uchar* m_stream = nullptr; // the joined IDAT data
@@ -78,5 +93,6 @@ private:
     std::atomic<int> m_nextAhead{0};
     int m_aheadBands = 0;
     std::atomic<bool> m_stop{false};
-    std::vector<std::vector<std::pair<int, int>>> m_bandSpans; // x ranges to keep, per band
+    std::vector<Picture> m_pictures;              // top to bottom, as they lie in the buffer
+    std::vector<std::vector<int>> m_bandPictures; // the pictures with rows in each band
 };

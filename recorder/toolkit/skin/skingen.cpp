@@ -1252,8 +1252,49 @@ QByteArray filterRow(const uchar* row, const uchar* above, int bytes, bool first
     return best;
 }
 
-// The image as an 8-bit RGBA PNG whose bands inflate on their own (skinbands.h).
-bool writeBandedPng(const QImage& image, int earlyRows, QByteArray& png)
+// The smallest format that keeps a picture's pixels as they are, and its palette (ascending) when indexed.
+skin::PictureFormat pictureFormat(const QImage& image, const QRect& r, std::vector<QRgb>& palette)
+{
+    palette.clear();
+    bool opaque = true;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            opaque = opaque && qAlpha(line[x]) == 255;
+            if (palette.size() > size_t(skin::kMaxPalette)) continue;
+            const auto at = std::lower_bound(palette.begin(), palette.end(), line[x]);
+            if (at == palette.end() || *at != line[x]) palette.insert(at, line[x]);
+        }
+    }
+    if (palette.size() <= size_t(skin::kMaxPalette)) return skin::Indexed;
+    palette.clear();
+    return opaque ? skin::Rgb888 : skin::Premultiplied;
+}
+
+// The picture table of the band index (skinbands.h).
+QByteArray pictureTable(const QImage& image, const std::vector<QRect>& rects)
+{
+    QByteArray table;
+    const auto put16 = [&](int v) {
+        table.append(char((v >> 8) & 0xFF));
+        table.append(char(v & 0xFF));
+    };
+    putBE(table, quint32(rects.size()));
+    std::vector<QRgb> palette;
+    for (const QRect& r : rects) {
+        for (int v : {r.x(), r.y(), r.width(), r.height()}) put16(v);
+        table.append(char(pictureFormat(image, r, palette)));
+        put16(int(palette.size()));
+        for (QRgb c : palette) {
+            const char rgba[4] = {char(qRed(c)), char(qGreen(c)), char(qBlue(c)), char(qAlpha(c))};
+            table.append(rgba, 4);
+        }
+    }
+    return table;
+}
+
+// The image as an 8-bit RGBA PNG whose bands inflate on their own (skinbands.h), with its pictures' table.
+bool writeBandedPng(const QImage& image, int earlyRows, const std::vector<QRect>& rects, QByteArray& png)
 {
     const int w = image.width(), h = image.height(), bytes = w * 4;
     const int bands = (h + skin::kBandRows - 1) / skin::kBandRows;
@@ -1303,7 +1344,7 @@ bool writeBandedPng(const QImage& image, int earlyRows, QByteArray& png)
     putBE(index, quint32(skin::kBandRows));
     putBE(index, quint32(bands));
     putBE(index, quint32(earlyRows));
-    putChunk(png, skin::kBandChunk, index + offsets);
+    putChunk(png, skin::kBandChunk, index + offsets + pictureTable(image, rects));
     putChunk(png, "IDAT", stream);
     putChunk(png, "IEND", QByteArray());
     return true;
@@ -1357,7 +1398,7 @@ int main(int argc, char** argv)
 
     QByteArray bytes;
     QSaveFile png(QString::fromLocal8Bit(argv[1]));
-    if (!writeBandedPng(image, earlyRows, bytes) || !png.open(QIODevice::WriteOnly) ||
+    if (!writeBandedPng(image, earlyRows, rects, bytes) || !png.open(QIODevice::WriteOnly) ||
         png.write(bytes) != bytes.size() || !png.commit()) {
         fprintf(stderr, "skingen: cannot write %s\n", argv[1]);
         return 1;

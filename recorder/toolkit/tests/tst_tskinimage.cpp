@@ -12,12 +12,15 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+#include <zlib.h>
 
 namespace
 {
@@ -44,8 +47,20 @@ bool transparent(const QImage& img)
     return false;
 }
 
-// Every picture as Qt's own reader decodes the file whole, premultiplied as a pixmap holds it.
-void expectQtPictures(TRes& res, const QString& file)
+// The smallest format that holds a picture as it is.
+QImage::Format smallestFormat(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width() && colours.size() <= 256; ++x) colours.insert(argb.pixel(x, y));
+    if (colours.size() <= 256) return QImage::Format_Indexed8;
+    return transparent(argb) ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888;
+}
+
+// Every picture as Qt's own reader decodes the file whole, premultiplied as a pixmap holds it; from a banded skin,
+// each in the smallest format that keeps it.
+void expectQtPictures(TRes& res, const QString& file, bool banded)
 {
     const QImage whole = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_FALSE(whole.isNull());
@@ -55,7 +70,33 @@ void expectQtPictures(TRes& res, const QString& file)
         ASSERT_EQ(got.convertToFormat(QImage::Format_ARGB32_Premultiplied), want) << id;
         // a picture without transparent pixels is held without alpha
         EXPECT_EQ(got.hasAlphaChannel(), transparent(want)) << id;
+        if (banded) {
+            EXPECT_EQ(got.format(), smallestFormat(want)) << id;
+        }
     }
+}
+
+// The band index chunk's data, from its length field on; the index of its picture table in it.
+int pictureTable(const QByteArray& file, int chunk)
+{
+    const auto* data = reinterpret_cast<const uchar*>(file.constData()) + chunk + 4;
+    return 16 + 4 * int(qFromBigEndian<quint32>(data + 8));
+}
+
+// Offset (in the chunk's data) of picture n's palette.
+int paletteOf(const QByteArray& file, int chunk, int n)
+{
+    const auto* data = reinterpret_cast<const uchar*>(file.constData()) + chunk + 4;
+    int at = pictureTable(file, chunk) + 4;
+    for (int i = 0; i < n; ++i) at += 11 + 4 * qFromBigEndian<quint16>(data + at + 9);
+    return at + 11;
+}
+
+void fixChunkCrc(QByteArray& file, int chunk)
+{
+    const quint32 len = qFromBigEndian<quint32>(file.constData() + chunk - 4);
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(file.constData() + chunk), len + 4));
+    qToBigEndian(crc, file.data() + chunk + 4 + len);
 }
 
 class TSkinImageTest : public SandboxTest
@@ -68,7 +109,7 @@ TEST(TSkinImage, BandedSkinGivesThePicturesOfAWholeDecode)
 {
     TRes res;
     ASSERT_EQ(res.load(QStringLiteral(DVR_SKIN_PNG)), 1);
-    expectQtPictures(res, QStringLiteral(DVR_SKIN_PNG));
+    expectQtPictures(res, QStringLiteral(DVR_SKIN_PNG), true);
 }
 
 // The first bands are decoded ahead while the program starts; the backgrounds of later screens wait until asked.
@@ -78,13 +119,18 @@ TEST(TSkinImage, DecodesOnlyTheBandsOfThePicturesAskedFor)
     ASSERT_TRUE(skin.open(QStringLiteral(DVR_SKIN_PNG), atlas()));
     const qint64 whole = qint64(skin.size().width()) * skin.size().height() * 4;
     EXPECT_EQ(skin.view(TRes::atlasRect(19)).size(), TRes::atlasRect(19).size());
-    EXPECT_GT(skin.decodedBytes(), 0);
+    const qint64 before = skin.decodedBytes();
+    EXPECT_GT(before, 0);
     const QRect search = TRes::atlasRect(144);
-    EXPECT_LT(skin.decodedBytes(), qint64(search.width()) * search.height() * 4);
-    EXPECT_EQ(skin.view(search).size(), search.size());
-    EXPECT_GE(skin.decodedBytes(), qint64(search.width()) * search.height() * 4);
+    const QImage searchView = skin.view(search);
+    EXPECT_EQ(searchView.size(), search.size());
+    const qint64 searchBytes = qint64(search.width()) * search.height() * searchView.depth() / 8;
+    EXPECT_LT(before, searchBytes);
+    EXPECT_GE(skin.decodedBytes() - before, searchBytes);
     // the whole image never is
     EXPECT_LT(skin.decodedBytes(), whole / 2);
+    // nor anything outside the pictures
+    EXPECT_TRUE(skin.view(QRect(search.topLeft() - QPoint(0, 1), search.size())).isNull());
 }
 
 TEST(TSkinImage, PendingViewsAreFilledInPlaceWhenDecoded)
@@ -137,7 +183,7 @@ TEST(TSkinImage, LaterPicturesAreDecodedWhenFirstDrawn)
 
     BackgroundWnd wnd(background, page.size()), nowWnd(now.pixmap(62), page.size());
     EXPECT_EQ(wnd.grab().toImage(), nowWnd.grab().toImage());
-    EXPECT_GE(later.decodedBytes() - before, qint64(page.width()) * page.height() * 4);
+    EXPECT_GE(later.decodedBytes() - before, qint64(page.width()) * page.height() * background->depth() / 8);
     // the same object as pixmap() gives, now decoded
     EXPECT_EQ(later.pixmap(62), background);
 
@@ -184,6 +230,23 @@ TEST_F(TSkinImageTest, DamagedFilesNeverCrashAndABadIndexFallsBackToAWholeDecode
          },
          false},
         {"Truncated", [&](QByteArray& f) { f.truncate(f.size() / 2); }, false},
+        {"PaletteOutOfOrder",
+         [&](QByteArray& f) {
+             const int at = index + 4 + paletteOf(f, index, 0);
+             const QByteArray first = f.mid(at, 4);
+             f.replace(at, 4, f.mid(at + 4, 4));
+             f.replace(at + 4, 4, first);
+             fixChunkCrc(f, index);
+         },
+         true},
+        {"PaletteMissesAColour",
+         [&](QByteArray& f) {
+             // the one colour of a one-colour picture
+             const int at = index + 4 + paletteOf(f, index, 1);
+             f[at + 3] = char(f[at + 3] - 1);
+             fixChunkCrc(f, index);
+         },
+         false},
     };
     for (const Case& c : cases) {
         QByteArray bytes = good;
@@ -197,6 +260,6 @@ TEST_F(TSkinImageTest, DamagedFilesNeverCrashAndABadIndexFallsBackToAWholeDecode
         TRes res;
         EXPECT_EQ(res.load(path), 1) << c.name;
         for (int id = TRes::FirstImage; id <= TRes::LastImage; ++id) ASSERT_NE(res.pixmap(id), nullptr);
-        if (c.samePictures) expectQtPictures(res, QStringLiteral(DVR_SKIN_PNG));
+        if (c.samePictures) expectQtPictures(res, QStringLiteral(DVR_SKIN_PNG), false);
     }
 }
