@@ -43,6 +43,7 @@ struct Handle {
     EventFilter filter{};
     std::string textFilter;
     std::vector<DateRow> dates;     // by date, then record
+    std::vector<int> months;        // of those dates, as year * 100 + month, oldest first
     int itemsOf = -1;               // date index the item list belongs to
     std::vector<ItemRow> items;     // the filtered items of that date
     std::vector<std::string> texts; // texts of the last Db6fReadItem; handle k + 1
@@ -82,20 +83,16 @@ bool readDate(const dal::Stmt& q, DateRow& row)
 bool loadDates(Handle* h)
 {
     h->dates.clear();
+    h->months.clear();
     dal::Stmt q(h->db, "SELECT id, year, month, day FROM days ORDER BY year, month, day, id");
     DateRow row{};
-    while (q.step() == SQLITE_ROW)
-        if (readDate(q, row)) h->dates.push_back(row);
+    while (q.step() == SQLITE_ROW) {
+        if (!readDate(q, row)) continue;
+        h->dates.push_back(row);
+        if (h->months.empty() || h->months.back() != row.year * 100 + row.month)
+            h->months.push_back(row.year * 100 + row.month);
+    }
     return q.ok();
-}
-
-// The months held, as year * 100 + month, oldest first.
-std::vector<int> monthsOf(const Handle* h)
-{
-    std::vector<int> out;
-    for (const DateRow& d : h->dates)
-        if (out.empty() || out.back() != d.year * 100 + d.month) out.push_back(d.year * 100 + d.month);
-    return out;
 }
 
 bool passes(const Handle* h, const ItemRow& it)
@@ -334,7 +331,7 @@ int Db6fNumMonth(int dbf, int year, int month)
     Handle* h = handleOf(dbf);
     if (!h || !loadDates(h)) return -1;
     h->itemsOf = -1;
-    return int(monthsOf(h).size());
+    return int(h->months.size());
 }
 
 int Db6fMonthIdx(int dbf, int year, int month)
@@ -343,7 +340,7 @@ int Db6fMonthIdx(int dbf, int year, int month)
     std::lock_guard<std::mutex> lock(g_dbLock);
     Handle* h = handleOf(dbf);
     if (!h) return -1;
-    const std::vector<int> months = monthsOf(h);
+    const std::vector<int>& months = h->months;
     const auto it = std::find(months.begin(), months.end(), year * 100 + month);
     return it == months.end() ? -1 : int(it - months.begin());
 }
@@ -354,7 +351,7 @@ int Db6fReadMonth(int dbf, int idx, int n, MonthIndex* month)
     std::lock_guard<std::mutex> lock(g_dbLock);
     Handle* h = handleOf(dbf);
     if (!h || !month || idx < 0) return 0;
-    const std::vector<int> months = monthsOf(h);
+    const std::vector<int>& months = h->months;
     int read = 0;
     for (; read < n && idx + read < int(months.size()); ++read) {
         MonthIndex& m = month[read];
