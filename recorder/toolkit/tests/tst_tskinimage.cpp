@@ -133,6 +133,18 @@ TEST(TSkinImage, DecodesOnlyTheBandsOfThePicturesAskedFor)
     EXPECT_TRUE(skin.view(QRect(search.topLeft() - QPoint(0, 1), search.size())).isNull());
 }
 
+// An area the file's picture table does not list is held as it decodes, premultiplied.
+TEST(TSkinImage, AnAreaTheTableDoesNotListIsHeldPremultiplied)
+{
+    const QRect part = TRes::atlasRect(19).adjusted(2, 2, -40, -2);
+    TSkinImage skin;
+    ASSERT_TRUE(skin.open(QStringLiteral(DVR_SKIN_PNG), {part}));
+    const QImage view = skin.view(part);
+    EXPECT_EQ(view.format(), QImage::Format_ARGB32_Premultiplied);
+    const QImage whole = QImage(QStringLiteral(DVR_SKIN_PNG)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(view, whole.copy(part));
+}
+
 TEST(TSkinImage, PendingViewsAreFilledInPlaceWhenDecoded)
 {
     TSkinImage skin;
