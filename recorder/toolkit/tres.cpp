@@ -142,7 +142,7 @@ QPixmap* TRes::laterPixmap(int id)
     // asked for before, decoded or not
     if (m_pixmaps[id]) return m_pixmaps[id];
     if (m_skin->decoded(atlasRect(id))) return pixmap(id);
-    // in the skin's own format until decoded: whether it needs its alpha is known only then
+    // already in its own format: decoding fills its pixels in place
     m_pixmaps[id] = new QPixmap(QPixmap::fromImage(m_skin->pendingView(atlasRect(id)), Qt::NoFormatConversion));
     m_later.insert(m_pixmaps[id], id);
     return m_pixmaps[id];
@@ -151,8 +151,8 @@ QPixmap* TRes::laterPixmap(int id)
 void TRes::decodeLater(int id)
 {
     m_later.remove(m_pixmaps[id]);
-    // the object stays: whoever holds it sees the decoded picture
-    *m_pixmaps[id] = QPixmap::fromImage(m_skin->view(atlasRect(id)), Qt::NoFormatConversion);
+    // whoever holds the picture, or a frame of it, sees it decoded
+    m_skin->decode(atlasRect(id));
 }
 
 void TRes::ready(const QPixmap* pixmap)

@@ -85,21 +85,27 @@ bool hasTransparency(const QImage& view)
     return false;
 }
 
-QImage::Format qtFormat(int format)
+// How the table's format code is held; false for a code it does not know.
+bool qtFormat(int code, QImage::Format& format)
 {
-    switch (format) {
+    switch (code) {
+    case skin::Premultiplied:
+        format = QImage::Format_ARGB32_Premultiplied;
+        return true;
     case skin::Rgb888:
-        return QImage::Format_RGB888;
+        format = QImage::Format_RGB888;
+        return true;
     case skin::Indexed:
-        return QImage::Format_Indexed8;
+        format = QImage::Format_Indexed8;
+        return true;
     default:
-        return QImage::Format_ARGB32_Premultiplied;
+        return false;
     }
 }
 
-int bytesPerPixel(int format)
+int bytesPerPixel(QImage::Format format)
 {
-    return format == skin::Indexed ? 1 : format == skin::Rgb888 ? 3 : 4;
+    return QImage::toPixelFormat(format).bitsPerPixel() / 8;
 }
 
 // An image over pixels owned elsewhere. Read-only, but for an indexed one: giving a read-only image its colour
@@ -114,17 +120,17 @@ QImage imageOver(const uchar* at, int w, int h, int stride, QImage::Format forma
 }
 
 // Pixels of one row of RGBA into a picture's row in its format; false for a colour its palette lacks.
-bool storeRow(const uchar* rgba, int width, int format, const QVector<QRgb>& palette, uchar* out)
+bool storeRow(const uchar* rgba, int width, QImage::Format format, const QVector<QRgb>& palette, uchar* out)
 {
     switch (format) {
-    case skin::Rgb888:
+    case QImage::Format_RGB888:
         for (int x = 0; x < width; ++x, rgba += 4, out += 3) {
             out[0] = rgba[0];
             out[1] = rgba[1];
             out[2] = rgba[2];
         }
         return true;
-    case skin::Indexed: {
+    case QImage::Format_Indexed8: {
         // runs of one colour are the rule
         QRgb last = palette.front();
         uchar index = 0;
@@ -270,7 +276,7 @@ bool TSkinImage::readPictures(const uchar* table, const uchar* end, const std::v
 {
     struct Entry {
         QRect rect;
-        int format;
+        QImage::Format format;
         QVector<QRgb> palette;
     };
     std::vector<Entry> entries;
@@ -279,12 +285,12 @@ bool TSkinImage::readPictures(const uchar* table, const uchar* end, const std::v
     table += 4;
     for (quint32 i = 0; i < count; ++i) {
         if (end - table < 11) return false;
-        Entry e{QRect(be16(table), be16(table + 2), be16(table + 4), be16(table + 6)), table[8], {}};
+        Entry e{QRect(be16(table), be16(table + 2), be16(table + 4), be16(table + 6)), {}, {}};
+        const bool known = qtFormat(table[8], e.format);
         const int colours = be16(table + 9);
         table += 11;
-        if (e.format > skin::Indexed || !whole.contains(e.rect) ||
-            (e.format == skin::Indexed) != (colours > 0) || colours > skin::kMaxPalette ||
-            end - table < 4 * colours)
+        if (!known || !whole.contains(e.rect) || (e.format == QImage::Format_Indexed8) != (colours > 0) ||
+            colours > skin::kMaxPalette || end - table < 4 * colours)
             return false;
         e.palette.resize(colours);
         for (int c = 0; c < colours; ++c, table += 4) {
@@ -394,11 +400,10 @@ QImage TSkinImage::makeView(const QRect& rect, bool dropAlpha)
         const uchar* at = m_bits + pic->offset + size_t(r.top() - pic->rect.top()) * size_t(pic->stride) +
                           size_t(r.left() - pic->rect.left()) * size_t(bytesPerPixel(pic->format));
         m_buffer->refs.fetch_add(1);
-        return imageOver(at, r.width(), r.height(), pic->stride, qtFormat(pic->format), pic->palette,
-                         &Buffer::release, m_buffer);
+        return imageOver(at, r.width(), r.height(), pic->stride, pic->format, pic->palette, &Buffer::release,
+                         m_buffer);
     }
-    const int depth = QImage::toPixelFormat(m_format).bitsPerPixel() / 8;
-    const uchar* at = m_bits + r.top() * m_stride + r.left() * depth;
+    const uchar* at = m_bits + r.top() * m_stride + r.left() * bytesPerPixel(m_format);
     QImage::Format format = m_format;
     if (dropAlpha && format == QImage::Format_ARGB32_Premultiplied &&
         !hasTransparency(QImage(at, r.width(), r.height(), int(m_stride), format)))

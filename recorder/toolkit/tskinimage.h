@@ -55,7 +55,7 @@ private:
     struct Buffer;
     struct Picture {
         QRect rect;
-        int format = 0; // skin::PictureFormat
+        QImage::Format format = QImage::Format_ARGB32_Premultiplied;
         int stride = 0;
         size_t offset = 0;     // of its first row in the buffer
         QVector<QRgb> palette; // ascending, when indexed
