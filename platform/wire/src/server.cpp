@@ -14,13 +14,16 @@ namespace wire
 {
 
 struct Connection::Impl {
-    explicit Impl(asio::io_context& io) : socket(io) {}
+    explicit Impl(asio::io_context& io) : socket(io), deadline(io) {}
     asio::ip::tcp::socket socket;
+    asio::steady_timer deadline; // of the admission
 };
 
 struct Server::Impl {
-    explicit Impl(asio::io_context& io) : acceptor(io) {}
+    explicit Impl(asio::io_context& io) : acceptor(io), retry(io) {}
     asio::ip::tcp::acceptor acceptor;
+    asio::steady_timer retry; // of a paused accept
+    bool paused = false;
 };
 
 Connection::Connection(Server& server, int id) : m_server(server), m_id(id), m_impl(new Impl(server.m_io)) {}
@@ -39,7 +42,19 @@ void Connection::start()
     // few bytes in flight: the peer reads them while they are still in the cache (a send buffer grown by the kernel
     // to megabytes costs twice the CPU time for a burst of pictures)
     m_impl->socket.set_option(asio::socket_base::send_buffer_size(256 * 1024), ec);
+    auto self = shared_from_this();
+    m_impl->deadline.expires_after(m_server.m_limits.waitingTime);
+    m_impl->deadline.async_wait([this, self](const asio::error_code& e) {
+        if (!e && m_open && !m_admitted) close("no log-in in time");
+    });
     readHead();
+}
+
+void Connection::admit()
+{
+    if (m_admitted) return;
+    m_admitted = true;
+    m_impl->deadline.cancel();
 }
 
 void Connection::readHead()
@@ -53,7 +68,8 @@ void Connection::readHead()
             return;
         }
         std::string why;
-        if (!decodeHead(m_head, m_in, &why)) return close(why);
+        if (!decodeHead(m_head, m_in, &why, m_admitted ? kMaxBody : m_server.m_limits.waitingBody))
+            return close(m_admitted ? why : why + " before a log-in");
         m_body.resize(m_in.length);
         readBody();
     });
@@ -70,13 +86,24 @@ void Connection::readBody()
             if (m_open) close("malformed frame body");
             return;
         }
-        if (m_open && !m_closing) readHead();
+        if (m_open && !m_closing) readNext();
     };
     if (m_body.empty()) {
         asio::post(m_server.m_io, [handle] { handle(asio::error_code(), 0); });
         return;
     }
     asio::async_read(m_impl->socket, asio::buffer(m_body), handle);
+}
+
+void Connection::readNext()
+{
+    if (m_backlog > m_server.m_limits.readPause) {
+        // a peer that does not read its answers: its requests wait in the socket, not in our memory
+        m_readPaused = true;
+        ++m_server.m_stats.readPauses;
+        return;
+    }
+    readHead();
 }
 
 void Connection::send(Type type, std::vector<uint8_t> body)
@@ -88,6 +115,7 @@ void Connection::send(Type type, std::vector<uint8_t> body)
     out.headSize = kHeadSize;
     m_backlog += kHeadSize + body.size();
     out.body = std::move(body);
+    m_server.m_stats.mostUnsent = std::max(m_server.m_stats.mostUnsent, m_backlog);
     schedule();
 }
 
@@ -107,6 +135,7 @@ void Connection::send(Type type, const std::vector<uint8_t>& prefix, std::shared
     }
     out.data = std::move(data);
     m_backlog += kHeadSize + total;
+    m_server.m_stats.mostUnsent = std::max(m_server.m_stats.mostUnsent, m_backlog);
     schedule();
 }
 
@@ -166,6 +195,10 @@ void Connection::flush()
         }
         size_t left = size_t(sent);
         m_backlog -= std::min(m_backlog, left);
+        if (m_readPaused && m_backlog <= m_server.m_limits.readPause / 2 && !m_closing) {
+            m_readPaused = false;
+            readHead();
+        }
         while (left > 0 && !m_queue.empty()) {
             const Out& out = m_queue.front();
             const size_t size = out.headSize + out.body.size() + (out.data ? out.data->size() : 0);
@@ -201,13 +234,14 @@ void Connection::close(const std::string& reason)
     if (!reason.empty() && m_server.m_log)
         m_server.m_log("connection " + std::to_string(m_id) + ": " + reason + ", closed");
     asio::error_code ec;
+    m_impl->deadline.cancel();
     m_impl->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
     m_impl->socket.close(ec);
     m_server.closed(*this);
 }
 
-Server::Server(asio::io_context& io, Handler& handler, Log log)
-    : m_io(io), m_handler(handler), m_log(std::move(log)), m_impl(new Impl(io))
+Server::Server(asio::io_context& io, Handler& handler, Log log, const Limits& limits)
+    : m_io(io), m_handler(handler), m_log(std::move(log)), m_limits(limits), m_impl(new Impl(io))
 {
 }
 
@@ -237,16 +271,63 @@ bool Server::listen(uint16_t port, std::string* why)
 
 void Server::accept()
 {
+    if (m_impl->paused || !m_impl->acceptor.is_open()) return;
     auto conn = ConnectionPtr(new Connection(*this, m_nextId++));
     m_impl->acceptor.async_accept(conn->m_impl->socket, [this, conn](const asio::error_code& ec) {
         if (ec == asio::error::operation_aborted || !m_impl->acceptor.is_open()) return;
-        if (!ec) {
-            m_conns[conn->id()] = conn;
-            conn->start();
-            m_handler.onOpen(conn);
+        if (ec) {
+            ++m_stats.acceptFailures;
+            // a peer gone before its accept costs nothing; anything else (descriptors, memory) would fail again
+            // at once
+            if (ec == asio::error::connection_aborted) return accept();
+            return pauseAccept(ec.message());
         }
+        accepted(conn);
         accept();
     });
+}
+
+void Server::accepted(const ConnectionPtr& conn)
+{
+    if (m_conns.size() >= m_limits.maxConnections) {
+        logOnce(m_toldFull, "too many connections: new ones are closed");
+        asio::error_code e;
+        conn->m_impl->socket.close(e);
+        return;
+    }
+    m_toldFull = m_toldPaused = false;
+    if (waiting() >= m_limits.maxWaiting) {
+        // the one that has had the longest to log in makes room: a client that logs in at once always gets in
+        logOnce(m_toldWaiting, "too many connections waiting for a log-in: the oldest make room");
+        for (const auto& [id, c] : m_conns)
+            if (!c->admitted()) {
+                c->close();
+                break;
+            }
+    } else {
+        m_toldWaiting = false;
+    }
+    m_conns[conn->id()] = conn;
+    conn->start();
+    m_handler.onOpen(conn);
+}
+
+void Server::pauseAccept(const std::string& why)
+{
+    logOnce(m_toldPaused, "accept: " + why + "; waiting for a free descriptor");
+    m_impl->paused = true;
+    m_impl->retry.expires_after(m_limits.acceptRetry);
+    m_impl->retry.async_wait([this](const asio::error_code& e) {
+        if (!e) resumeAccept();
+    });
+}
+
+void Server::resumeAccept()
+{
+    if (!m_impl->paused) return;
+    m_impl->paused = false;
+    m_impl->retry.cancel();
+    accept();
 }
 
 void Server::closed(Connection& c)
@@ -256,6 +337,22 @@ void Server::closed(Connection& c)
     ConnectionPtr keep = it->second;
     m_conns.erase(it);
     m_handler.onClose(keep);
+    // a descriptor is free again
+    resumeAccept();
+}
+
+size_t Server::waiting() const
+{
+    size_t n = 0;
+    for (const auto& [id, c] : m_conns) n += !c->admitted();
+    return n;
+}
+
+void Server::logOnce(bool& flag, const std::string& line)
+{
+    if (flag) return;
+    flag = true;
+    if (m_log) m_log(line);
 }
 
 void Server::closeAll()
@@ -268,8 +365,19 @@ void Server::stop()
 {
     asio::error_code ec;
     m_impl->acceptor.close(ec);
+    m_impl->retry.cancel();
+    m_impl->paused = false;
     closeAll();
     m_port = 0;
+}
+
+Server::Stats Server::stats() const
+{
+    Stats s = m_stats;
+    s.connections = m_conns.size();
+    s.waiting = waiting();
+    s.acceptPaused = m_impl->paused;
+    return s;
 }
 
 std::vector<ConnectionPtr> Server::connections() const

@@ -15,6 +15,8 @@ constexpr uint8_t kVersion = 1;
 constexpr size_t kHeadSize = 8;
 // Largest body a peer accepts; a frame that announces more closes the connection.
 constexpr uint32_t kMaxBody = 8u << 20;
+// Largest body of the frames a peer sends before it has logged in (Hello, Login): a server refuses more then.
+constexpr uint32_t kMaxLoginBody = 512;
 
 enum class Type : uint16_t {
     Hello = 1,       // first frame of a connection: the service it wants

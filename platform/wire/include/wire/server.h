@@ -1,10 +1,16 @@
 // A TCP server of wire frames on 127.0.0.1 only. Everything runs on the thread that runs the io_context given to
 // it: the handler's calls, sends and closes. A malformed frame (bad head, unknown type, oversize, a body that does not
 // decode, a stream cut inside a frame) closes only that connection and is logged once.
+//
+// Until the handler admits a connection (its log-in) it may send only small frames, must be admitted within a time
+// limit, and counts against a small number of such connections, the oldest of which gives way to a new one; the
+// admitted ones have a cap of their own. A connection whose unsent frames pass a bound is not read until they drain.
+// Out of descriptors, the server stops accepting until one of its connections closes or a retry time has passed.
 #pragma once
 
 #include "wire/frame.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -32,6 +38,9 @@ public:
     // The peer's IPv4 address in network order as four bytes (127.0.0.1 here).
     uint32_t peerAddress() const { return m_peer; }
     bool open() const { return m_open; }
+    // The peer has logged in: from now on it may send bodies up to kMaxBody and has no time limit.
+    void admit();
+    bool admitted() const { return m_admitted; }
 
     // Frames are queued and written together once the current handler returns (or when the socket takes more),
     // a gather write of many frames a system call.
@@ -55,6 +64,8 @@ private:
     void start();
     void readHead();
     void readBody();
+    // The next frame, unless the unsent frames are above the server's bound: then once they have drained.
+    void readNext();
     void schedule();
     void flush();
     void finish();
@@ -64,7 +75,9 @@ private:
     uint32_t m_peer = 0;
     bool m_open = true;
     bool m_closing = false;
-    bool m_writing = false; // a flush is posted or waits for the socket
+    bool m_admitted = false;
+    bool m_readPaused = false; // not read until the backlog drains
+    bool m_writing = false;    // a flush is posted or waits for the socket
     size_t m_backlog = 0;
     uint8_t m_head[kHeadSize] = {};
     Head m_in;
@@ -84,6 +97,31 @@ private:
 
 using ConnectionPtr = std::shared_ptr<Connection>;
 
+// The bounds of a server.
+struct ServerLimits {
+    // largest body of a connection not yet admitted
+    uint32_t waitingBody = kMaxLoginBody;
+    // time a connection has to be admitted, from its accept
+    std::chrono::milliseconds waitingTime{15000};
+    // connections not yet admitted; a new one beyond this closes the oldest of them
+    size_t maxWaiting = 16;
+    // connections in all; one beyond this is closed as it is accepted
+    size_t maxConnections = 64;
+    // unsent bytes of a connection above which it is not read until they are down to half
+    size_t readPause = 8u << 20;
+    // out of descriptors: accepting again after this, or when a connection closes
+    std::chrono::milliseconds acceptRetry{500};
+};
+// What a server holds and has refused, for tests and the service's own status.
+struct ServerStats {
+    size_t connections = 0;
+    size_t waiting = 0;         // not yet admitted
+    size_t mostUnsent = 0;      // the largest backlog a connection has had
+    uint64_t acceptFailures = 0;
+    uint64_t readPauses = 0;    // times a connection was left unread for its backlog
+    bool acceptPaused = false;  // out of descriptors
+};
+
 class Server
 {
 public:
@@ -95,8 +133,10 @@ public:
         virtual void onClose(const ConnectionPtr&) {}
     };
     using Log = std::function<void(const std::string&)>;
+    using Limits = ServerLimits;
+    using Stats = ServerStats;
 
-    Server(asio::io_context& io, Handler& handler, Log log);
+    Server(asio::io_context& io, Handler& handler, Log log, const Limits& limits = Limits());
     ~Server();
 
     // Listens on 127.0.0.1:port (0: any free port); false with a reason when the port cannot be bound.
@@ -106,16 +146,28 @@ public:
     void stop();
     void closeAll();
     std::vector<ConnectionPtr> connections() const;
+    Stats stats() const;
 
 private:
     friend class Connection;
     struct Impl;
     void accept();
+    void accepted(const ConnectionPtr& conn);
+    void pauseAccept(const std::string& why);
+    void resumeAccept();
     void closed(Connection& c);
+    size_t waiting() const;
+    // A line for a condition that may repeat for every connection: once, until `flag` is cleared again.
+    void logOnce(bool& flag, const std::string& line);
 
     asio::io_context& m_io;
     Handler& m_handler;
     Log m_log;
+    Limits m_limits;
+    Stats m_stats;
+    bool m_toldFull = false;    // "too many connections" logged
+    bool m_toldWaiting = false; // "too many waiting" logged
+    bool m_toldPaused = false;  // the paused accept logged
     uint16_t m_port = 0;
     int m_nextId = 1;
     std::map<int, ConnectionPtr> m_conns;
