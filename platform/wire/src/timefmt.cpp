@@ -28,12 +28,17 @@ int daysIn(int year, int month)
 
 } // namespace
 
+bool validDate(int year, int month, int day)
+{
+    return year >= 1601 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysIn(year, month);
+}
+
 int64_t daysFromCivil(int year, int month, int day)
 {
     const int64_t y = int64_t(year) - (month <= 2);
     const int64_t era = floorDiv(y, 400);
     const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t doy = (153 * (int64_t(month) + (month > 2 ? -3 : 9)) + 2) / 5 + int64_t(day) - 1;
     const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + doe - 719468;
 }
@@ -129,8 +134,7 @@ bool parseTimeText(const std::string& s, WallTime& out)
         }
         if (*rest) return false;
     }
-    if (t.year < 1601 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > daysIn(t.year, t.month))
-        return false;
+    if (!validDate(t.year, t.month, t.day)) return false;
     if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59 || t.msec < 0)
         return false;
     out = t;

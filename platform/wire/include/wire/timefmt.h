@@ -14,7 +14,10 @@ struct WallTime {
     int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0, msec = 0;
 };
 
-// Days since 1970-01-01 of a civil date (proleptic Gregorian), and back.
+// A date of the calendar the times use: years 1601-9999, months 1-12, days of the month.
+bool validDate(int year, int month, int day);
+// Days since 1970-01-01 of a civil date (proleptic Gregorian), and back. Defined for any values; a date that is not
+// valid gives the days of where it would fall.
 int64_t daysFromCivil(int year, int month, int day);
 void civilFromDays(int64_t days, int& year, int& month, int& day);
 // Milliseconds since 1970-01-01 00:00 of a wall time read as if it were UTC, and back.
