@@ -538,7 +538,7 @@ void reset()
 {
     clearCaps();
     dal::decoderReset();
-    dal::netStop();
+    dal::netReset();
     dal::resetNet();
     dal::resetPtz();
     dal::resetFwr();

@@ -12,6 +12,7 @@
 
 #include "root/dvrpath.h"
 #include "wire/codec.h"
+#include "wire/greeting.h"
 #include "wire/messages.h"
 #include "wire/server.h"
 #include "wire/setup.h"
@@ -61,6 +62,7 @@ const size_t kMaxBacklog = 4u << 20;   // bytes queued to a connection before it
 const size_t kBackupStep = 16;         // camera-minutes of a backup stream sent between other work
 const size_t kMaxFileBytes = 4u << 20; // largest file a PC may fetch or upload
 const size_t kLogLimit = 200;
+const size_t kLoginsKept = 64;         // decided log-ins kept for netStats
 
 // Product id of this recorder in the server list.
 const int kProduct = 0;
@@ -86,9 +88,8 @@ struct BackupJob {
 };
 
 struct Session {
-    std::string service;
+    wire::Greeting greeting;
     int kind = 0;
-    bool hello = false;
     bool loggedIn = false;
     std::string user;
     int rights = 0;
@@ -160,10 +161,24 @@ std::string printXml(const pugi::xml_node& node)
     return out.str();
 }
 
+wire::ServerLimits serverLimits(const dalsim::NetLimits& l)
+{
+    wire::ServerLimits out;
+    out.waitingTime = std::chrono::milliseconds(std::max(1, l.waitingMs));
+    out.maxWaiting = size_t(std::max(1, l.maxWaiting));
+    out.maxConnections = size_t(std::max(1, l.maxConnections));
+    out.readPause = size_t(std::max(1l, l.readPauseBytes));
+    out.acceptRetry = std::chrono::milliseconds(std::max(1, l.acceptRetryMs));
+    return out;
+}
+
 class NetService : public wire::Server::Handler
 {
 public:
-    NetService() : m_server(m_io, *this, [this](const std::string& line) { log(line); }) {}
+    explicit NetService(const dalsim::NetLimits& limits)
+        : m_limits(limits), m_server(m_io, *this, [this](const std::string& line) { log(line); }, serverLimits(limits))
+    {
+    }
 
     bool start(uint16_t port, std::string* why)
     {
@@ -223,6 +238,22 @@ public:
         post([this] { m_server.closeAll(); });
     }
 
+    dalsim::NetStats stats()
+    {
+        dalsim::NetStats out;
+        run([&] {
+            const wire::ServerStats s = m_server.stats();
+            out.connections = int(s.connections);
+            out.waiting = int(s.waiting);
+            out.mostUnsent = long(s.mostUnsent);
+            out.acceptFailures = long(s.acceptFailures);
+            out.readPauses = long(s.readPauses);
+            out.acceptPaused = s.acceptPaused;
+            out.logins.assign(m_logins.begin(), m_logins.end());
+        });
+        return out;
+    }
+
     void burstLive(int framesPerCamera)
     {
         run([&] {
@@ -245,8 +276,7 @@ public:
     bool onFrame(const wire::ConnectionPtr& c, wire::Type type, std::vector<uint8_t>& body) override
     {
         Session& s = sessionOf(c);
-        if (!s.hello) return hello(c, s, type, body);
-        if (!s.loggedIn) return login(c, s, type, body);
+        if (!s.loggedIn) return greet(c, s, type, body);
         switch (type) {
         case wire::Type::Request: {
             wire::Request r;
@@ -315,29 +345,29 @@ public:
 private:
     // ---- the first two frames ----
 
-    bool hello(const wire::ConnectionPtr& c, Session& s, wire::Type type, const std::vector<uint8_t>& body)
+    bool greet(const wire::ConnectionPtr& c, Session& s, wire::Type type, const std::vector<uint8_t>& body)
     {
-        wire::Hello h;
-        if (type != wire::Type::Hello || !wire::decode(body, h)) return false;
         static const std::map<std::string, int> kKinds = {{wire::kServiceLive, KindLive},
                                                           {wire::kServicePlayback, KindSearch},
                                                           {wire::kServiceSetup, KindSetup},
                                                           {wire::kServiceBackup, KindBackup}};
-        const auto it = kKinds.find(h.service);
-        if (it == kKinds.end()) {
-            c->close("unknown service");
+        switch (s.greeting.take(type, body)) {
+        case wire::Greeting::Step::More:
+            s.kind = kKinds.at(s.greeting.service());
             return true;
+        case wire::Greeting::Step::LogIn:
+            decideLogin(c, s);
+            return true;
+        case wire::Greeting::Step::Refuse:
+            break;
         }
-        s.service = h.service;
-        s.kind = it->second;
-        s.hello = true;
+        c->close(s.greeting.why());
         return true;
     }
 
-    bool login(const wire::ConnectionPtr& c, Session& s, wire::Type type, const std::vector<uint8_t>& body)
+    void decideLogin(const wire::ConnectionPtr& c, Session& s)
     {
-        wire::Login l;
-        if (type != wire::Type::Login || !wire::decode(body, l)) return false;
+        const wire::Login& l = s.greeting.login();
         int slot = -1;
         dalsim::UserSlot user;
         for (int i = 0; i < 8 && !l.user.empty(); ++i) {
@@ -349,6 +379,10 @@ private:
         }
         const bool passwordOk = slot >= 0 && sameText(user.password, l.password);
         const bool allowed = passwordOk && (user.rights & RightNetwork);
+        const auto now = std::chrono::steady_clock::now();
+        m_logins.push_back({l.user, allowed,
+                            std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count()});
+        while (m_logins.size() > kLoginsKept) m_logins.pop_front();
         wire::Answer a;
         a.name = "Login";
         if (!allowed) {
@@ -361,8 +395,9 @@ private:
             a.result = wire::kLoginFailed;
             c->send(wire::Type::Answer, wire::encode(a));
             c->closeAfterSend();
-            return true;
+            return;
         }
+        c->admit();
         s.loggedIn = true;
         s.user = l.user;
         s.rights = user.rights;
@@ -382,7 +417,6 @@ private:
             clients()[c->id()] = nc;
         }
         c->send(wire::Type::Answer, wire::encode(a));
-        return true;
     }
 
     static uint32_t cameraMask()
@@ -1188,6 +1222,7 @@ private:
         return true;
     }
 
+    const dalsim::NetLimits m_limits;
     asio::io_context m_io;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> m_work;
     wire::Server m_server;
@@ -1207,13 +1242,15 @@ private:
     int64_t m_soundStamp = 0; // wall-clock ms of the last sound packet
     double m_credit[DAL_MAX_CAMERAS] = {};
     std::map<int, int> m_lastEvents; // camera * 4 + kind -> status
+    std::deque<dalsim::NetLogin> m_logins;
     dal::Db m_db;
 };
 
-std::mutex g_svcLock; // guards g_svc, g_setPort and g_streams
+std::mutex g_svcLock; // guards g_svc, g_setPort, g_streams and g_limits
 std::unique_ptr<NetService> g_svc;
 int g_setPort = 0;
 std::vector<EncnCamCfg> g_streams;
+dalsim::NetLimits g_limits;
 
 } // namespace
 
@@ -1229,7 +1266,7 @@ void netStart()
     // a port named in the file wins over DalNetSetPort's; one outside 0-65535 reads as none
     const int filePort = ini.number(QString(), QStringLiteral("net_port"), -1, 0, 65535);
     const int port = filePort >= 0 ? filePort : g_setPort;
-    auto svc = std::make_unique<NetService>();
+    auto svc = std::make_unique<NetService>(g_limits);
     std::string why;
     if (port < 0 || port > 65535 || !svc->start(uint16_t(port), &why)) {
         std::fprintf(stderr, "dalnet: cannot listen on 127.0.0.1:%d: %s\n", port, why.c_str());
@@ -1249,6 +1286,13 @@ void netStop()
     if (svc) svc->stop();
     std::lock_guard<std::mutex> lock(NetService::clientsLock());
     NetService::clients().clear();
+}
+
+void netReset()
+{
+    netStop();
+    std::lock_guard<std::mutex> lock(g_svcLock);
+    g_limits = dalsim::NetLimits();
 }
 
 void netSetPort(int port)
@@ -1316,6 +1360,18 @@ void clearNetLog()
 {
     std::lock_guard<std::mutex> lock(NetService::publicLogLock());
     NetService::logLines().clear();
+}
+
+void setNetLimits(const NetLimits& limits)
+{
+    std::lock_guard<std::mutex> lock(g_svcLock);
+    g_limits = limits;
+}
+
+NetStats netStats()
+{
+    std::lock_guard<std::mutex> lock(g_svcLock);
+    return g_svc ? g_svc->stats() : NetStats();
 }
 
 void netBurstLive(int framesPerCamera)

@@ -317,6 +317,34 @@ DALSIM_EXPORT void clearNetLog();
 // Sends at once `framesPerCamera` live pictures of every camera to every connection that asked for its video, and
 // returns when they are queued (benchmarks: the stream without its pacing).
 DALSIM_EXPORT void netBurstLive(int framesPerCamera);
+// The service's bounds, taken at the next DalStart (reset() restores these): how long a connection has to log in
+// and how many may wait for it, how many there may be, the unsent bytes above which a connection is not read, and
+// the retry of an accept out of descriptors.
+struct NetLimits {
+    int waitingMs = 15000;
+    int maxWaiting = 16;
+    int maxConnections = 64;
+    long readPauseBytes = 8l << 20;
+    int acceptRetryMs = 500;
+};
+DALSIM_EXPORT void setNetLimits(const NetLimits& limits);
+// A log-in the service decided: the user as the log shows it, the outcome, and when (steady clock, ms).
+struct NetLogin {
+    std::string user;
+    bool ok = false;
+    int64_t atMs = 0;
+};
+// What the service holds now and has done since DalStart.
+struct NetStats {
+    int connections = 0;
+    int waiting = 0;      // not logged in
+    long mostUnsent = 0;  // the largest backlog a connection had
+    long acceptFailures = 0;
+    long readPauses = 0;  // times a connection was left unread until its backlog drained
+    bool acceptPaused = false;
+    std::vector<NetLogin> logins; // the last 64, oldest first
+};
+DALSIM_EXPORT NetStats netStats();
 
 // ---- Pan-tilt-zoom ----
 

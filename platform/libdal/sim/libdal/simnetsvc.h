@@ -10,6 +10,8 @@ namespace dal
 // Starts the service when the settings file asks for it (DalStart); stops it (DalStop, reset).
 void netStart();
 void netStop();
+// Stops it and restores the bounds of dalsim::setNetLimits (reset).
+void netReset();
 // The port DalNetSetPort gives, used when the settings file names none.
 void netSetPort(int port);
 // Network streams as DalEncnSetCfg sets them (DAL_MAX_CAMERAS entries).

@@ -16,7 +16,14 @@
 
 #include <pugixml.hpp>
 
+#include <arpa/inet.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +36,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -335,6 +343,16 @@ protected:
     {
         m_records.emplace_back();
         return m_records.back();
+    }
+
+    // The service again with other bounds.
+    void restartWith(const dalsim::NetLimits& limits)
+    {
+        DalStop();
+        dalsim::setNetLimits(limits);
+        ASSERT_EQ(DalStart(), 0);
+        m_port = dalsim::netPort();
+        ASSERT_GT(m_port, 0);
     }
 
     int m_port = 0;
@@ -821,6 +839,286 @@ TEST_F(Loopback, ClientListAndDisconnectAll)
     EXPECT_TRUE(a.wait([&] { return a.statuses.size() == 3; }));
     EXPECT_TRUE(b.wait([&] { return b.statuses.size() == 3; }));
     EXPECT_EQ(a.locked([&] { return a.statuses.back(); }), 0);
+}
+
+// ---- the service's bounds, as a hostile or careless peer meets them ----
+
+// A connection that sends its own bytes: the hostile cases, and a client that reads only when told.
+class RawPeer
+{
+public:
+    explicit RawPeer(int port, int receiveBuffer = 0)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_fd < 0) return;
+        // set before the connect, so that the window the recorder sees stays this small
+        if (receiveBuffer > 0) ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(uint16_t(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~RawPeer()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    bool ok() const { return m_fd >= 0; }
+    bool send(const std::vector<uint8_t>& bytes)
+    {
+        for (size_t at = 0; at < bytes.size();) {
+            const ssize_t n = ::send(m_fd, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+            if (n <= 0) return false;
+            at += size_t(n);
+        }
+        return true;
+    }
+    // True when the recorder ended the connection by `end`; what it sent before is read and dropped.
+    bool endedBy(std::chrono::steady_clock::time_point end)
+    {
+        for (;;) {
+            if (!waitReadable(end)) return false;
+            char buf[4096];
+            if (::recv(m_fd, buf, sizeof buf, 0) <= 0) return true;
+        }
+    }
+    // The next frame the recorder sent; false at the end of the stream or when none came within `limit`.
+    bool frame(wire::Frame& out, std::chrono::milliseconds limit = 10s)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (m_in.next(out) == wire::FrameDecoder::Status::NeedMore) {
+            if (!waitReadable(end)) return false;
+            uint8_t buf[65536];
+            const ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);
+            if (n <= 0) return false;
+            m_in.feed(buf, size_t(n));
+        }
+        return m_in.error().empty();
+    }
+
+private:
+    bool waitReadable(std::chrono::steady_clock::time_point end)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd p{m_fd, POLLIN, 0};
+        return left.count() > 0 && ::poll(&p, 1, int(left.count())) > 0;
+    }
+
+    int m_fd = -1;
+    wire::FrameDecoder m_in;
+};
+
+std::vector<uint8_t> helloFrame()
+{
+    return wire::encodeFrame(wire::Type::Hello, wire::encode(wire::Hello{wire::kServiceLive, wire::kVersion}));
+}
+
+std::vector<uint8_t> loginFrames(const std::string& user, const std::string& password)
+{
+    std::vector<uint8_t> out = helloFrame();
+    const auto login = wire::encodeFrame(wire::Type::Login, wire::encode(wire::Login{user, password}));
+    out.insert(out.end(), login.begin(), login.end());
+    return out;
+}
+
+std::vector<uint8_t> headOnly(wire::Type type, uint32_t length, std::vector<uint8_t> before = {})
+{
+    uint8_t h[wire::kHeadSize];
+    wire::encodeHead(type, length, h);
+    before.insert(before.end(), h, h + sizeof h);
+    return before;
+}
+
+// The service's own state has no event to wait on: asked again every millisecond until it holds, for at most 10 s.
+bool eventually(const std::function<bool()>& done)
+{
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+bool logged(const std::string& part)
+{
+    for (const std::string& line : dalsim::netLog())
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+struct HostileCase {
+    const char* name;
+    int peers; // connections that each send `bytes` and then nothing
+    std::vector<uint8_t> (*bytes)();
+    const char* logged;
+};
+
+class HostileTest : public Loopback, public testing::WithParamInterface<HostileCase>
+{
+};
+
+TEST_P(HostileTest, EndedWhileARealClientLogsInBeside)
+{
+    const HostileCase& c = GetParam();
+    dalsim::NetLimits limits;
+    limits.waitingMs = 300;
+    limits.maxWaiting = 8;
+    ASSERT_NO_FATAL_FAILURE(restartWith(limits));
+    dalsim::clearNetLog();
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (int i = 0; i < c.peers; ++i) {
+        peers.push_back(std::make_unique<RawPeer>(m_port));
+        ASSERT_TRUE(peers.back()->ok() && peers.back()->send(c.bytes()));
+    }
+    std::string result;
+    auto real = raw(wire::kServiceLive, "admin", "s3cret", &result);
+    ASSERT_TRUE(real);
+    EXPECT_EQ(result, "Success");
+    EXPECT_LE(dalsim::netStats().waiting, limits.maxWaiting);
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    for (auto& p : peers) EXPECT_TRUE(p->endedBy(end));
+    EXPECT_TRUE(logged(c.logged));
+    // the real client goes on past the time limit of a log-in
+    ASSERT_TRUE(real->send(wire::Type::Request, wire::encode(wire::Request{1, "ServerList", false, {}})));
+    wire::Answer list;
+    ASSERT_TRUE(receiveAs(*real, wire::Type::Answer, list));
+    EXPECT_EQ(list.result, "Success");
+}
+
+const HostileCase kHostile[] = {
+    {"BodyOfEightMiBAnnouncedBeforeTheLogIn", 1, [] { return headOnly(wire::Type::Hello, wire::kMaxBody); },
+     "oversize frame before a log-in"},
+    {"LoginLargerThanALogIn", 1,
+     [] { return headOnly(wire::Type::Login, wire::kMaxLoginBody + 1, helloFrame()); },
+     "oversize frame before a log-in"},
+    {"SilentAfterConnecting", 1, [] { return std::vector<uint8_t>(); }, "no log-in in time"},
+    {"SilentAfterTheHello", 1, helloFrame, "no log-in in time"},
+    {"MoreWaitingThanThereIsRoomFor", 40, [] { return std::vector<uint8_t>(); },
+     "too many connections waiting for a log-in"},
+};
+INSTANTIATE_TEST_SUITE_P(Loopback, HostileTest, testing::ValuesIn(kHostile),
+                         [](const testing::TestParamInfo<HostileCase>& i) { return i.param.name; });
+
+TEST_F(Loopback, ConnectionsBeyondTheCapAreClosedAndTheOthersStay)
+{
+    dalsim::NetLimits limits;
+    limits.maxConnections = 6;
+    ASSERT_NO_FATAL_FAILURE(restartWith(limits));
+    std::vector<std::unique_ptr<wire::Client>> in;
+    for (int i = 0; i < 6; ++i) {
+        in.push_back(raw(wire::kServiceLive, "admin", "s3cret"));
+        ASSERT_TRUE(in.back());
+    }
+    RawPeer late(m_port);
+    ASSERT_TRUE(late.ok());
+    EXPECT_TRUE(late.endedBy(std::chrono::steady_clock::now() + 5s));
+    EXPECT_EQ(dalsim::netStats().connections, 6);
+    EXPECT_TRUE(logged("too many connections"));
+    // one leaves, and there is room again
+    in.front()->shutdown();
+    in.erase(in.begin());
+    ASSERT_TRUE(eventually([] { return dalsim::netStats().connections == 5; }));
+    EXPECT_TRUE(raw(wire::kServiceLive, "admin", "s3cret"));
+}
+
+// Out of descriptors the service waits for one without trying again and again, and takes the waiting clients once
+// one is free.
+TEST_F(Loopback, OutOfDescriptorsTheAcceptWaitsWithoutSpinning)
+{
+    dalsim::NetLimits limits;
+    limits.maxConnections = limits.maxWaiting = 1000;
+    limits.acceptRetryMs = 60000; // only a closed connection frees one here
+    ASSERT_NO_FATAL_FAILURE(restartWith(limits));
+    auto user = raw(wire::kServiceLive, "admin", "s3cret");
+    ASSERT_TRUE(user);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    struct Restore {
+        rlimit r;
+        ~Restore() { ::setrlimit(RLIMIT_NOFILE, &r); }
+    } restore{saved};
+    int open = 0;
+    for (int fd = 0; fd < 4096; ++fd) open += ::fcntl(fd, F_GETFD) != -1;
+    rlimit low = saved;
+    low.rlim_cur = rlim_t(open + 24);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    // a descriptor kept back: once the clients have taken all others, the next client takes it and the recorder
+    // has none left for its accept
+    int spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(spare, 0);
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    std::unique_ptr<RawPeer> waiting;
+    while (!waiting) {
+        const int before = dalsim::netStats().connections;
+        auto p = std::make_unique<RawPeer>(m_port);
+        if (!p->ok()) {
+            ASSERT_GE(spare, 0) << "no descriptor for a client";
+            ::close(spare);
+            spare = -1;
+            continue;
+        }
+        ASSERT_TRUE(eventually([&] {
+            const dalsim::NetStats s = dalsim::netStats();
+            return s.connections > before || s.acceptPaused;
+        }));
+        (dalsim::netStats().acceptPaused ? waiting : peers.emplace_back()) = std::move(p);
+    }
+    if (spare >= 0) ::close(spare);
+    ASSERT_GT(peers.size(), 2u);
+    // the network thread goes round many times meanwhile; the accept is not tried again
+    for (uint32_t seq = 1; seq <= 20; ++seq) {
+        ASSERT_TRUE(user->send(wire::Type::Request, wire::encode(wire::Request{seq, "ServerList", false, {}})));
+        wire::Answer a;
+        ASSERT_TRUE(receiveAs(*user, wire::Type::Answer, a));
+    }
+    EXPECT_EQ(dalsim::netStats().acceptFailures, 1);
+    EXPECT_TRUE(logged("waiting for a free descriptor"));
+    // two leave: the waiting client is taken, and a real log-in gets in
+    peers.resize(peers.size() - 2);
+    ASSERT_TRUE(eventually([] { return !dalsim::netStats().acceptPaused; }));
+    ASSERT_TRUE(waiting->send(loginFrames("admin", "s3cret")));
+    wire::Frame f;
+    ASSERT_TRUE(waiting->frame(f));
+    wire::Answer a;
+    ASSERT_TRUE(wire::decode(f.body, a));
+    EXPECT_EQ(a.result, "Success");
+}
+
+// A client that asks and never reads: the recorder stops reading it once its unsent answers pass the bound, answers
+// the others meanwhile, and loses none of its answers once it reads.
+TEST_F(Loopback, AClientThatDoesNotReadIsNotReadAndCostsNoOther)
+{
+    dalsim::NetLimits limits;
+    limits.readPauseBytes = 64 * 1024;
+    ASSERT_NO_FATAL_FAILURE(restartWith(limits));
+    RawPeer slow(m_port, 4096);
+    ASSERT_TRUE(slow.ok() && slow.send(loginFrames("admin", "s3cret")));
+    wire::Frame f;
+    ASSERT_TRUE(slow.frame(f));
+    const int kAsked = 2000; // answers of about a kilobyte each: megabytes, far more than the sockets hold
+    std::vector<uint8_t> asks;
+    for (int i = 0; i < kAsked; ++i) {
+        const auto one = wire::encodeFrame(wire::Type::Request,
+                                           wire::encode(wire::Request{uint32_t(i + 1), "ServerList", false, {}}));
+        asks.insert(asks.end(), one.begin(), one.end());
+    }
+    ASSERT_TRUE(slow.send(asks));
+    ASSERT_TRUE(eventually([] { return dalsim::netStats().readPauses > 0; }));
+    EXPECT_LE(dalsim::netStats().mostUnsent, 64 * 1024 + 4096);
+    auto other = raw(wire::kServiceLive, "admin", "s3cret");
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->send(wire::Type::Request, wire::encode(wire::Request{1, "ServerList", false, {}})));
+    wire::Answer a;
+    ASSERT_TRUE(receiveAs(*other, wire::Type::Answer, a));
+    int answered = 0;
+    while (answered < kAsked && slow.frame(f))
+        if (f.type == wire::Type::Answer && wire::decode(f.body, a) && a.seq == uint32_t(answered + 1)) ++answered;
+    EXPECT_EQ(answered, kAsked);
+    EXPECT_LE(dalsim::netStats().mostUnsent, 64 * 1024 + 4096);
 }
 
 TEST(Engines, LibrariesAnswerOnlyTheirOwnIdsAndKiocpStarts)
