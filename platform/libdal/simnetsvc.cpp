@@ -62,6 +62,8 @@ const size_t kMaxBacklog = 4u << 20;   // bytes queued to a connection before it
 const size_t kBackupStep = 16;         // camera-minutes of a backup stream sent between other work
 const size_t kMaxFileBytes = 4u << 20; // largest file a PC may fetch or upload
 const size_t kLogLimit = 200;
+const size_t kLogLine = 200;           // bytes of a log line
+const size_t kPeerText = 32;           // bytes of a peer's text in a log line
 const size_t kLoginsKept = 64;         // decided log-ins kept for netStats
 
 // Product id of this recorder in the server list.
@@ -159,6 +161,25 @@ std::string printXml(const pugi::xml_node& node)
     std::ostringstream out;
     node.print(out, "", pugi::format_raw);
     return out.str();
+}
+
+// What a peer sent, for a log line: printable ASCII as it is, the quote, the backslash and every other byte as
+// \xNN, at most kPeerText bytes of it ("..." after a cut). A peer cannot start a line of its own.
+std::string peerText(const std::string& s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (i == kPeerText) return out + "...";
+        const uint8_t c = uint8_t(s[i]);
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+            out += char(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        }
+    }
+    return out;
 }
 
 wire::ServerLimits serverLimits(const dalsim::NetLimits& l)
@@ -299,8 +320,9 @@ public:
     }
 
 private:
-    void log(const std::string& line)
+    void log(const std::string& text)
     {
+        const std::string line = text.size() > kLogLine ? text.substr(0, kLogLine - 3) + "..." : text;
         std::fprintf(stderr, "dalnet: %s\n", line.c_str());
         std::lock_guard<std::mutex> lock(logLock());
         auto& l = logLines();
@@ -380,14 +402,14 @@ private:
         const bool passwordOk = slot >= 0 && sameText(user.password, l.password);
         const bool allowed = passwordOk && (user.rights & RightNetwork);
         const auto now = std::chrono::steady_clock::now();
-        m_logins.push_back({l.user, allowed,
+        m_logins.push_back({peerText(l.user), allowed,
                             std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count()});
         while (m_logins.size() > kLoginsKept) m_logins.pop_front();
         wire::Answer a;
         a.name = "Login";
         if (!allowed) {
             // never the password, only why
-            log("login refused for user \"" + l.user + "\" (" +
+            log("login refused for user \"" + peerText(l.user) + "\" (" +
                 (slot < 0      ? "unknown user"
                  : !passwordOk ? "wrong password"
                                : "no network right") +
@@ -443,7 +465,7 @@ private:
     {
         pugi::xml_document doc;
         if (r.hasXml && !doc.load_string(r.xml.c_str(), pugi::parse_default | pugi::parse_fragment)) {
-            log("connection " + std::to_string(c->id()) + ": unreadable XML in " + r.name);
+            log("connection " + std::to_string(c->id()) + ": unreadable XML in " + peerText(r.name));
             return refuse(c, s, r);
         }
         const std::string& n = r.name;

@@ -311,7 +311,8 @@ DALSIM_EXPORT bool fireRemoteSetup(int command, const std::vector<uint8_t>& payl
 // written to "/dvr/dalsim.port" under the root. DalStop closes it.
 // The port listened on, 0 when the service is off.
 DALSIM_EXPORT int netPort();
-// Lines the service logged (refused logins, malformed frames, refused files), oldest first; never a password.
+// Lines the service logged (refused logins, malformed frames, refused files), oldest first; never a password. Each
+// line is at most 200 bytes, and what a peer sent is shown printable (other bytes as \xNN), at most 32 bytes of it.
 DALSIM_EXPORT std::vector<std::string> netLog();
 DALSIM_EXPORT void clearNetLog();
 // Sends at once `framesPerCamera` live pictures of every camera to every connection that asked for its video, and

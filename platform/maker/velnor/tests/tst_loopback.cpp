@@ -1121,6 +1121,21 @@ TEST_F(Loopback, AClientThatDoesNotReadIsNotReadAndCostsNoOther)
     EXPECT_LE(dalsim::netStats().mostUnsent, 64 * 1024 + 4096);
 }
 
+// A refused user name is shown printable and short: no line of its own, no line longer than the bound.
+TEST_F(Loopback, RefusedNamesCannotForgeOrGrowTheLog)
+{
+    dalsim::clearNetLog();
+    for (const std::string& name : {std::string("x\nlogin ok for user admin"), std::string(400, 'n')}) {
+        std::string result;
+        ASSERT_TRUE(raw(wire::kServiceLive, name.c_str(), "pw", &result));
+        EXPECT_EQ(result, "LoginFailed");
+    }
+    const auto log = dalsim::netLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "login refused for user \"x\\x0alogin ok for user admin\" (unknown user)");
+    EXPECT_EQ(log[1], "login refused for user \"" + std::string(32, 'n') + "...\" (unknown user)");
+}
+
 TEST(Engines, LibrariesAnswerOnlyTheirOwnIdsAndKiocpStarts)
 {
     struct Lib {
