@@ -65,6 +65,8 @@ const size_t kLogLimit = 200;
 const size_t kLogLine = 200;           // bytes of a log line
 const size_t kPeerText = 32;           // bytes of a peer's text in a log line
 const size_t kLoginsKept = 64;         // decided log-ins kept for netStats
+const size_t kPeersKept = 1024;        // peers whose failed log-ins are counted
+const auto kForgetFailures = std::chrono::minutes(10); // a peer quiet this long starts afresh
 
 // Product id of this recorder in the server list.
 const int kProduct = 0;
@@ -92,6 +94,7 @@ struct BackupJob {
 struct Session {
     wire::Greeting greeting;
     int kind = 0;
+    std::unique_ptr<asio::steady_timer> held; // the log-in, until its peer's delay has passed
     bool loggedIn = false;
     std::string user;
     int rights = 0;
@@ -179,6 +182,15 @@ std::string peerText(const std::string& s)
             out += hex;
         }
     }
+    return out;
+}
+
+// A user id a peer sent, for the recorder's event log: printable ASCII, '?' for any other byte, 19 bytes at most.
+std::string eventUser(const std::string& s)
+{
+    std::string out = s.substr(0, 19);
+    for (char& c : out)
+        if (uint8_t(c) < 0x20 || uint8_t(c) >= 0x7f) c = '?';
     return out;
 }
 
@@ -290,6 +302,7 @@ public:
 
     void onClose(const wire::ConnectionPtr& c) override
     {
+        if (Session& s = sessionOf(c); s.held) s.held->cancel();
         std::lock_guard<std::mutex> lock(clientsLock());
         clients().erase(c->id());
     }
@@ -378,13 +391,67 @@ private:
             s.kind = kKinds.at(s.greeting.service());
             return true;
         case wire::Greeting::Step::LogIn:
-            decideLogin(c, s);
+            holdLogin(c, s);
             return true;
         case wire::Greeting::Step::Refuse:
             break;
         }
         c->close(s.greeting.why());
         return true;
+    }
+
+    // Failed log-ins of one peer: counted, and what delays its next ones.
+    struct Peer {
+        int failures = 0;
+        std::chrono::steady_clock::time_point last; // of its last decision
+        std::chrono::steady_clock::time_point next; // taken by the log-ins it has waiting
+        std::chrono::steady_clock::time_point seen;
+    };
+
+    std::chrono::milliseconds failureDelay(int failures) const
+    {
+        if (failures < m_limits.freeFailures) return std::chrono::milliseconds(0);
+        const int doublings = std::min(failures - m_limits.freeFailures, 20);
+        return std::chrono::milliseconds(
+            std::min<int64_t>(int64_t(m_limits.failureDelayMs) << doublings, m_limits.failureDelayMaxMs));
+    }
+
+    Peer& peerOf(uint32_t address, std::chrono::steady_clock::time_point now)
+    {
+        for (auto it = m_peers.begin(); it != m_peers.end();)
+            it = now - it->second.seen > kForgetFailures ? m_peers.erase(it) : std::next(it);
+        if (m_peers.size() >= kPeersKept && !m_peers.count(address))
+            m_peers.erase(std::min_element(m_peers.begin(), m_peers.end(), [](const auto& a, const auto& b) {
+                return a.second.seen < b.second.seen;
+            }));
+        Peer& p = m_peers[address];
+        p.seen = now;
+        return p;
+    }
+
+    // A peer whose log-ins failed has each of its log-ins decided a delay after the one before, whatever the
+    // password: parallel connections take their turns one behind the other.
+    void holdLogin(const wire::ConnectionPtr& c, Session& s)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        Peer& p = peerOf(c->peerAddress(), now);
+        const auto turn = std::max(now, p.next);
+        p.next = std::max(p.next, turn + failureDelay(p.failures));
+        holdUntil(c, s, turn);
+    }
+
+    void holdUntil(const wire::ConnectionPtr& c, Session& s, std::chrono::steady_clock::time_point at)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        // the turn was given before the peer's last decision: the delay counts from that decision
+        const Peer& p = peerOf(c->peerAddress(), now);
+        at = std::max(at, p.last + failureDelay(p.failures));
+        if (at <= now) return decideLogin(c, s);
+        if (!s.held) s.held = std::make_unique<asio::steady_timer>(m_io);
+        s.held->expires_at(at);
+        s.held->async_wait([this, c, at](const asio::error_code& ec) {
+            if (!ec && c->open()) holdUntil(c, sessionOf(c), at);
+        });
     }
 
     void decideLogin(const wire::ConnectionPtr& c, Session& s)
@@ -402,23 +469,33 @@ private:
         const bool passwordOk = slot >= 0 && sameText(user.password, l.password);
         const bool allowed = passwordOk && (user.rights & RightNetwork);
         const auto now = std::chrono::steady_clock::now();
+        Peer& p = peerOf(c->peerAddress(), now);
+        p.last = now;
         m_logins.push_back({peerText(l.user), allowed,
                             std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count()});
         while (m_logins.size() > kLoginsKept) m_logins.pop_front();
         wire::Answer a;
         a.name = "Login";
         if (!allowed) {
+            ++p.failures;
+            p.next = std::max(p.next, now + failureDelay(p.failures));
             // never the password, only why
             log("login refused for user \"" + peerText(l.user) + "\" (" +
                 (slot < 0      ? "unknown user"
                  : !passwordOk ? "wrong password"
                                : "no network right") +
                 ")");
+            // the recorder's event log; the callback runs on the layer's thread
+            const std::string who = eventUser(l.user);
+            dalsim::fireNet(CBT_NET_LOGIN_FAIL, who.c_str(), nullptr, int(c->peerAddress()));
             a.result = wire::kLoginFailed;
             c->send(wire::Type::Answer, wire::encode(a));
             c->closeAfterSend();
             return;
         }
+        // the peer's next log-ins are its own again (other connections' held ones keep their turn)
+        p.failures = 0;
+        p.next = now;
         c->admit();
         s.loggedIn = true;
         s.user = l.user;
@@ -1264,6 +1341,7 @@ private:
     int64_t m_soundStamp = 0; // wall-clock ms of the last sound packet
     double m_credit[DAL_MAX_CAMERAS] = {};
     std::map<int, int> m_lastEvents; // camera * 4 + kind -> status
+    std::map<uint32_t, Peer> m_peers;  // by IPv4 address
     std::deque<dalsim::NetLogin> m_logins;
     dal::Db m_db;
 };

@@ -38,6 +38,7 @@ enum {
     TXT_STOP_BY_USER = 240,
     TXT_BUSY = 278,
     TXT_INVALID = 279,
+    TXT_LOGIN_FAILED = 290,
     TXT_DDNS_TEST = 311,
     TXT_UPNP_TEST = 312,
     TXT_EMAIL_TEST = 318,
@@ -631,6 +632,18 @@ int TDVRAPI::runNet(int kind, void* a, void* b, int c)
         emit sg_dvrNotify(SIG_NET_CABLE, c != 0, 0, 0, QString(), QString());
         writeLog(c ? LOG_CABLE_CONNECTED : LOG_CABLE_DISCONNECTED, nullptr, nullptr);
         return 0;
+    case CBT_NET_LOGIN_FAIL: {
+        // the user id as the PC gave it, and "LogIn failed" with the PC's address
+        const QByteArray user = QByteArray(a ? static_cast<const char*>(a) : "").left(19);
+        const QByteArray what = (TString::uiText(TXT_LOGIN_FAILED) + QStringLiteral(" %1.%2.%3.%4")
+                                                                        .arg(c & 0xff)
+                                                                        .arg(c >> 8 & 0xff)
+                                                                        .arg(c >> 16 & 0xff)
+                                                                        .arg(c >> 24 & 0xff))
+                                    .toUtf8();
+        writeLog(LOG_NET_CONNECT, user.constData(), what.constData());
+        return 0;
+    }
     default:
         return 0;
     }

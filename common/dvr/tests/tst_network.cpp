@@ -352,6 +352,16 @@ TEST_F(NetTest, CableAndAddressChangesReachTheWindows)
     EXPECT_EQ(api->log()->lastrecord().type, LOG_CABLE_CONNECTED);
 }
 
+// A PC's refused log-in, as the network service reports it, goes to the event log with the user and the address.
+TEST_F(NetTest, RefusedNetworkLogInIsLogged)
+{
+    ASSERT_TRUE(dalsim::fireNet(CBT_NET_LOGIN_FAIL, "adm?n", nullptr, 0x0100007f));
+    const LogRecord rec = api->log()->lastrecord();
+    EXPECT_EQ(rec.type, LOG_NET_CONNECT);
+    EXPECT_STREQ(rec.text, "adm?n");
+    EXPECT_STREQ(rec.contents, "LogIn failed 127.0.0.1");
+}
+
 TEST_F(NetTest, MasterPasswordCheck)
 {
     EXPECT_TRUE(api->checkMasterPwd(dalsim::masterPassword().c_str()));

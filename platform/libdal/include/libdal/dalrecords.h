@@ -66,6 +66,9 @@ extern "C" {
 #define CBT_NET_FU_STOP 0x22  /* the PC stopped the upgrade */
 #define CBT_NET_PACKET 0x30   /* data: NetPacketHead + payload (big-endian), value: bytes at data, reply: NetReply */
 #define CBT_NET_LINK 0x41     /* value: 1 cable connected, 0 not */
+/* A PC's log-in was refused. data: the user id it gave (printable ASCII, at most 19 bytes, NUL-terminated), value:
+ * the PC's IPv4 address, its first byte in the low 8 bits. */
+#define CBT_NET_LOGIN_FAIL 0x42
 
 /* Network-service callback. */
 #define CBT_NESE_NTP_UPDATE 17

@@ -319,14 +319,19 @@ DALSIM_EXPORT void clearNetLog();
 // returns when they are queued (benchmarks: the stream without its pacing).
 DALSIM_EXPORT void netBurstLive(int framesPerCamera);
 // The service's bounds, taken at the next DalStart (reset() restores these): how long a connection has to log in
-// and how many may wait for it, how many there may be, the unsent bytes above which a connection is not read, and
-// the retry of an accept out of descriptors.
+// and how many may wait for it, how many there may be, the unsent bytes above which a connection is not read, the
+// retry of an accept out of descriptors, and the delay of log-ins from a peer whose log-ins failed (none for the
+// first `freeFailures`, then `failureDelayMs`, doubled by each further failure up to `failureDelayMaxMs`; log-ins
+// of that peer are decided one delay apart, and a successful one clears its failures).
 struct NetLimits {
     int waitingMs = 15000;
     int maxWaiting = 16;
     int maxConnections = 64;
     long readPauseBytes = 8l << 20;
     int acceptRetryMs = 500;
+    int freeFailures = 3;
+    int failureDelayMs = 250;
+    int failureDelayMaxMs = 8000;
 };
 DALSIM_EXPORT void setNetLimits(const NetLimits& limits);
 // A log-in the service decided: the user as the log shows it, the outcome, and when (steady clock, ms).

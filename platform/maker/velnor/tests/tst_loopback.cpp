@@ -226,11 +226,17 @@ template <typename Engine> Engine* loadEngine(const char* file, const Iid& iid)
 }
 
 // The recorder's side of remote setup: answers the capability text and echoes the information asked for.
-std::mutex g_packetLock; // guards g_packets
+std::mutex g_packetLock; // guards g_packets and g_refusals
 std::vector<int> g_packets;
+std::vector<std::pair<std::string, int>> g_refusals; // CBT_NET_LOGIN_FAIL: user, address
 
 int fakeBridge(void*, int type, const void* data, void* reply, int value)
 {
+    if (type == CBT_NET_LOGIN_FAIL) {
+        std::lock_guard<std::mutex> lock(g_packetLock);
+        g_refusals.emplace_back(static_cast<const char*>(data), value);
+        return 0;
+    }
     if (type != CBT_NET_PACKET || value < 8) return 0;
     const auto* p = static_cast<const uint8_t*>(data);
     const int cmd = wire::setup::getBe16(p + 2);
@@ -273,6 +279,7 @@ protected:
         ASSERT_GT(m_port, 0);
         std::lock_guard<std::mutex> lock(g_packetLock);
         g_packets.clear();
+        g_refusals.clear();
     }
     void TearDown() override
     {
@@ -1121,6 +1128,46 @@ TEST_F(Loopback, AClientThatDoesNotReadIsNotReadAndCostsNoOther)
     EXPECT_LE(dalsim::netStats().mostUnsent, 64 * 1024 + 4096);
 }
 
+// Failed log-ins of a peer: the first few free, then each decided a growing delay after the one before, in parallel
+// too, the right password as well; every refusal reaches the recorder's event log.
+TEST_F(Loopback, FailedLogInsSlowThePeersNextOnes)
+{
+    dalsim::NetLimits limits;
+    limits.freeFailures = 2;
+    limits.failureDelayMs = 40;
+    limits.failureDelayMaxMs = 160;
+    ASSERT_NO_FATAL_FAILURE(restartWith(limits));
+    const auto attempt = [&](const char* password) {
+        std::string result;
+        raw(wire::kServiceLive, "admin", password, &result);
+        return result;
+    };
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(attempt("guess"), "LoginFailed");
+    {
+        // three at once queue one behind the other
+        std::vector<std::unique_ptr<RawPeer>> at;
+        for (int i = 0; i < 3; ++i) {
+            at.push_back(std::make_unique<RawPeer>(m_port));
+            ASSERT_TRUE(at.back()->ok() && at.back()->send(loginFrames("admin", "guess")));
+        }
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        for (auto& p : at) EXPECT_TRUE(p->endedBy(end));
+    }
+    EXPECT_EQ(attempt("s3cret"), "Success");
+    EXPECT_EQ(attempt("s3cret"), "Success");
+    const std::vector<dalsim::NetLogin> logins = dalsim::netStats().logins;
+    ASSERT_EQ(logins.size(), 9u);
+    // the delay after n failures: none for the first two, then 40 ms doubling up to 160 ms; the success clears it
+    const int64_t kDelay[] = {0, 0, 40, 80, 160, 160, 160, 160, 0};
+    for (size_t i = 1; i < logins.size(); ++i)
+        EXPECT_GE(logins[i].atMs - logins[i - 1].atMs, kDelay[i]) << "log-in " << i;
+    EXPECT_TRUE(logins[7].ok);
+    EXPECT_FALSE(logins[6].ok);
+    std::lock_guard<std::mutex> lock(g_packetLock);
+    ASSERT_EQ(g_refusals.size(), 7u);
+    EXPECT_EQ(g_refusals[0], std::make_pair(std::string("admin"), 0x0100007f));
+}
+
 // A refused user name is shown printable and short: no line of its own, no line longer than the bound.
 TEST_F(Loopback, RefusedNamesCannotForgeOrGrowTheLog)
 {
@@ -1134,6 +1181,9 @@ TEST_F(Loopback, RefusedNamesCannotForgeOrGrowTheLog)
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], "login refused for user \"x\\x0alogin ok for user admin\" (unknown user)");
     EXPECT_EQ(log[1], "login refused for user \"" + std::string(32, 'n') + "...\" (unknown user)");
+    std::lock_guard<std::mutex> lock(g_packetLock);
+    ASSERT_EQ(g_refusals.size(), 2u);
+    EXPECT_EQ(g_refusals[0].first, "x?login ok for user");
 }
 
 TEST(Engines, LibrariesAnswerOnlyTheirOwnIdsAndKiocpStarts)
