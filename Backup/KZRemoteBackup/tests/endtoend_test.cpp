@@ -143,6 +143,7 @@ TEST_F(RemoteBackupEndToEnd, TwoChannelsOfASeededMinuteAreReadBackFrameByFrame)
     EXPECT_FALSE(dlg->running());
 
     const QString file = drive + QStringLiteral("/20261210101500.exe");
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".part")));
     uint32_t cameras = 0, count = 0;
     std::vector<Frame> frames;
     ASSERT_TRUE(readBackup(file, cameras, count, frames));
@@ -176,12 +177,16 @@ TEST_F(RemoteBackupEndToEnd, CancelAnsweredOkToTheDeleteQuestionLeavesNoFile)
     ASSERT_NO_FATAL_FAILURE(startTenHours());
     ASSERT_TRUE(dlg->running());
     const QString file = drive + QStringLiteral("/20261210060000.exe");
-    ASSERT_TRUE(until([&] { return dlg->totalSteps() > 0 && QFileInfo(file).size() > 4096; }));
+    const QString part = file + QStringLiteral(".part");
+    ASSERT_TRUE(until([&] { return dlg->totalSteps() > 0 && QFileInfo(part).size() > 4096; }));
+    // the file has its name only once it is whole
+    EXPECT_FALSE(QFile::exists(file));
     answers = {true, true};
     dlg->pressOk();
     ASSERT_TRUE(until([&] { return questions.size() == 2; }));
     EXPECT_EQ(questions[1], QStringLiteral("Do you want to delete backup file ?"));
     EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(part));
     EXPECT_EQ(qobject_cast<QLabel*>(dlg->control(CKZRemoteBackupDlg::IdStatus))->text(),
               QStringLiteral("Backup Canceled."));
     EXPECT_TRUE(told.isEmpty());
@@ -194,15 +199,18 @@ TEST_F(RemoteBackupEndToEnd, CancelAnsweredOkToTheDeleteQuestionLeavesNoFile)
     EXPECT_EQ(told, QStringList{QStringLiteral("Backup Complete !!!")});
 }
 
-TEST_F(RemoteBackupEndToEnd, LostConnectionDuringABackupRemovesThePartFile)
+TEST_F(RemoteBackupEndToEnd, LostConnectionDuringABackupLeavesNoFile)
 {
     ASSERT_NO_FATAL_FAILURE(startTenHours());
     const QString file = drive + QStringLiteral("/20261210060000.exe");
-    ASSERT_TRUE(until([&] { return QFileInfo(file).size() > 4096; }));
+    const QString part = file + QStringLiteral(".part");
+    ASSERT_TRUE(until([&] { return QFileInfo(part).size() > 4096; }));
+    EXPECT_FALSE(QFile::exists(file));
     DalNetDisconnectAll();
     auto* status = qobject_cast<QLabel*>(dlg->control(CKZRemoteBackupDlg::IdStatus));
     ASSERT_TRUE(until([&] { return !dlg->running(); }));
     EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(part));
     EXPECT_TRUE(status->text().startsWith(QLatin1String("The recorder closed the session")) ||
                 status->text().startsWith(QLatin1String("The connection broke")))
         << status->text().toStdString();

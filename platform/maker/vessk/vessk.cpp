@@ -13,6 +13,8 @@
 #include <pugixml.hpp>
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -241,14 +243,20 @@ public:
         int rc = checkJobLocked();
         if (rc) return rc;
         if (m_name.empty()) return failLocked(VESSK_E_STATE, "No file name was given.");
-        // a new file only: an existing one is never overwritten
-        m_fd = ::open(m_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        // a new file only: an existing one is never overwritten; it is written under a name of its own and
+        // takes its name when it is whole
+        struct stat st;
+        if (::lstat(m_name.c_str(), &st) == 0)
+            return failLocked(VESSK_E_FILE, "The backup file could not be created: " + m_name + " (" +
+                                                std::strerror(EEXIST) + ")");
+        m_part = m_name + ".part";
+        m_fd = openPart(m_part);
         if (m_fd < 0)
             return failLocked(VESSK_E_FILE,
-                              "The backup file could not be created: " + m_name + " (" + std::strerror(errno) + ")");
+                              "The backup file could not be created: " + m_part + " (" + std::strerror(errno) + ")");
         m_frames = 0;
         if (!writeHead(vessk::kCountOpen)) {
-            closeFile(true);
+            closeFile(false);
             return failLocked(VESSK_E_FILE, "The backup file could not be written.");
         }
         m_job = Job::Sizing;
@@ -318,13 +326,39 @@ private:
         return ::lseek(m_fd, 0, SEEK_SET) == 0 && writeAll(m_fd, h, sizeof h);
     }
 
-    // ends the file; with `remove`... never: the caller decides about a file it asked for
-    void closeFile(bool finished)
+    // A part file of ours: one left by a download that was cut short is replaced, nothing else is followed.
+    static int openPart(const std::string& path)
     {
-        if (m_fd < 0) return;
-        if (finished) writeHead(m_frames);
-        ::close(m_fd);
+        const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
+        int fd = ::open(path.c_str(), flags, 0644);
+        if (fd < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags, 0644);
+        return fd;
+    }
+
+    // Ends the file. Finished: its count written and on the disk, then its own name given, never over another
+    // file; false when that fails. Otherwise (and on failure) the part is removed.
+    bool closeFile(bool finished)
+    {
+        if (m_fd < 0) return false;
+        bool ok = finished && writeHead(m_frames) && ::fsync(m_fd) == 0;
+        ok = ::close(m_fd) == 0 && ok;
         m_fd = -1;
+        if (ok) {
+            ok = ::renameat2(AT_FDCWD, m_part.c_str(), AT_FDCWD, m_name.c_str(), RENAME_NOREPLACE) == 0;
+            // a file system without the flag: the name was free when the job started, and is looked at again
+            struct stat st;
+            if (!ok && (errno == EINVAL || errno == ENOSYS) && ::lstat(m_name.c_str(), &st) != 0)
+                ok = ::rename(m_part.c_str(), m_name.c_str()) == 0;
+        }
+        if (!ok) ::unlink(m_part.c_str());
+        return ok;
+    }
+
+    // A finished job's end: the frames written, or the file's failure.
+    int finishFile()
+    {
+        if (closeFile(true)) return int(m_frames);
+        return failLocked(VESSK_E_FILE, "The backup file could not be completed: " + m_name);
     }
 
     void stopSession()
@@ -497,16 +531,14 @@ private:
                 notify(VESSK_NOTIFY_JOB_FINISHED, code);
                 return;
             }
-            closeFile(true);
-            const int frames = int(m_frames);
+            const int frames = finishFile();
             l.unlock();
             notify(VESSK_NOTIFY_JOB_FINISHED, frames);
             return;
         }
         case Job::Stopping: {
             m_job = Job::None;
-            closeFile(true);
-            const int frames = int(m_frames);
+            const int frames = finishFile();
             l.unlock();
             notify(VESSK_NOTIFY_JOB_FINISHED, frames);
             return;
@@ -571,6 +603,7 @@ private:
     int64_t m_from = -1, m_to = -1; // wall-clock ms
     double m_estimated = 0;
     std::string m_name;
+    std::string m_part; // the file being written, until it is whole
     Job m_job = Job::None;
     uint32_t m_jobSeq = 0;
     int m_steps = 0;

@@ -15,7 +15,8 @@
 //                      u32 frame count (0xFFFFFFFF until the file is complete), u32 reserved (0)
 //   frames, in the order the recorder sent them, each: u32 "VFRM" (0x4D524656), i32 camera (0-based),
 //                      u64 time (FILETIME), u32 size, then size bytes of JPEG picture
-// A file whose count is still 0xFFFFFFFF was cut short.
+// The file is written as "<name>.part" and takes its name only when it is whole: its count written and the file on
+// the disk, never over another file. A part file (count still 0xFFFFFFFF) was cut short.
 
 #include <cstddef>
 #include <cstdint>
