@@ -5,6 +5,7 @@
 
 #include "skelvra/widgetwindow.h"
 #include "vessk/setuppages.h"
+#include "wire/backup.h"
 #include "wire/client.h"
 #include "wire/codec.h"
 #include "wire/messages.h"
@@ -23,6 +24,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -469,15 +471,15 @@ private:
         std::unique_lock<std::mutex> l(m_lock);
         const bool ok = a.result == wire::kSuccess;
         pugi::xml_document doc;
-        const bool xml = !a.xml.empty() && doc.load_string(a.xml.c_str());
+        if (!a.xml.empty()) doc.load_string(a.xml.c_str());
         if (a.seq == m_daysSeq) {
             m_days.clear();
-            if (ok && xml)
-                for (pugi::xml_node d : doc.child("BackupDays").children("Day")) {
+            if (ok)
+                for (const wire::WallTime& t : wire::backupDays(a.xml)) {
                     VesskDay v{};
-                    v.year = d.attribute("year").as_int();
-                    v.month = d.attribute("month").as_int();
-                    v.day = d.attribute("day").as_int();
+                    v.year = t.year;
+                    v.month = t.month;
+                    v.day = t.day;
                     m_days.push_back(v);
                 }
             const int n = int(m_days.size());
@@ -516,6 +518,7 @@ private:
                 return;
             }
             m_steps = int(minutes);
+            m_stream.emplace(m_cams, m_from, m_to, uint32_t(minutes));
             m_job = Job::Streaming;
             m_jobSeq = sendRangeLocked("BackupRange");
             l.unlock();
@@ -551,32 +554,20 @@ private:
     void chunk(const wire::BackupData& d)
     {
         std::unique_lock<std::mutex> l(m_lock);
-        if (m_job != Job::Streaming || d.seq != m_jobSeq || m_fd < 0) return;
-        wire::Reader r(d.chunk);
-        const uint32_t magic = r.u32();
-        const int32_t cam = r.i32();
-        const uint64_t time = r.u64();
-        const std::vector<uint8_t> picture = r.blob();
-        if (!r.done() || magic != 0x31504B42) {
-            m_job = Job::None;
-            closeFile(false);
-            const int code = failLocked(VESSK_E_PROTOCOL, "The recorder sent an unreadable backup chunk.");
-            l.unlock();
-            notify(VESSK_NOTIFY_JOB_FINISHED, code);
-            return;
-        }
-        uint8_t h[20];
-        putU32(h, vessk::kFrameMagic);
-        putU32(h + 4, uint32_t(cam));
-        putU64(h + 8, time);
-        putU32(h + 16, uint32_t(picture.size()));
-        if (!writeAll(m_fd, h, sizeof h) || !writeAll(m_fd, picture.data(), picture.size())) {
+        if (m_job != Job::Streaming || d.seq != m_jobSeq || m_fd < 0 || !m_stream) return;
+        // what the stream carries is held to the cameras, the range and the minutes the job announced
+        wire::BackupChunk chunk;
+        std::string why;
+        const bool taken = m_stream->take(d.chunk, chunk, &why);
+        if (taken && !writeFrame(chunk)) why = std::strerror(errno);
+        if (!why.empty()) {
             m_job = Job::None;
             closeFile(false);
             wire::Request stop{++m_seq, "BackupStop", false, {}};
             if (m_client) m_client->send(wire::Type::Request, wire::encode(stop));
             const int code =
-                failLocked(VESSK_E_FILE, std::string("The backup file could not be written: ") + std::strerror(errno));
+                taken ? failLocked(VESSK_E_FILE, "The backup file could not be written: " + why)
+                      : failLocked(VESSK_E_PROTOCOL, "The recorder sent what the backup did not ask for: " + why + ".");
             l.unlock();
             notify(VESSK_NOTIFY_JOB_FINISHED, code);
             return;
@@ -585,6 +576,16 @@ private:
         const int step = int(std::min<uint32_t>(m_frames, uint32_t(m_steps))) + 1;
         l.unlock();
         notify(VESSK_NOTIFY_PROGRESS, step);
+    }
+
+    bool writeFrame(const wire::BackupChunk& c)
+    {
+        uint8_t h[20];
+        putU32(h, vessk::kFrameMagic);
+        putU32(h + 4, uint32_t(c.camera));
+        putU64(h + 8, c.time);
+        putU32(h + 16, uint32_t(c.picture.size()));
+        return writeAll(m_fd, h, sizeof h) && writeAll(m_fd, c.picture.data(), c.picture.size());
     }
 
     mutable std::mutex m_lock; // guards every member below except the atomics and the thread
@@ -604,6 +605,7 @@ private:
     double m_estimated = 0;
     std::string m_name;
     std::string m_part; // the file being written, until it is whole
+    std::optional<wire::BackupStream> m_stream;
     Job m_job = Job::None;
     uint32_t m_jobSeq = 0;
     int m_steps = 0;
