@@ -228,8 +228,25 @@ bool Store::openLocked()
     const std::string path = hostPath(productPath());
     // the tick never waits for another writer
     if (m_db.open(path, true, 0)) return true;
-    if (damaged(m_db.error(), path)) rebuildLocked();
+    if (damaged(m_db.error(), path))
+        rebuildLocked();
+    else
+        heldLocked(m_db.error());
     return m_db.get() != nullptr;
+}
+
+void Store::heldLocked(int rc)
+{
+    const int primary = rc & 0xff;
+    if (m_held || (primary != SQLITE_BUSY && primary != SQLITE_LOCKED)) return;
+    m_held = true;
+    noticeLocked(CBT_ENC_DB_CHECK, "Database held by another process: nothing is recorded");
+}
+
+void Store::noticeLocked(int type, const std::string& msg)
+{
+    std::fprintf(stderr, "dalstore: %s\n", msg.c_str());
+    m_notices.push_back({type, msg});
 }
 
 bool Store::damaged(int rc, const std::string& path)
@@ -260,7 +277,7 @@ void Store::rebuildLocked()
     QString aside = path + QStringLiteral(".damaged");
     for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = path + QStringLiteral(".damaged%1").arg(n);
-    m_notices.push_back({CBT_ENC_DB_CHECK, "Damaged database kept as " + QFileInfo(aside).fileName().toStdString()});
+    noticeLocked(CBT_ENC_DB_CHECK, "Damaged database kept as " + QFileInfo(aside).fileName().toStdString());
     bool ok = ::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0;
     // the journal files belong to the damaged file
     for (const char* side : {"-wal", "-journal"})
@@ -270,13 +287,14 @@ void Store::rebuildLocked()
     QFile::remove(path + QStringLiteral("-shm"));
     ok = ok && m_db.open(path.toStdString(), true, 0);
     m_broken = !ok;
-    m_notices.push_back({CBT_ENC_DB_REBUILD, ok ? "New database" : "Failed"});
+    noticeLocked(CBT_ENC_DB_REBUILD, ok ? "New database" : "Failed");
 }
 
 void Store::checkLocked(int rc)
 {
     const int primary = rc & 0xff;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) rebuildLocked();
+    heldLocked(rc);
 }
 
 void Store::clearSegmentsLocked()
@@ -388,7 +406,9 @@ std::vector<Store::Notice> Store::tick(bool recording, int cameras, const EncCam
     if (plan) std::copy(plan, plan + kStoreChannels, m_plan);
     if (recording && openLocked()) {
         const time_t t = now();
-        if (m_db.exec("BEGIN")) {
+        if (!m_db.exec("BEGIN")) {
+            heldLocked(sqlite3_extended_errcode(m_db.get()));
+        } else {
             // one date lookup for every camera of the tick
             const Moment m = momentLocked(t);
             int failed = m.day < 0 ? sqlite3_extended_errcode(m_db.get()) : SQLITE_DONE;
@@ -407,6 +427,9 @@ std::vector<Store::Notice> Store::tick(bool recording, int cameras, const EncCam
                 m_db.exec("ROLLBACK");
                 clearSegmentsLocked();
                 checkLocked(failed);
+            } else if (m_held) {
+                m_held = false;
+                noticeLocked(CBT_ENC_DB_CHECK, "Database free again: recording");
             }
         }
     }
@@ -553,6 +576,7 @@ void Store::reset()
     clearSegmentsLocked();
     m_havePlan = false;
     m_broken = false;
+    m_held = false;
     m_notices.clear();
 }
 

@@ -307,6 +307,7 @@ TEST_P(DamagedStoreTest, IsKeptAsideAndANewStoreRecords)
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedStoreTest, testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ... and it is said, once, as the damaged ones are, and once more when it records again.
 TEST_F(EncoderStoreTest, AStoreHeldByAnotherProcessNeitherStallsTheTickNorIsReplaced)
 {
     ASSERT_EQ(dalsim::storeDayId(2013, 7, 15), 1); // the store exists, in its own format
@@ -328,7 +329,11 @@ TEST_F(EncoderStoreTest, AStoreHeldByAnotherProcessNeitherStallsTheTickNorIsRepl
     DalStop();
     {
         std::lock_guard<std::mutex> lock(rec.mutex);
-        EXPECT_TRUE(rec.notices.empty());
+        ASSERT_EQ(rec.notices.size(), 2u);
+        EXPECT_EQ(rec.notices[0].first, CBT_ENC_DB_CHECK);
+        EXPECT_EQ(rec.notices[0].second, "Database held by another process: nothing is recorded");
+        EXPECT_EQ(rec.notices[1].first, CBT_ENC_DB_CHECK);
+        EXPECT_EQ(rec.notices[1].second, "Database free again: recording");
     }
     EXPECT_FALSE(QFileInfo::exists(rootPath("/data0/data.db6.damaged")));
     uint64_t normal[DB6_CHANNELS], event[DB6_CHANNELS];

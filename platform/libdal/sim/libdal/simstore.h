@@ -102,8 +102,9 @@ public:
 
     // One tick of the layer: while recording adds this second's minute for each camera that `plan` (the encoder
     // configuration the recorder answered, DAL_MAX_CAMERAS records; null: every camera records continuously) has
-    // recording now. Never waits for the database: a store another process holds is skipped this tick; a damaged
-    // one is kept aside under another name and a new one started. Returns the notices to deliver.
+    // recording now. Never waits for the database: a store another process holds is skipped this tick (and said
+    // once, and once more when it records again); a damaged one is kept aside under another name and a new one
+    // started. Returns the notices to deliver; each is also written to the standard error.
     std::vector<Notice> tick(bool recording, int cameras, const EncCamCfg* plan = nullptr);
     // An event of a camera or input while recording: an item, and event recording of that camera.
     void event(int type, int camera, const char* text);
@@ -138,8 +139,11 @@ private:
     static bool damaged(int rc, const std::string& path);
     // Keeps the damaged file aside, starts a new store and queues the notices.
     void rebuildLocked();
-    // Notes the result of a write: a damaged store is rebuilt.
+    // Notes the result of a write: a damaged store is rebuilt, one another process holds is said.
     void checkLocked(int rc);
+    // Says, once, that another process holds the store, when `rc` is its busy or locked result.
+    void heldLocked(int rc);
+    void noticeLocked(int type, const std::string& msg);
     void clearSegmentsLocked();
     int dayIdLocked(int year, int month, int day, bool fresh);
     // A second of the device clock, its local time and its date record (-1 when that failed).
@@ -164,6 +168,7 @@ private:
     bool m_havePlan = false; // the recorder answered the encoder configuration
     EncCamCfg m_plan[kStoreChannels] = {};
     bool m_broken = false; // a rebuild failed: no store until the next reset
+    bool m_held = false;   // another process holds the store: said, until a tick records again
     std::vector<Notice> m_notices;
 };
 
