@@ -255,6 +255,8 @@ TEST_F(StartupTest, TerminationDuringAnApplyWaitsForTheApplyThread)
             configGone = true;
             cv.notify_all();
         });
+        // the user edits once the recorder is up: its device start makes the edit copy the live one again
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main.m_ready == 1; }, 10000));
         static_cast<AudioProp*>(g_obj.config->getproperty(IDX_PROP_AUDIO, 0))->out = 2;
         main.m_setupth->m_startDelayMs = 0;
         main.startSetupth(1, 0, 0); // the whole setup's OK
