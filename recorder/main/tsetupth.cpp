@@ -22,6 +22,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace
@@ -119,6 +121,20 @@ void TSetupth::abandon()
     m_abandon = false;
 }
 
+void TSetupth::finish()
+{
+    // the pushes of a device that is stopping may be cut short; the settings are not
+    requestInterruption();
+    while (!wait(0)) {
+        QCoreApplication::sendPostedEvents(m_gui, QEvent::MetaCall);
+        std::unique_lock<std::mutex> lock(m_guiLock);
+        // the thread's end has no signal here: looked at again after a while
+        m_guiPosted.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_posted; });
+        m_posted = false;
+    }
+    endSync();
+}
+
 void TSetupth::setFlag(int flag, const QString& val1, int val2, const QString& text)
 {
     m_flag = flag;
@@ -155,6 +171,8 @@ void TSetupth::onGui(const std::function<void()>& f)
             m_guiDone.notify_all();
         },
         Qt::QueuedConnection);
+    m_posted = true;
+    m_guiPosted.notify_all();
     m_guiDone.wait(lock, [&] { return done || m_abandon; });
     if (!done) {
         // abandoned: the step may still be queued; it must not run on a frame that is gone
@@ -256,17 +274,21 @@ void TSetupth::applyPage(int flag)
 {
     if (flag == Btn_Network_Port) qDebug("TSetupWnd::Btn_Network_Port\n");
     int changed[Sections] = {};
+    bool any = false;
     const SetupPageInfo* page = setupPage(flag);
     for (int idx : page ? page->sections : std::initializer_list<int>{}) {
         const SectionRow* r = rowOf(idx);
         if (!r) continue;
-        changed[idx] = applySection(idx);
+        // saved together below: the file holds all of the page's sections or none
+        changed[idx] = applySection(idx, 0);
+        any = any || changed[idx];
         if (!changed[idx] || !(r->push & OnPage)) continue;
         if (r->push & StopsEncoder) g_api.encStop();
         g_api.pushSection(idx);
         if (r->push & StopsEncoder) g_api.startEncoder();
         if (r->step) (this->*r->step)();
     }
+    if (any) onGui([] { g_obj.config->save(-1); });
     // the pages whose apply takes further steps
     switch (flag) {
     case Btn_Device_Audio: {
@@ -334,10 +356,7 @@ void TSetupth::applyAll(bool ok)
         if (!hasScratch(idx)) continue;
         onGui([&] {
             if (ok) {
-                if (cfg->apply(idx, m_new[idx].data(), m_old[idx].data(), 0)) {
-                    changed[idx] = 1;
-                    cfg->save(idx);
-                }
+                changed[idx] = cfg->apply(idx, m_new[idx].data(), m_old[idx].data(), 0);
             } else {
                 changed[idx] = cfg->revert(idx, m_new[idx].data(), m_old[idx].data());
             }
@@ -345,6 +364,8 @@ void TSetupth::applyAll(bool ok)
         if (!ok && idx == IDX_PROP_OSD)
             qDebug("IDX_PROP_OSD.. alpha:%d,%d\n", older<OsdProp>(idx).alpha, newer<OsdProp>(idx).alpha);
     }
+    // one save of every section that changed: the file has the whole request or none of it
+    if (ok && std::find(std::begin(changed), std::end(changed), 1) != std::end(changed)) onGui([cfg] { cfg->save(-1); });
     qDebug("TSetupth::run.. --1--\n");
     const int net = changed[IDX_PROP_NETADDR] || changed[IDX_PROP_NETPORT];
     const int port = changed[IDX_PROP_NETPORT];

@@ -35,6 +35,9 @@ public:
     void reapplyLive();
     // Ends a run that waits for the GUI thread without running its step; the destructor uses it.
     void abandon();
+    // The program's ending, on the GUI thread once its event loop has returned: a run under way goes on to its end,
+    // its GUI steps run here, so that its request is saved whole (one not begun is not saved at all).
+    void finish();
     // After the thread has ended: orders everything the run did before what the caller does next (our own lock,
     // which ThreadSanitizer sees, unlike QThread::wait).
     void endSync();
@@ -82,6 +85,9 @@ private:
     QByteArray m_old[Sections];
     std::mutex m_guiLock;
     std::condition_variable m_guiDone;
+    // a GUI step was posted: finish() runs it (guarded by m_guiLock)
+    std::condition_variable m_guiPosted;
+    bool m_posted = false;
     std::atomic<bool> m_abandon{false};
     // the run's OK (not CANCEL) and whether it set the clock, for the steps of applyAll
     bool m_ok = false;

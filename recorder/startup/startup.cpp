@@ -113,8 +113,9 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
     main->show();
     const int result = seams.runMainLoop(*main);
     // The apply, job and tour threads read the settings, the texts and the bridge: they end before any of these
-    // is torn down, and before the ending reads the upgrade flag the job sets.
-    if (main->m_setupth) main->m_setupth->abandon();
+    // is torn down, and before the ending reads the upgrade flag the job sets. A settings request under way is
+    // finished, so that it is saved whole.
+    if (main->m_setupth) main->m_setupth->finish();
     g_api.stopThreads();
 
     // a firmware accepted by the bridge (from the medium or the network) is installed whatever the window noted;

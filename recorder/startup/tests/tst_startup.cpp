@@ -1,9 +1,11 @@
 #include "startup/startup.h"
 
 #include "app/gobj.h"
+#include "app/props_system.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
 #include "dvr/tdvrth.h"
+#include "dvr/dvrsig.h"
 #include "dvr/tdvrapi.h"
 #include "libdal/dalsim.h"
 #include "main/tmain.h"
@@ -21,6 +23,7 @@
 #include <QSignalSpy>
 #include <QProcess>
 #include <QDir>
+#include <QEventLoop>
 #include <QPointer>
 #include <QSettings>
 #include <QTest>
@@ -271,6 +274,54 @@ TEST_F(StartupTest, TerminationDuringAnApplyWaitsForTheApplyThread)
     EXPECT_EQ(run(), 5);
     EXPECT_EQ(g_obj.config, nullptr);
     dalsim::setCallHook(nullptr);
+}
+
+// Ends the event loop once `when` holds, at the next step the apply thread hands to the GUI thread: the loop ends
+// (as a TERM ends it) while the thread is in the middle of its run.
+class EndLoopWhen : public QObject
+{
+public:
+    EndLoopWhen(QEventLoop& loop, std::function<bool()> when) : m_loop(loop), m_when(std::move(when))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~EndLoopWhen() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MetaCall && m_when()) m_loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& m_loop;
+    std::function<bool()> m_when;
+};
+
+// SIGTERM while a PC's OK is being applied, after its first changed section and before its last: both are saved.
+TEST_F(StartupTest, TerminationDuringARemoteApplySavesAllOfIt)
+{
+    int heat = 0;
+    m_onMainLoop = [&](TMain& main) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main.m_ready == 1; }, 10000));
+        // the edit copy as a PC's uploaded file leaves it: two sections far apart in the apply's order
+        auto* audio = static_cast<AudioProp*>(g_obj.config->getproperty(IDX_PROP_AUDIO, 0));
+        auto* smart = static_cast<SmartProp*>(g_obj.config->getproperty(IDX_PROP_SMART, 0));
+        audio->out = 2;
+        heat = smart->heat = (smart->heat + 1) % 13;
+        main.m_setupth->m_startDelayMs = 0;
+        QEventLoop loop;
+        const EndLoopWhen end(loop, [] {
+            return static_cast<AudioProp*>(g_obj.config->getproperty(IDX_PROP_AUDIO, 1))->out == 2;
+        });
+        g_api.notify(SIG_NET_SETUP, 0, 0, 1);
+        loop.exec();
+        ASSERT_NE(static_cast<SmartProp*>(g_obj.config->getproperty(IDX_PROP_SMART, 1))->heat, heat);
+        main.sl_shutdown(); // what SIGTERM does
+    };
+    EXPECT_EQ(run(), 5);
+    QSettings file(rootPath("/dvr/Q7-SIM-16.conf"), QSettings::IniFormat);
+    EXPECT_EQ(file.value("AUDIO/out").toInt(), 2);
+    EXPECT_EQ(file.value("SMART/heat").toInt(), heat);
 }
 
 // A job of the bridge that still holds its last text when the run ends is ended before the settings go.
