@@ -1,12 +1,19 @@
-// Answers of the recorder as the search connector reads them: the server list (stored as channel records, then
-// the open and mute requests built over them) and the Control answer, from any bytes.
+// Answers of the recorder as the PC reads them: the server list (stored as channel records, then the open and mute
+// requests built over them) and the Control answer as the search connector reads them, and the same bytes as the
+// day list of a backup, from any bytes.
 #include "connector/ctessaroplayback.h"
 #include "nullengine.h"
+#include "wire/backup.h"
 
+#include <cstdlib>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // every day kept is a date of the calendar: its day number and milliseconds never overflow
+    for (const wire::WallTime& d : wire::backupDays(std::string(reinterpret_cast<const char*>(data), size)))
+        if (!wire::validDate(d.year, d.month, d.day)) std::abort();
+
     // two UTF-16 texts cut at the first NUL pair: the server list, then the Control answer
     std::u16string text(reinterpret_cast<const char16_t*>(data), size / 2);
     const size_t cut = text.find(u'\0');

@@ -1,6 +1,9 @@
 // Frames of the PC-recorder protocol as a peer sends them: the streaming decoder fed in uneven pieces, every
-// message body, the remote-setup packets inside, and the time texts and day data of the answers.
+// message body, the remote-setup packets inside, the time texts and day data of the answers, the backup stream as
+// the PC holds it to its job, and the same bytes as a connection that has not logged in yet meets them.
+#include "wire/backup.h"
 #include "wire/frame.h"
+#include "wire/greeting.h"
 #include "wire/messages.h"
 #include "wire/setup.h"
 #include "wire/timefmt.h"
@@ -9,8 +12,44 @@
 #include <string>
 #include <vector>
 
+namespace
+{
+
+// Cameras 1 and 3 from 10:00 to 11:00 of 2026-12-10, eight minutes announced.
+const uint32_t kCameras = 0x5;
+const int64_t kFrom = wire::wallMs({2026, 12, 10, 10, 0, 0, 0});
+const int64_t kTo = kFrom + 3600000;
+const uint32_t kAnnounced = 8;
+
+// Before its log-in a connection is read with the small cap and only a Hello, then a Login, get through.
+void preLogin(const uint8_t* data, size_t size)
+{
+    wire::FrameDecoder decoder(wire::kMaxLoginBody);
+    decoder.feed(data, size);
+    wire::Greeting greeting;
+    wire::Frame f;
+    int taken = 0;
+    while (decoder.next(f) == wire::FrameDecoder::Status::Frame) {
+        if (f.body.size() > wire::kMaxLoginBody) std::abort(); // the cap holds
+        const wire::Greeting::Step step = greeting.take(f.type, f.body);
+        ++taken;
+        if (step == wire::Greeting::Step::Refuse) return;
+        // a Hello first, then the Login: nothing else gets through, and nothing after the Login
+        if (step == wire::Greeting::Step::More && (taken != 1 || f.type != wire::Type::Hello)) std::abort();
+        if (step == wire::Greeting::Step::LogIn) {
+            if (taken != 2 || f.type != wire::Type::Login) std::abort();
+            if (greeting.take(f.type, f.body) != wire::Greeting::Step::Refuse) std::abort();
+            return;
+        }
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    preLogin(data, size);
+    wire::BackupStream stream(kCameras, kFrom, kTo, kAnnounced);
     wire::FrameDecoder decoder(64 * 1024);
     size_t at = 0, piece = 1;
     while (at < size) {
@@ -41,6 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 wire::WallTime t;
                 if (wire::parseTimeText(a.result, t) && wire::timeText(t, true).size() != 23) std::abort();
                 (void)wire::julianValues(a.xml);
+            } else if (f.type == wire::Type::BackupData && ok) {
+                wire::BackupData d;
+                wire::decode(f.body, d);
+                wire::BackupChunk c;
+                // what the stream lets through is of the job's cameras and range, and no more than announced
+                if (stream.take(d.chunk, c, nullptr)) {
+                    const int64_t at = wire::wallMsFromFileTime(c.time);
+                    if (!(kCameras & (1u << c.camera)) || at > kTo || at + 59999 < kFrom) std::abort();
+                }
+                if (stream.taken() > kAnnounced) std::abort();
             } else if (ok && (f.type == wire::Type::Request || f.type == wire::Type::Login)) {
                 // a decoded body encodes back to the same bytes
                 wire::Request r;
