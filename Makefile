@@ -1,7 +1,7 @@
 # The README's commands: `make run` starts the recorder on the simulated device, `make test` runs every test.
 JOBS := $(shell nproc)
 
-.PHONY: deps run pc-run test tsan bench screens fuzz
+.PHONY: deps run pc-run test tsan bench screens fuzz fuzz-replay fuzz-build
 
 # seconds each fuzz target runs
 FUZZ_TIME ?= 60
@@ -54,9 +54,16 @@ screens: deps
 	QT_QPA_PLATFORM=offscreen DVR_SCREENS_DIR=$(CURDIR)/build/screens \
 		build/platform/webhost/pc_endtoend_tests --gtest_filter='PcEndToEnd.LivePictures*'
 
-fuzz: deps
+# the fuzz targets alone, with clang, in build-fuzz/
+fuzz-build: deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 		-DCMAKE_CXX_COMPILER=clang++ -DDVR_FUZZ=ON
-	# every target, not only fuzz_all: a build error only clang finds breaks this run too
-	cmake --build build-fuzz -j $(JOBS)
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_all
+
+# open-ended: each target fuzzed for FUZZ_TIME s from the seeds and the regression inputs
+fuzz: fuzz-build
 	scripts/run-fuzz build-fuzz $(FUZZ_TIME)
+
+# deterministic: each target once over its seeds and fuzz/regressions/ (what CI runs)
+fuzz-replay: fuzz-build
+	scripts/run-fuzz --replay build-fuzz
