@@ -17,7 +17,8 @@ namespace
 using dal::core;
 
 // A split layout on a grid of cols x rows: `big` cells of span x span grid cells at the given grid positions
-// come first, then the remaining grid cells in row order.
+// come first, then the remaining grid cells in row order. A picture-in-picture layout (`inset`) is the whole output
+// with a small cell over its upper right part.
 struct Layout {
     int code;
     int cells;
@@ -25,13 +26,24 @@ struct Layout {
     int cols, rows;
     int span;
     int bigAt[2][2];
+    bool inset = false;
 };
 
-// Split layouts of the output by code; a board offers those up to its camera count.
+// Split layouts of the output, in the order the device lists them (the split selector's buttons); a board offers
+// them up to the first that shows all its cameras.
 const Layout kLayouts[] = {
-    {1, 1, 0, 1, 1, 1, {}},        {2, 4, 0, 2, 2, 1, {}},  {3, 6, 1, 3, 3, 2, {{0, 0}}},
-    {4, 8, 1, 4, 4, 3, {{0, 0}}},  {5, 9, 0, 3, 3, 1, {}},  {6, 10, 2, 4, 4, 2, {{0, 0}, {2, 0}}},
-    {7, 13, 1, 4, 4, 2, {{1, 1}}}, {8, 16, 0, 4, 4, 1, {}}, {9, 20, 0, 5, 4, 1, {}},
+    {1, 1, 0, 1, 1, 1, {}},
+    {2, 4, 0, 2, 2, 1, {}},
+    {3, 6, 1, 3, 3, 2, {{0, 0}}},
+    {4, 8, 1, 4, 4, 3, {{0, 0}}},
+    {7, 13, 1, 4, 4, 2, {{1, 1}}},
+    {8, 16, 0, 4, 4, 1, {}},
+    {6, 10, 2, 4, 4, 2, {{0, 0}, {2, 0}}},
+    {9, 20, 0, 5, 4, 1, {}},
+    {13, 9, 0, 3, 3, 1, {}},
+    {14, 13, 1, 4, 4, 2, {{0, 0}}},
+    {15, 2, 0, 1, 1, 1, {}, true},
+    {12, 6, 0, 3, 2, 1, {}},
 };
 
 const Layout* findLayout(int code)
@@ -139,6 +151,12 @@ int layoutCells(const Layout& l, const int32_t* chain, int w, int h, LayoutCell*
             for (int c = col; c < col + span; ++c) used[r][c] = true;
         ++n;
     };
+    if (l.inset) {
+        put(0, 0, 1);
+        if (cells && n < DAL_MAX_CELLS)
+            cells[n] = {chain[n] >= 0 ? 1 : 0, chain[n], w * 19 / 30, h / 10, w * 4 / 15, h * 4 / 15};
+        return n + 1;
+    }
     for (int b = 0; b < l.big; ++b) put(l.bigAt[b][0], l.bigAt[b][1], l.span);
     for (int r = 0; r < l.rows; ++r)
         for (int c = 0; c < l.cols; ++c)
