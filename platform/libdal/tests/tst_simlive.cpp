@@ -79,7 +79,9 @@ TEST_F(SimLiveTest, AlphaPlaneKeepsRectanglesTheListNoLongerHolds)
     for (int i = 0; i < n; ++i) {
         const int x = i % 1000, y = i / 1000 * 2;
         EXPECT_EQ(m.at(x, y + 1), i % 7) << i;
-        if (x >= 3 || y > 0) EXPECT_EQ(m.at(x, y), i % 7) << i;
+        if (x >= 3 || y > 0) {
+            EXPECT_EQ(m.at(x, y), i % 7) << i;
+        }
     }
     EXPECT_EQ(m.at(2, 0), 6);
     EXPECT_EQ(m.at(1000, 0), 7);

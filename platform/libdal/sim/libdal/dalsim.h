@@ -435,7 +435,10 @@ DALSIM_EXPORT void waitDiskJobs();
 //   [backup]   minute=64K (bytes a camera-minute of recording takes in a backup)
 // Without any [mediumN] group there is one 8G stick "USB1" and an empty optical writer "DVD". The report shows the
 // first optical writer as device 0 and the first USB stick that is plugged in as device 1. A medium's content is the
-// folder "/backup/<name>" under the root; a backup file is written there as "<name>.part" and renamed when whole.
+// folder "/media/<name>" under the root; a backup file is written there as "<name>.part" and renamed when whole.
+// The stick that DalBackupMount mounts shows at "/backup" (a link to its folder) until DalBackupUmount, another
+// device's selection or its removal; "/backup" is then an empty folder again. A "/backup" folder that holds files of
+// its own is left as it is.
 struct Medium {
     std::string name;
     int kind = 0; // 1 optical, 2 USB (as BackupDevInfo's type)
