@@ -193,6 +193,17 @@ void composeScreen(uint32_t* argb, int width, int height, int stride)
     std::vector<uint32_t> video(size_t(width) * size_t(height), pack({8, 8, 8}));
     for (const LayoutCell& c : shownCells())
         if (c.show && c.channel >= 0) drawCamera(video, width, height, c);
+    // the zoom shows its part of the picture over the whole output
+    const Zoom z = output(0).zoom;
+    if (z.on && z.w > 0 && z.h > 0) {
+        const std::vector<uint32_t> whole = video;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int sx = std::min(width - 1, z.x + x * z.w / width),
+                          sy = std::min(height - 1, z.y + y * z.h / height);
+                video[size_t(y) * size_t(width) + size_t(x)] = whole[size_t(sy) * size_t(width) + size_t(sx)];
+            }
+    }
     const AlphaMap alpha = alphaMap();
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(argb) + size_t(y) * size_t(stride));

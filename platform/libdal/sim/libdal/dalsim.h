@@ -235,9 +235,10 @@ struct AlphaMap {
 };
 DALSIM_EXPORT AlphaMap alphaMap();
 // What the main output shows with `argb` (ARGB32, rows `stride` bytes apart) as its on-screen layer: the simulated
-// cameras in the cells of the current layout (or the picture-in-picture window), each camera's privacy zone covered,
-// the layer blended over them as alphaMap() says. DalVoutCompose does
-// the same when the settings file asks for it (`compose=1`, the desktop run); this one always does.
+// cameras in the cells of the current layout (or the picture-in-picture window) in the colours their controls give,
+// each camera's privacy zone covered, the zoomed part over the whole output while a zoom is on, the layer blended
+// over them as alphaMap() says. DalVoutCompose does the same when the settings file asks for it (`compose=1`, the
+// desktop run); this one always does.
 DALSIM_EXPORT void composeScreen(uint32_t* argb, int width, int height, int stride);
 
 // Privacy zone 0 of a camera as fractions of the picture; on is false after a zero rectangle.
