@@ -5,6 +5,7 @@
 #include "libdal/dal.h"
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
+#include "wire/layouts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,41 +17,11 @@ namespace
 
 using dal::core;
 
-// A split layout on a grid of cols x rows: `big` cells of span x span grid cells at the given grid positions
-// come first, then the remaining grid cells in row order. A picture-in-picture layout (`inset`) is the whole output
-// with a small cell over its upper right part.
-struct Layout {
-    int code;
-    int cells;
-    int big;
-    int cols, rows;
-    int span;
-    int bigAt[2][2];
-    bool inset = false;
-};
-
-// Split layouts of the output, in the order the device lists them (the split selector's buttons); a board offers
-// them up to the first that shows all its cameras.
-const Layout kLayouts[] = {
-    {1, 1, 0, 1, 1, 1, {}},
-    {2, 4, 0, 2, 2, 1, {}},
-    {3, 6, 1, 3, 3, 2, {{0, 0}}},
-    {4, 8, 1, 4, 4, 3, {{0, 0}}},
-    {7, 13, 1, 4, 4, 2, {{1, 1}}},
-    {8, 16, 0, 4, 4, 1, {}},
-    {6, 10, 2, 4, 4, 2, {{0, 0}, {2, 0}}},
-    {9, 20, 0, 5, 4, 1, {}},
-    {13, 9, 0, 3, 3, 1, {}},
-    {14, 13, 1, 4, 4, 2, {{0, 0}}},
-    {15, 2, 0, 1, 1, 1, {}, true},
-    {12, 6, 0, 3, 2, 1, {}},
-};
+using Layout = wire::SplitLayout;
 
 const Layout* findLayout(int code)
 {
-    for (const Layout& l : kLayouts)
-        if (l.code == code) return &l;
-    return nullptr;
+    return wire::splitLayout(code);
 }
 
 const int kSpotW = 120, kSpotH = 20, kSpotPitch = 240;
@@ -196,11 +167,8 @@ namespace dal
 int boardLayouts(int cameras, int* codes, int max)
 {
     int n = 0;
-    for (const Layout& l : kLayouts) {
-        if (n == max) break;
-        codes[n++] = l.code;
-        if (l.cells >= cameras) break;
-    }
+    for (const Layout& l : wire::offeredLayouts(cameras))
+        if (n < max) codes[n++] = l.code;
     return n;
 }
 
