@@ -68,6 +68,7 @@ bool TVideoMix::eventFilter(QObject* watched, QEvent* e)
         // a window shown or raised lies on top, as the window system stacks it
         if (w->isWindow() && w != m_main && (e->type() == QEvent::Show || w->isVisible())) {
             m_order.removeAll(w);
+            m_order.removeAll(QPointer<QWidget>());
             m_order.append(w);
             if (m_shows && isVisible()) QTimer::singleShot(0, this, [this] { raise(); });
         }
