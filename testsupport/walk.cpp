@@ -7,6 +7,7 @@
 #include "dvr/tdvrapi.h"
 #include "libdal/dalsim.h"
 #include "main/tmain.h"
+#include "main/tvideomix.h"
 #include "main/ttestwnd.h"
 #include "setup/setuppages.h"
 #include "setup/tsetuppage.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QSemaphore>
 #include <QSettings>
 #include <QTest>
@@ -57,6 +59,31 @@ void installFonts(const QString& folder)
     for (const QString& f : fonts.entryList(QDir::Files)) QFile::link(fonts.filePath(f), folder + QLatin1Char('/') + f);
 }
 
+// The desktop run's screen mix: a window over all the others that input passes through.
+bool screenMix(const QWidget* w)
+{
+    return w && w->isWindow() && (w->windowFlags() & Qt::WindowTransparentForInput);
+}
+
+// The widget a click at a point of the screen reaches, as the window system finds it: through a window that lets
+// input pass, to the one under it.
+QWidget* widgetUnder(QPoint screen)
+{
+    QWidget* w = QApplication::widgetAt(screen);
+    if (!w || !screenMix(w->window())) return w;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QWindow* win = *it;
+        if (!win->isVisible() || (win->flags() & Qt::WindowTransparentForInput) || !win->geometry().contains(screen))
+            continue;
+        QWidget* top = QWidget::find(win->winId());
+        if (!top) continue;
+        QWidget* child = top->childAt(top->mapFromGlobal(screen));
+        return child ? child : top;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Walk::Walk(const Options& options) : m_options(options)
@@ -85,8 +112,8 @@ void Walk::prepareRoot()
 {
     // the folders and files that the desktop run prepares (scripts/run-recorder)
     QDir root(m_root.path());
-    for (const char* dir : {"dvr", "tmp", "var/volatile", "media"}) root.mkpath(QLatin1String(dir));
-    QFile::link(QStringLiteral("media"), rootPath(QStringLiteral("/backup")));
+    // the media's folders, and "/backup" where the layer mounts a stick
+    for (const char* dir : {"dvr", "tmp", "var/volatile", "media", "backup"}) root.mkpath(QLatin1String(dir));
     if (!m_options.boardTest) {
         QFile marker(rootPath(QStringLiteral("/dvr/board_ok.txt")));
         marker.open(QIODevice::WriteOnly);
@@ -138,7 +165,9 @@ void Walk::activateTop()
     if (QApplication::activeWindow() || QApplication::activePopupWidget()) return;
     QWidget* top = m_main;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != m_main && w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip) top = w;
+        if (w != m_main && w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip &&
+            !screenMix(w))
+            top = w;
     if (top) QApplication::setActiveWindow(top);
 }
 
@@ -295,7 +324,7 @@ void Walk::click(QPoint screen, bool right)
     QMetaObject::invokeMethod(
         qApp,
         [screen, right] {
-            QWidget* w = QApplication::widgetAt(screen);
+            QWidget* w = widgetUnder(screen);
             if (!w) return;
             QWidget* top = w->window();
             QCursor::setPos(screen);
@@ -311,7 +340,7 @@ void Walk::doubleClick(QPoint screen)
     QMetaObject::invokeMethod(
         qApp,
         [screen] {
-            QWidget* w = QApplication::widgetAt(screen);
+            QWidget* w = widgetUnder(screen);
             if (!w) return;
             QWidget* top = w->window();
             QCursor::setPos(screen);
@@ -325,7 +354,7 @@ void Walk::pointer(QPoint screen)
 {
     gui([&] {
         QCursor::setPos(screen);
-        if (QWidget* w = QApplication::widgetAt(screen))
+        if (QWidget* w = widgetUnder(screen))
             QTest::mouseMove(w->window()->windowHandle(), w->window()->mapFromGlobal(screen));
     });
     settle();
@@ -529,7 +558,8 @@ QList<QWidget*> Walk::shownWindows()
             if (QWidget* w = m_main ? m_main->m_wnd[id] : nullptr; w && w->isVisible()) shown << w;
         if (g_obj.backgrnd && g_obj.backgrnd->isVisible()) shown << g_obj.backgrnd;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != m_main && w->isVisible() && !shown.contains(w) && !qobject_cast<QMenu*>(w)) shown << w;
+            if (w != m_main && w->isVisible() && !shown.contains(w) && !qobject_cast<QMenu*>(w) && !screenMix(w))
+                shown << w;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<QMenu*>(w) && w->isVisible()) shown << w;
         return shown;
@@ -549,23 +579,43 @@ QImage Walk::tv()
     QImage picture;
     gui([&] {
         const QSize out = TDVRAPI::outputSize(1);
-        QImage osd(out, QImage::Format_ARGB32);
-        osd.fill(Qt::black);
-        QPainter p(&osd);
-        if (m_main) p.drawPixmap(m_main->pos(), m_main->grab());
-        for (QWidget* w : windows) {
-            // a window cut to a shape shows only that shape
-            const QPoint at = w->mapToGlobal(QPoint(0, 0));
-            p.save();
-            if (!w->mask().isEmpty()) p.setClipRegion(w->mask().translated(at));
-            p.drawPixmap(at, w->grab());
-            p.restore();
+        QImage osd;
+        if (m_main && m_main->m_mix) {
+            // the screen's own layer: what the desktop run mixes
+            osd = m_main->m_mix->layer(out);
+        } else {
+            // the board test: its windows in their order
+            osd = QImage(out, QImage::Format_ARGB32);
+            osd.fill(Qt::black);
+            QPainter p(&osd);
+            for (QWidget* w : windows) TVideoMix::drawWindow(p, w, QPoint(0, 0));
         }
-        p.end();
         // the one composition of the simulated output (the desktop run shows the same)
         dalsim::composeScreen(reinterpret_cast<uint32_t*>(osd.bits()), osd.width(), osd.height(),
                               int(osd.bytesPerLine()));
         picture = osd;
+    });
+    return picture;
+}
+
+QImage Walk::desktop()
+{
+    const QList<QWidget*> windows = shownWindows();
+    QImage picture;
+    gui([&] {
+        QImage screen(TDVRAPI::outputSize(1), QImage::Format_ARGB32);
+        screen.fill(Qt::black);
+        QPainter p(&screen);
+        // what each window last put on the screen, stacked as the window system stacks them
+        auto put = [&](QWidget* w) {
+            p.drawPixmap(w->mapToGlobal(QPoint(0, 0)), QApplication::primaryScreen()->grabWindow(w->winId()));
+        };
+        if (m_main) put(m_main);
+        for (QWidget* w : windows)
+            if (w->isWindow()) put(w);
+        if (m_main && m_main->m_mix && m_main->m_mix->isVisible()) put(m_main->m_mix);
+        p.end();
+        picture = screen;
     });
     return picture;
 }

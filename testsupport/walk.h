@@ -157,6 +157,9 @@ public:
     // The picture the TV shows: the on-screen layer (main window and shown windows) blended over the simulated
     // video plane at the alpha the recorder set, cropped to the output.
     QImage tv();
+    // The picture the desktop window shows (`compose=1`, as `make run` starts it): what each window of the program
+    // last put on the screen, stacked as the window system stacks them.
+    QImage desktop();
 
     // The sandbox root and the settings file's host path.
     QString rootPath(const QString& productPath) const;

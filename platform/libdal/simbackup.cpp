@@ -72,7 +72,38 @@ dal::StepRunner& jobs()
 
 QString folderOf(const std::string& name)
 {
-    return dvrPath(QStringLiteral("/backup/") + QString::fromStdString(name));
+    return dvrPath(QStringLiteral("/media/") + QString::fromStdString(name));
+}
+
+// The mount point: a link to the mounted medium's folder, else an empty folder. A folder that holds files of its
+// own (a root prepared by hand) is left as it is, mounted or not.
+QString mountPoint()
+{
+    return dvrPath(QStringLiteral("/backup"));
+}
+
+void unmountFolder()
+{
+    const QString at = mountPoint();
+    if (!QFileInfo(at).isSymLink()) return;
+    QFile::remove(at);
+    QDir().mkpath(at);
+}
+
+bool mountFolder(const std::string& name)
+{
+    const QString at = mountPoint(), folder = folderOf(name);
+    if (!QDir().mkpath(folder)) return false;
+    const QFileInfo point(at);
+    if (point.isSymLink()) {
+        QFile::remove(at);
+    } else if (point.isDir()) {
+        if (!QDir(at).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) return true;
+        QDir().rmdir(at);
+    } else if (point.exists()) {
+        return false;
+    }
+    return QFile::link(QDir(point.path()).relativeFilePath(folder), at);
 }
 
 bool plainName(const QString& n)
@@ -107,6 +138,8 @@ void loadLocked()
     if (minute > 0 && minute <= 64000000) g_bk.minuteBytes = minute;
     for (const dalsim::Medium& m : g_bk.media)
         if (m.present) QDir().mkpath(folderOf(m.name));
+    // nothing is mounted when the device starts
+    unmountFolder();
 }
 
 template <typename F> auto withBackup(F&& f)
@@ -146,14 +179,10 @@ int64_t sizeOf(int64_t blocks, int64_t minuteBytes)
     return blocks > 0 ? kHeadBytes + blocks * minuteBytes : 0;
 }
 
+// Sizes are reported in whole MB of 1,000,000 bytes, truncated, as the backup window shows them.
 int mbOf(int64_t bytes)
 {
     return int(bytes / 1000000);
-}
-
-int mbUp(int64_t bytes)
-{
-    return int((bytes + 999999) / 1000000);
 }
 
 // A camera-minute of the store that a range takes.
@@ -449,7 +478,7 @@ bool copyStep(Copy& c)
         return true;
     }
     case Copy::Size: {
-        backupCall(CBT_BACKUP_COPY_SIZE, mbUp(c.total));
+        backupCall(CBT_BACKUP_COPY_SIZE, mbOf(c.total));
         if (c.blocks.empty()) return fail(c, CBT_BACKUP_COPY_FAILED_NODATA, false);
         if (!mediumThere(c)) return fail(c, CBT_BACKUP_COPY_FAILED, false);
         removeLeftovers(folderOf(c.medium.name));
@@ -489,7 +518,7 @@ bool copyStep(Copy& c)
             return true;
         }
         c.out.close();
-        backupCall(CBT_BACKUP_COPY_SUCCESS, mbUp(c.total));
+        backupCall(CBT_BACKUP_COPY_SUCCESS, mbOf(c.total));
         if (c.optical) {
             c.phase = Copy::Image;
             c.percent = 0;
@@ -586,7 +615,10 @@ int DalBackupSetBd(int dev)
     const int id = dev > 0 ? 1 : 0;
     jobs().post([id] {
         withBackup([&](BackupSim& s) {
-            if (s.selected != id) s.mounted = false;
+            if (s.selected != id && s.mounted) {
+                s.mounted = false;
+                unmountFolder();
+            }
             s.selected = id;
         });
         backupCall(CBT_BACKUP_SET_BD, id);
@@ -600,8 +632,9 @@ int DalBackupMount(void)
     core().record(__func__, "");
     jobs().post([] {
         const bool ok = withBackup([](BackupSim& s) {
+            // a disc is burnt from an image: only a stick shows at the mount point
             const dalsim::Medium* m = deviceMedium(s, s.selected);
-            s.mounted = m && m->present && QDir().mkpath(folderOf(m->name));
+            s.mounted = m && m->present && (s.selected == 1 ? mountFolder(m->name) : QDir().mkpath(folderOf(m->name)));
             return s.mounted;
         });
         // the mount result as the bridge passes it on: 1 mounted, 0 failed
@@ -614,7 +647,10 @@ int DalBackupMount(void)
 int DalBackupUmount(void)
 {
     core().record(__func__, "");
-    withBackup([](BackupSim& s) { s.mounted = false; });
+    withBackup([](BackupSim& s) {
+        s.mounted = false;
+        unmountFolder();
+    });
     return 0;
 }
 
@@ -792,7 +828,10 @@ bool plugMedium(const std::string& name, bool present)
             m.present = present;
             dev = m.kind == 1 ? 0 : 1;
             if (present) QDir().mkpath(folderOf(m.name));
-            if (!present && s.selected == dev) s.mounted = false;
+            if (!present && s.selected == dev && s.mounted) {
+                s.mounted = false;
+                unmountFolder();
+            }
         }
     });
     if (dev < 0) return false;

@@ -5,6 +5,7 @@
 #include "libdal/dal.h"
 #include "libdal/dalcore.h"
 #include "libdal/dalsim.h"
+#include "wire/layouts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,29 +17,11 @@ namespace
 
 using dal::core;
 
-// A split layout on a grid of cols x rows: `big` cells of span x span grid cells at the given grid positions
-// come first, then the remaining grid cells in row order.
-struct Layout {
-    int code;
-    int cells;
-    int big;
-    int cols, rows;
-    int span;
-    int bigAt[2][2];
-};
-
-// Split layouts of the output by code; a board offers those up to its camera count.
-const Layout kLayouts[] = {
-    {1, 1, 0, 1, 1, 1, {}},        {2, 4, 0, 2, 2, 1, {}},  {3, 6, 1, 3, 3, 2, {{0, 0}}},
-    {4, 8, 1, 4, 4, 3, {{0, 0}}},  {5, 9, 0, 3, 3, 1, {}},  {6, 10, 2, 4, 4, 2, {{0, 0}, {2, 0}}},
-    {7, 13, 1, 4, 4, 2, {{1, 1}}}, {8, 16, 0, 4, 4, 1, {}}, {9, 20, 0, 5, 4, 1, {}},
-};
+using Layout = wire::SplitLayout;
 
 const Layout* findLayout(int code)
 {
-    for (const Layout& l : kLayouts)
-        if (l.code == code) return &l;
-    return nullptr;
+    return wire::splitLayout(code);
 }
 
 const int kSpotW = 120, kSpotH = 20, kSpotPitch = 240;
@@ -139,6 +122,12 @@ int layoutCells(const Layout& l, const int32_t* chain, int w, int h, LayoutCell*
             for (int c = col; c < col + span; ++c) used[r][c] = true;
         ++n;
     };
+    if (l.inset) {
+        put(0, 0, 1);
+        if (cells && n < DAL_MAX_CELLS)
+            cells[n] = {chain[n] >= 0 ? 1 : 0, chain[n], w * 19 / 30, h / 10, w * 4 / 15, h * 4 / 15};
+        return n + 1;
+    }
     for (int b = 0; b < l.big; ++b) put(l.bigAt[b][0], l.bigAt[b][1], l.span);
     for (int r = 0; r < l.rows; ++r)
         for (int c = 0; c < l.cols; ++c)
@@ -178,11 +167,8 @@ namespace dal
 int boardLayouts(int cameras, int* codes, int max)
 {
     int n = 0;
-    for (const Layout& l : kLayouts) {
-        if (n == max) break;
-        codes[n++] = l.code;
-        if (l.cells >= cameras) break;
-    }
+    for (const Layout& l : wire::offeredLayouts(cameras))
+        if (n < max) codes[n++] = l.code;
     return n;
 }
 

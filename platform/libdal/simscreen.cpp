@@ -9,6 +9,7 @@
 #include "libdal/simstorage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -47,7 +48,51 @@ const uint8_t kDigits[10][5] = {
     {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
 };
 
-// One camera's test picture into its cell of the frame: sky, ground, two buildings and its number.
+// A camera's colour controls (DalVinSetColor, 1..100, 50 or never set = as it comes) as one linear map of RGB:
+// saturation about the grey of the pixel, hue turned about the grey axis, contrast about the middle, then brightness.
+struct ColourMap {
+    bool plain = true;
+    float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    float offset = 0;
+
+    explicit ColourMap(const dalsim::Camera& cam)
+    {
+        auto value = [](int v) { return v >= 1 && v <= 100 ? v : 50; };
+        const int bright = value(cam.brightness), contrast = value(cam.contrast), sat = value(cam.saturation),
+                  hue = value(cam.hue);
+        plain = bright == 50 && contrast == 50 && sat == 50 && hue == 50;
+        if (plain) return;
+        const float luma[3] = {0.299f, 0.587f, 0.114f};
+        const float fs = sat / 50.0f;
+        float satM[3][3];
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) satM[r][c] = (1 - fs) * luma[c] + (r == c ? fs : 0.0f);
+        const float a = float((hue - 50) * 3.6 * 3.14159265358979 / 180.0);
+        const float cs = std::cos(a), sn = std::sin(a), third = (1 - cs) / 3, root = sn * 0.57735027f;
+        const float hueM[3][3] = {{cs + third, third - root, third + root},
+                                  {third + root, cs + third, third - root},
+                                  {third - root, third + root, cs + third}};
+        const float fc = contrast / 50.0f;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                float v = 0;
+                for (int k = 0; k < 3; ++k) v += hueM[r][k] * satM[k][c];
+                m[r][c] = fc * v;
+            }
+        offset = 128 * (1 - fc) + (bright - 50) * 2.0f;
+    }
+    Rgb operator()(Rgb p) const
+    {
+        auto channel = [&](int r) {
+            const float v = m[r][0] * p.r + m[r][1] * p.g + m[r][2] * p.b + offset;
+            return std::clamp(int(v + 0.5f), 0, 255);
+        };
+        return {channel(0), channel(1), channel(2)};
+    }
+};
+
+// One camera's test picture into its cell of the frame: sky, ground, two buildings and its number, in the colours
+// its controls give.
 void drawCamera(std::vector<uint32_t>& frame, int fw, int fh, const LayoutCell& c)
 {
     static const Rgb kTints[] = {{64, 96, 84}, {104, 86, 66},  {62, 78, 112}, {98, 98, 82},
@@ -67,6 +112,8 @@ void drawCamera(std::vector<uint32_t>& frame, int fw, int fh, const LayoutCell& 
     const int numW = digits * 3 * block + (digits - 1) * block, numH = 5 * block;
     const int nx = c.x + (c.w - numW) / 2, ny = c.y + (c.h - numH) / 2;
     const int number[2] = {digits == 2 ? (c.channel + 1) / 10 : c.channel + 1, (c.channel + 1) % 10};
+    const dalsim::Camera cam = dalsim::camera(c.channel);
+    const ColourMap colour(cam);
     for (int y = y0; y < y1; ++y) {
         Rgb row;
         if (y >= horizon) {
@@ -87,12 +134,13 @@ void drawCamera(std::vector<uint32_t>& frame, int fw, int fh, const LayoutCell& 
                 if (d < digits && col < 3 && (kDigits[number[d]][cy] >> (2 - col) & 1))
                     p = mix({255, 255, 255}, p, 70, 255);
             }
+            if (!colour.plain) p = colour(p);
             if (x == c.x || y == c.y || x == c.x + c.w - 1 || y == c.y + c.h - 1) p = {0, 0, 0};
             line[x] = pack(p);
         }
     }
     // the camera's privacy zone, covered as the encoder covers it
-    const dalsim::Privacy zone = dalsim::camera(c.channel).privacy;
+    const dalsim::Privacy zone = cam.privacy;
     if (!zone.on) return;
     const int zx0 = std::max(x0, c.x + int(zone.sx * c.w)), zy0 = std::max(y0, c.y + int(zone.sy * c.h));
     const int zx1 = std::min(x1, c.x + int((zone.sx + zone.cx) * c.w));
@@ -145,6 +193,17 @@ void composeScreen(uint32_t* argb, int width, int height, int stride)
     std::vector<uint32_t> video(size_t(width) * size_t(height), pack({8, 8, 8}));
     for (const LayoutCell& c : shownCells())
         if (c.show && c.channel >= 0) drawCamera(video, width, height, c);
+    // the zoom shows its part of the picture over the whole output
+    const Zoom z = output(0).zoom;
+    if (z.on && z.w > 0 && z.h > 0) {
+        const std::vector<uint32_t> whole = video;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int sx = std::min(width - 1, z.x + x * z.w / width),
+                          sy = std::min(height - 1, z.y + y * z.h / height);
+                video[size_t(y) * size_t(width) + size_t(x)] = whole[size_t(sy) * size_t(width) + size_t(sx)];
+            }
+    }
     const AlphaMap alpha = alphaMap();
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(argb) + size_t(y) * size_t(stride));

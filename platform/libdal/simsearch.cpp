@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -163,6 +164,8 @@ struct Decoder {
     std::thread::id threadId;
     unsigned gen = 0; // a thread runs while this is the one it started with
     bool playing = false;
+    std::string host; // the database it plays, a host path
+    uint32_t camMask = 0;
     int dayId = -1;
     int year = 0, month = 0, day = 0;
     double pos = 0.0, rate = 0.0;
@@ -265,6 +268,64 @@ void stopDecoder()
         t = std::move(d.thread);
     }
     if (t.joinable()) t.join();
+}
+
+// What a decoder needs of a date record to play it: its date and the cameras recorded in each minute.
+struct DayPlan {
+    DateRow row{-1, 0, 0, 0};
+    uint32_t minuteChannels[1440] = {};
+    double first = 0.0, end = 0.0; // the recorded span, seconds
+};
+
+// The date record `dayId` of the database at `host` (-1: the newest record of today) without the cameras of
+// `camMask`; false when there is no such record or nothing of it was recorded.
+bool readDay(const std::string& host, int dayId, uint32_t camMask, DayPlan& plan)
+{
+    dal::Db db;
+    if (!QFileInfo(QString::fromStdString(host)).isFile() || !db.open(host, false)) return false;
+    if (dayId >= 0) {
+        dal::Stmt q(db.get(), "SELECT id, year, month, day FROM days WHERE id = ?1");
+        q.bind(1, dayId);
+        if (q.step() == SQLITE_ROW) readDate(q, plan.row);
+    } else {
+        const time_t now = dal::Store::instance().now();
+        struct tm t {
+        };
+        localtime_r(&now, &t);
+        dal::Stmt q(db.get(), "SELECT id FROM days WHERE year=?1 AND month=?2 AND day=?3 ORDER BY id DESC LIMIT 1");
+        q.bind(1, t.tm_year + 1900).bind(2, t.tm_mon + 1).bind(3, t.tm_mday);
+        if (q.step() == SQLITE_ROW) plan.row = {int(q.col(0)), t.tm_year + 1900, t.tm_mon + 1, t.tm_mday};
+    }
+    if (plan.row.id < 0) return false;
+    uint64_t normal[24][DB6_CHANNELS], event[24][DB6_CHANNELS];
+    if (!loadMasks(db, plan.row.id, camMask, normal, event)) return false;
+    int firstMin = -1, lastMin = -1;
+    for (int m = 0; m < 1440; ++m) {
+        for (int ch = 0; ch < DB6_CHANNELS; ++ch)
+            if ((normal[m / 60][ch] | event[m / 60][ch]) & (uint64_t(1) << (m % 60)))
+                plan.minuteChannels[m] |= 1u << ch;
+        if (plan.minuteChannels[m]) {
+            if (firstMin < 0) firstMin = m;
+            lastMin = m;
+        }
+    }
+    if (firstMin < 0) return false;
+    plan.first = firstMin * 60.0;
+    plan.end = (lastMin + 1) * 60.0;
+    return true;
+}
+
+// The decoder takes the date record of `plan` at `pos`; a position before its first recording plays from that.
+void takeDay(Decoder& d, const DayPlan& plan, double pos)
+{
+    std::memcpy(d.minuteChannels, plan.minuteChannels, sizeof d.minuteChannels);
+    d.first = plan.first;
+    d.end = plan.end;
+    d.pos = std::max(pos, d.first);
+    d.dayId = plan.row.id;
+    d.year = plan.row.year;
+    d.month = plan.row.month;
+    d.day = plan.row.day;
 }
 
 } // namespace
@@ -521,49 +582,16 @@ int DalDecStart(const char* path, int day_id, uint32_t cam_mask, double pos, dou
         }
     }
     if (!std::isfinite(pos) || !std::isfinite(rate) || pos < 0 || pos >= 86400) return -1;
-    dal::Db db;
     // no database open (an instant replay from the live view): the disk in use
     const std::string host = dal::hostPath(path && *path ? path : dal::Store::productPath());
-    if (!QFileInfo(QString::fromStdString(host)).isFile() || !db.open(host, false)) return -1;
-    DateRow row{-1, 0, 0, 0};
-    if (day_id >= 0) {
-        dal::Stmt q(db.get(), "SELECT id, year, month, day FROM days WHERE id = ?1");
-        q.bind(1, day_id);
-        if (q.step() == SQLITE_ROW) readDate(q, row);
-    } else {
-        // day -1: the newest record of today
-        const time_t now = dal::Store::instance().now();
-        struct tm t {
-        };
-        localtime_r(&now, &t);
-        dal::Stmt q(db.get(), "SELECT id FROM days WHERE year=?1 AND month=?2 AND day=?3 ORDER BY id DESC LIMIT 1");
-        q.bind(1, t.tm_year + 1900).bind(2, t.tm_mon + 1).bind(3, t.tm_mday);
-        if (q.step() == SQLITE_ROW) row = {int(q.col(0)), t.tm_year + 1900, t.tm_mon + 1, t.tm_mday};
-    }
-    if (row.id < 0) return -1;
-    uint64_t normal[24][DB6_CHANNELS], event[24][DB6_CHANNELS];
-    if (!loadMasks(db, row.id, cam_mask, normal, event)) return -1;
-    std::lock_guard<std::mutex> lock(d.mutex);
-    std::memset(d.minuteChannels, 0, sizeof d.minuteChannels);
-    int firstMin = -1, lastMin = -1;
-    for (int m = 0; m < 1440; ++m) {
-        for (int ch = 0; ch < DB6_CHANNELS; ++ch)
-            if ((normal[m / 60][ch] | event[m / 60][ch]) & (uint64_t(1) << (m % 60))) d.minuteChannels[m] |= 1u << ch;
-        if (d.minuteChannels[m]) {
-            if (firstMin < 0) firstMin = m;
-            lastMin = m;
-        }
-    }
+    auto plan = std::make_unique<DayPlan>();
     // nothing recorded there: refused
-    if (firstMin < 0 || pos >= (lastMin + 1) * 60.0) return -1;
-    d.first = firstMin * 60.0;
-    d.end = (lastMin + 1) * 60.0;
-    d.pos = std::max(pos, d.first);
+    if (!readDay(host, day_id, cam_mask, *plan) || pos >= plan->end) return -1;
+    std::lock_guard<std::mutex> lock(d.mutex);
+    takeDay(d, *plan, pos);
+    d.host = host;
+    d.camMask = cam_mask;
     d.rate = rate;
-    d.dayId = row.id;
-    d.year = row.year;
-    d.month = row.month;
-    d.day = row.day;
     d.playing = true;
     d.reportTime = true;
     d.reportRate = false;
@@ -609,9 +637,24 @@ int DalDecPos(int day_id, double secs)
 {
     core().record("DalDecPos", dal::args(day_id, secs));
     Decoder& d = dec();
-    std::lock_guard<std::mutex> lock(d.mutex);
-    if (!d.playing || day_id != d.dayId || !std::isfinite(secs) || secs < d.first || secs >= d.end) return -1;
-    d.pos = secs;
+    std::unique_lock<std::mutex> lock(d.mutex);
+    if (!d.playing || day_id < 0 || !std::isfinite(secs) || secs < 0 || secs >= 86400) return -1;
+    if (day_id == d.dayId) {
+        if (secs >= d.end) return -1;
+        d.pos = std::max(secs, d.first);
+    } else {
+        // another date record of the same database: read without the lock, the thread plays on meanwhile
+        const std::string host = d.host;
+        const uint32_t camMask = d.camMask;
+        const unsigned gen = d.gen;
+        lock.unlock();
+        auto plan = std::make_unique<DayPlan>();
+        if (!readDay(host, day_id, camMask, *plan) || secs >= plan->end) return -1;
+        lock.lock();
+        // stopped or started anew meanwhile
+        if (!d.playing || d.gen != gen) return -1;
+        takeDay(d, *plan, secs);
+    }
     d.reportTime = true;
     d.wake.notify_all();
     return 0;

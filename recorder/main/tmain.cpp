@@ -17,6 +17,7 @@
 #include "main/tlogin.h"
 #include "main/tsplitwnd.h"
 #include "main/tptzwnd.h"
+#include "main/tvideomix.h"
 #include "toolkit/tmsgwnd.h"
 #include "toolkit/tres.h"
 #include "toolkit/tstatuswnd.h"
@@ -51,6 +52,9 @@ TMain::~TMain()
 {
     // a run of the settings-apply thread that waits for this window ends without it
     if (m_setupth) m_setupth->abandon();
+    // nothing is mixed from windows on their way out
+    delete m_mix;
+    m_mix = nullptr;
     if (m_menu) m_menu->clear();
     for (int id = 0; id <= Wnd_MainMenu; ++id) {
         if (id == Wnd_Main || !m_wnd[id]) continue;
@@ -72,6 +76,7 @@ TInfo* TMain::info() const
 void TMain::init(QPixmap*)
 {
     move(0, 0);
+    m_mix = new TVideoMix(this);
     createWnd();
     m_setupth = new TSetupth(this);
     qApp->installEventFilter(this);

@@ -20,6 +20,7 @@ class TInfo;
 class TSetupWnd;
 struct UserProp;
 class TSetupth;
+class TVideoMix;
 
 // Window ids of the main window's table.
 enum {
@@ -100,7 +101,9 @@ public:
 
     // Keys and playback.
     void runDecKey(int key, int type);
-    void runSearchPb(int secs, int mode, double rate);
+    // Plays from `secs` of the day the search shows (mode 0 moves a running playback there); false when the
+    // decoder refused the start or the move, which then changes no rate.
+    bool runSearchPb(int secs, int mode, double rate);
     void serviceKey(int key);
 
     // Writes the upgrade panel picture for the firmware installer.
@@ -157,6 +160,8 @@ public:
     QRect m_pipRect{0, 0, -1, -1};
     QRegion m_rgn[Wnd_Count];
     TSetupth* m_setupth = nullptr;
+    // the screen as the output shows it: the windows' stacking, and where the layer mixes the video, the picture
+    TVideoMix* m_mix = nullptr;
     QPoint m_menuPos{0, 0};
     int m_seqOn = 0;
     int m_seqCount = 0;

@@ -231,18 +231,22 @@ void TMain::runDecKey(int key, int type)
     if (info()) info()->updateRate(type == Info_Pause ? 0.0 : rate);
 }
 
-void TMain::runSearchPb(int secs, int mode, double rate)
+bool TMain::runSearchPb(int secs, int mode, double rate)
 {
+    int r = 0;
     if (g_api.isPlayback()) {
-        if (mode == 0) g_api.decPos(secs);
+        if (mode == 0) r = g_api.decPos(secs);
     } else {
         stopSeq();
-        g_api.decStart(secs / 3600, (secs % 3600) / 60, secs % 60, rate);
+        r = g_api.decStart(secs / 3600, (secs % 3600) / 60, secs % 60, rate);
     }
+    // what plays stays as it was: no speed is shown for a picture that does not come
+    if (r < 0) return false;
     if (rate >= -64 && rate <= 64) {
         g_api.decRate(rate);
         if (auto* s = wnd<TSearchWnd>(Wnd_Search)) s->updateRate(rate);
     }
+    return true;
 }
 
 void TMain::serviceKey(int key)

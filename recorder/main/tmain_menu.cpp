@@ -207,6 +207,8 @@ void TMain::runMenu(const QString& action, int data)
         if (info()) info()->setMode(1);
         g_api.setMode(1);
         g_api.decStart(-1, -1, -1, 1.0);
+        // the decoder reports a rate only when it changes one: the bar shows what plays now
+        if (info()) info()->updateRate(g_api.isPlayback() ? 1.0 : 0.0);
         m_menuPos = QPoint(0, 0);
         return;
     }

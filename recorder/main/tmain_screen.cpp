@@ -158,17 +158,7 @@ void TMain::paintEvent(QPaintEvent* e)
         p.fillRect(e->rect(), QColor(16, 16, 16));
         return;
     }
-    // where the device layer mixes the video in memory (the desktop run) the layer is drawn, then mixed
-    if (TDVRAPI::outputComposes()) {
-        QImage layer(size(), QImage::Format_ARGB32);
-        {
-            QPainter lp(&layer);
-            paintOsd(lp, rect());
-        }
-        TDVRAPI::composeOutput(layer);
-        p.drawImage(e->rect(), layer, e->rect());
-        return;
-    }
+    // where the device layer mixes the video in memory (the desktop run) the screen's mix shows it over this
     paintOsd(p, e->rect());
 }
 

@@ -183,22 +183,27 @@ struct TMain::SearchActs {
         g_api.setMode(0);
         g_api.writeLog(LOG_SEARCH_STOP, nullptr, nullptr);
     }
-    static void jump(TMain& m, const SearchCall& c) { m.runSearchPb(c.value(), 0, -1000); }
-    static void fastRew(TMain& m, const SearchCall& c) { m.runSearchPb(c.value(), 1, fastRate(c.rate, -1)); }
-    static void slowRew(TMain& m, const SearchCall& c) { m.runSearchPb(c.value(), 1, slowRate(c.rate, -1)); }
+    // A playback move the user asked for; one the decoder refuses is told, as a day without recordings is.
+    static void move(TMain& m, const SearchCall& c, int keep, double rate)
+    {
+        if (!m.runSearchPb(c.value(), keep, rate) && c.search) c.search->showNoData();
+    }
+    static void jump(TMain& m, const SearchCall& c) { move(m, c, 0, -1000); }
+    static void fastRew(TMain& m, const SearchCall& c) { move(m, c, 1, fastRate(c.rate, -1)); }
+    static void slowRew(TMain& m, const SearchCall& c) { move(m, c, 1, slowRate(c.rate, -1)); }
     static void pause(TMain&, const SearchCall& c)
     {
         printf("TSearchWnd::Act_CtrlPause.. pb_rate:%.3f\n", c.rate);
         g_api.decStep(c.rate >= 0 ? 1 : 0);
     }
-    static void rew(TMain& m, const SearchCall& c) { m.runSearchPb(c.value(), 1, -1.0); }
+    static void rew(TMain& m, const SearchCall& c) { move(m, c, 1, -1.0); }
     static void play(TMain& m, const SearchCall& c)
     {
         qDebug("TSearchWnd::Act_CtrlPlay\n");
-        m.runSearchPb(c.value(), c.value() >= 0 ? 0 : 1, 1.0);
+        move(m, c, c.value() >= 0 ? 0 : 1, 1.0);
     }
-    static void slowFwd(TMain& m, const SearchCall& c) { m.runSearchPb(c.value(), 1, slowRate(c.rate, 1)); }
-    static void fastFwd(TMain& m, const SearchCall& c) { m.runSearchPb(c.value(), 1, fastRate(c.rate, 1)); }
+    static void slowFwd(TMain& m, const SearchCall& c) { move(m, c, 1, slowRate(c.rate, 1)); }
+    static void fastFwd(TMain& m, const SearchCall& c) { move(m, c, 1, fastRate(c.rate, 1)); }
     static void statusOn(TMain& m, const SearchCall&) { m.reqStatusShow(9, 190); }
     static void statusOff(TMain& m, const SearchCall&) { emit m.sg_ctrlStatus(SIG_STATUS_HIDE, QString(), QString()); }
     static void detectUsb(TMain& m, const SearchCall&)

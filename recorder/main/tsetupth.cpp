@@ -60,12 +60,12 @@ const TSetupth::SectionRow TSetupth::kSections[] = {
     {IDX_PROP_SPOT, OnPage | OnAll, nullptr},
     // the colour page's previews pushed the colours already
     {IDX_PROP_COLOR, OnAll, nullptr},
-    // OK and CANCEL restart the encoder for these instead
-    {IDX_PROP_RECORD, OnPage, nullptr},
-    {IDX_PROP_GROUP, OnPage, nullptr},
-    {IDX_PROP_SCHEDULE, OnPage, nullptr},
-    {IDX_PROP_HOLIDAY, OnPage, nullptr},
-    {IDX_PROP_EVENT, OnPage, nullptr},
+    // OK and CANCEL push these between the encoder's stop and start
+    {IDX_PROP_RECORD, OnPage | OnAll, nullptr},
+    {IDX_PROP_GROUP, OnPage | OnAll, nullptr},
+    {IDX_PROP_SCHEDULE, OnPage | OnAll, nullptr},
+    {IDX_PROP_HOLIDAY, OnPage | OnAll, nullptr},
+    {IDX_PROP_EVENT, OnPage | OnAll, nullptr},
     {IDX_PROP_CAM, OnPage | OnAll, nullptr},
     {IDX_PROP_PRIVATE, OnPage | OnAll, nullptr},
     {IDX_PROP_AUDIO, OnPage | OnAll, nullptr},

@@ -318,6 +318,22 @@ void TSearchWnd::showNoData()
     showMessage(9, QStringList{TString::uiText(236)}, 1);
 }
 
+void TSearchWnd::showNoDay()
+{
+    // nothing of the day shown before stays: the window shows no day
+    m_lineGraph->clearCells();
+    m_lineGraph->refresh();
+    m_listView->clear();
+    m_listView->renewalSliderPuck(0);
+    m_listView->refresh();
+    m_posView->clear();
+    m_posView->refresh();
+    m_itemTexts.clear();
+    m_pageCount = 0;
+    send(Act_StatusOff);
+    showNoData();
+}
+
 void TSearchWnd::showMonth(const MonthIndex& month)
 {
     m_calendar->setMonth(month.year, month.month);
@@ -331,8 +347,7 @@ void TSearchWnd::replyLoadDb(const MonthIndex* month)
     if (!month) {
         m_calendar->clearMarks();
         m_calendar->refresh();
-        send(Act_StatusOff);
-        showNoData();
+        showNoDay();
         return;
     }
     m_calendar->clearMarks();
@@ -366,8 +381,7 @@ void TSearchWnd::replyLoadDb(const MonthIndex* month)
         QTimer::singleShot(700, this, &TSearchWnd::sl_timeoutOverlap);
     } else {
         // a date without recordings has nothing to load
-        send(Act_StatusOff);
-        showNoData();
+        showNoDay();
     }
 }
 
@@ -395,8 +409,7 @@ void TSearchWnd::replyLoadData(const void* data)
 {
     qDebug("Act_ReplyLoadData.. param:%08x\n", unsigned(reinterpret_cast<uintptr_t>(data)));
     if (!data) {
-        send(Act_StatusOff);
-        showNoData();
+        showNoDay();
         return;
     }
     m_dayData = data;

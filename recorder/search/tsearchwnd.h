@@ -100,6 +100,8 @@ public:
     QRect videoRect() const;
     void updatePbTime(int year, int month, int day, int hour, int minute, int second);
     void updateRate(double rate);
+    // "No Data" over the window: nothing to play where it was asked.
+    void showNoData();
 
     void createCtrl();
     void setType(int type);
@@ -195,7 +197,8 @@ protected:
 private:
     void send(int type, intptr_t value = 0) { emit sg_request(type, reinterpret_cast<void*>(value)); }
     void sendReq(int type, const SearchReq& req) { emit sg_request(type, const_cast<SearchReq*>(&req)); }
-    void showNoData();
+    // "No Data" for an answer without a day: the day shown before is cleared.
+    void showNoDay();
     void showMessage(int title, const QStringList& lines, int buttons);
     void replyLoadDb(const MonthIndex* month);
     void replyLoadData(const void* data);

@@ -112,6 +112,7 @@ void TSearchWnd::createCtrl()
     m_calendar->setMarkMode(1);
     m_lineGraph = new TLineGraph(this, std::max(1, N), -1, QSize(600, 120));
     m_lineGraph->init();
+    m_lineGraph->placeButtons();
     m_listView = new TListView(this, -1, QSize(600, 130), 0, 1);
     m_listView->init();
     m_posView = new TPosView(this, -1, QSize(300, 130));
@@ -241,6 +242,8 @@ void TSearchWnd::placeCtrl(int type)
     const int gx = TRes::metric(191), gw = std::max(100, width() - 10 - gx), gh = std::max(60, H - 6 - top);
     m_lineGraph->setGeometry(gx, top, gw, gh);
     m_lineGraph->resizeGraph(QSize(gw, gh));
+    // its zoom buttons and the cursor-time row follow its size
+    m_lineGraph->placeButtons();
     const int listW = type == 2 ? gw * 3 / 5 : gw;
     m_listView->setGeometry(gx, top, listW, gh);
     m_listView->relayout();

@@ -199,7 +199,7 @@ const TitleCase kTitleCases[] = {
      true},
     {"Sequence",
      [](Walk& w) {
-         w.keys(QStringLiteral("DISPLAY RIGHT ENTER EXIT UP"));
+         w.keys(QStringLiteral("DISPLAY LEFT ENTER EXIT UP")); // the 13 split, two pages
          w.tick(12);
      },
      true},
@@ -342,7 +342,7 @@ TEST_P(WalkKeys, LiveScreenKeyDoesWhatItSays)
     walk.run([&](Walk& w) {
         // the sequence keys need pages to step through
         if (c.device == std::string("UP") || c.device == std::string("DOWN"))
-            w.keys(QStringLiteral("DISPLAY RIGHT ENTER EXIT"));
+            w.keys(QStringLiteral("DISPLAY LEFT ENTER EXIT")); // from the 16 split to 13, two pages
         if (keyboard)
             w.type(c.keyboard);
         else
@@ -634,49 +634,6 @@ TEST_P(WalkFonts, ProgramFontIsTheNamedProportionalOne)
 
 INSTANTIATE_TEST_SUITE_P(Languages, WalkFonts, testing::ValuesIn(kFontCases),
                          [](const testing::TestParamInfo<FontCase>& i) { return std::string(i.param.language); });
-
-} // namespace
-
-namespace
-{
-
-// The desktop run: the device layer mixes the video in memory (`compose=1`), and the live screen shows the cameras
-// of the layout the recorder set under its titles, as the TV does.
-TEST(WalkDesktop, LiveScreenShowsTheCamerasUnderItsTitles)
-{
-    Walk::Options o;
-    o.deviceIni = QStringLiteral("compose=1\n");
-    Walk walk(o);
-    walk.run([](Walk& w) {
-        w.keys(QStringLiteral("3 DISPLAY RIGHT ENTER EXIT")); // four cells
-        w.gui([&] {
-            const QImage shown = QApplication::primaryScreen()
-                                     ->grabWindow(w.main().winId())
-                                     .toImage()
-                                     .convertToFormat(QImage::Format_ARGB32);
-            QImage black(shown.size(), QImage::Format_ARGB32);
-            black.fill(Qt::black);
-            dalsim::composeScreen(reinterpret_cast<uint32_t*>(black.bits()), black.width(), black.height(),
-                                  int(black.bytesPerLine()));
-            int cells = 0, first = -1;
-            for (const LayoutCell& c : dalsim::cells(0)) {
-                if (!c.show || c.channel < 0) continue;
-                ++cells;
-                if (first < 0) first = c.channel;
-                const QPoint mid(c.x + c.w / 2, c.y + c.h * 3 / 4);
-                EXPECT_NE(shown.pixel(mid) & 0xffffff, 0u) << "camera " << c.channel + 1 << " is black";
-                EXPECT_EQ(shown.pixel(mid), black.pixel(mid)) << "camera " << c.channel + 1;
-            }
-            EXPECT_EQ(cells, 4);
-            // the titles stay on top of the video
-            std::lock_guard<std::recursive_mutex> lock(bridgeState(g_api).picLock());
-            ASSERT_GE(first, 0);
-            const OsdItem& title = bridgeState(g_api).live().camStatus[first].item[0];
-            ASSERT_TRUE(title.visible);
-            EXPECT_NE(shown.copy(title.x, title.y, title.w, title.h), black.copy(title.x, title.y, title.w, title.h));
-        });
-    });
-}
 
 } // namespace
 

@@ -118,8 +118,8 @@ TEST(WalkBackup, CopiesTheChosenCamerasOfARangeToTheStick)
         press(w, b, TBackupWnd::Btn_Start);
         ASSERT_TRUE(jobEnded(w, b));
         dalsim::waitBackupIdle();
-        // the end keeps the last progress: all of the estimated size copied
-        const int mb = int((bytes + 999999) / 1000000);
+        // the end keeps the last progress: all of the estimated size copied, in whole MB as the estimate counts
+        const int mb = int(bytes / 1000000);
         EXPECT_EQ(w.read<int>([&] { return b->m_percent; }), 100);
         EXPECT_TRUE(w.read<QString>([&] { return b->m_status; }).startsWith(QString::asprintf("[%d MB/%d MB]", mb, mb)))
             << qPrintable(w.read<QString>([&] { return b->m_status; }));

@@ -3,6 +3,8 @@
 // its file chooser opened and cancelled, and setup left again.
 #include "walk.h"
 
+#include "libdal/dalsim.h"
+
 #include "app/gobj.h"
 #include "dvr/setupacts.h"
 #include "main/tmain.h"
@@ -49,9 +51,11 @@ TEST(WalkSystem, LogPagedAndExportedToTheStickByKeys)
         ASSERT_TRUE(w.waitFor([&] { return g_obj.keyboard->isVisible(); }));
         w.pressPadOk();
         EXPECT_TRUE(w.waitNotice());
-        const QStringList written =
-            QDir(w.rootPath(QStringLiteral("/backup"))).entryList({QStringLiteral("*_log.txt")}, QDir::Files);
-        EXPECT_EQ(written.size(), 1) << written.join(',').toStdString();
+        // on the stick, which the export unmounts again
+        const QDir stick(QString::fromStdString(dalsim::mediumDir("USB1")));
+        auto written = [&] { return stick.entryList({QStringLiteral("*_log.txt")}, QDir::Files); };
+        EXPECT_TRUE(w.waitFor([&] { return !written().isEmpty(); }));
+        EXPECT_EQ(written().size(), 1) << written().join(',').toStdString();
         EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());

@@ -382,8 +382,8 @@ TEST_F(BackupTest, TwoCamerasForAnHourToAStick)
     EXPECT_GE(QFileInfo(file).size(), 120 * 100000);
     EXPECT_LE(QFileInfo(file).size(), expected + expected / 20);
 
-    // search opens the file as it opens a disk: the two cameras, the hour, nothing else
-    const int dbf = Db6fOpen("/backup/STICK/20130520_100000.exe", nullptr, -1, -1, 1, 0);
+    // search opens the file on the mounted stick as it opens a disk: the two cameras, the hour, nothing else
+    const int dbf = Db6fOpen("/backup/20130520_100000.exe", nullptr, -1, -1, 1, 0);
     ASSERT_GT(dbf, 0);
     EXPECT_EQ(Db6fNumMonth(dbf, 2013, 5), 1);
     SearchDate date{};
@@ -520,11 +520,11 @@ TEST_F(BackupTest, ADiscIsImagedBurntAndFixated)
     std::vector<QString> steps;
     for (const Note& n : of(SIG_BACKUP_PROGRESS))
         if (!n.str.isEmpty()) steps.push_back(QString::number(n.v1) + " " + n.strm);
-    EXPECT_EQ(steps, (std::vector<QString>{"0 [13 MB/13 MB] Make ISO Image", "50 [13 MB/13 MB] Make ISO Image",
-                                           "100 [13 MB/13 MB] Make ISO Image", "0 [13 MB/13 MB] Burning",
-                                           "25 [13 MB/13 MB] Burning", "50 [13 MB/13 MB] Burning",
-                                           "75 [13 MB/13 MB] Burning", "100 [13 MB/13 MB] Burning",
-                                           "100 [13 MB/13 MB] Fixating", "100 [13 MB/13 MB] Burning Success"}));
+    EXPECT_EQ(steps, (std::vector<QString>{"0 [12 MB/12 MB] Make ISO Image", "50 [12 MB/12 MB] Make ISO Image",
+                                           "100 [12 MB/12 MB] Make ISO Image", "0 [12 MB/12 MB] Burning",
+                                           "25 [12 MB/12 MB] Burning", "50 [12 MB/12 MB] Burning",
+                                           "75 [12 MB/12 MB] Burning", "100 [12 MB/12 MB] Burning",
+                                           "100 [12 MB/12 MB] Fixating", "100 [12 MB/12 MB] Burning Success"}));
     EXPECT_EQ(filesOn("WRITER"), QStringList{"20130520_100000.avi"});
 }
 

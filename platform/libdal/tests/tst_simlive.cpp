@@ -4,6 +4,7 @@
 
 #include "sandbox.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -79,7 +80,9 @@ TEST_F(SimLiveTest, AlphaPlaneKeepsRectanglesTheListNoLongerHolds)
     for (int i = 0; i < n; ++i) {
         const int x = i % 1000, y = i / 1000 * 2;
         EXPECT_EQ(m.at(x, y + 1), i % 7) << i;
-        if (x >= 3 || y > 0) EXPECT_EQ(m.at(x, y), i % 7) << i;
+        if (x >= 3 || y > 0) {
+            EXPECT_EQ(m.at(x, y), i % 7) << i;
+        }
     }
     EXPECT_EQ(m.at(2, 0), 6);
     EXPECT_EQ(m.at(1000, 0), 7);
@@ -193,6 +196,38 @@ TEST_F(SimLiveTest, PictureInPictureShowsTheChannelInItsWindowWithItsPrivacyZone
     // the zero rectangle takes the cover away
     ASSERT_EQ(DalVinSetPrivacy(2, 0, 0, 0, 0, 0), 0);
     EXPECT_NE(videoAt(inX, inY), covered);
+}
+
+// A camera alone: the zoom shows the part of it around its centre over the whole output, and its colour controls
+// change its picture (a brighter sky, a greyer one with no saturation).
+TEST_F(SimLiveTest, OneCameraZoomedAndInItsColours)
+{
+    int32_t chain[DAL_MAX_CELLS];
+    std::fill(std::begin(chain), std::end(chain), -1);
+    chain[0] = 1;
+    ASSERT_EQ(DalVoutSetLayout(0, 1, chain), 0);
+    ASSERT_EQ(dalsim::output(0).width, 1280);
+    const uint32_t quarter = videoAt(1280 / 4 + 1, 720 / 4 + 1), corner = videoAt(1, 1);
+    ASSERT_EQ(DalVoutZoom(0, 2, 50, 50, 2.0, 0.5, 0.5), 0);
+    EXPECT_EQ(videoAt(2, 2), quarter);
+    EXPECT_NE(videoAt(2, 2), corner);
+    ASSERT_EQ(DalVoutZoom(0, 1, -1, -1, 1.0, -1.0, -1.0), 0);
+    EXPECT_EQ(videoAt(1, 1), corner);
+
+    const auto grey = [](uint32_t p) {
+        return (int(p >> 16 & 0xff) * 299 + int(p >> 8 & 0xff) * 587 + int(p & 0xff) * 114) / 1000;
+    };
+    const auto spread = [](uint32_t p) {
+        const int r = p >> 16 & 0xff, g = p >> 8 & 0xff, b = p & 0xff;
+        return std::max({r, g, b}) - std::min({r, g, b});
+    };
+    const uint32_t sky = videoAt(640, 30);
+    ASSERT_EQ(DalVinSetColor(1, DAL_COLOR_BRIGHTNESS, 80), 0);
+    EXPECT_GT(grey(videoAt(640, 30)), grey(sky) + 40);
+    ASSERT_EQ(DalVinSetColor(1, DAL_COLOR_BRIGHTNESS, 50), 0);
+    EXPECT_EQ(videoAt(640, 30), sky);
+    ASSERT_EQ(DalVinSetColor(1, DAL_COLOR_SATURATION, 1), 0);
+    EXPECT_LT(spread(videoAt(640, 30)), spread(sky) / 4);
 }
 
 // The search window's playback view: the whole split scaled into the view at its corner, as the layout info says.

@@ -175,11 +175,20 @@ struct Reports {
     std::mutex mutex;
     std::condition_variable cv;
     std::vector<std::pair<int, double>> seen; // type, time or rate
+    std::vector<int> days;                    // the day of month of each report
 
     bool waitFor(size_t n)
     {
         std::unique_lock<std::mutex> lock(mutex);
         return cv.wait_for(lock, 10s, [&] { return seen.size() >= n; });
+    }
+    // Until the last report is the time `secs` of day `day`.
+    bool waitTime(int day, double secs)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return cv.wait_for(lock, 10s, [&] {
+            return !seen.empty() && seen.back() == std::make_pair(int(CBT_DEC_DATETIME), secs) && days.back() == day;
+        });
     }
 };
 
@@ -188,6 +197,7 @@ int onDec(void* ctx, int type, const DecInfo* info)
     auto* r = static_cast<Reports*>(ctx);
     std::lock_guard<std::mutex> lock(r->mutex);
     r->seen.emplace_back(type, type == CBT_DEC_RATE ? info->rate : info->time);
+    r->days.push_back(info->day);
     r->cv.notify_all();
     return 0;
 }
@@ -215,13 +225,53 @@ TEST_F(StoreTest, DecoderPausesStepsMovesAndStops)
         EXPECT_EQ(r.seen[2], std::make_pair(CBT_DEC_RATE, 0.0));
         EXPECT_EQ(r.seen[3], std::make_pair(CBT_DEC_DATETIME, 39000.0));
     }
-    EXPECT_EQ(DalDecPos(day, 20000), -1); // outside the recording
+    EXPECT_EQ(DalDecPos(day, 39600), -1); // after the recording
     DalDecStop();
     const size_t after = r.seen.size();
     EXPECT_FALSE(dalsim::decPlaying());
     EXPECT_EQ(DalDecCurDateId(), -1);
     EXPECT_EQ(DalDecRate(2.0), -1);
     EXPECT_EQ(r.seen.size(), after);
+    DalDecSetCb(nullptr, nullptr);
+}
+
+// A decoder plays any date record of its database it is moved to, from the position asked or, before the record's
+// first recording, from that; a move it refuses leaves it where it was.
+TEST_F(StoreTest, DecoderMovesToAnotherDay)
+{
+    const int today = dalsim::storeDayId(2013, 7, 15), before = dalsim::storeDayId(2013, 7, 10);
+    for (int m = 600; m < 660; ++m) dalsim::storeAddMinutes(today, m, 1u << 2, false);
+    for (int m = 660; m < 720; ++m) dalsim::storeAddMinutes(before, m, 1u << 0, true);
+    Reports r;
+    DalDecSetCb(onDec, &r);
+    ASSERT_EQ(DalDecStart("/data0/data.db6", today, 0, 0, 0.0), 0);
+    ASSERT_TRUE(r.waitFor(1));
+    EXPECT_NEAR(dalsim::decPosition(), 36000, 1e-9); // the day's first recording
+
+    struct Case {
+        const char* name;
+        int day;
+        double secs;
+        int result;
+        int playsDay;
+        double at;
+    };
+    const Case cases[] = {
+        {"AnotherDayAtItsRecording", before, 40000, 0, before, 40000},
+        {"AnotherDayBeforeItsRecording", today, 30000, 0, today, 36000},
+        {"PastTheLastRecording", before, 43200, -1, today, 36000},
+        {"NoSuchDay", before + today + 1, 40000, -1, today, 36000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DalDecPos(c.day, c.secs), c.result);
+        EXPECT_EQ(DalDecCurDateId(), c.playsDay);
+        EXPECT_NEAR(dalsim::decPosition(), c.at, 1e-9);
+    }
+    // the move is reported with the new day
+    ASSERT_EQ(DalDecPos(before, 40000), 0);
+    EXPECT_TRUE(r.waitTime(10, 40000));
+    DalDecStop();
     DalDecSetCb(nullptr, nullptr);
 }
 

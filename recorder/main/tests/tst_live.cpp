@@ -26,7 +26,7 @@ protected:
     }
 };
 
-// Simulated layout codes: 1 single, 2 quad, 5 nine cells, 8 sixteen cells.
+// Device layout codes: 1 single, 2 quad, 13 nine cells, 8 sixteen cells.
 struct SplitCase {
     const char* name;
     int lay, page;  // shown before
@@ -38,8 +38,8 @@ const SplitCase kSplits[] = {
     {"OtherLayoutKeepsPage0", 8, 0, 2, -1, 2, 0},
     {"SameLayoutStepsOn", 2, 0, 2, -1, 2, 1},
     {"SameLayoutWrapsAfterLast", 2, 3, 2, -1, 2, 0},
-    {"OtherLayoutKeepsPageItHas", 2, 1, 5, -1, 5, 1},
-    {"OtherLayoutDropsPageItLacks", 2, 3, 5, -1, 5, 0},
+    {"OtherLayoutKeepsPageItHas", 2, 1, 13, -1, 13, 1},
+    {"OtherLayoutDropsPageItLacks", 2, 3, 13, -1, 13, 0},
     {"ChannelFindsItsPage", 2, 0, -1, 13, 2, 3},
     {"SixteenOnOnePage", 2, 2, 8, -1, 8, 0},
 };

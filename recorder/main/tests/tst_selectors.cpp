@@ -124,6 +124,23 @@ TEST_F(SelectorTest, SplitButtonsFollowTheOutputAndPlayback)
     EXPECT_EQ(split()->m_layoutBtn[5]->state(), 1);
 }
 
+// Every board lists its layouts in the selector's button order: the button that gives a layout is the one lit for
+// it, and the one its picture shows.
+TEST_F(SelectorTest, EveryBoardsLayoutsAreTheirButtons)
+{
+    for (int cameras : {4, 8, 16, 20}) {
+        SCOPED_TRACE(cameras);
+        ASSERT_TRUE(dalsim::setCameras(cameras));
+        VoutCaps vout{};
+        TDVRAPI::getCaps(nullptr, nullptr, &vout);
+        bridgeState(g_api).caps().vout = vout;
+        const int count = TSplitWnd::layoutCount();
+        ASSERT_GE(count, 2);
+        for (int k = 0; k < count; ++k) EXPECT_EQ(TSplitWnd::buttonOf(g_api.layoutAt(k)), k) << k;
+    }
+    dalsim::setCameras(0);
+}
+
 TEST_F(SelectorTest, SplitCursorWrapsAndEnterReports)
 {
     bridgeState(g_api).caps().vout.layout_count = 8;

@@ -4,6 +4,7 @@
 
 #include "app/props_camera.h"
 #include "app/props_network.h"
+#include "app/props_record.h"
 #include "app/tlog.h"
 #include "app/tstring.h"
 #include "main/windows.h"
@@ -25,6 +26,12 @@
 
 namespace
 {
+
+// The edit copy of a section, as a page leaves it.
+template <typename T> T& edited(int idx)
+{
+    return *static_cast<T*>(g_obj.config->getproperty(idx, 0));
+}
 
 class SetupThread : public MainFixture
 {
@@ -152,6 +159,40 @@ TEST_F(SetupThread, OkWithStorageChangedStopsTheEncoderAroundThePushes)
     EXPECT_EQ(count(names, "DalVoutSetVgaRes"), 0);
     EXPECT_EQ(count(names, "DalSetUserInfo"), 0);
     EXPECT_EQ(prop<StorageProp>(IDX_PROP_STORAGE, 1).overwrite, prop<StorageProp>(IDX_PROP_STORAGE, 0).overwrite);
+}
+
+// OK keeps and CANCEL drops a changed recording section; either way the encoder learns the section in force
+// between its stop and its start, once for each section that changed.
+TEST_F(SetupThread, OkAndCancelPushEachChangedRecordingSectionWhileTheEncoderStands)
+{
+    struct Case {
+        const char* name;
+        int flag;
+        std::vector<void (*)()> changes;
+    };
+    const Case cases[] = {
+        {"RecordOnOk", 1, {[] { edited<RecordProp>(IDX_PROP_RECORD).entry[2].recType ^= 1; }}},
+        {"GroupOnOk", 1, {[] { edited<GroupProp>(IDX_PROP_GROUP).group[1][0].contFps ^= 1; }}},
+        {"ScheduleOnCancel", 2, {[] { edited<ScheduleProp>(IDX_PROP_SCHEDULE).cells[3][9] ^= 1; }}},
+        {"HolidayAndEventOnOk",
+         1,
+         {[] { edited<HolidayProp>(IDX_PROP_HOLIDAY).day[4][7] ^= 1; },
+          [] { edited<EventProp>(IDX_PROP_EVENT).cell[1][2] ^= 2; }}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto change : c.changes) change();
+        dalsim::clearJournal();
+        request(c.flag);
+        const auto names = dalsim::journalNames();
+        const int stop = indexOf(names, "DalEncrStop"), start = indexOf(names, "DalEncrStart");
+        ASSERT_GE(stop, 0);
+        ASSERT_GT(start, stop);
+        int pushed = 0;
+        for (int i = stop + 1; i < start; ++i) pushed += names[size_t(i)] == "DalEncrRefresh";
+        EXPECT_EQ(pushed, int(c.changes.size()));
+        EXPECT_EQ(count(names, "DalEncrRefresh"), int(c.changes.size()));
+    }
 }
 
 TEST_F(SetupThread, RemovedUserIsLoggedOutOnOk)

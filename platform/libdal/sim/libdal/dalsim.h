@@ -235,9 +235,10 @@ struct AlphaMap {
 };
 DALSIM_EXPORT AlphaMap alphaMap();
 // What the main output shows with `argb` (ARGB32, rows `stride` bytes apart) as its on-screen layer: the simulated
-// cameras in the cells of the current layout (or the picture-in-picture window), each camera's privacy zone covered,
-// the layer blended over them as alphaMap() says. DalVoutCompose does
-// the same when the settings file asks for it (`compose=1`, the desktop run); this one always does.
+// cameras in the cells of the current layout (or the picture-in-picture window) in the colours their controls give,
+// each camera's privacy zone covered, the zoomed part over the whole output while a zoom is on, the layer blended
+// over them as alphaMap() says. DalVoutCompose does the same when the settings file asks for it (`compose=1`, the
+// desktop run); this one always does.
 DALSIM_EXPORT void composeScreen(uint32_t* argb, int width, int height, int stride);
 
 // Privacy zone 0 of a camera as fractions of the picture; on is false after a zero rectangle.
@@ -435,7 +436,10 @@ DALSIM_EXPORT void waitDiskJobs();
 //   [backup]   minute=64K (bytes a camera-minute of recording takes in a backup)
 // Without any [mediumN] group there is one 8G stick "USB1" and an empty optical writer "DVD". The report shows the
 // first optical writer as device 0 and the first USB stick that is plugged in as device 1. A medium's content is the
-// folder "/backup/<name>" under the root; a backup file is written there as "<name>.part" and renamed when whole.
+// folder "/media/<name>" under the root; a backup file is written there as "<name>.part" and renamed when whole.
+// The stick that DalBackupMount mounts shows at "/backup" (a link to its folder) until DalBackupUmount, another
+// device's selection or its removal; "/backup" is then an empty folder again. A "/backup" folder that holds files of
+// its own is left as it is.
 struct Medium {
     std::string name;
     int kind = 0; // 1 optical, 2 USB (as BackupDevInfo's type)

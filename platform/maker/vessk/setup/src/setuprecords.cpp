@@ -33,29 +33,24 @@ bool infoOf(const std::vector<uint8_t>& r, uint32_t type, size_t size)
 
 const std::vector<SplitLayout>& splitLayouts()
 {
-    static const std::vector<SplitLayout> kLayouts = {
-        {1, 1, 0, 1, 1, 1, {}},        {2, 4, 0, 2, 2, 1, {}},  {3, 6, 1, 3, 3, 2, {{0, 0}}},
-        {4, 8, 1, 4, 4, 3, {{0, 0}}},  {5, 9, 0, 3, 3, 1, {}},  {6, 10, 2, 4, 4, 2, {{0, 0}, {2, 0}}},
-        {7, 13, 1, 4, 4, 2, {{1, 1}}}, {8, 16, 0, 4, 4, 1, {}}, {9, 20, 0, 5, 4, 1, {}},
-    };
-    return kLayouts;
+    static const std::vector<SplitLayout> kSplits = [] {
+        std::vector<SplitLayout> v;
+        for (const SplitLayout& l : wire::splitLayouts())
+            if (!l.inset) v.push_back(l);
+        return v;
+    }();
+    return kSplits;
 }
 
 const SplitLayout* splitLayout(int code)
 {
-    for (const SplitLayout& l : splitLayouts())
-        if (l.code == code) return &l;
-    return nullptr;
+    const SplitLayout* l = wire::splitLayout(code);
+    return l && !l->inset ? l : nullptr;
 }
 
 std::vector<SplitLayout> offeredLayouts(int cameras)
 {
-    std::vector<SplitLayout> out;
-    for (const SplitLayout& l : splitLayouts()) {
-        out.push_back(l);
-        if (l.cells >= cameras) break;
-    }
-    return out;
+    return wire::offeredLayouts(cameras);
 }
 
 int layoutPages(const SplitLayout& l, int cameras)

@@ -2,6 +2,8 @@
 // and the storage records of its information answers (big-endian on the wire). Pure functions.
 #pragma once
 
+#include "wire/layouts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,16 +29,8 @@ enum SetupCode : uint32_t {
     InfoStorage = 66,
 };
 
-// A split layout of the live view by its code: `big` cells of span x span grid cells at their grid positions first,
-// then the remaining grid cells in row order.
-struct SplitLayout {
-    int code;
-    int cells;
-    int big;
-    int cols, rows;
-    int span;
-    int bigAt[2][2]; // column, row of each big cell
-};
+// The split layouts of the live view that a window can draw (no picture-in-picture), in the recorder's order.
+using wire::SplitLayout;
 const std::vector<SplitLayout>& splitLayouts();
 const SplitLayout* splitLayout(int code);
 // The layouts a recorder of `cameras` offers: in order, up to the first that shows them all.
