@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -40,15 +41,12 @@ int64_t leadingNumber(const QString& v)
 RemoteBackupArgs parseCommandLine(const QStringList& args)
 {
     RemoteBackupArgs a;
-    for (const QString& arg : args) {
-        const int eq = arg.indexOf(QLatin1Char('='));
-        const QString key = arg.startsWith(QLatin1Char('/')) ? arg.mid(1, eq < 0 ? -1 : eq - 1) : QString();
-        const QString value = eq < 0 ? QString() : arg.mid(eq + 1);
-        if (key.isEmpty()) {
-            kzLog(0, QStringLiteral("An argument that is not /key=value skipped"));
-            continue;
-        }
-        if (value.isEmpty()) break; // a key without a value ends the line
+    // the line's text cut at every "/", "=" and blank, empty tokens left out, taken as key and value pairs
+    const QStringList tokens =
+        args.join(QLatin1Char(' ')).split(QRegularExpression(QStringLiteral("[/= \\t]")), Qt::SkipEmptyParts);
+    for (int i = 0; i + 1 < tokens.size(); i += 2) {
+        const QString& key = tokens[i];
+        const QString& value = tokens[i + 1];
         if (key == QLatin1String("name"))
             a.name = value;
         else if (key == QLatin1String("ip"))

@@ -23,9 +23,9 @@ struct RemoteBackupArgs {
     bool setup = false;
 };
 
-// Reads the arguments after the program name: each is one "/key=value" whose value runs to the argument's end.
-// Unknown keys (and arguments that are not "/key=value") are logged and skipped; a key without a value ends the
-// parsing, keeping what came before.
+// Reads the arguments after the program name as one text, cut into tokens at every "/", "=" and blank and taken as
+// key and value pairs (values hold none of those). Unknown keys are logged and skipped with their value; a key
+// without a value ends the parsing, keeping what came before.
 RemoteBackupArgs parseCommandLine(const QStringList& args);
 // st 0: today 00:00:00 local; et 0: the local date of st at 23:59:59 (0 before 1900).
 void applyTimeDefaults(RemoteBackupArgs& a, const QDateTime& now);
