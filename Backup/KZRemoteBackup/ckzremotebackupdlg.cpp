@@ -63,7 +63,10 @@ CKZRemoteBackupDlg::CKZRemoteBackupDlg(const CRemoteAccessLibrary& lib, const Re
     buildControls();
 
     // opening: channel boxes, pickers, progress, drives
-    for (int i = 0; i < kChannelBoxes; ++i) m_boxes[size_t(i)]->setVisible(i < std::min(m_args.tch, kShownBoxes));
+    for (int i = 0; i < kChannelBoxes; ++i) {
+        m_boxes[size_t(i)]->setVisible(i < std::min(m_args.tch, kShownBoxes));
+        m_boxes[size_t(i)]->setChecked(m_channelMask >> i & 1u);
+    }
     const QDateTime start = QDateTime::fromSecsSinceEpoch(m_args.st, Qt::LocalTime);
     const QDateTime end = QDateTime::fromSecsSinceEpoch(m_args.et, Qt::LocalTime);
     m_date->setDate(start.date());

@@ -28,17 +28,18 @@ bool systemFolder(const QString& root)
 
 std::vector<DriveInfo> listDrives()
 {
-    std::vector<DriveInfo> drives;
+    // the user's own folder first: the first drive offered is the one chosen when the dialog opens
+    const QString home = QDir::homePath();
+    const QStorageInfo homeVolume(home);
+    std::vector<DriveInfo> drives{{home, homeVolume.bytesAvailable(), homeVolume.bytesTotal()}};
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
         const QByteArray fs = s.fileSystemType();
         if (!s.isValid() || !s.isReady() || s.isReadOnly() || fs == "iso9660" || fs == "udf" || fs == "squashfs")
             continue;
         const QString root = s.rootPath();
-        if (systemFolder(root) || !QFileInfo(root).isWritable()) continue;
+        if (root == home || systemFolder(root) || !QFileInfo(root).isWritable()) continue;
         drives.push_back({root, s.bytesAvailable(), s.bytesTotal()});
     }
-    const QStorageInfo home(QDir::homePath());
-    drives.push_back({QDir::homePath(), home.bytesAvailable(), home.bytesTotal()});
     return drives;
 }
 

@@ -14,8 +14,8 @@ struct DriveInfo {
     int64_t totalBytes = 0;
 };
 
-// The mounted file systems whose root the user may write (read-only, optical and system ones left out), then the
-// user's home folder.
+// The user's home folder, then the mounted file systems whose root the user may write (read-only, optical and system
+// ones left out).
 std::vector<DriveInfo> listDrives();
 // Replaces listDrives for the dialogs (tests); null restores it.
 using DriveLister = std::function<std::vector<DriveInfo>()>;

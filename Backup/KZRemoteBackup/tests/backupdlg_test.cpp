@@ -73,9 +73,11 @@ protected:
         }
     }
     QString label(int id) const { return qobject_cast<QLabel*>(dlg->control(id))->text(); }
-    void check(std::initializer_list<int> boxes)
+    // exactly these channel boxes checked
+    void check(const std::vector<int>& boxes)
     {
-        for (int b : boxes) dlg->channelBox(b)->setChecked(true);
+        for (int i = 0; i < CKZRemoteBackupDlg::kChannelBoxes; ++i)
+            dlg->channelBox(i)->setChecked(std::find(boxes.begin(), boxes.end(), i) != boxes.end());
     }
     void send(int type, int value)
     {
@@ -129,8 +131,11 @@ TEST_F(BackupDlg, TextsComeFromTheIniAboveTheProgram)
 TEST_F(BackupDlg, FourChannelsShowFourBoxesAndSelectAllChecksThose)
 {
     open();
-    for (int i = 0; i < CKZRemoteBackupDlg::kChannelBoxes; ++i)
+    // the first channel is checked from the start
+    for (int i = 0; i < CKZRemoteBackupDlg::kChannelBoxes; ++i) {
         EXPECT_EQ(dlg->channelBox(i)->isVisibleTo(dlg.get()), i < 4) << i;
+        EXPECT_EQ(dlg->channelBox(i)->isChecked(), i == 0) << i;
+    }
     auto* all = qobject_cast<QPushButton*>(dlg->control(CKZRemoteBackupDlg::IdSelectAll));
     all->click();
     for (int i = 0; i < CKZRemoteBackupDlg::kChannelBoxes; ++i) EXPECT_EQ(dlg->channelBox(i)->isChecked(), i < 4) << i;
@@ -169,6 +174,15 @@ TEST_P(SpaceTexts, Formats)
 }
 INSTANTIATE_TEST_SUITE_P(KZRemoteBackup, SpaceTexts, testing::ValuesIn(kSpaceCases),
                          [](const testing::TestParamInfo<SpaceCase>& i) { return std::string(i.param.name); });
+
+TEST_F(BackupDlg, TheUsersOwnFolderIsOfferedFirst)
+{
+    const std::vector<DriveInfo> drives = listDrives();
+    ASSERT_FALSE(drives.empty());
+    EXPECT_EQ(drives.front().root, QDir::homePath());
+    EXPECT_EQ(std::count_if(drives.begin(), drives.end(), [](const DriveInfo& d) { return d.root == QDir::homePath(); }),
+              1);
+}
 
 TEST_F(BackupDlg, ShowsTheDrivesSpaceAndSizes)
 {
@@ -222,7 +236,7 @@ const GuardCase kGuards[] = {
 TEST_P(SetupGuards, EstimationAndBackupDoNothing)
 {
     open();
-    for (int b : GetParam().boxes) dlg->channelBox(b)->setChecked(true);
+    check(GetParam().boxes);
     qobject_cast<QDateEdit*>(dlg->control(CKZRemoteBackupDlg::IdDate))->setDate(GetParam().date);
     qobject_cast<QTimeEdit*>(dlg->control(CKZRemoteBackupDlg::IdFrom))->setTime(GetParam().from);
     qobject_cast<QTimeEdit*>(dlg->control(CKZRemoteBackupDlg::IdTo))->setTime(GetParam().to);
