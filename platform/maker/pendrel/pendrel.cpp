@@ -48,6 +48,14 @@ std::string logPath()
     return folder + "/" + kPendrelLogFile;
 }
 
+// the folder and every missing folder above it, owner-only
+void makeFolders(const std::string& folder)
+{
+    for (size_t at = folder.find('/', 1); at != std::string::npos; at = folder.find('/', at + 1))
+        ::mkdir(folder.substr(0, at).c_str(), 0700);
+    ::mkdir(folder.c_str(), 0700);
+}
+
 // one line: no line breaks or other control characters from the text
 std::string clean(std::string text)
 {
@@ -69,8 +77,7 @@ void writeLine(const std::string& source, int level, const int* code, const std:
     if (s.fd < 0) {
         const std::string path = logPath();
         if (path.empty()) return;
-        const std::string folder = path.substr(0, path.rfind('/'));
-        ::mkdir(folder.c_str(), 0700);
+        makeFolders(path.substr(0, path.rfind('/')));
         s.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (s.fd < 0) return;
         ::fchmod(s.fd, 0600);

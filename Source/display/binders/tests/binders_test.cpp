@@ -119,6 +119,24 @@ TEST_F(Binders, LogCallsWriteOneOwnerOnlyLineEach)
               0);
 }
 
+TEST_F(Binders, TheLogFolderIsMadeWithTheFoldersAboveIt)
+{
+    ASSERT_TRUE(installFromPc(QStringLiteral("Pendrel.so")));
+    const QString data = homePath() + QStringLiteral("/new/user/data");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    {
+        CLogLibrary log;
+        ASSERT_TRUE(log.isBound());
+        Log(log, u"Oxwyn.AXCtrl", LOG_INFO, u"first line");
+    }
+    QFile f(data + QLatin1Char('/') + QLatin1String(kPendrelLogFile));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("[Oxwyn.AXCtrl] 0 (0) first line"));
+    EXPECT_EQ(QFileInfo(homePath() + QStringLiteral("/new")).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeGroup | QFileDevice::ExeOther),
+              0);
+}
+
 TEST_F(Binders, CodecTableBindsFiveEntriesOrLogsTheMissingLibraryOnce)
 {
     ASSERT_TRUE(installFromPc(QStringLiteral("Pendrel.so")));
