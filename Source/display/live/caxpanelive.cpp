@@ -611,6 +611,9 @@ LRESULT CAxPaneLive::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case kMsgShowError:
         showError(static_cast<int>(wParam));
+        if (lParam == kThenLogIn)
+            PostMessageW(parentHwnd(), UM_CHANGE_PANE, 7,
+                         reinterpret_cast<LPARAM>(liveDisplayApp().m_userId.c_str()));
         return 0;
     default:
         return 0;

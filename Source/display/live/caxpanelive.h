@@ -225,8 +225,10 @@ private:
     void clearTextsOfUnpaused();
     HWND parentHwnd() const;
 
-    // posted to the pane by the engine's threads: an error box with the text of string id wParam
+    // posted to the pane by the engine's threads: an error box with the text of string id wParam; lParam
+    // kThenLogIn asks the control for a new log-in once the box is closed
     static constexpr UINT kMsgShowError = WM_APP + 0x52;
+    static constexpr LPARAM kThenLogIn = 1;
 
     QPointer<LivePaneWidget> m_widget;
     HWND m_parentHwnd = nullptr; // set at creation, read by the engine's threads

@@ -219,9 +219,9 @@ void CAxPaneLive::response(int32_t code, const char16_t* requestName, const char
     const HWND self = hwnd();
     if (name == u"Login") {
         displayLog(2, QStringLiteral("Live Login Failed."));
-        PostMessageW(self, kMsgShowError, 12026, 0);
+        // the box first: the new log-in is asked for when it is closed
+        PostMessageW(self, kMsgShowError, 12026, kThenLogIn);
         PostMessageW(self, UM_PANE_ACTION, 3, 0);
-        PostMessageW(parentHwnd(), UM_CHANGE_PANE, 7, reinterpret_cast<LPARAM>(app.m_userId.c_str()));
     } else if (name == u"ServerList") {
         displayLog(2, QStringLiteral("Live ServerList Not Founded."));
         PostMessageW(self, UM_PANE_ACTION, 3, 0);

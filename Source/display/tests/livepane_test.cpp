@@ -16,7 +16,9 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include <thread>
 
@@ -372,11 +374,22 @@ const AnswerCase kAnswers[] = {
 INSTANTIATE_TEST_SUITE_P(Live, Answers, testing::ValuesIn(kAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LivePane, LoginRefusedAsksTheControlForTheLoginDialog)
+TEST_F(LivePane, LoginRefusedAsksTheControlForTheLoginDialogOnceTheBoxIsClosed)
 {
     connectWith(4);
-    fake().response(-1, u"Login", u"Fail", u"", 0, fake().context);
-    pump();
+    // the box runs its own loop while it is shown, and posts to itself, as a modal box does
+    bool askedDuringTheBox = true;
+    pane().m_dialogs.error = [&](const QString&, const QString&) {
+        QEventLoop box;
+        QMetaObject::invokeMethod(&box, [] {}, Qt::QueuedConnection);
+        QTimer::singleShot(50, &box, &QEventLoop::quit);
+        box.exec();
+        askedDuringTheBox = !m_parent.messages(UM_CHANGE_PANE).empty();
+    };
+    // from the engine's thread, as the answer comes
+    std::thread([] { fake().response(-1, u"Login", u"Fail", u"", 0, fake().context); }).join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_parent.messages(UM_CHANGE_PANE).empty(); }, 5000));
+    EXPECT_FALSE(askedDuringTheBox);
     const auto sent = m_parent.messages(UM_CHANGE_PANE);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].wParam, 7u);
