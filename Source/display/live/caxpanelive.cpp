@@ -345,8 +345,7 @@ void CAxPaneLive::layout(int d, int s, bool force)
     const int last = livelayout::lastChannel(d, s);
     if (m_selectedDisplay < s || m_selectedDisplay > last) {
         const int old = m_selectedDisplay;
-        m_selectedDisplay = s;
-        if (CDisplaySkelvra* disp = display(s)) disp->Select(true);
+        selectDisplay(s);
         followSelection(s);
         if (old != s) audioFollows(s);
     }
@@ -374,6 +373,15 @@ void CAxPaneLive::selectChannelButton(int c)
         m_channelButtons[i]->m_selected = i == c && c < m_maxDivision;
         m_channelButtons[i]->UpdateState();
     }
+}
+
+void CAxPaneLive::selectDisplay(int index)
+{
+    // one display framed: the one the commands act on
+    if (index != m_selectedDisplay)
+        if (CDisplaySkelvra* old = display(m_selectedDisplay)) old->Select(false);
+    m_selectedDisplay = index;
+    if (CDisplaySkelvra* d = display(index)) d->Select(true);
 }
 
 void CAxPaneLive::followSelection(int c)
@@ -557,7 +565,7 @@ void CAxPaneLive::onDisplayEvent(const char16_t* name, DisplayEventArgs* args)
         m_lastMouseMessage = args->params.empty() ? 0 : args->params[0].lVal;
         if (m_lastMouseMessage == static_cast<int>(WM_LBUTTONDOWN)) {
             const int old = m_selectedDisplay;
-            m_selectedDisplay = index;
+            selectDisplay(index);
             followSelection(index);
             if (old != index) audioFollows(index);
         }

@@ -181,6 +181,8 @@ private:
     // layout
     void placeDisplays(int d, int s, bool fullScreen20);
     void selectChannelButton(int c);
+    // selectedDisplay = index, its display the only one framed
+    void selectDisplay(int index);
     void followSelection(int c);
     void audioFollows(int c);
     void singleView(int c);

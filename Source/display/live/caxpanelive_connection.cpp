@@ -156,6 +156,7 @@ void CAxPaneLive::displayReady()
     for (int i = 0; i < 20; ++i)
         if (CButtonCtrl* b = button(liveid::kDivision1 + i)) b->setVisible(i <= m_maxDivision && !m_fullScreen);
     layout(4, 0, true);
+    selectDisplay(m_selectedDisplay);
     selectChannelButton(m_currentChannel);
     followSelection(m_currentChannel);
     if (m_serverType == 1) sendCommand(kLiveEventLatest, true, m_channelMask);

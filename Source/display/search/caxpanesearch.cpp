@@ -590,6 +590,15 @@ void CAxPaneSearch::paint(QPainter& p)
     }
 }
 
+void CAxPaneSearch::selectDisplay(int index)
+{
+    // one display framed: the one selected last
+    if (index != m_selectedDisplay)
+        if (IDisplay* old = displayForChannel(m_selectedDisplay)) old->Select(false);
+    m_selectedDisplay = static_cast<uint16_t>(index);
+    if (IDisplay* d = displayForChannel(index)) d->Select(true);
+}
+
 void CAxPaneSearch::onDisplayEvent(const char16_t* name, DisplayEventArgs* args)
 {
     if (!name || !args || args->senderKind != kKindDisplay) return;
@@ -603,7 +612,7 @@ void CAxPaneSearch::onDisplayEvent(const char16_t* name, DisplayEventArgs* args)
     if (n == u"SelectDisplay") {
         m_lastMouseMessage = args->params.empty() ? 0 : static_cast<UINT>(args->params[0].lVal);
         if (m_lastMouseMessage != WM_LBUTTONDOWN) return;
-        m_selectedDisplay = static_cast<uint16_t>(index);
+        selectDisplay(index);
         if (m_thumbnailMode)
             PostMessageW(hwnd(), UM_SEARCH_THUMBNAIL, 3, lp);
         else if (m_commands)

@@ -169,6 +169,8 @@ public:
     uint32_t shownMask() const { return m_shownMask.load(); }
     // the window is being destroyed (the pane widget's destructor)
     void onDestroy();
+    // selectedDisplay = index, its display the only one framed
+    void selectDisplay(int index);
     // the display-event listener (the pane's event sink)
     void onDisplayEvent(const char16_t* name, DisplayEventArgs* args);
     void paint(QPainter& p);

@@ -156,10 +156,7 @@ void CPaneCommands::ChangeDivision(int division, int start, bool keep)
 
     if (!m_pane.m_thumbnailMode) {
         m_pane.m_firstChannel = static_cast<uint16_t>(first);
-        if (m_pane.m_selectedDisplay < first || m_pane.m_selectedDisplay > last) {
-            m_pane.m_selectedDisplay = static_cast<uint16_t>(first);
-            if (IDisplay* d = m_pane.displayForChannel(first)) d->Select(true);
-        }
+        if (m_pane.m_selectedDisplay < first || m_pane.m_selectedDisplay > last) m_pane.selectDisplay(first);
         if (division != m_pane.m_division) {
             m_pane.m_previousDivision = m_pane.m_division;
             m_pane.m_division = division;

@@ -332,6 +332,26 @@ TEST_F(LivePane, AudioFollowsTheSelectedCell)
     EXPECT_EQ(commandsOf(kLiveAudio), (std::vector<Cmd>{{kLiveAudio, 0x4, false}, {kLiveAudio, 0x8, true}}));
 }
 
+TEST_F(LivePane, OnlyTheSelectedCellIsFramed)
+{
+    connectWith(20);
+    const auto framed = [] {
+        std::vector<int> out;
+        for (int i = 0; i < pane().displayCount(); ++i)
+            if (SkelvraSim_Selected(pane().display(i)->GetHwnd())) out.push_back(i);
+        return out;
+    };
+    EXPECT_EQ(framed(), std::vector<int>{0});
+    for (int cell : {2, 3, 1}) {
+        QTest::mouseClick(wnd::widgetOf(pane().display(cell)->GetHwnd()), Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_EQ(framed(), std::vector<int>{cell});
+    }
+    // a page without the selected channel selects its first one
+    pane().onSwitchTimer();
+    EXPECT_EQ(pane().m_selectedDisplay, 4);
+    EXPECT_EQ(framed(), std::vector<int>{4});
+}
+
 struct AnswerCase {
     const char* name;
     int32_t code;

@@ -2,9 +2,12 @@
 #include "display/search/csearchdisplayapp.h"
 #include "display/search/searchexports.h"
 #include "searchfixture.h"
+#include "skelvra/skelvrasim.h"
+#include "skelvra/widgetwindow.h"
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QTest>
 
 // ---- library start-up and Create ----
 
@@ -192,6 +195,20 @@ TEST_F(PaneWindowTest, DisplayEventsRouteByKindAndMiddleClickChangesNothing)
     pane->m_thumbnailMode = true;
     fire(0, u"DoubleClick", 0);
     EXPECT_EQ(commands->count(UM_SEARCH_THUMBNAIL, 1), 1);
+}
+
+TEST_F(PaneWindowTest, OnlyTheDisplayClickedLastIsFramed)
+{
+    open(4);
+    pane->m_division = 4;
+    pane->LayoutDisplays(0xF);
+    for (int cell : {2, 0, 3}) {
+        QTest::mouseClick(wnd::widgetOf(pane->displayForChannel(cell)->GetHwnd()), Qt::LeftButton, {}, QPoint(4, 4));
+        pump();
+        EXPECT_EQ(pane->m_selectedDisplay, cell);
+        for (int i = 0; i < pane->displayCount(); ++i)
+            EXPECT_EQ(SkelvraSim_Selected(pane->displayForChannel(i)->GetHwnd()) != 0, i == cell) << cell << " " << i;
+    }
 }
 
 TEST_F(PaneWindowTest, ReadyMessageNeedsBothFlagsThenQueuesReadyAndStartsOneWorkThread)
