@@ -318,7 +318,8 @@ void CAxPaneLive::placeDisplays(int d, int s, bool fullScreen20)
         const QRect r = livelayout::cellRect(d, c - s, area, fullScreen20);
         m_displays[index]->MoveTo(r.x(), r.y(), r.width(), r.height());
         if (!m_displays[index]->IsVisible()) m_displays[index]->Show();
-        if (c < 32) m_visibleMask |= 1u << c;
+        // the channel the cell shows: a page past the last channel starts again with the first ones
+        if (index < 32) m_visibleMask |= 1u << index;
     }
     for (int c = 0; c < 20; ++c) m_channels[c].shown = (m_visibleMask >> c) & 1u;
 }
@@ -342,8 +343,7 @@ void CAxPaneLive::layout(int d, int s, bool force)
     placeDisplays(d, s, false);
     m_firstChannel = s;
 
-    const int last = livelayout::lastChannel(d, s);
-    if (m_selectedDisplay < s || m_selectedDisplay > last) {
+    if (m_selectedDisplay < 0 || m_selectedDisplay >= 32 || !(m_visibleMask >> m_selectedDisplay & 1u)) {
         const int old = m_selectedDisplay;
         selectDisplay(s);
         followSelection(s);

@@ -321,6 +321,29 @@ TEST_F(LivePane, StreamsFollowThePageAndLeavePausedChannelsOut)
     EXPECT_EQ(commandsOf(kLiveVideo), (std::vector<Cmd>{{kLiveVideo, 0xE, true}}));
 }
 
+TEST_F(LivePane, APagePastTheLastChannelShowsTheFirstOnesLive)
+{
+    connectWith(16);
+    pane().command(liveid::kDivision1 + 8);
+    fake().takeCommands();
+    pane().onSwitchTimer(); // channels 10 to 16, then 1 and 2 again
+    ASSERT_EQ(pane().m_firstChannel, 9);
+    EXPECT_EQ(pane().m_visibleMask, 0xFE03u);
+    EXPECT_EQ(commandsOf(kLiveVideo), (std::vector<Cmd>{{kLiveVideo, 0x1FC, false}, {kLiveVideo, 0xFE03, true}}));
+    EXPECT_TRUE(pane().channel(0).shown);
+    EXPECT_TRUE(pane().channel(1).shown);
+    EXPECT_FALSE(pane().channel(2).shown);
+    const int drawn = SkelvraSim_DrawCount(pane().display(1)->GetHwnd());
+    picture(1, 352, 240);
+    EXPECT_EQ(SkelvraSim_DrawCount(pane().display(1)->GetHwnd()), drawn + 1);
+    // the selected channel is on the page: it stays selected
+    EXPECT_EQ(pane().m_selectedDisplay, 0);
+    // the next page (its start of 18 becomes 11) wraps to channels 1 to 4
+    pane().onSwitchTimer();
+    EXPECT_EQ(pane().m_firstChannel, 11);
+    EXPECT_EQ(commandsOf(kLiveVideo), (std::vector<Cmd>{{kLiveVideo, 0x600, false}, {kLiveVideo, 0xF80F, true}}));
+}
+
 TEST_F(LivePane, AudioFollowsTheSelectedCell)
 {
     connectWith(20);
