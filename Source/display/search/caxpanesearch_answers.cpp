@@ -231,6 +231,8 @@ void CAxPaneSearch::handleTimes(bool record, const std::u16string& xml)
         Lock lock(m_timeLock);
         m_clockBase = atTime(day, 0, 0, 0);
     }
+    // a new day's spans are shown from its first recording, whichever way the last play went
+    m_playDirection = 1;
     loadSpans(kind, !(mode == kModeAll && !record));
     if (mode != kModeAll) {
         enableWindow(true);

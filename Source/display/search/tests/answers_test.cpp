@@ -98,6 +98,26 @@ TEST_F(AnswersTest, EventTimeInTheAllModeKeepsTheRecordTimeSpansAndMerges)
     EXPECT_TRUE(sameTime(q[0].startTime, st(2024, 3, 5, 10)));
 }
 
+TEST_F(AnswersTest, ADayPickedAfterReversePlayIsShownFromItsFirstSpan)
+{
+    pane->m_serverType = 2;
+    pane->m_lastEventKindIndex = 1;
+    pane->setSearchMode(255);
+    // the last play went backward
+    pane->m_playDirection = 0;
+    pane->m_playAction = 2;
+    answer(0, u"RecordTime",
+           daysAnswer("RecordTime", {{0, {st(2024, 3, 5, 10), st(2024, 3, 5, 10, 10)}},
+                                     {1, {st(2024, 3, 5, 9, 30), st(2024, 3, 5, 9, 40)}}}));
+    answer(0, u"EventTime", daysAnswer("EventTime", {}));
+    EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+    EXPECT_TRUE(sameTime(pane->playTime(), st(2024, 3, 5, 9, 30)));
+    const auto q = queuedRequests();
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].type, VQ_Goto);
+    EXPECT_TRUE(sameTime(q[0].startTime, st(2024, 3, 5, 9, 30)));
+}
+
 TEST_F(AnswersTest, ControlAnswerWithOnlyCannotFoundGivesAnEmptyMask)
 {
     answer(0, u"Control", controlAnswer({{5, "CannotFound"}}));
