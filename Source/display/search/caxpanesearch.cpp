@@ -4,6 +4,7 @@
 #include "display/cdisplayskelvra.h"
 #include "display/displaylog.h"
 #include "display/displayres.h"
+#include "skelvra/fontfaces.h"
 #include "win/clock.h"
 #include "win/wtext.h"
 
@@ -517,6 +518,14 @@ QRect CAxPaneSearch::speedRect() const
                  QFontMetrics(m_timeDisplay.m_playTimeFont).size(0, QStringLiteral("00000")));
 }
 
+QFont CAxPaneSearch::speedLetterFont() const
+{
+    // the seven-segment face draws letters as segments ("x" like "H")
+    QFont f = m_timeDisplay.m_playTimeFont;
+    f.setFamily(pcfont::installedFace(QString()));
+    return f;
+}
+
 void CAxPaneSearch::invalidateSpeed()
 {
     wnd::invalidate(m_widget);
@@ -566,11 +575,21 @@ void CAxPaneSearch::paint(QPainter& p)
     if (modeIndex >= 0 && !m_modeBitmaps[modeIndex].isNull())
         p.drawImage(modeRect().topLeft(), m_modeBitmaps[modeIndex]);
 
+    // "%.1fx": the number in the clock's face, the letter in one that draws it as a letter
     const QRect box = speedRect();
     p.fillRect(box, fromColorRef(m_speedBack));
-    p.setFont(m_timeDisplay.m_playTimeFont);
     p.setPen(fromColorRef(m_speedText));
-    p.drawText(box, Qt::AlignCenter, QString::asprintf("%.1fx", m_speed));
+    const QString number = QString::asprintf("%.1f", m_speed), letter = QStringLiteral("x");
+    const QFont& numberFont = m_timeDisplay.m_playTimeFont;
+    const QFont letterFont = speedLetterFont();
+    const int numberWidth = QFontMetrics(numberFont).horizontalAdvance(number);
+    const int width = numberWidth + QFontMetrics(letterFont).horizontalAdvance(letter);
+    const QRect numberBox(box.center().x() - width / 2, box.top(), numberWidth, box.height());
+    p.setFont(numberFont);
+    p.drawText(numberBox, Qt::AlignRight | Qt::AlignVCenter, number);
+    p.setFont(letterFont);
+    p.drawText(QRect(numberBox.right() + 1, box.top(), width - numberWidth, box.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, letter);
 
     SYSTEMTIME now{};
     GetLocalTime(&now);

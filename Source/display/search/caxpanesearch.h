@@ -158,6 +158,9 @@ public:
     // where the pane draws the mode indicator (room for its largest bitmap) and the speed box
     QRect modeRect() const;
     QRect speedRect() const;
+    // the font of the letter of the speed box's "%.1fx" (its number is in the clock's face)
+    QFont speedLetterFont() const;
+    const CTimeDisplay& timeDisplay() const { return m_timeDisplay; }
     void invalidateSpeed();
     void invalidateMode();
     void invalidateChannelButtons(int oldChannel, int newChannel);

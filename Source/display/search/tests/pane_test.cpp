@@ -6,6 +6,8 @@
 #include "skelvra/widgetwindow.h"
 
 #include <QDir>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -195,6 +197,27 @@ TEST_F(PaneWindowTest, DisplayEventsRouteByKindAndMiddleClickChangesNothing)
     pane->m_thumbnailMode = true;
     fire(0, u"DoubleClick", 0);
     EXPECT_EQ(commands->count(UM_SEARCH_THUMBNAIL, 1), 1);
+}
+
+TEST_F(PaneWindowTest, TheSpeedBoxDrawsItsLetterAsALetter)
+{
+    open(4);
+    const auto glyph = [&](const QFont& font, QChar c) {
+        QImage image(QFontMetrics(font).size(0, QStringLiteral("00000")), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(image.rect(), Qt::AlignCenter, QString(c));
+        return image;
+    };
+    // the clock's seven-segment face draws "x" as the segments of an "H"
+    const QFont clock = pane->timeDisplay().m_playTimeFont;
+    ASSERT_EQ(glyph(clock, QLatin1Char('x')), glyph(clock, QLatin1Char('X')));
+    const QFont speed = pane->speedLetterFont();
+    EXPECT_EQ(speed.pixelSize(), clock.pixelSize());
+    EXPECT_NE(glyph(speed, QLatin1Char('x')), glyph(clock, QLatin1Char('x')));
+    EXPECT_NE(glyph(speed, QLatin1Char('x')), glyph(speed, QLatin1Char('H')));
 }
 
 TEST_F(PaneWindowTest, OnlyTheDisplayClickedLastIsFramed)
