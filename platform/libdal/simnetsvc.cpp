@@ -58,6 +58,7 @@ enum Kind { KindLive = 1, KindSearch = 2, KindSetup = 3, KindBackup = 4 };
 const int kLiveHz = 30;                // live sending ticks a second
 const int kPlayHz = 10;                // playback pictures a second and channel at speed 1
 const int kLoopFrames = 8;             // pictures of a camera's live loop
+const int64_t kPictureMs = 1000;       // a recorded minute holds a picture every second
 const size_t kMaxBacklog = 4u << 20;   // bytes queued to a connection before its live pictures are skipped
 const size_t kBackupStep = 16;         // camera-minutes of a backup stream sent between other work
 const size_t kMaxFileBytes = 4u << 20; // largest file a PC may fetch or upload
@@ -137,6 +138,12 @@ wire::WallTime wallOfSeconds(int64_t secs)
     };
     localtime_r(&t, &tmv);
     return {tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, tmv.tm_hour, tmv.tm_min, tmv.tm_sec, 0};
+}
+
+// The time of the recorded picture shown at `ms`.
+int64_t pictureTime(int64_t ms)
+{
+    return ms - ((ms % kPictureMs) + kPictureMs) % kPictureMs;
 }
 
 // The device clock as the recorder's local wall-clock time in ms.
@@ -1077,10 +1084,14 @@ private:
                     play.playing = true;
                 } else {
                     play.playing = false;
+                    // at least to the next recorded picture, however short the step asked for
                     const int64_t ms = std::clamp<int64_t>(n.attribute("msec").as_llong(1000), 1, 3600000);
+                    const int64_t shown = pictureTime(play.pos);
+                    const int64_t target = play.forward ? std::max(play.pos + ms, shown + kPictureMs)
+                                                        : std::min(play.pos - ms, shown - kPictureMs);
                     int64_t at = 0;
-                    if (recordedAt(cam, play, play.pos + (play.forward ? ms : -ms), play.forward, at)) {
-                        play.pos = at;
+                    if (recordedAt(cam, play, pictureTime(target), play.forward, at)) {
+                        play.pos = pictureTime(at);
                         sendPlayFrame(c, cam, play);
                     } else {
                         result = "CannotFound";

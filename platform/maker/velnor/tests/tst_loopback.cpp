@@ -679,6 +679,41 @@ TEST_F(Loopback, PlaysASeededMinuteWithTimesInsideIt)
     EXPECT_EQ(rec.answer("Control").result, "UnknownProtocol");
 }
 
+TEST_F(Loopback, AFrameStepShowsTheNextRecordedPicture)
+{
+    const int day = dalsim::storeDayId(2026, 12, 10);
+    ASSERT_GT(day, 0);
+    ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 15, 1u << 2, false));
+    Record& rec = record();
+    auto* e = playback(rec, "searcher", "findpw");
+    ASSERT_TRUE(e && loggedIn(rec));
+    // each control's answer, and the time of the picture it sent (-1: none)
+    const auto control = [&](const std::u16string& session) {
+        rec.locked([&] { return rec.replies.clear(), rec.frames.clear(), 0; });
+        e->Request(0, u"Control", (u"<Product id='0'><Session id='2' key='2' " + session + u"/></Product>").c_str(), 0);
+        pugi::xml_document doc;
+        doc.load_string(rec.answer("Control").xml.c_str());
+        const std::string type = doc.select_node("Control/Product/Session").node().attribute("type").as_string();
+        const int64_t shown = rec.locked([&] { return rec.frames.empty() ? int64_t(-1) : rec.frames.back().wallMs; });
+        return std::make_pair(type, shown);
+    };
+    const auto at = [](int minute, int second, int ms = 0) {
+        return wire::wallMs({2026, 12, 10, 10, minute, second, ms});
+    };
+    EXPECT_EQ(control(u"type='goto' time='2026-12-10 10:15:00.400'"), std::make_pair(std::string("goto"), at(15, 0, 400)));
+    // a step of 10 ms goes on to the next second's picture, and back
+    EXPECT_EQ(control(u"type='step' direction='forward' msec='10'"), std::make_pair(std::string("step"), at(15, 1)));
+    EXPECT_EQ(control(u"type='step' direction='forward' msec='10'"), std::make_pair(std::string("step"), at(15, 2)));
+    EXPECT_EQ(control(u"type='step' direction='backward' msec='10'"), std::make_pair(std::string("step"), at(15, 1)));
+    // a longer step goes as far as it asks
+    EXPECT_EQ(control(u"type='step' direction='forward' msec='30000'"), std::make_pair(std::string("step"), at(15, 31)));
+    // before and after the recorded minute there is nothing
+    EXPECT_EQ(control(u"type='goto' time='2026-12-10 10:15:00.000'"), std::make_pair(std::string("goto"), at(15, 0)));
+    EXPECT_EQ(control(u"type='step' direction='backward' msec='10'"), std::make_pair(std::string("CannotFound"), int64_t(-1)));
+    EXPECT_EQ(control(u"type='goto' time='2026-12-10 10:15:59.000'"), std::make_pair(std::string("goto"), at(15, 59)));
+    EXPECT_EQ(control(u"type='step' direction='forward' msec='10'"), std::make_pair(std::string("CannotFound"), int64_t(-1)));
+}
+
 TEST_F(Loopback, RemoteSetupPacketReachesTheBridgeAndItsReplyComesBack)
 {
     std::string result;
