@@ -15,7 +15,7 @@
 namespace
 {
 
-// Cameras 1 and 3 from 10:00 to 11:00 of 2026-12-10, eight minutes announced.
+// Cameras 1 and 3 from 10:00 to 11:00 of 2026-12-10, eight pictures announced.
 const uint32_t kCameras = 0x5;
 const int64_t kFrom = wire::wallMs({2026, 12, 10, 10, 0, 0, 0});
 const int64_t kTo = kFrom + 3600000;

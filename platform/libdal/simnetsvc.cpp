@@ -60,7 +60,7 @@ const int kPlayHz = 10;                // playback pictures a second and channel
 const int kLoopFrames = 8;             // pictures of a camera's live loop
 const int64_t kPictureMs = 1000;       // a recorded minute holds a picture every second
 const size_t kMaxBacklog = 4u << 20;   // bytes queued to a connection before its live pictures are skipped
-const size_t kBackupStep = 16;         // camera-minutes of a backup stream sent between other work
+const size_t kBackupStep = 256;        // pictures of a backup stream sent between other work
 const size_t kMaxFileBytes = 4u << 20; // largest file a PC may fetch or upload
 const size_t kLogLimit = 200;
 const size_t kLogLine = 200;           // bytes of a log line
@@ -85,11 +85,19 @@ struct Play {
     dal::Jpeg picture;
 };
 
+// The recorded pictures of one camera from one time to another, both in (wall-clock ms on picture times).
+struct PictureRun {
+    int cam = 0;
+    int64_t from = 0, to = 0;
+    int64_t count() const { return (to - from) / kPictureMs + 1; }
+};
+
 struct BackupJob {
     uint32_t seq = 0;
-    std::vector<std::pair<int, int64_t>> items; // camera, wall-clock ms of the minute
-    size_t next = 0;
-    uint64_t bytes = 0;
+    std::vector<PictureRun> runs;
+    size_t run = 0;   // the run sent now
+    int64_t next = 0; // its next picture time
+    uint64_t pictures = 0, bytes = 0;
 };
 
 struct Session {
@@ -1191,6 +1199,7 @@ private:
         const int64_t lo = wire::wallMs(from), hi = wire::wallMs(to);
         const int64_t firstDay = wire::daysFromCivil(from.year, from.month, from.day);
         const int64_t lastDay = std::min(firstDay + 31, wire::daysFromCivil(to.year, to.month, to.day));
+        // every recorded picture from `from` to `to`, both in; a run of recorded minutes is one run of pictures
         for (int cam = 0; cam < DAL_MAX_CAMERAS; ++cam) {
             if (!(cams & (1u << cam))) continue;
             for (int64_t dn = firstDay; dn <= lastDay; ++dn) {
@@ -1198,45 +1207,67 @@ private:
                 wire::civilFromDays(dn, y, m, d);
                 const Minutes mins = minutes(y, m, d, cam);
                 const int64_t base = dayStartMs(y, m, d);
-                for (int i = 0; i < 1440; ++i) {
-                    const int64_t at = base + i * int64_t(60000);
-                    if (mins.test(size_t(i)) && at + 59999 >= lo && at <= hi) job->items.emplace_back(cam, at);
+                for (int i = 0; i < 1440;) {
+                    if (!mins.test(size_t(i))) {
+                        ++i;
+                        continue;
+                    }
+                    int j = i;
+                    while (j < 1440 && mins.test(size_t(j))) ++j;
+                    const int64_t a = std::max(base + i * int64_t(60000), pictureTime(lo + kPictureMs - 1));
+                    const int64_t b = std::min(base + j * int64_t(60000) - kPictureMs, pictureTime(hi));
+                    if (a <= b) job->runs.push_back({cam, a, b});
+                    i = j;
                 }
             }
+        }
+        uint64_t pictures = 0, bytes = 0;
+        for (const PictureRun& run : job->runs) {
+            pictures += uint64_t(run.count());
+            for (int64_t t = run.from; t <= run.to; t += kPictureMs) bytes += backupPicture(run.cam, t)->size();
         }
         if (r.name == "BackupEstimate") {
             pugi::xml_document doc;
             auto e = doc.append_child("BackupEstimate");
-            e.append_attribute("minutes") = unsigned(job->items.size());
-            e.append_attribute("bytes") = (long long)dalsim::backupSize(int64_t(job->items.size()));
+            e.append_attribute("pictures") = (unsigned long long)pictures;
+            e.append_attribute("bytes") = (unsigned long long)bytes;
             return answer(c, r, wire::kSuccess, printXml(doc));
         }
         if (s.backup) return refuse(c, s, r); // one stream at a time
+        if (!job->runs.empty()) job->next = job->runs.front().from;
         s.backup = std::move(job);
         backupStep(c, s);
+    }
+
+    // The picture a backup holds of a camera at a picture time: the camera's own picture of that second.
+    const dal::Jpeg& backupPicture(int cam, int64_t at)
+    {
+        const auto& loop = loopOf(cam, 1, 2);
+        return loop[size_t(at / kPictureMs % kLoopFrames)];
     }
 
     // Sends the next part of the backup stream; the play tick calls it again until it is done.
     void backupStep(const wire::ConnectionPtr& c, Session& s)
     {
         BackupJob& job = *s.backup;
-        for (size_t n = 0; n < kBackupStep && job.next < job.items.size(); ++n, ++job.next) {
+        for (size_t n = 0; n < kBackupStep && job.run < job.runs.size(); ++n) {
             if (c->backlog() > kMaxBacklog) return;
-            const auto [cam, at] = job.items[job.next];
-            int w, h;
-            dal::netPictureSize(1, w, h);
-            const dal::Jpeg pic =
-                dal::netPicture(cam, w, h, dal::netJpegQuality(2), 0, wire::timeText(wire::wallFromMs(at)));
+            const PictureRun& run = job.runs[job.run];
+            const int64_t at = job.next;
+            const dal::Jpeg& pic = backupPicture(run.cam, at);
             wire::Writer chunk;
-            chunk.u32(0x31504B42).i32(cam).u64(wire::fileTimeFromWallMs(at)).blob(*pic);
+            chunk.u32(0x31504B42).i32(run.cam).u64(wire::fileTimeFromWallMs(at)).blob(*pic);
             wire::BackupData data{job.seq, chunk.take()};
-            job.bytes += data.chunk.size();
+            ++job.pictures;
+            job.bytes += pic->size();
             c->send(wire::Type::BackupData, wire::encode(data));
+            job.next += kPictureMs;
+            if (job.next > run.to && ++job.run < job.runs.size()) job.next = job.runs[job.run].from;
         }
-        if (job.next < job.items.size()) return;
+        if (job.run < job.runs.size()) return;
         pugi::xml_document doc;
         auto e = doc.append_child("BackupRange");
-        e.append_attribute("minutes") = unsigned(job.items.size());
+        e.append_attribute("pictures") = (unsigned long long)job.pictures;
         e.append_attribute("bytes") = (unsigned long long)job.bytes;
         wire::Answer a{job.seq, "BackupRange", wire::kSuccess, printXml(doc)};
         c->send(wire::Type::Answer, wire::encode(a));

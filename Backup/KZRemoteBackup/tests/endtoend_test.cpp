@@ -122,11 +122,13 @@ protected:
 
 } // namespace
 
-TEST_F(RemoteBackupEndToEnd, TwoChannelsOfASeededMinuteAreReadBackFrameByFrame)
+TEST_F(RemoteBackupEndToEnd, TwoChannelsOfASeededMinuteAreReadBackPictureByPicture)
 {
     const int day = dalsim::storeDayId(2026, 12, 10);
     ASSERT_GT(day, 0);
     ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 15, 0b1011u, false)); // camera 4 not chosen
+    // 10:15:20 to 10:16:00: the last 40 pictures of the recorded minute
+    args.st = QDateTime(QDate(2026, 12, 10), QTime(10, 15, 20)).toSecsSinceEpoch();
     openConnected();
     ASSERT_EQ(dlg->days().size(), 1u);
 
@@ -134,7 +136,6 @@ TEST_F(RemoteBackupEndToEnd, TwoChannelsOfASeededMinuteAreReadBackFrameByFrame)
     dlg->channelBox(1)->setChecked(true);
     dlg->estimation();
     ASSERT_TRUE(until([&] { return dlg->estimatedSize() > 0; }));
-    EXPECT_EQ(dlg->estimatedSize(), dalsim::backupSize(2));
 
     dlg->backup();
     ASSERT_TRUE(dlg->running());
@@ -142,26 +143,29 @@ TEST_F(RemoteBackupEndToEnd, TwoChannelsOfASeededMinuteAreReadBackFrameByFrame)
     EXPECT_EQ(told, QStringList{QStringLiteral("Backup Complete !!!")});
     EXPECT_FALSE(dlg->running());
 
-    const QString file = drive + QStringLiteral("/20261210101500.exe");
+    const QString file = drive + QStringLiteral("/20261210101520.exe");
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".part")));
+    // the estimate is the file's size
+    EXPECT_EQ(dlg->estimatedSize(), QFileInfo(file).size());
     uint32_t cameras = 0, count = 0;
     std::vector<Frame> frames;
     ASSERT_TRUE(readBackup(file, cameras, count, frames));
     EXPECT_EQ(cameras, 0b11u);
-    ASSERT_EQ(count, 2u);
-    ASSERT_EQ(frames.size(), 2u);
-    const uint64_t lo = wire::fileTimeFromWallMs(wire::wallMs({2026, 12, 10, 10, 15, 0, 0}));
-    const uint64_t hi = wire::fileTimeFromWallMs(wire::wallMs({2026, 12, 10, 10, 15, 59, 999}));
-    std::set<int> seen;
+    ASSERT_EQ(count, 80u);
+    ASSERT_EQ(frames.size(), 80u);
+    // every second's picture of each camera, once, and nothing outside the range
+    std::set<std::pair<int, uint64_t>> seen;
     for (const Frame& f : frames) {
-        seen.insert(f.camera);
-        EXPECT_GE(f.time, lo);
-        EXPECT_LE(f.time, hi);
+        seen.emplace(f.camera, f.time);
         ASSERT_GT(f.picture.size(), 4);
         EXPECT_EQ(uint8_t(f.picture[0]), 0xFF); // a JPEG picture
         EXPECT_EQ(uint8_t(f.picture[1]), 0xD8);
     }
-    EXPECT_EQ(seen, (std::set<int>{0, 1}));
+    std::set<std::pair<int, uint64_t>> expected;
+    for (int cam : {0, 1})
+        for (int s = 20; s < 60; ++s)
+            expected.emplace(cam, wire::fileTimeFromWallMs(wire::wallMs({2026, 12, 10, 10, 15, s, 0})));
+    EXPECT_EQ(seen, expected);
 
     // the same again does not overwrite the file
     dlg->backup();
@@ -169,7 +173,7 @@ TEST_F(RemoteBackupEndToEnd, TwoChannelsOfASeededMinuteAreReadBackFrameByFrame)
               QStringLiteral("Backup Error !!!"));
     frames.clear();
     EXPECT_TRUE(readBackup(file, cameras, count, frames));
-    EXPECT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames.size(), 80u);
 }
 
 TEST_F(RemoteBackupEndToEnd, CancelAnsweredOkToTheDeleteQuestionLeavesNoFile)

@@ -498,7 +498,9 @@ private:
                 notify(VESSK_NOTIFY_ESTI_STARTED, VESSK_E_REFUSED);
                 return;
             }
-            m_estimated = double(e.attribute("bytes").as_llong());
+            // the size of the file a backup of the range writes
+            m_estimated =
+                double(vessk::fileSize(e.attribute("pictures").as_ullong(), e.attribute("bytes").as_ullong()));
             const int mb = int(std::min<double>(m_estimated / 1048576.0, std::numeric_limits<int>::max()));
             l.unlock();
             notify(VESSK_NOTIFY_ESTI_STARTED, 1);
@@ -507,22 +509,22 @@ private:
             return;
         }
         case Job::Sizing: {
-            const long long minutes = e ? e.attribute("minutes").as_llong() : -1;
-            if (!ok || minutes <= 0 || minutes > std::numeric_limits<int>::max() - 2) {
+            const long long pictures = e ? e.attribute("pictures").as_llong(-1) : -1;
+            if (!ok || pictures <= 0 || pictures > std::numeric_limits<int>::max() - 2) {
                 m_job = Job::None;
                 closeFile(false);
-                const int code = ok && minutes == 0 ? failLocked(VESSK_E_EMPTY, "Nothing is recorded in that range.")
-                                                    : failLocked(VESSK_E_REFUSED, "The recorder refused the backup.");
+                const int code = ok && pictures == 0 ? failLocked(VESSK_E_EMPTY, "Nothing is recorded in that range.")
+                                                     : failLocked(VESSK_E_REFUSED, "The recorder refused the backup.");
                 l.unlock();
                 notify(VESSK_NOTIFY_JOB_FINISHED, code);
                 return;
             }
-            m_steps = int(minutes);
-            m_stream.emplace(m_cams, m_from, m_to, uint32_t(minutes));
+            m_steps = int(pictures);
+            m_stream.emplace(m_cams, m_from, m_to, uint32_t(pictures));
             m_job = Job::Streaming;
             m_jobSeq = sendRangeLocked("BackupRange");
             l.unlock();
-            notify(VESSK_NOTIFY_JOB_STARTED, int(minutes));
+            notify(VESSK_NOTIFY_JOB_STARTED, int(pictures));
             return;
         }
         case Job::Streaming: {
@@ -555,7 +557,7 @@ private:
     {
         std::unique_lock<std::mutex> l(m_lock);
         if (m_job != Job::Streaming || d.seq != m_jobSeq || m_fd < 0 || !m_stream) return;
-        // what the stream carries is held to the cameras, the range and the minutes the job announced
+        // what the stream carries is held to the cameras, the range and the pictures the job announced
         wire::BackupChunk chunk;
         std::string why;
         const bool taken = m_stream->take(d.chunk, chunk, &why);

@@ -52,13 +52,12 @@ bool BackupStream::take(const std::vector<uint8_t>& body, BackupChunk& out, std:
         return false;
     };
     if (m_refused) return refuse("the stream was refused before");
-    if (m_taken >= m_announced) return refuse("more minutes than announced");
+    if (m_taken >= m_announced) return refuse("more pictures than announced");
     if (!decode(body, out)) return refuse("an unreadable chunk");
     if (out.camera < 0 || out.camera >= 32 || !(m_cameras & (1u << out.camera))) return refuse("a camera not asked for");
-    // the minute of the chunk reaches into the range (its start is at most 59.999 s before it)
-    if (out.time > uint64_t(std::numeric_limits<int64_t>::max())) return refuse("a minute outside the range");
+    if (out.time > uint64_t(std::numeric_limits<int64_t>::max())) return refuse("a picture outside the range");
     const int64_t at = wallMsFromFileTime(out.time);
-    if (at > m_to || at + 59999 < m_from) return refuse("a minute outside the range");
+    if (at < m_from || at > m_to) return refuse("a picture outside the range");
     ++m_taken;
     return true;
 }

@@ -789,14 +789,18 @@ TEST_F(Loopback, BackupListsRecordedDaysAndStreamsARange)
     ASSERT_TRUE(receiveAs(*c, wire::Type::Answer, days));
     EXPECT_EQ(days.xml, "<BackupDays><Day year=\"2026\" month=\"12\" day=\"10\"/></BackupDays>");
 
-    // camera 2 from 10:15:30 to 10:16:10: both of its minutes; camera 3 is not asked for
+    // camera 2 from 10:15:30 to 10:16:10: every second's picture of both of its minutes in the range, both ends
+    // in; camera 3 is not asked for
     const std::string range = "<Backup cameras='4' from='2026-12-10 10:15:30' to='2026-12-10 10:16:10'/>";
     ASSERT_TRUE(ask(2, "BackupEstimate", range));
     wire::Answer estimate;
     ASSERT_TRUE(receiveAs(*c, wire::Type::Answer, estimate));
-    EXPECT_NE(estimate.xml.find("minutes=\"2\""), std::string::npos) << estimate.xml;
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(estimate.xml.c_str()));
+    EXPECT_EQ(doc.child("BackupEstimate").attribute("pictures").as_int(), 41) << estimate.xml;
     ASSERT_TRUE(ask(3, "BackupRange", range));
     std::vector<int64_t> stamps;
+    uint64_t bytes = 0;
     wire::Type t;
     std::vector<uint8_t> body;
     while (c->receive(t, body, nullptr) && t == wire::Type::BackupData) {
@@ -810,14 +814,22 @@ TEST_F(Loopback, BackupListsRecordedDaysAndStreamsARange)
         const auto jpeg = r.blob();
         EXPECT_TRUE(r.done());
         EXPECT_TRUE(jpeg.size() > 2 && jpeg[0] == 0xFF && jpeg[1] == 0xD8);
+        bytes += jpeg.size();
     }
     ASSERT_EQ(t, wire::Type::Answer);
     wire::Answer end;
     ASSERT_TRUE(wire::decode(body, end));
     EXPECT_EQ(end.name, "BackupRange");
     EXPECT_EQ(end.result, "Success");
-    const int64_t m15 = wire::wallMs({2026, 12, 10, 10, 15, 0, 0});
-    EXPECT_EQ(stamps, (std::vector<int64_t>{m15, m15 + 60000}));
+    std::vector<int64_t> seconds;
+    for (int64_t t = wire::wallMs({2026, 12, 10, 10, 15, 30, 0}); t <= wire::wallMs({2026, 12, 10, 10, 16, 10, 0});
+         t += 1000)
+        seconds.push_back(t);
+    EXPECT_EQ(stamps, seconds);
+    // the estimate counted the bytes that came
+    EXPECT_EQ(doc.child("BackupEstimate").attribute("bytes").as_ullong(), bytes);
+    ASSERT_TRUE(doc.load_string(end.xml.c_str()));
+    EXPECT_EQ(doc.child("BackupRange").attribute("bytes").as_ullong(), bytes);
 
     // the viewer may not back up
     auto v = raw(wire::kServiceBackup, "viewer", "viewpw");

@@ -48,7 +48,7 @@ struct Vessk {
     VesskBackupStartFn start = fn<VesskBackupStartFn>("vessk_backup_start");
 };
 
-// A recorder that logs anyone in, lists `days` and answers a backup of any range with `announced` minutes and the
+// A recorder that logs anyone in, lists `days` and answers a backup of any range with `announced` pictures and the
 // chunks of `stream`, then the end of the range.
 class Recorder : public wire::Server::Handler
 {
@@ -83,7 +83,7 @@ public:
             if (r.name == "BackupDays") {
                 c->send(wire::Type::Answer, wire::encode(wire::Answer{r.seq, r.name, wire::kSuccess, days}));
             } else if (r.name == "BackupEstimate") {
-                const std::string xml = "<BackupEstimate minutes=\"" + std::to_string(announced) + "\" bytes=\"1\"/>";
+                const std::string xml = "<BackupEstimate pictures=\"" + std::to_string(announced) + "\" bytes=\"1\"/>";
                 c->send(wire::Type::Answer, wire::encode(wire::Answer{r.seq, r.name, wire::kSuccess, xml}));
             } else if (r.name == "BackupRange") {
                 for (const wire::BackupChunk& chunk : stream)
@@ -132,9 +132,9 @@ struct Notes {
 
 const char kTenthOfDecember[] = "<BackupDays><Day year=\"2026\" month=\"12\" day=\"10\"/></BackupDays>";
 
-uint64_t at(int hour, int minute)
+uint64_t at(int hour, int minute, int second = 0)
 {
-    return wire::fileTimeFromWallMs(wire::wallMs({2026, 12, 10, hour, minute, 0, 0}));
+    return wire::fileTimeFromWallMs(wire::wallMs({2026, 12, 10, hour, minute, second, 0}));
 }
 
 class VesskBackup : public testing::Test
@@ -222,10 +222,11 @@ const wire::BackupChunk kCam1At16{1, at(10, 16), {0xFF, 0xD8, 1}};
 
 const StreamCase kStreams[] = {
     {"AsAnnounced", 2, {kCam0At15, kCam1At16}, 2},
-    {"MoreMinutesThanAnnounced", 1, {kCam0At15, kCam1At16, kCam0At15, kCam1At16}, VESSK_E_PROTOCOL},
+    {"MorePicturesThanAnnounced", 1, {kCam0At15, kCam1At16, kCam0At15, kCam1At16}, VESSK_E_PROTOCOL},
     {"ACameraNotAskedFor", 2, {kCam0At15, {2, at(10, 15), {1}}}, VESSK_E_PROTOCOL},
-    {"AMinuteBeforeTheRange", 2, {{0, at(10, 14), {1}}}, VESSK_E_PROTOCOL},
-    {"AMinuteAfterTheRange", 2, {{0, at(10, 17), {1}}}, VESSK_E_PROTOCOL},
+    {"APictureJustBeforeTheRange", 2, {{0, at(10, 14, 59), {1}}}, VESSK_E_PROTOCOL},
+    {"APictureJustAfterTheRange", 2, {{0, at(10, 16, 31), {1}}}, VESSK_E_PROTOCOL},
+    {"TheRangesLastPicture", 1, {{0, at(10, 16, 30), {0xFF, 0xD8, 2}}}, 1},
     {"ATimeOfNoYear", 2, {{0, ~uint64_t(0), {1}}}, VESSK_E_PROTOCOL},
 };
 INSTANTIATE_TEST_SUITE_P(Hostile, VesskStream, testing::ValuesIn(kStreams),

@@ -1,6 +1,6 @@
 // The backup service's data as the PC reads it: the recorded days of a BackupDays answer, and the chunks of a
-// BackupRange stream, each one camera-minute: u32 "BKP1", i32 camera, u64 FILETIME of the minute's start, then
-// the JPEG picture as a blob (codec.h).
+// BackupRange stream, each one recorded picture: u32 "BKP1", i32 camera, u64 FILETIME of the picture, then the JPEG
+// picture as a blob (codec.h).
 #pragma once
 
 #include "wire/timefmt.h"
@@ -26,8 +26,8 @@ bool decode(const std::vector<uint8_t>& body, BackupChunk& c);
 // of the calendar the times use (years 1601-9999) is left out.
 std::vector<WallTime> backupDays(const std::string& xml);
 
-// A backup stream held to what was asked for and announced: chunks of the chosen cameras, of minutes that reach
-// into the range, and no more of them than the announced count.
+// A backup stream held to what was asked for and announced: chunks of the chosen cameras, of pictures inside the
+// range (both ends in), and no more of them than the announced count.
 class BackupStream
 {
 public:

@@ -28,7 +28,7 @@ enum : int {
     VESSK_NOTIFY_CONNECTED = 0x10001,     // 0, or an error code: the connection could not be made
     VESSK_NOTIFY_DISCONNECTED = 0x10002,  // 0 when asked for, or the error that ended the session
     VESSK_NOTIFY_SETUP_LOAD = 0x40001,    // setup pages loaded (value: their count)
-    VESSK_NOTIFY_JOB_STARTED = 0x50001,   // backup steps of the job (one per camera-minute), or an error code
+    VESSK_NOTIFY_JOB_STARTED = 0x50001,   // backup steps of the job (one per picture), or an error code
     VESSK_NOTIFY_JOB_FINISHED = 0x50002,  // frames written (also after a stop), or an error code
     VESSK_NOTIFY_DAY_LIST = 0x50003,      // recorded days now readable with vessk_backup_get_time
     VESSK_NOTIFY_PROGRESS = 0x50004,      // steps done + 1, or an error code
@@ -95,4 +95,10 @@ constexpr uint32_t kFileVersion = 1;
 constexpr size_t kFileHeadSize = 40;
 constexpr uint32_t kFrameMagic = 0x4D524656; // "VFRM"
 constexpr uint32_t kCountOpen = 0xFFFFFFFFu;
+constexpr size_t kFrameHeadSize = 20;
+// the size of a complete file of that many frames holding that many picture bytes
+constexpr uint64_t fileSize(uint64_t frames, uint64_t pictureBytes)
+{
+    return kFileHeadSize + frames * kFrameHeadSize + pictureBytes;
+}
 } // namespace vessk
