@@ -695,6 +695,13 @@ LRESULT CAxPaneSearch::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case UM_COMMON_TERM:
         endProcess();
         return 0;
+    case UM_CHANGE_PANE:
+        // shown again after its connection ended: started again as on its first connection
+        if (wParam == 4 && m_ended) {
+            restart();
+            return 0;
+        }
+        break;
     case UM_PANE_ACTION:
         if (wParam == kActDaySpans) {
             if (m_commands) m_commands->SelectChannel(currentChannel());

@@ -239,6 +239,10 @@ public:
     void onForceExitTimer();
     void pauseVisible();
     void endProcess();
+    // after an end of process, with the window still there: the connector started again as at the window's
+    // creation, the pane as on its first connection (the host showing the pane again asks for it)
+    void restart();
+    bool ended() const { return m_ended; }
     // the date pattern of the system's short-date format
     static QString datePattern(const QString& shortDateFormat);
     void startTimer(int id, int ms);
@@ -425,7 +429,7 @@ private:
     std::atomic<int> m_picturesInside{0};
     std::atomic<bool> m_displaysGone{false};
     std::atomic<uint32_t> m_shownMask{0};
-    bool m_ended = false;
+    bool m_ended = false; // the end of process ran and no restart since
 
     friend class PaneSearchTest;
 };

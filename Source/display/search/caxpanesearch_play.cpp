@@ -2,6 +2,8 @@
 // navigation, the play clock and the other timers, loading spans into the time line, and the end of process.
 #include "display/search/caxpanesearch.h"
 
+#include "display/cbuttonctrl.h"
+
 #include "display/cdisplayskelvra.h"
 #include "display/displaylog.h"
 #include "win/clock.h"
@@ -700,7 +702,67 @@ void CAxPaneSearch::endProcess()
         m_connector.Term();
     }
     if (m_commandBusy.load() == 1) m_commandBusy = 0;
+    m_ended = true;
     displayLog(0, QStringLiteral("CAxPaneSearch::endProcess - %1 End").arg(GetTickCount()));
+}
+
+void CAxPaneSearch::restart()
+{
+    if (!m_ended || !m_widget) return;
+    displayLog(0, QStringLiteral("CAxPaneSearch::restart"));
+    // the session went with the connector; a terminated connector has no way back but a new load of its library
+    m_session = nullptr;
+    if (m_connector.module)
+        m_connector.release();
+    else
+        m_connector.bound = false; // a table a test filled is kept, and started again
+    m_queue.clearCommands();
+    m_commandBusy = 0;
+    {
+        Lock lock(m_timeLock);
+        for (int ch = 0; ch < kPlayChannels; ++ch) {
+            m_channelSpans[ch].clear();
+            m_recordSpans[ch].clear();
+            m_eventSpans1[ch].clear();
+            m_eventSpans2[ch].clear();
+            m_channels[ch] = ChannelPlayState{};
+        }
+        m_playTime = m_clockBase = m_segmentEnd = m_nextTime = m_leadPictureTime = SYSTEMTIME{};
+    }
+    // the layout, play and speed of a first connection
+    if (CButtonCtrl* b = button(kIdDivisionBase + m_division)) b->setToggled(false);
+    m_division = m_previousDivision = 1;
+    m_firstChannel = m_selectedDisplay = 0;
+    m_audioChannel = -1;
+    m_channelMask = m_openMask = 0;
+    m_visibleMask = 0;
+    m_thumbnailMode = false;
+    m_thumbnailLevel = 0;
+    m_speed = 1.0;
+    m_clockSpeed = 1.0;
+    m_keyFrameOnly = false;
+    for (int id : {kIdSpeedLeft, kIdSpeedRight})
+        if (CButtonCtrl* b = button(id)) b->setButtonEnabled(true);
+    invalidateSpeed();
+    m_playState = PlayIdle;
+    m_playDirection = 1;
+    m_playAction = 0;
+    m_clockTick = 0;
+    m_durationRepeat = false;
+    m_pauseClearsDisplays = false;
+    m_lastDayQueryMs = 0;
+    setCommandsEnabled(true);
+    setDrawEnabled(false);
+    setPendingOpen(false);
+    m_serverListReady = false;
+    m_closing = false;
+    m_forceTerm = false;
+    m_displaysGone = false;
+    m_ended = false;
+    stopTimer(kTimerForceExit);
+    // as the window's creation started it
+    startConnector();
+    startTimer(kTimerDateText, 500);
 }
 
 void CAxPaneSearch::onDestroy()

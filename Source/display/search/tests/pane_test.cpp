@@ -234,6 +234,43 @@ TEST_F(PaneWindowTest, OnlyTheDisplayClickedLastIsFramed)
     }
 }
 
+TEST_F(PaneWindowTest, AfterTheRecorderEndedTheSessionShowingThePaneStartsItAgain)
+{
+    open(4);
+    ASSERT_EQ(connector.inits, 1);
+    ASSERT_EQ(connector.connects, 1);
+    pane->m_division = 9;
+    pane->LayoutDisplays(0xF);
+    // the recorder restarts: the pane ends its process
+    pane->onResponse(-2, u"Control", u"", u"");
+    pump();
+    EXPECT_EQ(connector.terms, 1);
+    EXPECT_EQ(pane->displayCount(), 0);
+    EXPECT_TRUE(pane->ended());
+    // the host shows the pane again: the connector starts as at the window's creation
+    SendMessageW(pane->hwnd(), UM_CHANGE_PANE, 4, 0);
+    EXPECT_FALSE(pane->ended());
+    EXPECT_EQ(connector.inits, 2);
+    EXPECT_EQ(connector.connects, 2);
+    EXPECT_EQ(connector.callbacks, 2);
+    EXPECT_EQ(connector.connectPassword, pane->password());
+    EXPECT_EQ(pane->m_division, 1);
+    // and the server list builds the grid and starts the playback set-up again
+    connector.sent.clear();
+    SendMessageW(pane->hwnd(), UM_SERVERLIST_READY, 0, 0);
+    EXPECT_EQ(pane->displayCount(), 25);
+    EXPECT_TRUE(pane->workThreadRunning());
+    ASSERT_TRUE(until([&] { return !connector.sent.empty(); }));
+    EXPECT_EQ(connector.sent[0].type, VQ_LatestEventDate);
+    EXPECT_FALSE(pane->m_closing.load());
+    // ended again it starts again; shown while it runs, it is left as it is
+    pane->endProcess();
+    SendMessageW(pane->hwnd(), UM_CHANGE_PANE, 4, 0);
+    EXPECT_EQ(connector.inits, 3);
+    SendMessageW(pane->hwnd(), UM_CHANGE_PANE, 4, 0);
+    EXPECT_EQ(connector.inits, 3);
+}
+
 TEST_F(PaneWindowTest, ReadyMessageNeedsBothFlagsThenQueuesReadyAndStartsOneWorkThread)
 {
     connector.sendResult = 1;
