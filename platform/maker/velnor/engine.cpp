@@ -265,14 +265,54 @@ private:
         link.client.send(wire::Type::Login, wire::encode(wire::Login{link.user, link.password}));
         // the password is not needed any more
         std::fill(link.password.begin(), link.password.end(), '\0');
-        wire::Type type;
-        const uint8_t* body = nullptr;
-        size_t size = 0;
-        while (!link.stopping && link.client.receive(type, body, size, &why)) {
-            if (!deliver(link, d, type, body, size)) break;
+        // frames are taken in batches: the next one, and all that have come behind it meanwhile
+        std::vector<wire::Client::Received> batch;
+        std::vector<std::pair<std::pair<int32_t, int32_t>, size_t>> newest; // camera, its last picture in the batch
+        while (!link.stopping && link.client.receiveAll(batch, &why)) {
+            newest.clear();
+#if VELNOR_LIVE
+            // of the live pictures of a camera in one batch only the newest is handed over: a PC that draws slower
+            // than the recorder sends shows each camera's latest picture, and no picture queues on the way to it
+            for (size_t i = 0; i < batch.size() && batch.size() > 1; ++i) {
+                wire::ChannelKey ch;
+                if (batch[i].type != wire::Type::Video || !videoChannel(batch[i], ch)) continue;
+                const std::pair<int32_t, int32_t> camera{ch.product, ch.session};
+                auto it = std::find_if(newest.begin(), newest.end(), [&](const auto& n) { return n.first == camera; });
+                if (it == newest.end())
+                    newest.emplace_back(camera, i);
+                else
+                    it->second = i;
+            }
+#endif
+            bool open = true;
+            for (size_t i = 0; i < batch.size() && open && !link.stopping; ++i) {
+                if (!newest.empty() && batch[i].type == wire::Type::Video && !isNewest(newest, batch[i], i)) continue;
+                open = deliver(link, d, batch[i].type, batch[i].body, batch[i].size);
+            }
+            if (!open) break;
         }
         link.loggedIn = false;
         if (!link.stopping) d->OnStatus(link.id, 0);
+    }
+
+    static bool videoChannel(const wire::Client::Received& f, wire::ChannelKey& ch)
+    {
+        wire::VideoHead h;
+        const uint8_t* data = nullptr;
+        size_t size = 0;
+        return wire::decodeVideo(f.body, f.size, ch, h, data, size);
+    }
+
+    // whether frame i of the batch is the last picture of its camera there (one that does not read is handed over,
+    // so that the connection ends on it)
+    static bool isNewest(const std::vector<std::pair<std::pair<int32_t, int32_t>, size_t>>& newest,
+                         const wire::Client::Received& f, size_t i)
+    {
+        wire::ChannelKey ch;
+        if (!videoChannel(f, ch)) return true;
+        for (const auto& [camera, last] : newest)
+            if (camera == std::make_pair(ch.product, ch.session)) return last == i;
+        return true;
     }
 
     // false: a malformed frame, which ends the connection

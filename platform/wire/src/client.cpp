@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 
+#include <algorithm>
 #include <cstring>
 
 namespace wire
@@ -111,6 +112,31 @@ bool Client::receive(Type& type, const uint8_t*& body, size_t& size, std::string
     size = h.length;
     in.begin += kHeadSize + h.length;
     type = h.type;
+    return true;
+}
+
+bool Client::receiveAll(std::vector<Received>& frames, std::string* why)
+{
+    frames.clear();
+    Received first{};
+    if (!receive(first.type, first.body, first.size, why)) return false;
+    Impl& in = *m_impl;
+    // what the socket holds now goes behind it, where it fits without moving the frame taken
+    asio::error_code ec;
+    const size_t waiting = in.socket.available(ec);
+    if (!ec && waiting > 0 && in.end < in.buf.size()) {
+        const size_t got =
+            in.socket.read_some(asio::buffer(in.buf.data() + in.end, std::min(waiting, in.buf.size() - in.end)), ec);
+        if (!ec) in.end += got;
+    }
+    frames.push_back(first);
+    while (in.end - in.begin >= kHeadSize) {
+        Head h;
+        std::string bad;
+        if (!decodeHead(in.buf.data() + in.begin, h, &bad) || in.end - in.begin < kHeadSize + h.length) break;
+        frames.push_back({h.type, in.buf.data() + in.begin + kHeadSize, h.length});
+        in.begin += kHeadSize + h.length;
+    }
     return true;
 }
 

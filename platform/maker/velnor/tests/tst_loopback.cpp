@@ -66,6 +66,7 @@ struct Frame {
     int64_t wallMs;
     int width, height;
     bool jpeg;
+    int32_t number; // the recorder's running number of the camera's pictures
 };
 
 struct Sound {
@@ -97,10 +98,13 @@ public:
     }
     void video(const int32_t (*keys)[2], const VideoFrameHeader* h, const void* data)
     {
+        if (beforeVideo) beforeVideo();
         const auto* p = static_cast<const uint8_t*>(data);
         const bool jpeg = h->length > 4 && p[0] == 0xFF && p[1] == 0xD8 && h->compress == kCompressJpeg;
         const uint64_t ft = uint64_t(h->time.high) << 32 | h->time.low;
-        add([&] { frames.push_back({(*keys)[1], wire::wallMsFromFileTime(ft), h->width, h->height, jpeg}); });
+        add([&] {
+            frames.push_back({(*keys)[1], wire::wallMsFromFileTime(ft), h->width, h->height, jpeg, h->value1});
+        });
     }
     void audio(const int32_t (*keys)[2], const AudioFrameHeader* h, const void* data)
     {
@@ -144,6 +148,8 @@ public:
         return f();
     }
 
+    // runs on the engine's thread before each picture is taken (set before the first one comes)
+    std::function<void()> beforeVideo;
     std::mutex m; // guards everything below
     std::condition_variable cv;
     std::vector<int> statuses;
@@ -489,6 +495,63 @@ TEST_F(Loopback, LivePicturesFromFourCamerasAndEvents)
         EXPECT_EQ(rec.events[0].status, 1);
         EXPECT_EQ(rec.events[0].channel, 5);
         EXPECT_EQ(rec.events[1].type, 0);
+        return 0;
+    });
+}
+
+TEST_F(Loopback, APcBehindTheLivePicturesGetsTheNewestOfEachCamera)
+{
+    Record& rec = record();
+    // the PC is busy with the first picture until the test lets it go on
+    std::mutex gate;
+    std::condition_variable gateCv;
+    bool busy = false, goOn = false;
+    rec.beforeVideo = [&] {
+        std::unique_lock<std::mutex> l(gate);
+        if (busy) return;
+        busy = true;
+        gateCv.notify_all();
+        gateCv.wait(l, [&] { return goOn; });
+    };
+    auto* e = live(rec, "admin", "s3cret");
+    ASSERT_TRUE(e && loggedIn(rec));
+    ASSERT_EQ(e->Request(0, u"LiveVideo", u"<Product id='0'><Session id='0' recv='1'/><Session id='5' recv='1'/>"
+                                          u"</Product>"),
+              kOk);
+    {
+        std::unique_lock<std::mutex> l(gate);
+        ASSERT_TRUE(gateCv.wait_for(l, 10s, [&] { return busy; }));
+    }
+    // meanwhile 60 pictures of each camera arrive (the second call waits until the first one's are on the socket)
+    dalsim::netBurstLive(60);
+    dalsim::netBurstLive(0);
+    {
+        std::lock_guard<std::mutex> l(gate);
+        goOn = true;
+    }
+    gateCv.notify_all();
+    // the PC catches up: both cameras' pictures past the burst come, and of the burst only a few were taken
+    int32_t burstEnd[2] = {};
+    ASSERT_TRUE(rec.wait(
+        [&] {
+            std::map<int, int32_t> newest;
+            for (const Frame& f : rec.frames) newest[f.camera] = std::max(newest[f.camera], f.number);
+            burstEnd[0] = newest[0];
+            burstEnd[1] = newest[5];
+            return newest[0] >= 60 && newest[5] >= 60;
+        },
+        20s));
+    rec.locked([&] {
+        std::map<int, int> taken;
+        for (const Frame& f : rec.frames) ++taken[f.camera];
+        EXPECT_LT(taken[0], 30) << burstEnd[0];
+        EXPECT_LT(taken[5], 30) << burstEnd[1];
+        // in order, each camera's newest last
+        std::map<int, int32_t> last;
+        for (const Frame& f : rec.frames) {
+            EXPECT_GT(f.number, last.count(f.camera) ? last[f.camera] : -1) << f.camera;
+            last[f.camera] = f.number;
+        }
         return 0;
     });
 }

@@ -34,6 +34,15 @@ public:
     bool receive(Type& type, std::vector<uint8_t>& body, std::string* why);
     // The same without a copy: the body stays in the client's read buffer, valid until the next receive.
     bool receive(Type& type, const uint8_t*& body, size_t& size, std::string* why);
+    // One frame as a batch receive gives it: the body stays in the client's read buffer.
+    struct Received {
+        Type type;
+        const uint8_t* body;
+        size_t size;
+    };
+    // The next frame, waited for, and after it every whole frame already received, in order, without waiting: the
+    // bodies stay valid until the next receive. false at the end of the stream or on an error, as receive.
+    bool receiveAll(std::vector<Received>& frames, std::string* why);
     // Ends the connection both ways; a blocked receive returns false.
     void shutdown();
 
