@@ -407,6 +407,15 @@ bool CDisplaySkelvra::CopyImage(void* out)
     return m_renderer->GetImageBuffer(m_hwnd, &room, out, &h) != 0;
 }
 
+void CDisplaySkelvra::showText(int index, const char16_t* text)
+{
+    if (index < 0 || index > 4 || !text) return;
+    std::lock_guard<std::mutex> lock(m_lock);
+    setTextLocked(index, std::u16string(text, std::min<size_t>(win::wlen(text), kTextRecordChars)));
+    if (m_hwnd && m_renderer->DrawAsPossible)
+        m_renderer->DrawAsPossible(m_hwnd, nullptr, nullptr, m_texts, 5, m_statusFlags);
+}
+
 DWORD CDisplaySkelvra::statusFlags() const
 {
     std::lock_guard<std::mutex> lock(m_lock);

@@ -16,6 +16,8 @@ struct HookMessage;
 constexpr DWORD kStatusBits[7] = {0x01, 0x02, 0x40, 0x04, 0x10, 0x08, 0x20};
 constexpr int kStatusVideoLoss = 2;
 constexpr int kStatusEmergency = 6;
+// the text the frame rate (or the time code) goes into
+constexpr int kRateText = 4;
 
 // A display drawn by the renderer: one renderer window, its five texts and status bits. Built and torn down on the
 // pane's window thread; the draw operations run on the connector's threads too, so texts and status are guarded.
@@ -54,6 +56,8 @@ public:
     int GetImage(BITMAPINFOHEADER* out) override;
     bool CopyImage(void* out) override;
 
+    // text index set and handed to the renderer at once over the kept picture (no new picture needed)
+    void showText(int index, const char16_t* text);
     // the status bits (kind 0-6), as the live library's SetStatus
     void setStatus(int kind, bool on);
     DWORD statusFlags() const;

@@ -33,6 +33,13 @@ void FrameRateMeter::Start()
     m_runningMinute = new int[m_count]();
 }
 
+void FrameRateMeter::Restart()
+{
+    if (m_count == 0) return;
+    for (int i = 0; i < m_count; ++i) m_lastSecond[i] = m_lastMinute[i] = m_runningSecond[i] = m_runningMinute[i] = 0;
+    m_secondStart = m_minuteStart = counterNow();
+}
+
 void FrameRateMeter::Tick()
 {
     if (m_count == 0) return;

@@ -11,6 +11,8 @@ public:
 
     void Reset();
     void Start();
+    // a started meter counted anew from now (a stream that starts again), without allocating
+    void Restart();
     void Tick();
     void Free();
     // frames of the last whole second; 0 when the meter has no counters

@@ -89,6 +89,8 @@ struct LiveChannelState {
     std::atomic<int> sizeClass{0};
     std::atomic<int> width{0}, height{0};
     std::atomic<bool> eventLatch{false};
+    // its live video was switched on: the next picture starts the rate anew
+    std::atomic<bool> streamStarted{false};
 };
 
 // The live pane: built at library load without a window; Create makes its window (a child of the host's window,
@@ -135,6 +137,8 @@ public:
 
     // sends one stream command for the channels of mask (paused channels left out of an "on"); nothing when empty
     void sendCommand(int32_t type, bool on, uint32_t mask);
+    // the session's streams are gone (disconnected): every stream switched on later starts anew
+    void streamsEnded() { m_streaming = 0; }
     // the date format of the clock for a short date format of the locale
     static QString clockDateFormat(const QString& shortFormat);
     // the snapshot's default name for a 0-based channel and a time
@@ -155,6 +159,7 @@ public:
     int m_firstChannel = 0;
     uint32_t m_channelMask = 0;
     uint32_t m_visibleMask = 0;
+    uint32_t m_streaming = 0; // channels whose live video is on (window thread)
     bool m_switching = false;
     bool m_fullScreen = false;
     std::atomic<bool> m_ending{false};

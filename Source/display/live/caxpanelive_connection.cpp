@@ -104,6 +104,17 @@ void CAxPaneLive::sendCommand(int32_t type, bool on, uint32_t mask)
     cmd.channelMask = mask;
     reinterpret_cast<uint8_t*>(&cmd.startTime)[0] = on ? 1 : 0;
     m_connector.SendVQCommand(&cmd);
+    if (type != kLiveVideo) return;
+    // the rate shown is that of the pictures drawn: a stream that starts counts anew, one that stops shows none
+    const uint32_t changed = on ? mask & ~m_streaming : mask & m_streaming;
+    m_streaming = on ? m_streaming | mask : m_streaming & ~mask;
+    for (int c = 0; c < 20; ++c) {
+        if (!(changed & (1u << c))) continue;
+        if (on)
+            m_channels[c].streamStarted = true;
+        else if (CDisplaySkelvra* d = display(c))
+            d->showText(kRateText, u"");
+    }
 }
 
 void CAxPaneLive::serverListReady(WPARAM port)
@@ -299,7 +310,8 @@ void CAxPaneLive::onPicture(int32_t, int32_t channel, const char16_t* channelInf
 void CAxPaneLive::picture(int32_t ch, const char16_t* channelInfo, uint64_t fileTime, const BITMAPINFOHEADER* bitmap,
                           const void* pixels, bool video)
 {
-    if (ch < 0 || ch >= 20 || !bitmap || !m_channels[ch].shown) return;
+    // a paused channel keeps the picture it had
+    if (ch < 0 || ch >= 20 || !bitmap || !m_channels[ch].shown || m_channels[ch].paused) return;
     LiveChannelState& state = m_channels[ch];
     m_lastFrameTime = fileTime;
     const FILETIME ft{static_cast<DWORD>(fileTime & 0xFFFFFFFFu), static_cast<DWORD>(fileTime >> 32)};
@@ -315,6 +327,10 @@ void CAxPaneLive::picture(int32_t ch, const char16_t* channelInfo, uint64_t file
     if (!d) return;
     if (m_serverType == 2) {
         if (video) {
+            if (state.streamStarted.exchange(false)) {
+                m_meters[ch].Restart();
+                d->SetText(kRateText, u"", false);
+            }
             m_meters[ch].Tick();
             d->DrawWithDateAndRate(bitmap, pixels, st, channelInfo, static_cast<float>(m_meters[ch].rate()));
         } else {

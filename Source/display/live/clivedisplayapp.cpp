@@ -101,6 +101,7 @@ void CLiveDisplayApp::disconnect()
     if (m_pane.hasConnector() && !m_pane.m_ending) {
         m_pane.connector().DisConnect();
     }
+    m_pane.streamsEnded();
     m_connected = false;
     forgetPassword();
 }

@@ -107,6 +107,20 @@ protected:
                        &header, px.data(), fake().context);
     }
 
+    // a decoded live picture of the video stream, which the frame-rate meter counts
+    void video(int channel, int w = 352, int h = 240)
+    {
+        BITMAPINFOHEADER header;
+        const std::vector<uint8_t> px = yuy2(w, h, 120, 128, 128, &header);
+        Tessaro::VideoFrameHeader frame{};
+        frame.time = {0x00000000u, 0x01D80000u};
+        fake().video(0, channel, u" CAM", &frame, &header, px.data(), fake().context);
+    }
+    static QString text(int display, int index)
+    {
+        return QString::fromStdU16String(SkelvraSim_Text(pane().display(display)->GetHwnd(), index));
+    }
+
     struct DisplayMessage {
         HWND display;
         UINT message;
@@ -342,6 +356,46 @@ TEST_F(LivePane, APagePastTheLastChannelShowsTheFirstOnesLive)
     pane().onSwitchTimer();
     EXPECT_EQ(pane().m_firstChannel, 11);
     EXPECT_EQ(commandsOf(kLiveVideo), (std::vector<Cmd>{{kLiveVideo, 0x600, false}, {kLiveVideo, 0xF80F, true}}));
+}
+
+TEST_F(LivePane, TheRateShownIsThatOfThePicturesDrawn)
+{
+    ManualClock clock;
+    win::setClock(&clock);
+    connectWith(4);
+    // ten pictures a second: the rate comes once a whole second has been counted
+    for (int i = 0; i <= 10; ++i) {
+        video(0);
+        if (i == 9) {
+            EXPECT_EQ(text(0, kRateText), QString());
+        }
+        clock.advanceMs(100);
+    }
+    EXPECT_EQ(text(0, kRateText), QStringLiteral("11FPS "));
+    // paused: the picture stays, without a rate, and a picture still on its way is not drawn
+    pane().command(liveid::kPause);
+    EXPECT_EQ(text(0, kRateText), QString());
+    const int drawn = SkelvraSim_DrawCount(pane().display(0)->GetHwnd());
+    video(0);
+    EXPECT_EQ(SkelvraSim_DrawCount(pane().display(0)->GetHwnd()), drawn);
+    EXPECT_EQ(text(0, 3), QStringLiteral(" CAM"));
+    // playing again, the stream counts anew: no rate of the time before the pause
+    clock.advanceMs(5000);
+    pane().command(liveid::kPause);
+    video(0);
+    EXPECT_EQ(text(0, kRateText), QString());
+    // streams switched off for the search pane show no rate, and start anew when the pane shows again
+    video(1);
+    clock.advanceMs(1000);
+    video(1);
+    EXPECT_EQ(text(1, kRateText), QStringLiteral("2FPS "));
+    pane().command(liveid::kSearch);
+    EXPECT_EQ(text(1, kRateText), QString());
+    SendMessageW(pane().hwnd(), UM_CHANGE_PANE, 2, 0);
+    clock.advanceMs(3000);
+    video(1);
+    EXPECT_EQ(text(1, kRateText), QString());
+    win::setClock(nullptr);
 }
 
 TEST_F(LivePane, AudioFollowsTheSelectedCell)
