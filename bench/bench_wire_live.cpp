@@ -1,7 +1,8 @@
-// Live pictures of 16 cameras for one second at 30 fps (480 JPEG pictures) from the simulated recorder's network
-// service through the Velnor.Live engine to its delegate, beside the floor: the same picture bytes written over a
-// bare loopback TCP socket pair and read on the other side, by threads of the same shape. Both measure the whole
-// process's CPU time; the ratio line compares them (the goal: ours within 1.3x of the floor).
+// Live pictures of 16 cameras for one second at 30 fps (480 JPEG pictures, in 30 ticks of one picture a camera, as
+// the recorder sends them) from the simulated recorder's network service through the Velnor.Live engine to its
+// delegate, beside the floor: the same picture bytes written over a bare loopback TCP socket pair and read on the
+// other side, by threads of the same shape. Both measure the whole process's CPU time; the ratio line compares them
+// (the goal: ours within 1.3x of the floor).
 #include "velnor.h"
 
 #include "libdal/dal.h"
@@ -18,6 +19,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -145,12 +147,16 @@ struct Recorder {
         DalStop();
     }
 
-    // One second of pictures, delivered.
+    // One second of pictures, delivered tick by tick (the engine hands over only the newest picture of a camera
+    // when more of it have come).
     void second()
     {
         delegate.frames = 0;
-        dalsim::netBurstLive(kFps);
-        delegate.waitFrames(kFrames);
+        for (int tick = 1; tick <= kFps; ++tick) {
+            delegate.target = tick * kCameras;
+            dalsim::netBurstLive(1);
+            delegate.waitFrames(tick * kCameras);
+        }
     }
 };
 
@@ -160,7 +166,7 @@ Recorder& recorder()
     return r;
 }
 
-// A loopback TCP pair with a writer and a reader thread, woken once per second of pictures.
+// A loopback TCP pair with a writer and a reader thread, woken once per tick of pictures.
 struct Floor {
     int tx = -1, rx = -1;
     std::thread writer, reader;
@@ -168,11 +174,11 @@ struct Floor {
     std::condition_variable cv;
     int round = 0, done = 0;
     const std::vector<std::vector<uint8_t>>& pictures;
-    size_t total = 0;
+    size_t tickBytes[kFps] = {};
 
     explicit Floor(const std::vector<std::vector<uint8_t>>& p) : pictures(p)
     {
-        for (const auto& x : pictures) total += x.size();
+        for (size_t i = 0; i < pictures.size(); ++i) tickBytes[i / kCameras % kFps] += pictures[i].size();
         const int ls = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -195,10 +201,12 @@ struct Floor {
                     if (round < 0) return;
                     seen = round;
                 }
-                // the least work for these bytes: gather writes of up to 64 pictures
-                for (size_t i = 0; i < pictures.size();) {
+                // the least work for these bytes: a gather write of the tick's pictures
+                const size_t from = size_t((seen - 1) % kFps) * kCameras;
+                const size_t to = std::min(pictures.size(), from + kCameras);
+                for (size_t i = from; i < to;) {
                     std::vector<iovec> iov;
-                    for (size_t k = i; k < pictures.size() && iov.size() < 64; ++k)
+                    for (size_t k = i; k < to && iov.size() < 64; ++k)
                         iov.push_back({const_cast<uint8_t*>(pictures[k].data()), pictures[k].size()});
                     i += iov.size();
                     size_t first = 0;
@@ -218,12 +226,13 @@ struct Floor {
         reader = std::thread([this] {
             std::vector<uint8_t> buf(256 * 1024);
             size_t got = 0;
-            for (;;) {
+            for (int tick = 0;;) {
                 const ssize_t n = read(rx, buf.data(), buf.size());
                 if (n <= 0) return;
                 got += size_t(n);
-                if (got >= total) {
-                    got -= total;
+                if (got >= tickBytes[tick]) {
+                    got -= tickBytes[tick];
+                    tick = (tick + 1) % kFps;
                     std::lock_guard<std::mutex> lock(m);
                     ++done;
                     cv.notify_all();
@@ -247,11 +256,13 @@ struct Floor {
     }
     void second()
     {
-        std::unique_lock<std::mutex> lock(m);
-        const int want = done + 1;
-        ++round;
-        cv.notify_all();
-        cv.wait(lock, [&] { return done >= want; });
+        for (int tick = 0; tick < kFps; ++tick) {
+            std::unique_lock<std::mutex> lock(m);
+            const int want = done + 1;
+            ++round;
+            cv.notify_all();
+            cv.wait(lock, [&] { return done >= want; });
+        }
     }
 };
 
