@@ -27,8 +27,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -79,7 +81,8 @@ protected:
         m_dvrRoot = m_root.path() + QStringLiteral("/dvr-root");
         for (const char* dir : {"dvr", "tmp", "media", "var/volatile"}) ASSERT_TRUE(QDir(m_dvrRoot).mkpath(dir));
         QFile::link(QStringLiteral("media"), m_dvrRoot + QStringLiteral("/backup"));
-        writeFile(m_dvrRoot + QStringLiteral("/dvr/dalsim.ini"), "cameras=8\nhistory=30\nnet=on\nnet_port=0\n");
+        writeFile(m_dvrRoot + QStringLiteral("/dvr/dalsim.ini"),
+                  QByteArray("cameras=") + QByteArray::number(m_cameras) + "\nhistory=30\nnet=on\nnet_port=0\n");
         writeFile(m_dvrRoot + QStringLiteral("/dvr/board_ok.txt"), "");
         QProcess user;
         user.setProcessEnvironment(recorderEnvironment());
@@ -87,19 +90,8 @@ protected:
         ASSERT_TRUE(user.waitForFinished(20000));
         ASSERT_EQ(user.exitCode(), 0) << user.readAllStandardError().constData();
 
-        m_recorder.setProcessEnvironment(recorderEnvironment());
-        // the recorder's own trace goes to a file of the case
-        m_recorder.setStandardOutputFile(m_root.path() + QStringLiteral("/recorder.log"));
-        m_recorder.setStandardErrorFile(m_root.path() + QStringLiteral("/recorder.log"), QIODevice::Append);
-        m_recorder.start(QStringLiteral(DVR_RECORDER), QStringList());
-        ASSERT_TRUE(m_recorder.waitForStarted(5000));
-        const QString portFile = m_dvrRoot + QStringLiteral("/dvr/dalsim.port");
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return QFileInfo(portFile).size() > 0 || m_recorder.state() == QProcess::NotRunning; }, 30000));
-        QFile f(portFile);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        m_port = f.readAll().trimmed().toInt();
-        ASSERT_GT(m_port, 0);
+        startRecorder();
+        if (HasFatalFailure()) return;
 
         // the PC files beside the control (the process's one dvrwin.so stays where it is)
         const QDir pc(QStringLiteral(DVR_PC_DIR));
@@ -109,12 +101,20 @@ protected:
         }
         ASSERT_TRUE(QFile::link(pc.filePath(QStringLiteral("res")), moduleFolder() + QStringLiteral("/res")));
 
-        // a modal dialog is noted and closed, so that none blocks the case
+        // a modal dialog is noted and closed, so that none blocks the case; the log-in dialog is answered with
+        // m_loginPassword when there is one
         QObject::connect(&m_closer, &QTimer::timeout, [this] {
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 const auto* box = qobject_cast<QMessageBox*>(d);
                 m_dialogs << d->windowTitle() + (box ? QLatin1Char('|') + box->text() : QString());
-                d->reject();
+                auto* password = d->findChild<QLineEdit*>(QStringLiteral("202"));
+                auto* ok = d->findChild<QPushButton*>(QStringLiteral("IDOK"));
+                if (password && ok && !m_loginPassword.isEmpty()) {
+                    password->setText(m_loginPassword);
+                    ok->click();
+                } else {
+                    d->reject();
+                }
             }
         });
         m_closer.start(20);
@@ -135,6 +135,37 @@ protected:
         }
         QDir::setCurrent(m_savedCurrent);
         PcSandbox::TearDown();
+    }
+
+    // the recorder on the simulated device, on the port it had before when it had one
+    void startRecorder()
+    {
+        m_recorder.setProcessEnvironment(recorderEnvironment());
+        // the recorder's own trace goes to a file of the case
+        m_recorder.setStandardOutputFile(m_root.path() + QStringLiteral("/recorder.log"), QIODevice::Append);
+        m_recorder.setStandardErrorFile(m_root.path() + QStringLiteral("/recorder.log"), QIODevice::Append);
+        m_recorder.start(QStringLiteral(DVR_RECORDER), QStringList());
+        ASSERT_TRUE(m_recorder.waitForStarted(5000));
+        const QString portFile = m_dvrRoot + QStringLiteral("/dvr/dalsim.port");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QFileInfo(portFile).size() > 0 || m_recorder.state() == QProcess::NotRunning; }, 30000));
+        QFile f(portFile);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        m_port = f.readAll().trimmed().toInt();
+        ASSERT_GT(m_port, 0);
+    }
+    // the recorder ended and started again on the same port, with what it recorded
+    void restartRecorder()
+    {
+        m_recorder.terminate();
+        ASSERT_TRUE(m_recorder.waitForFinished(10000));
+        writeFile(m_dvrRoot + QStringLiteral("/dvr/dalsim.ini"), QByteArray("cameras=") +
+                                                                      QByteArray::number(m_cameras) +
+                                                                      "\nhistory=30\nnet=on\nnet_port=" +
+                                                                      QByteArray::number(m_port) + "\n");
+        const int port = m_port;
+        startRecorder();
+        ASSERT_EQ(m_port, port);
     }
 
     QProcessEnvironment recorderEnvironment() const
@@ -195,6 +226,8 @@ protected:
         return nullptr;
     }
 
+    int m_cameras = 8;
+    QString m_loginPassword;
     QString m_dvrRoot;
     QString m_savedCurrent;
     int m_port = 0;
@@ -207,9 +240,12 @@ protected:
 // ---- the panes' own controls and the tools they start ----
 
 // the search pane's buttons (their control ids)
+constexpr int kSearchReverse = 15102;
 constexpr int kSearchPause = 15103;
 constexpr int kSearchPlay = 15104;
 constexpr int kSearchSave = 15301;
+// the live pane's log-in and log-out button
+constexpr int kLiveLogInOut = 15999;
 
 // A pane's control of a class of the display library. The library keeps its classes to itself: the control is found
 // by its object and class name and read through this program's copy of the same code.
@@ -394,6 +430,67 @@ protected:
         return false;
     }
     static bool searchBuilt() { return QFile::exists(QStringLiteral(DVR_PC_DIR "/Oxwyn.Search.Display.so")); }
+    // the search pane's buttons of a play, clicked while it is not busy, until the other button shows the state
+    bool click(QWidget* search, int id, int thenEnabled)
+    {
+        CButtonCtrl* button = paneButton(search, id);
+        CButtonCtrl* then = paneButton(search, thenEnabled);
+        if (!button || !then) return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 30000) {
+            if (button->buttonEnabled()) QTest::mouseClick(button, Qt::LeftButton);
+            if (QTest::qWaitFor([&] { return then->buttonEnabled() && !button->buttonEnabled(); }, 3000)) return true;
+        }
+        return false;
+    }
+    // the time line's cursor moves on (forward) or back
+    static bool cursorMoves(CTimelineCtrl* timeline, bool forward)
+    {
+        if (!QTest::qWaitFor([&] { return timeline->cursorSecond() >= 0; }, 30000)) return false;
+        const int from = timeline->cursorSecond();
+        return QTest::qWaitFor(
+            [&] { return forward ? timeline->cursorSecond() >= from + 2 : timeline->cursorSecond() <= from - 2; },
+            30000);
+    }
+    // a day of the calendar's month picked with the mouse
+    static void pickDay(CDrawCalendar* calendar, int day)
+    {
+        for (int i = 0; i < 42; ++i) {
+            if (calendar->grid()[size_t(i)] != day) continue;
+            const QPoint at = calendar->cellRect(i).center();
+            QTest::mouseMove(calendar, at);
+            QTest::mousePress(calendar, Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseRelease(calendar, Qt::LeftButton, Qt::NoModifier, at);
+            return;
+        }
+    }
+    // every cell's picture changes
+    static bool allMove(const std::vector<QWidget*>& cells)
+    {
+        std::vector<QImage> before;
+        for (QWidget* c : cells) before.push_back(c->grab().toImage());
+        bool all = true;
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (!QTest::qWaitFor([&] { return cells[i]->grab().toImage() != before[i]; }, 20000)) {
+                ADD_FAILURE() << "cell " << i << " (" << qPrintable(cells[i]->objectName()) << ") stands still";
+                all = false;
+            }
+        return all;
+    }
+    bool sawDialog(const char* text) const
+    {
+        for (const QString& d : m_dialogs)
+            if (d.contains(QLatin1String(text))) return true;
+        return false;
+    }
+};
+
+// The same with a recorder of sixteen cameras.
+class PcSixteenEndToEnd : public PcPanesEndToEnd
+{
+protected:
+    PcSixteenEndToEnd() { m_cameras = 16; }
 };
 
 } // namespace
@@ -451,6 +548,114 @@ TEST_F(PcPanesEndToEnd, TheSearchPaneMarksTheCalendarShowsTheSpansAndPlays)
     ASSERT_FALSE(cells.empty());
     const QImage before = cells[0]->grab().toImage();
     EXPECT_TRUE(QTest::qWaitFor([&] { return cells[0]->grab().toImage() != before; }, 20000));
+    EXPECT_TRUE(m_dialogs.isEmpty()) << qPrintable(m_dialogs.join(QLatin1Char('/')));
+}
+
+TEST_F(PcPanesEndToEnd, ADayPickedAfterReversePlayShowsItsRecordings)
+{
+    if (!livePaneBuilt()) GTEST_SKIP() << "the live pane is a stand-in";
+    if (!searchBuilt()) GTEST_SKIP() << "the search display library is not built";
+    QWidget* search = openSearch();
+    ASSERT_NE(search, nullptr);
+    auto* calendar = paneControl<CDrawCalendar>(search, "calendar", "CDrawCalendar");
+    auto* timeline = paneControl<CTimelineCtrl>(search, "timeline", "CTimelineCtrl");
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_NE(timeline, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->barCount() > 0; }, 40000));
+    // forward, paused, backward from there, paused
+    ASSERT_TRUE(play(search));
+    ASSERT_TRUE(cursorMoves(timeline, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->cursorSecond() >= 4; }, 30000));
+    ASSERT_TRUE(click(search, kSearchPause, kSearchPlay));
+    ASSERT_TRUE(click(search, kSearchReverse, kSearchPlay));
+    ASSERT_TRUE(cursorMoves(timeline, false));
+    ASSERT_TRUE(click(search, kSearchPause, kSearchPlay));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->datePicking(); }, 10000));
+    // another recorded day of the month, picked on the calendar
+    int day = 0;
+    for (int d = 1; d <= 31 && !day; ++d)
+        if (calendar->isMarked(d) && d != calendar->selectedDay().day()) day = d;
+    ASSERT_NE(day, 0) << "one recorded day in the month";
+    m_dialogs.clear();
+    pickDay(calendar, day);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->selectedDay().day() == day; }, 5000));
+    // its recordings show and play, without a word of "no recording"
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->barCount() > 0; }, 40000));
+    ASSERT_TRUE(play(search));
+    EXPECT_TRUE(cursorMoves(timeline, true));
+    EXPECT_FALSE(sawDialog("Not recording file.")) << qPrintable(m_dialogs.join(QLatin1Char('/')));
+}
+
+TEST_F(PcPanesEndToEnd, AfterTheRecorderRestartsBothPanesWorkAgain)
+{
+    if (!livePaneBuilt()) GTEST_SKIP() << "the live pane is a stand-in";
+    if (!searchBuilt()) GTEST_SKIP() << "the search display library is not built";
+    QWidget* live = nullptr;
+    QWidget* search = openSearch(&live);
+    ASSERT_NE(search, nullptr);
+    auto* timeline = paneControl<CTimelineCtrl>(search, "timeline", "CTimelineCtrl");
+    ASSERT_NE(timeline, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->barCount() > 0; }, 40000));
+    SendMessageW(m_host->controlWindow(), UM_CHANGE_PANE, 1, 0);
+    ASSERT_TRUE(live->isVisible());
+
+    // the recorder goes and comes back: both panes say so
+    ASSERT_NO_FATAL_FAILURE(restartRecorder());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sawDialog("Server diconnected."); }, 30000))
+        << qPrintable(m_dialogs.join(QLatin1Char('/')));
+    // logged in again from the live pane's button, the live pictures come again
+    m_loginPassword = QStringLiteral(DVR_ADMIN_PASSWORD);
+    CButtonCtrl* logIn = paneButton(live, kLiveLogInOut);
+    ASSERT_NE(logIn, nullptr);
+    QTest::mouseClick(logIn, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sawDialog("Login"); }, 20000));
+    std::vector<QWidget*> cells;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (cells = shownDisplays(live)).size() >= 4; }, 20000));
+    EXPECT_TRUE(allMove(cells));
+    // and the search pane, shown again, marks, shows and plays the recordings again
+    m_dialogs.clear();
+    QAbstractButton* toSearch = liveButton(live, u"LIVE_MAIN_SEARCH");
+    ASSERT_NE(toSearch, nullptr);
+    QTest::mouseClick(toSearch, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return search->isVisible(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->barCount() > 0; }, 40000));
+    ASSERT_TRUE(play(search));
+    EXPECT_TRUE(cursorMoves(timeline, true));
+    const std::vector<QWidget*> played = shownDisplays(search);
+    ASSERT_FALSE(played.empty());
+    const QImage before = played[0]->grab().toImage();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return played[0]->grab().toImage() != before; }, 20000));
+    EXPECT_TRUE(m_dialogs.isEmpty()) << qPrintable(m_dialogs.join(QLatin1Char('/')));
+}
+
+TEST_F(PcSixteenEndToEnd, TheSecondPageOfNineShowsEveryCellMoving)
+{
+    if (!livePaneBuilt()) GTEST_SKIP() << "the live pane is a stand-in";
+    QWidget* live = openLive();
+    ASSERT_NE(live, nullptr);
+    QAbstractButton* nine = liveButton(live, u"LIVE_DIVISION_9");
+    ASSERT_NE(nine, nullptr);
+    QTest::mouseClick(nine, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownDisplays(live).size() == 9; }, 20000));
+    const std::vector<QWidget*> first = shownDisplays(live);
+    // the same button again: the next page, channels 10 to 16 and then 1 and 2 again (two cells of the first page)
+    QTest::mouseClick(nine, Qt::LeftButton);
+    std::vector<QWidget*> cells;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            cells = shownDisplays(live);
+            const auto again = std::count_if(cells.begin(), cells.end(), [&](QWidget* c) {
+                return std::find(first.begin(), first.end(), c) != first.end();
+            });
+            return cells.size() == 9 && again == 2;
+        },
+        20000));
+    EXPECT_TRUE(allMove(cells));
+    const QByteArray screens = qgetenv("DVR_SCREENS_DIR");
+    if (!screens.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(screens));
+        EXPECT_TRUE(control()->grab().save(QString::fromLocal8Bit(screens) + QStringLiteral("/pc_live_9_page2.png")));
+    }
     EXPECT_TRUE(m_dialogs.isEmpty()) << qPrintable(m_dialogs.join(QLatin1Char('/')));
 }
 
