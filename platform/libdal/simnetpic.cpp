@@ -150,11 +150,17 @@ Jpeg netPicture(int camera, int width, int height, int quality, int frame, const
     c.fill(0, 0, width, height, r, g, b);
     const int band = width / 8;
     c.fill(frame * band % width, 0, band, height, uint8_t(r / 2), uint8_t(g / 2), uint8_t(b / 2));
+    // the number and the time in the middle of the picture: its corners and its top and bottom rows are where the
+    // PC prints its own texts over it
     const int scale = width >= 704 ? 2 : 1;
     char num[16];
     std::snprintf(num, sizeof num, "%02d", (camera + 1) % 100);
-    c.text(12 * scale, 12 * scale, 6 * scale, num);
-    if (!clock.empty()) c.text(12 * scale, height - 40 * scale, 3 * scale, clock);
+    const int numberDot = 6 * scale, clockDot = 2 * scale;
+    const int numberWidth = 2 * 6 * numberDot, clockWidth = int(clock.size()) * 6 * clockDot;
+    const int blockHeight = 7 * numberDot + (clock.empty() ? 0 : 4 * clockDot + 7 * clockDot);
+    const int top = (height - blockHeight) / 2;
+    c.text((width - numberWidth) / 2, top, numberDot, num);
+    if (!clock.empty()) c.text((width - clockWidth) / 2, top + 7 * numberDot + 4 * clockDot, clockDot, clock);
     return std::make_shared<const std::vector<uint8_t>>(encodeJpeg(c, quality));
 }
 

@@ -22,7 +22,8 @@ void netPictureSize(int res, int& width, int& height);
 // JPEG quality of a network stream quality value (1-3).
 int netJpegQuality(int quality);
 // One picture: camera (0-based, drawn 1-based), frame `frame` of a loop (moves the bar), and the text `clock`
-// ("hh:mm:ss" or "yyyy-mm-dd hh:mm:ss"; digits, ':' '-' and ' ' only) when not empty.
+// ("hh:mm:ss" or "yyyy-mm-dd hh:mm:ss"; digits, ':' '-' and ' ' only) when not empty, both in the middle of the
+// picture, clear of the rows where the PC prints its texts.
 Jpeg netPicture(int camera, int width, int height, int quality, int frame, const std::string& clock);
 
 // One second of a camera's test sound in packets: a beep at a pitch of its own (400 Hz for the first camera, 100 Hz

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <pugixml.hpp>
 
@@ -67,6 +68,7 @@ struct Frame {
     int width, height;
     bool jpeg;
     int32_t number; // the recorder's running number of the camera's pictures
+    std::vector<uint8_t> bytes;
 };
 
 struct Sound {
@@ -103,7 +105,8 @@ public:
         const bool jpeg = h->length > 4 && p[0] == 0xFF && p[1] == 0xD8 && h->compress == kCompressJpeg;
         const uint64_t ft = uint64_t(h->time.high) << 32 | h->time.low;
         add([&] {
-            frames.push_back({(*keys)[1], wire::wallMsFromFileTime(ft), h->width, h->height, jpeg, h->value1});
+            frames.push_back({(*keys)[1], wire::wallMsFromFileTime(ft), h->width, h->height, jpeg, h->value1,
+                              std::vector<uint8_t>(p, p + h->length)});
         });
     }
     void audio(const int32_t (*keys)[2], const AudioFrameHeader* h, const void* data)
@@ -775,6 +778,48 @@ TEST_F(Loopback, AFrameStepShowsTheNextRecordedPicture)
     EXPECT_EQ(control(u"type='step' direction='backward' msec='10'"), std::make_pair(std::string("CannotFound"), int64_t(-1)));
     EXPECT_EQ(control(u"type='goto' time='2026-12-10 10:15:59.000'"), std::make_pair(std::string("goto"), at(15, 59)));
     EXPECT_EQ(control(u"type='step' direction='forward' msec='10'"), std::make_pair(std::string("CannotFound"), int64_t(-1)));
+}
+
+TEST_F(Loopback, APlayedPicturesTimeLiesClearOfTheRowsThePcWritesIn)
+{
+    const int day = dalsim::storeDayId(2026, 12, 10);
+    ASSERT_GT(day, 0);
+    ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 15, 1u << 2, false));
+    Record& rec = record();
+    auto* e = playback(rec, "searcher", "findpw");
+    ASSERT_TRUE(e && loggedIn(rec));
+    // two pictures eight seconds apart: the same picture of the camera's loop, another time in it
+    const auto pictureAt = [&](const char16_t* time) {
+        rec.locked([&] { return rec.replies.clear(), rec.frames.clear(), 0; });
+        e->Request(0, u"Control",
+                   (std::u16string(u"<Product id='0'><Session id='2' key='2' type='goto' time='") + time +
+                    u"'/></Product>")
+                       .c_str(),
+                   0);
+        rec.answer("Control");
+        return rec.locked([&] {
+            return rec.frames.empty() ? QImage()
+                                      : QImage::fromData(rec.frames.back().bytes.data(),
+                                                         int(rec.frames.back().bytes.size()))
+                                            .convertToFormat(QImage::Format_RGB32);
+        });
+    };
+    const QImage a = pictureAt(u"2026-12-10 10:15:00.000"), b = pictureAt(u"2026-12-10 10:15:08.000");
+    ASSERT_FALSE(a.isNull());
+    ASSERT_EQ(a.size(), b.size());
+    int first = a.height(), last = -1;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 120) {
+                first = std::min(first, y);
+                last = std::max(last, y);
+            }
+        }
+    ASSERT_GE(last, 0) << "the time is in the picture";
+    // the PC's texts take the top and the bottom rows of a cell: a sixth of its height each at the least
+    EXPECT_GE(first, a.height() / 6);
+    EXPECT_LE(last, a.height() - a.height() / 6);
 }
 
 TEST_F(Loopback, RemoteSetupPacketReachesTheBridgeAndItsReplyComesBack)
