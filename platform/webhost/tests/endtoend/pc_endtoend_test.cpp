@@ -244,6 +244,7 @@ constexpr int kSearchReverse = 15102;
 constexpr int kSearchPause = 15103;
 constexpr int kSearchPlay = 15104;
 constexpr int kSearchSave = 15301;
+constexpr int kSearchDivision16 = 15016;
 // the live pane's log-in and log-out button
 constexpr int kLiveLogInOut = 15999;
 
@@ -655,6 +656,37 @@ TEST_F(PcSixteenEndToEnd, TheSecondPageOfNineShowsEveryCellMoving)
     if (!screens.isEmpty()) {
         QDir().mkpath(QString::fromLocal8Bit(screens));
         EXPECT_TRUE(control()->grab().save(QString::fromLocal8Bit(screens) + QStringLiteral("/pc_live_9_page2.png")));
+    }
+    EXPECT_TRUE(m_dialogs.isEmpty()) << qPrintable(m_dialogs.join(QLatin1Char('/')));
+}
+
+TEST_F(PcSixteenEndToEnd, TheSixteenCellsOfTheSearchPanePlay)
+{
+    if (!livePaneBuilt()) GTEST_SKIP() << "the live pane is a stand-in";
+    if (!searchBuilt()) GTEST_SKIP() << "the search display library is not built";
+    QWidget* search = openSearch();
+    ASSERT_NE(search, nullptr);
+    auto* timeline = paneControl<CTimelineCtrl>(search, "timeline", "CTimelineCtrl");
+    ASSERT_NE(timeline, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->barCount() > 0; }, 40000));
+    CButtonCtrl* sixteen = paneButton(search, kSearchDivision16);
+    ASSERT_NE(sixteen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sixteen->isVisible() && sixteen->buttonEnabled(); }, 20000));
+    // a click while the pane is busy is made again
+    std::vector<QWidget*> cells;
+    for (int i = 0; i < 10 && cells.size() != 16; ++i) {
+        QTest::mouseClick(sixteen, Qt::LeftButton);
+        if (QTest::qWaitFor([&] { return (cells = shownDisplays(search)).size() == 16; }, 3000)) break;
+    }
+    ASSERT_EQ(cells.size(), 16u);
+    ASSERT_TRUE(play(search));
+    ASSERT_TRUE(cursorMoves(timeline, true));
+    const QImage before = cells[0]->grab().toImage();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cells[0]->grab().toImage() != before; }, 20000));
+    const QByteArray screens = qgetenv("DVR_SCREENS_DIR");
+    if (!screens.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(screens));
+        EXPECT_TRUE(control()->grab().save(QString::fromLocal8Bit(screens) + QStringLiteral("/pc_search_16.png")));
     }
     EXPECT_TRUE(m_dialogs.isEmpty()) << qPrintable(m_dialogs.join(QLatin1Char('/')));
 }
