@@ -50,9 +50,9 @@ screens: deps
 	cmake --build build -j $(JOBS) --target screengallery pc_endtoend_tests
 	rm -rf build/screens
 	QT_QPA_PLATFORM=offscreen build/recorder/screengallery build/screens
-	# the web-page control's live pane against the recorder, from the PC suite's end-to-end test (pc_live.png)
+	# the web-page control's panes against the recorder, from the PC suite's end-to-end test (pc_live*.png, pc_search_16.png)
 	QT_QPA_PLATFORM=offscreen DVR_SCREENS_DIR=$(CURDIR)/build/screens \
-		build/platform/webhost/pc_endtoend_tests --gtest_filter='PcEndToEnd.LivePictures*'
+		build/platform/webhost/pc_endtoend_tests --gtest_filter='PcEndToEnd.LivePictures*:PcSixteenEndToEnd.*'
 
 # the fuzz targets alone, with clang, in build-fuzz/
 fuzz-build: deps
