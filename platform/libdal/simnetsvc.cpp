@@ -845,6 +845,23 @@ private:
         return out;
     }
 
+    // The runs of recorded minutes of a day: the first minute of each and the minute after its last.
+    static std::vector<std::pair<int, int>> minuteRuns(const Minutes& mins)
+    {
+        std::vector<std::pair<int, int>> out;
+        for (int i = 0; i < 1440;) {
+            if (!mins.test(size_t(i))) {
+                ++i;
+                continue;
+            }
+            int j = i;
+            while (j < 1440 && mins.test(size_t(j))) ++j;
+            out.emplace_back(i, j);
+            i = j;
+        }
+        return out;
+    }
+
     static int itemKind(int eventValue) { return eventValue == 2 ? dal::kItemSensor : dal::kItemMotion; }
 
     // Event periods (seconds of the day, start and end) of a camera on a date.
@@ -983,17 +1000,8 @@ private:
                     if (events) {
                         periods = this->events(y, m, d, cam, itemKind(sn.attribute("event").as_int(1)));
                     } else {
-                        const Minutes mins = minutes(y, m, d, cam);
-                        for (int i = 0; i < 1440;) {
-                            if (!mins.test(size_t(i))) {
-                                ++i;
-                                continue;
-                            }
-                            int j = i;
-                            while (j < 1440 && mins.test(size_t(j))) ++j;
-                            periods.emplace_back(i * 60, j * 60 - 1);
-                            i = j;
-                        }
+                        for (const auto& [first, end] : minuteRuns(minutes(y, m, d, cam)))
+                            periods.emplace_back(first * 60, end * 60 - 1);
                     }
                     for (const auto& [a, b] : periods) {
                         const int64_t st = std::max(lo, base + int64_t(a) * 1000),
@@ -1205,19 +1213,11 @@ private:
             for (int64_t dn = firstDay; dn <= lastDay; ++dn) {
                 int y, m, d;
                 wire::civilFromDays(dn, y, m, d);
-                const Minutes mins = minutes(y, m, d, cam);
                 const int64_t base = dayStartMs(y, m, d);
-                for (int i = 0; i < 1440;) {
-                    if (!mins.test(size_t(i))) {
-                        ++i;
-                        continue;
-                    }
-                    int j = i;
-                    while (j < 1440 && mins.test(size_t(j))) ++j;
-                    const int64_t a = std::max(base + i * int64_t(60000), pictureTime(lo + kPictureMs - 1));
-                    const int64_t b = std::min(base + j * int64_t(60000) - kPictureMs, pictureTime(hi));
+                for (const auto& [first, end] : minuteRuns(minutes(y, m, d, cam))) {
+                    const int64_t a = std::max(base + first * int64_t(60000), pictureTime(lo + kPictureMs - 1));
+                    const int64_t b = std::min(base + end * int64_t(60000) - kPictureMs, pictureTime(hi));
                     if (a <= b) job->runs.push_back({cam, a, b});
-                    i = j;
                 }
             }
         }

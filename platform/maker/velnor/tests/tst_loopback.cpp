@@ -331,6 +331,15 @@ protected:
         });
     }
 
+    // camera 2 recorded 2026-12-10 10:15 (one minute), and a playback engine logged in to play it; null when not
+    Playback::IConnectorEngine* playbackOfASeededMinute(Record& rec)
+    {
+        const int day = dalsim::storeDayId(2026, 12, 10);
+        if (day <= 0 || !dalsim::storeAddMinutes(day, 10 * 60 + 15, 1u << 2, false)) return nullptr;
+        auto* e = playback(rec, "searcher", "findpw");
+        return e && loggedIn(rec) ? e : nullptr;
+    }
+
     // A raw wire client of a service, logged in.
     std::unique_ptr<wire::Client> raw(const char* service, const char* user, const char* password,
                                       std::string* result = nullptr)
@@ -674,12 +683,9 @@ TEST_F(Loopback, LiveRequestsBeyondTheRightsAreRefused)
 
 TEST_F(Loopback, PlaysASeededMinuteWithTimesInsideIt)
 {
-    const int day = dalsim::storeDayId(2026, 12, 10);
-    ASSERT_GT(day, 0);
-    ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 15, 1u << 2, false));
     Record& rec = record();
-    auto* e = playback(rec, "searcher", "findpw");
-    ASSERT_TRUE(e && loggedIn(rec));
+    auto* e = playbackOfASeededMinute(rec);
+    ASSERT_TRUE(e);
 
     e->Request(0, u"RecordDate",
                u"<Product id='0'><Session id='2' interval='day' stime='2026-12-01 00:00:00' "
@@ -747,12 +753,9 @@ TEST_F(Loopback, PlaysASeededMinuteWithTimesInsideIt)
 
 TEST_F(Loopback, AFrameStepShowsTheNextRecordedPicture)
 {
-    const int day = dalsim::storeDayId(2026, 12, 10);
-    ASSERT_GT(day, 0);
-    ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 15, 1u << 2, false));
     Record& rec = record();
-    auto* e = playback(rec, "searcher", "findpw");
-    ASSERT_TRUE(e && loggedIn(rec));
+    auto* e = playbackOfASeededMinute(rec);
+    ASSERT_TRUE(e);
     // each control's answer, and the time of the picture it sent (-1: none)
     const auto control = [&](const std::u16string& session) {
         rec.locked([&] { return rec.replies.clear(), rec.frames.clear(), 0; });
@@ -782,12 +785,9 @@ TEST_F(Loopback, AFrameStepShowsTheNextRecordedPicture)
 
 TEST_F(Loopback, APlayedPicturesTimeLiesClearOfTheRowsThePcWritesIn)
 {
-    const int day = dalsim::storeDayId(2026, 12, 10);
-    ASSERT_GT(day, 0);
-    ASSERT_TRUE(dalsim::storeAddMinutes(day, 10 * 60 + 15, 1u << 2, false));
     Record& rec = record();
-    auto* e = playback(rec, "searcher", "findpw");
-    ASSERT_TRUE(e && loggedIn(rec));
+    auto* e = playbackOfASeededMinute(rec);
+    ASSERT_TRUE(e);
     // two pictures eight seconds apart: the same picture of the camera's loop, another time in it
     const auto pictureAt = [&](const char16_t* time) {
         rec.locked([&] { return rec.replies.clear(), rec.frames.clear(), 0; });

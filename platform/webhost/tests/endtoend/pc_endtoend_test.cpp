@@ -200,6 +200,14 @@ protected:
         ASSERT_TRUE(m_host->run(statements, &error)) << qPrintable(error);
     }
     QWidget* control() const { return wnd::widgetOf(m_host->controlWindow()); }
+    // the control as it shows, for the gallery, when $DVR_SCREENS_DIR names a folder
+    void saveScreen(const char* name) const
+    {
+        const QString folder = QString::fromLocal8Bit(qgetenv("DVR_SCREENS_DIR"));
+        if (folder.isEmpty()) return;
+        QDir().mkpath(folder);
+        EXPECT_TRUE(control()->grab().save(folder + QLatin1Char('/') + QLatin1String(name)));
+    }
     // the page logged in as the test's user, the live pane showing pictures on at least four displays
     QWidget* openLive()
     {
@@ -362,11 +370,7 @@ TEST_F(PcEndToEnd, LivePicturesMoveOnTheFirstFourDisplays)
         EXPECT_TRUE(QTest::qWaitFor([&] { return cells[i]->grab().toImage() != before; }, 10000))
             << "display " << i << " moves";
     }
-    const QByteArray screens = qgetenv("DVR_SCREENS_DIR");
-    if (!screens.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(screens));
-        EXPECT_TRUE(control()->grab().save(QString::fromLocal8Bit(screens) + QStringLiteral("/pc_live.png")));
-    }
+    saveScreen("pc_live.png");
     // the control's end takes every thread of the panes and connectors with it
     m_host->releaseControl();
     EXPECT_TRUE(QTest::qWaitFor([&] { return threadCount() <= threadsBefore; }, 5000))
@@ -466,6 +470,20 @@ protected:
             return;
         }
     }
+    static CDrawCalendar* calendarOf(QWidget* search)
+    {
+        return paneControl<CDrawCalendar>(search, "calendar", "CDrawCalendar");
+    }
+    static CTimelineCtrl* timelineOf(QWidget* search)
+    {
+        return paneControl<CTimelineCtrl>(search, "timeline", "CTimelineCtrl");
+    }
+    // a cell's picture changes
+    static bool pictureMoves(QWidget* cell)
+    {
+        const QImage before = cell->grab().toImage();
+        return QTest::qWaitFor([&] { return cell->grab().toImage() != before; }, 20000);
+    }
     // every cell's picture changes
     static bool allMove(const std::vector<QWidget*>& cells)
     {
@@ -519,8 +537,8 @@ TEST_F(PcPanesEndToEnd, TheSearchPaneMarksTheCalendarShowsTheSpansAndPlays)
     if (!searchBuilt()) GTEST_SKIP() << "the search display library is not built";
     QWidget* search = openSearch();
     ASSERT_NE(search, nullptr);
-    auto* calendar = paneControl<CDrawCalendar>(search, "calendar", "CDrawCalendar");
-    auto* timeline = paneControl<CTimelineCtrl>(search, "timeline", "CTimelineCtrl");
+    auto* calendar = calendarOf(search);
+    auto* timeline = timelineOf(search);
     ASSERT_NE(calendar, nullptr);
     ASSERT_NE(timeline, nullptr);
 
@@ -541,14 +559,10 @@ TEST_F(PcPanesEndToEnd, TheSearchPaneMarksTheCalendarShowsTheSpansAndPlays)
 
     // play: the time line's cursor and the pictures move
     ASSERT_TRUE(play(search));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->cursorSecond() >= 0; }, 30000));
-    const int first = timeline->cursorSecond();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return timeline->cursorSecond() >= first + 2; }, 30000))
-        << first << " to " << timeline->cursorSecond();
+    EXPECT_TRUE(cursorMoves(timeline, true));
     const std::vector<QWidget*> cells = shownDisplays(search);
     ASSERT_FALSE(cells.empty());
-    const QImage before = cells[0]->grab().toImage();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cells[0]->grab().toImage() != before; }, 20000));
+    EXPECT_TRUE(pictureMoves(cells[0]));
     EXPECT_TRUE(m_dialogs.isEmpty()) << qPrintable(m_dialogs.join(QLatin1Char('/')));
 }
 
@@ -558,8 +572,8 @@ TEST_F(PcPanesEndToEnd, ADayPickedAfterReversePlayShowsItsRecordings)
     if (!searchBuilt()) GTEST_SKIP() << "the search display library is not built";
     QWidget* search = openSearch();
     ASSERT_NE(search, nullptr);
-    auto* calendar = paneControl<CDrawCalendar>(search, "calendar", "CDrawCalendar");
-    auto* timeline = paneControl<CTimelineCtrl>(search, "timeline", "CTimelineCtrl");
+    auto* calendar = calendarOf(search);
+    auto* timeline = timelineOf(search);
     ASSERT_NE(calendar, nullptr);
     ASSERT_NE(timeline, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->barCount() > 0; }, 40000));
@@ -594,7 +608,7 @@ TEST_F(PcPanesEndToEnd, AfterTheRecorderRestartsBothPanesWorkAgain)
     QWidget* live = nullptr;
     QWidget* search = openSearch(&live);
     ASSERT_NE(search, nullptr);
-    auto* timeline = paneControl<CTimelineCtrl>(search, "timeline", "CTimelineCtrl");
+    auto* timeline = timelineOf(search);
     ASSERT_NE(timeline, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->barCount() > 0; }, 40000));
     SendMessageW(m_host->controlWindow(), UM_CHANGE_PANE, 1, 0);
@@ -624,8 +638,7 @@ TEST_F(PcPanesEndToEnd, AfterTheRecorderRestartsBothPanesWorkAgain)
     EXPECT_TRUE(cursorMoves(timeline, true));
     const std::vector<QWidget*> played = shownDisplays(search);
     ASSERT_FALSE(played.empty());
-    const QImage before = played[0]->grab().toImage();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return played[0]->grab().toImage() != before; }, 20000));
+    EXPECT_TRUE(pictureMoves(played[0]));
     EXPECT_TRUE(m_dialogs.isEmpty()) << qPrintable(m_dialogs.join(QLatin1Char('/')));
 }
 
@@ -652,11 +665,7 @@ TEST_F(PcSixteenEndToEnd, TheSecondPageOfNineShowsEveryCellMoving)
         },
         20000));
     EXPECT_TRUE(allMove(cells));
-    const QByteArray screens = qgetenv("DVR_SCREENS_DIR");
-    if (!screens.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(screens));
-        EXPECT_TRUE(control()->grab().save(QString::fromLocal8Bit(screens) + QStringLiteral("/pc_live_9_page2.png")));
-    }
+    saveScreen("pc_live_9_page2.png");
     EXPECT_TRUE(m_dialogs.isEmpty()) << qPrintable(m_dialogs.join(QLatin1Char('/')));
 }
 
@@ -666,7 +675,7 @@ TEST_F(PcSixteenEndToEnd, TheSixteenCellsOfTheSearchPanePlay)
     if (!searchBuilt()) GTEST_SKIP() << "the search display library is not built";
     QWidget* search = openSearch();
     ASSERT_NE(search, nullptr);
-    auto* timeline = paneControl<CTimelineCtrl>(search, "timeline", "CTimelineCtrl");
+    auto* timeline = timelineOf(search);
     ASSERT_NE(timeline, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->barCount() > 0; }, 40000));
     CButtonCtrl* sixteen = paneButton(search, kSearchDivision16);
@@ -681,13 +690,8 @@ TEST_F(PcSixteenEndToEnd, TheSixteenCellsOfTheSearchPanePlay)
     ASSERT_EQ(cells.size(), 16u);
     ASSERT_TRUE(play(search));
     ASSERT_TRUE(cursorMoves(timeline, true));
-    const QImage before = cells[0]->grab().toImage();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cells[0]->grab().toImage() != before; }, 20000));
-    const QByteArray screens = qgetenv("DVR_SCREENS_DIR");
-    if (!screens.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(screens));
-        EXPECT_TRUE(control()->grab().save(QString::fromLocal8Bit(screens) + QStringLiteral("/pc_search_16.png")));
-    }
+    EXPECT_TRUE(pictureMoves(cells[0]));
+    saveScreen("pc_search_16.png");
     EXPECT_TRUE(m_dialogs.isEmpty()) << qPrintable(m_dialogs.join(QLatin1Char('/')));
 }
 
@@ -728,7 +732,7 @@ TEST_F(PcPanesEndToEnd, TheSearchPanesSaveBacksUpTheRepeatRange)
     const ToolsEnd end(tool);
     QWidget* search = openSearch();
     ASSERT_NE(search, nullptr);
-    auto* timeline = paneControl<CTimelineCtrl>(search, "timeline", "CTimelineCtrl");
+    auto* timeline = timelineOf(search);
     ASSERT_NE(timeline, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->barCount() > 0; }, 40000));
     ASSERT_TRUE(play(search));
