@@ -1,6 +1,6 @@
 // Saving every section of the configuration and reading the whole configuration file, each beside its floor:
-// the same bytes written, flushed and renamed by bare system calls; the same file read and split into groups and
-// keys by a minimal INI parse.
+// the same bytes written, flushed and renamed by bare system calls; the same file read, split into groups and keys
+// by a minimal INI parse and every value converted by strtol.
 #include "app/caps.h"
 #include "app/tconfig.h"
 #include "app/wholefile.h"
@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -93,7 +94,8 @@ BENCHMARK(BM_ReadWholeFile)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
-// read(2) and a split into "[group]" and "key=value" lines, kept in a hash: the least an INI reader does.
+// read(2), a split into "[group]" and "key=value" lines and each value converted by strtol, kept by its group and
+// key in a hash: the least an INI reader of numbers does.
 void BM_ReadFloor(benchmark::State& state)
 {
     Root root;
@@ -101,23 +103,23 @@ void BM_ReadFloor(benchmark::State& state)
     std::string buf(1 << 20, '\0');
     for (auto _ : state) {
         const int fd = ::open(file.constData(), O_RDONLY);
-        const ssize_t n = ::read(fd, buf.data(), buf.size());
+        const ssize_t n = ::read(fd, buf.data(), buf.size() - 1);
         ::close(fd);
-        std::unordered_map<std::string_view, std::string_view> keys;
+        buf[size_t(n > 0 ? n : 0)] = '\0';
+        std::unordered_map<std::string_view, std::unordered_map<std::string_view, long>> groups;
+        std::unordered_map<std::string_view, long>* keys = &groups[std::string_view()];
         std::string_view text(buf.data(), size_t(n > 0 ? n : 0));
-        std::string_view group;
         while (!text.empty()) {
             const size_t eol = text.find('\n');
             const std::string_view line = text.substr(0, eol);
-            text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
             if (!line.empty() && line[0] == '[') {
-                group = line.substr(1, line.size() - 2);
+                keys = &groups[line.substr(1, line.size() - 2)];
             } else if (const size_t eq = line.find('='); eq != std::string_view::npos) {
-                keys.emplace(line.substr(0, eq), line.substr(eq + 1));
+                keys->emplace(line.substr(0, eq), std::strtol(line.data() + eq + 1, nullptr, 10));
             }
+            text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
         }
-        benchmark::DoNotOptimize(keys.size());
-        benchmark::DoNotOptimize(group);
+        benchmark::DoNotOptimize(groups.size());
     }
 }
 BENCHMARK(BM_ReadFloor)->Name("read_file/floor")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();

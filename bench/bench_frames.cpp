@@ -1,15 +1,23 @@
-// Playback pictures of 16 channels at 30 fps (480 JPEG pictures a second) through the search connector's frame
-// queues, channel threads, Brantle's decoder and the hand-over to the pane, beside the floor: the same pictures
-// decoded one after another in one thread by the same decoder. Both measure the process's CPU time; the ratio line
-// compares them (the goal: within 1.3x of the floor) and "lost" counts pictures not handed over.
+// Playback pictures of 16 channels at 30 fps (480 JPEG pictures a second), each beside the floor of the same
+// pictures decoded one after another in one thread by the same decoder (Brantle), CPU of the process:
+// - frames16x30: through the search connector's frame queues, channel threads, decoder and the hand-over;
+// - playback16x30: the same, handed to the search pane, which draws them on its 16 displays through the renderer,
+//   painted in a 1024 x 768 window.
+// "lost" counts pictures not handed over (not drawn). The goal: within 1.3x (playback 1.5x) of the floor.
 #include "connector/ctessaroplayback.h"
-#include "nullengine.h"
+#include "display/displayres.h"
+#include "display/idisplay.h"
+#include "display/search/caxpanesearch.h"
+#include "display/skelvralinked.h"
 #include "maker/brantlejpeg.h"
+#include "nullengine.h"
+#include "skelvra/skelvrasim.h"
+#include "skelvra/widgetwindow.h"
 
-#include <benchmark/benchmark.h>
+#include "ratio.h"
 
-#include <cstdio>
-#include <map>
+#include <QApplication>
+#include <QTimer>
 
 #include <dlfcn.h>
 
@@ -62,10 +70,13 @@ CodecEntries brantle()
     return e;
 }
 
+// 2024-03-05 10:00 as a FILETIME
+const uint64_t kTenOClock = 133540416000000000ull;
+
 Tessaro::VideoFrameHeader header(int i, size_t length)
 {
     Tessaro::VideoFrameHeader h{};
-    const uint64_t t = 134000000000000000ull + uint64_t(i) * 333333u;
+    const uint64_t t = kTenOClock + uint64_t(i) * 333333u;
     h.time = {uint32_t(t), uint32_t(t >> 32)};
     h.compress = Tessaro::kCompressJpeg;
     h.width = kWidth;
@@ -158,44 +169,185 @@ BENCHMARK(framesFloor)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-// Prints the CPU time of ours over the floor's after the table.
-class CpuRatio : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) {
-                std::string name = r.benchmark_name();
-                const size_t cut = name.find("/iterations");
-                if (cut != std::string::npos) name.erase(cut);
-                m_cpu[name] = r.GetAdjustedCPUTime();
-                const auto lost = r.counters.find("lost");
-                if (lost != r.counters.end()) m_lost = lost->second.value;
-            }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto ours = m_cpu.find("frames16x30/ours"), floor = m_cpu.find("frames16x30/floor");
-        if (ours != m_cpu.end() && floor != m_cpu.end() && floor->second > 0)
-            std::printf("ratio frames16x30 (process CPU) %6.2fx  (ours %.2f ms, floor %.2f ms a second of pictures; "
-                        "%.0f lost)\n",
-                        ours->second / floor->second, ours->second, floor->second, m_lost);
-    }
+BENCHMARK(framesFloor)
+    ->Name("playback16x30/floor")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
-private:
-    std::map<std::string, double> m_cpu;
-    double m_lost = 0;
+// ---- the search pane ----
+
+// The pane's connector entry points: the connector is driven here, the pane only asks for its session.
+SessionInfo g_session;
+int32_t stubInit(HWND, void*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint8_t, uint8_t,
+                 int32_t)
+{
+    return 1;
+}
+int32_t stubConnect(const char16_t*, int32_t, const char16_t*, const char16_t*)
+{
+    return 1;
+}
+void stubSetCallBack(ConnectorResponseProc, ConnectorEventProc, ConnectorVideoProc, ConnectorPictureProc,
+                     ConnectorReservedProc, ConnectorNotifyProc, int32_t, void*)
+{
+}
+int32_t stubTerm()
+{
+    return 1;
+}
+const SessionInfo* stubSession()
+{
+    return &g_session;
+}
+int32_t stubChInfo(int16_t* out, int32_t, int32_t, int32_t key, int32_t)
+{
+    if (key < 0) return 0;
+    *out = static_cast<int16_t>(key);
+    return 1;
+}
+uint8_t stubSend(const VQCommand*)
+{
+    return 1;
+}
+
+// The search pane with the PC folder's ini files and the renderer linked in, in a 1024 x 768 window of the message
+// layer, on a day whose spans cover every channel, playing: 16 displays, one a channel.
+struct SearchPane {
+    QWidget host;
+    wnd::WidgetWindow hostWindow{&host};
+    CAxPaneSearch pane;
+    std::vector<HWND> displays;
+
+    SearchPane()
+    {
+        DisplayAppFiles files;
+        files.setModuleFolder(DVR_PC_DIR_U);
+        DisplayLibrary& lib = files.publish();
+        lib.resourceFolder = u"res/Oxwyn.Search.Display";
+        lib.group = u"Search";
+        lib.ptzButtons = false;
+        lib.statusOverlay = false;
+        bindLinkedSkelvra(pane.m_renderer);
+        CSearchConnectorLibrary& c = pane.connector();
+        c.Init = &stubInit;
+        c.Connect = &stubConnect;
+        c.SetCallBack = &stubSetCallBack;
+        c.Term = &stubTerm;
+        c.ForceTerm = &stubTerm;
+        c.GetSession = &stubSession;
+        c.GetChInfo = &stubChInfo;
+        c.SendVQCommand = &stubSend;
+        host.resize(1024, 768);
+        hostWindow.create();
+        host.show();
+        pane.create(&host);
+        pane.window()->resize(1024, 768);
+        g_session.channelCount = kChannels;
+        g_session.state = 3;
+        pane.buildGrid(&g_session);
+        PackedTime day;
+        packTime(SYSTEMTIME{2024, 3, 0, 5, 0, 0, 0, 0}, day);
+        pane.setCurrentDateTime(day);
+        pane.setSearchMode(254);
+        pane.m_division = kChannels;
+        pane.m_visibleMask = (1u << kChannels) - 1;
+        pane.LayoutDisplays(pane.m_visibleMask);
+        {
+            std::lock_guard<std::recursive_mutex> lock(pane.timeLock());
+            for (int ch = 0; ch < kChannels; ++ch)
+                pane.m_channelSpans[ch].push_back(
+                    makeSpan(SYSTEMTIME{2024, 3, 0, 5, 0, 0, 0, 0}, SYSTEMTIME{2024, 3, 0, 5, 23, 59, 59, 0}, ch));
+        }
+        pane.gotoTime(SYSTEMTIME{2024, 3, 0, 5, 10, 0, 0, 0}, false, true);
+        pane.setCommandsEnabled(true);
+        pane.setDrawEnabled(true);
+        pane.setPlayState(5);
+        for (int ch = 0; ch < kChannels; ++ch)
+            if (IDisplay* d = pane.displayForChannel(ch)) displays.push_back(d->GetHwnd());
+        QCoreApplication::processEvents();
+    }
+    int drawn() const
+    {
+        int n = 0;
+        for (HWND d : displays) n += SkelvraSim_DrawCount(d);
+        return n;
+    }
 };
+
+void paneVideo(int32_t, int32_t channel, const char16_t* info, const Tessaro::VideoFrameHeader* header,
+               const BITMAPINFOHEADER* bitmap, const void* picture, void* context)
+{
+    if (picture) static_cast<CAxPaneSearch*>(context)->onVideo(channel, info, header, bitmap, picture);
+}
+
+void playbackOurs(benchmark::State& state)
+{
+    SearchPane sp;
+    NullEngine engine;
+    CTessaroPlayBack conn;
+    conn.setTestEngine(&engine);
+    conn.setCodecEntries(brantle());
+    ConnectorInitArgs a;
+    conn.init(a);
+    conn.connect(u"127.0.0.1", 1, u"u", u"p");
+    conn.setCallBack(nullptr, onEvent, paneVideo, nullptr, nullptr, nullptr, 0, &sp.pane);
+    std::u16string list = u"<ServerList><Product id='0'><Server>";
+    for (int c = 0; c < kChannels; ++c) {
+        const std::string id = std::to_string(c);
+        list += u"<Channel name='c' sessionId='" + std::u16string(id.begin(), id.end()) + u"'/>";
+    }
+    list += u"</Server></Product></ServerList>";
+    conn.OnResponse(0, u"Login", 1, u"Success", u"", 0);
+    conn.OnResponse(0, u"ServerList", 2, u"Success", list.c_str(), 0);
+    conn.setShowCell(0xFFFF);
+    if (sp.displays.size() != size_t(kChannels)) {
+        state.SkipWithError("the pane has no 16 displays");
+        return;
+    }
+    const auto& pics = pictures();
+    long long lost = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        const int before = sp.drawn();
+        // the engine's thread delivers a second of frames, paced; the window thread paints meanwhile
+        std::thread feeder([&] {
+            const auto start = std::chrono::steady_clock::now();
+            for (int tick = 0; tick < kFps; ++tick) {
+                std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / kFps) * tick);
+                for (int c = 0; c < kChannels; ++c) {
+                    const auto& pic = pics[size_t(frame + tick + c) % pics.size()];
+                    const Tessaro::VideoFrameHeader h = header(frame + tick, pic.size());
+                    const int32_t keys[2] = {0, c};
+                    const int32_t keyAndFlags[2] = {c, 2};
+                    conn.OnVideo(0, &keys, &keyAndFlags, &h, pic.data());
+                }
+            }
+        });
+        QTimer poll;
+        poll.start(5);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+        while (sp.drawn() - before < kChannels * kFps && std::chrono::steady_clock::now() < deadline)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        feeder.join();
+        frame += kFps;
+        lost += kChannels * kFps - (sp.drawn() - before);
+    }
+    state.counters["lost"] = double(lost);
+    state.SetItemsProcessed(state.iterations() * kChannels * kFps);
+}
+BENCHMARK(playbackOurs)
+    ->Name("playback16x30/ours")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    CpuRatio reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return 0;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.debug=false");
+    QApplication app(argc, argv);
+    return runWithRatios(argc, argv);
 }

@@ -205,15 +205,17 @@ void BM_Tick(benchmark::State& state)
 BENCHMARK(BM_Tick)->Name("store_tick_20cams/ours")->Unit(benchmark::kMicrosecond);
 
 // The floor: the same writes (each camera's minute and its open recording item) through statements prepared once,
-// in one transaction.
+// in one transaction, on a copy of the store that only its own connection has open, set as the store sets its own.
 void BM_TickFloor(benchmark::State& state)
 {
     Day day(20);
+    const QByteArray copy = QFile::encodeName(dvrPath(QStringLiteral("/data0/floor.db6")));
+    sqlite3_exec(day.db, ("VACUUM INTO '" + copy.toStdString() + "'").c_str(), nullptr, nullptr, nullptr);
     sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(dvrPath(QStringLiteral("/data0/data.db6"))).constData(), &db,
-                    SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(db, 2000);
-    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr); // as the store's own connection
+    sqlite3_open_v2(copy.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=256",
+                            "PRAGMA journal_size_limit=1048576"})
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     sqlite3_stmt *up = nullptr, *ext = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO rei(day_id, hour, ch, normal, event) VALUES(?1, ?2, ?3, ?4, ?5)"

@@ -1,13 +1,20 @@
 // The search pane reading the recorder's day data for 16 channels: a month's "RecordDate" answer (one Julian date a
 // day and channel) and a day's "RecordTime" answer (96 periods a channel), ours (the whole answer: XML, base64,
-// dates, day marks or span lists, the time line's load) beside the floor (the same base64 decode alone).
+// dates, day marks or span lists, the time line's load) beside the floor (the same work the simplest way: the
+// answer parsed by pugixml, each session's base64 decoded, its dates turned into days of the month or seconds of
+// the day, kept as a mask or a span list).
 #include "display/search/caxpanesearch.h"
 #include "ratio.h"
 #include "wire/timefmt.h"
 
 #include <QApplication>
 
+#include <pugixml.hpp>
+
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -80,12 +87,50 @@ void setUp(CAxPaneSearch& pane)
     pane.setCurrentDateTime(day);
 }
 
-void floorDecode(benchmark::State& state, const std::vector<std::string>& blobs)
+// The dates of each session of an answer, walked by `each(channel, dates)`.
+template <typename Each> void floorAnswer(const std::u16string& xml, const char* path, Each each)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(xml.data(), xml.size() * sizeof(char16_t), pugi::parse_default, pugi::encoding_utf16_le))
+        return;
+    for (const pugi::xpath_node& session : doc.select_nodes(path)) {
+        const pugi::xml_node n = session.node();
+        if (std::strcmp(n.attribute("type").value(), "julian") != 0) continue;
+        const int count = n.attribute("count").as_int();
+        const std::vector<uint8_t> bytes = decodeBase64(n.text().get());
+        std::vector<double> dates(std::min<size_t>(size_t(std::max(0, count)), bytes.size() / sizeof(double)));
+        std::memcpy(dates.data(), bytes.data(), dates.size() * sizeof(double));
+        each(n.attribute("id").as_int(), dates);
+    }
+}
+
+void floorMonth(benchmark::State& state, const std::u16string& xml)
 {
     for (auto _ : state) {
-        size_t n = 0;
-        for (const std::string& b : blobs) n += decodeBase64(b).size();
-        benchmark::DoNotOptimize(n);
+        uint32_t mask = 0;
+        floorAnswer(xml, "/RecordDate/Product/Session", [&](int, const std::vector<double>& dates) {
+            for (double jd : dates) {
+                const wire::WallTime t = wire::wallFromMs(wire::wallMsFromJulian(jd));
+                if (t.year == 2024 && t.month == 3) mask |= 1u << (t.day - 1);
+            }
+        });
+        benchmark::DoNotOptimize(mask);
+    }
+}
+
+void floorDay(benchmark::State& state, const std::u16string& xml)
+{
+    std::vector<std::pair<int, int>> spans[16];
+    const int64_t dayStart = wire::wallMsFromJulian(julianAt(2024, 3, 5, 0));
+    for (auto _ : state) {
+        for (auto& s : spans) s.clear();
+        floorAnswer(xml, "/RecordTime/Product/Session", [&](int ch, const std::vector<double>& dates) {
+            if (ch < 0 || ch >= 16) return;
+            for (size_t k = 0; k + 1 < dates.size(); k += 2)
+                spans[ch].emplace_back(int((wire::wallMsFromJulian(dates[k]) - dayStart) / 1000),
+                                       int((wire::wallMsFromJulian(dates[k + 1]) - dayStart) / 1000));
+        });
+        benchmark::DoNotOptimize(spans[0].data());
     }
 }
 
@@ -100,7 +145,7 @@ BENCHMARK(MonthDates_ours)->Name("MonthDates/ours")->Unit(benchmark::kMicrosecon
 
 void MonthDates_floor(benchmark::State& state)
 {
-    floorDecode(state, monthBlobs());
+    floorMonth(state, answer("RecordDate", monthBlobs(), 31));
 }
 BENCHMARK(MonthDates_floor)->Name("MonthDates/floor")->Unit(benchmark::kMicrosecond);
 
@@ -116,7 +161,7 @@ BENCHMARK(DayTimes_ours)->Name("DayTimes/ours")->Unit(benchmark::kMicrosecond);
 
 void DayTimes_floor(benchmark::State& state)
 {
-    floorDecode(state, dayBlobs());
+    floorDay(state, answer("RecordTime", dayBlobs(), 192));
 }
 BENCHMARK(DayTimes_floor)->Name("DayTimes/floor")->Unit(benchmark::kMicrosecond);
 
@@ -126,8 +171,5 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return 0;
+    return runWithRatios(argc, argv);
 }

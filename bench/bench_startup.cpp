@@ -1,6 +1,6 @@
 // Start-up of the recorder, run as processes: the real start-up through the walk harness (runRecorder in a sandbox
 // root of its own as the desktop run prepares it, fonts included, 20 cameras, the live screen) beside the floor, a
-// bare Qt window of the same size. Each child reports the time from its start to its first painted window and its
+// bare Qt window of the same size that loads the same fonts first. Each child reports the time from its start to its first painted window and its
 // peak memory; the idle pair reports the resident memory after a while idle on that screen, the device ticking once
 // a second (DVR_BENCH_IDLE_SECS, 60 by default).
 #include "app/gobj.h"
@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -133,6 +134,14 @@ int runOurs(int idleSecs)
 int runFloor(int argc, char** argv, int idleSecs)
 {
     QApplication app(argc, argv);
+    // the fonts the recorder registers: its four from the program's resources, and those of its font folder
+    {
+        const QFontDatabase filled;
+    }
+    for (const char* font : {":/tahomabd.ttf", ":/H2GTRE.TTF", ":/simhei.ttf", ":/mspgothic.ttf"})
+        QFontDatabase::addApplicationFont(QLatin1String(font));
+    const QDir fonts(QStringLiteral(DVR_FONT_DIR));
+    for (const QString& f : fonts.entryList(QDir::Files)) QFontDatabase::addApplicationFont(fonts.filePath(f));
     QWidget window;
     window.resize(1280, 720);
     FirstPaint probe(&window);

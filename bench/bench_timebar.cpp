@@ -1,5 +1,6 @@
-// Filling the time bar from a day index of 20 cameras x 1440 minutes and painting it once: ours (the worker's
-// conversion, the queued hand-over and one paint) beside the floor (the conversion alone into a byte block).
+// Filling the time bar from a day index of 20 cameras x 1440 minutes and painting it once (the worker's conversion,
+// the queued hand-over and one paint), beside the conversion alone into a byte block; and the search window's
+// 16 x 1440 time line, ours beside its floor (the same picture drawn the simplest way).
 #include "app/gobj.h"
 #include "search/tdatasetth.h"
 #include "dvr/dvrsearch.h"
@@ -119,13 +120,20 @@ void TimeLine16_ours(benchmark::State& state)
 BENCHMARK(TimeLine16_ours)->Name("TimeLine16_full/ours")->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TimeLine16_ours)->Name("TimeLine16_sparse/ours")->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Floor: the same bits into a plain array, drawn as runs into an image of the same size. The search window's
-// time-line thread is started for each day and reports its end (its finished() is what the window waits for), so
-// the floor's conversion runs on a thread started for it too.
+// Floor: the same bits into a plain array, drawn as runs into an image of the same size with the time bar's scale,
+// grid, labels, time text, cursor and frame (the lines as rectangles filled). The search window's time-line thread
+// is started for each day and reports its end (its finished() is what the window waits for), so the floor's
+// conversion runs on a thread started for it too.
 void TimeLine16_floor(benchmark::State& state)
 {
     auto day = day16(state.range(0) != 0);
-    QImage target(QSize(1060, 130), QImage::Format_RGB32);
+    const int W = 1060, H = 130, top = 20, bottom = 20, rows = 16;
+    const int hourWidth = W / 27, barX = W - 24 * hourWidth, rowHeight = (H - top - bottom) / rows;
+    const int rowsBottom = top + rows * rowHeight;
+    QImage target(QSize(W, H), QImage::Format_RGB32);
+    const QColor ground(0, 0, 0), text(230, 230, 230), grid(90, 90, 90), cursor(255, 0, 0);
+    QFont narrow = QApplication::font();
+    narrow.setStretch(90);
     static unsigned char cells[16][1440];
     for (auto _ : state) {
         std::unique_ptr<QThread> convert(QThread::create([&] {
@@ -134,9 +142,9 @@ void TimeLine16_floor(benchmark::State& state)
         }));
         convert->start();
         convert->wait();
-        target.fill(Qt::black);
         QPainter p(&target);
-        for (int ch = 0; ch < 16; ++ch)
+        p.fillRect(0, 0, W, H, ground);
+        for (int ch = 0; ch < rows; ++ch)
             for (int m = 0; m < 1440;) {
                 if (!cells[ch][m]) {
                     ++m;
@@ -144,10 +152,28 @@ void TimeLine16_floor(benchmark::State& state)
                 }
                 int end = m;
                 while (end < 1440 && cells[ch][end]) ++end;
-                p.fillRect(QRect(40 + m * 1000 / 1440, 10 + ch * 7, std::max(1, (end - m) * 1000 / 1440), 6),
+                p.fillRect(QRect(barX + m * 24 * hourWidth / 1440, top + ch * rowHeight,
+                                 std::max(1, (end - m) * 24 * hourWidth / 1440), rowHeight),
                            Qt::green);
                 m = end;
             }
+        p.fillRect(0, 0, W, top, grid);
+        for (int r = 0; r <= rows; ++r) p.fillRect(0, top + r * rowHeight, barX + 24 * hourWidth + 1, 1, grid);
+        p.setFont(narrow);
+        p.setPen(text);
+        for (int c = 0; c <= 24; ++c) {
+            const int x = barX + c * hourWidth;
+            if (c < 24) p.drawText(QRect(x - hourWidth / 2, 0, hourWidth, top), Qt::AlignCenter, QString::number(c));
+            p.fillRect(x, top, 1, rowsBottom - top + 1, grid);
+        }
+        p.setFont(QApplication::font());
+        p.fillRect(0, H - bottom, W, bottom, grid);
+        p.drawText(QRect(0, H - bottom, W, bottom), Qt::AlignCenter, QStringLiteral("00:00:00"));
+        p.fillRect(barX - 1, top, 2, rowsBottom - top, cursor);
+        p.fillRect(0, 0, W, 2, grid);
+        p.fillRect(0, H - 2, W, 2, grid);
+        p.fillRect(0, 2, 2, H - 4, grid);
+        p.fillRect(W - 2, 2, 2, H - 4, grid);
         p.end();
         benchmark::DoNotOptimize(target.constBits());
     }

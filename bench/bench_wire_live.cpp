@@ -1,14 +1,31 @@
-// Live pictures of 16 cameras for one second at 30 fps (480 JPEG pictures, in 30 ticks of one picture a camera, as
-// the recorder sends them) from the simulated recorder's network service through the Velnor.Live engine to its
-// delegate, beside the floor: the same picture bytes written over a bare loopback TCP socket pair and read on the
-// other side, by threads of the same shape. Both measure the whole process's CPU time; the ratio line compares them
-// (the goal: ours within 1.3x of the floor).
+// The live path of 16 cameras at 30 fps from the simulated recorder's network service, each beside its floor:
+// - live16x30: one second of pictures (480 JPEG pictures, in 30 ticks of one picture a camera, unpaced) through the
+//   Velnor.Live engine to its delegate, against the same bytes over a bare loopback TCP socket pair (the wire and
+//   the engine only);
+// - live16x30_paced: the recorder's paced stream through the whole PC side as the web-page control shows it (the
+//   live display library, its connector, the engine, the codec and the renderer, 16 cells painted), against the
+//   same pictures written 16 a tick at 30 ticks a second over a loopback socket and decoded to YUY2 by the same
+//   codec; CPU of the process for one second of pictures;
+// - live_burst16: one picture of every camera at once, to the last cell painted, against the same 16 pictures over
+//   a socket, decoded one after another.
+// The ratio lines compare each pair (the goal: ours within 1.3x of the floor).
 #include "velnor.h"
 
 #include "libdal/dal.h"
 #include "libdal/dalsim.h"
+#include "maker/brantle.h"
+#include "skelvra/widgetwindow.h"
+#include "win/loader.h"
 
-#include <benchmark/benchmark.h>
+#include "ratio.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <dlfcn.h>
@@ -21,12 +38,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <map>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -92,25 +111,32 @@ public:
     std::vector<std::vector<uint8_t>> kept;
 };
 
+void setStreams(bool on)
+{
+    EncnCamCfg cams[DAL_MAX_CAMERAS] = {};
+    for (auto& c : cams) c = {int16_t(on ? 1 : 0), 1, 2, 0}; // 352 x 240 at 30 fps
+    DalEncnSetCfg(cams);
+}
+
+// The simulated recorder in this process, its network service on a free loopback port, and an engine connection
+// that asked for every camera's video; the streams are off, so only the bursts asked for are sent.
 struct Recorder {
     Counter delegate;
     Live::IConnectorEngine* engine = nullptr;
     std::vector<std::vector<uint8_t>> pictures; // one second of pictures as the engine delivered them
+    std::string root;
 
     Recorder()
     {
         char tmpl[] = "/tmp/bench_wire_XXXXXX";
-        const std::string root = mkdtemp(tmpl);
+        root = mkdtemp(tmpl);
         setenv("DVR_ROOT", root.c_str(), 1);
         mkdir((root + "/dvr").c_str(), 0700);
         mkdir((root + "/tmp").c_str(), 0700);
         std::ofstream(root + "/dvr/dalsim.ini") << "cameras=16\nnet=on\nnet_port=0\n";
         DalInit();
         DalSetUserInfo(0, "admin", "pw", 31, 0xFFFF, 0xFFFF);
-        // streams off: nothing is sent but the bursts measured
-        EncnCamCfg off[DAL_MAX_CAMERAS] = {};
-        for (auto& c : off) c = {0, 1, 2, 0};
-        DalEncnSetCfg(off);
+        setStreams(false);
         DalStart();
         void* lib = dlopen(VELNOR_LIVE_SO, RTLD_NOW);
         auto query = reinterpret_cast<QueryInterfaceFn>(dlsym(lib, "Tessaro_QueryInterface"));
@@ -142,8 +168,7 @@ struct Recorder {
 
     ~Recorder()
     {
-        engine->Terminate();
-        delete engine;
+        closeEngine();
         DalStop();
     }
 
@@ -158,6 +183,15 @@ struct Recorder {
             delegate.waitFrames(tick * kCameras);
         }
     }
+
+    // Ends the engine's connection, so that the pane's is the only one the recorder sends to.
+    void closeEngine()
+    {
+        if (!engine) return;
+        engine->Terminate();
+        delete engine;
+        engine = nullptr;
+    }
 };
 
 Recorder& recorder()
@@ -166,19 +200,11 @@ Recorder& recorder()
     return r;
 }
 
-// A loopback TCP pair with a writer and a reader thread, woken once per tick of pictures.
-struct Floor {
+// A loopback TCP pair.
+struct SocketPair {
     int tx = -1, rx = -1;
-    std::thread writer, reader;
-    std::mutex m; // guards round, done
-    std::condition_variable cv;
-    int round = 0, done = 0;
-    const std::vector<std::vector<uint8_t>>& pictures;
-    size_t tickBytes[kFps] = {};
-
-    explicit Floor(const std::vector<std::vector<uint8_t>>& p) : pictures(p)
+    SocketPair()
     {
-        for (size_t i = 0; i < pictures.size(); ++i) tickBytes[i / kCameras % kFps] += pictures[i].size();
         const int ls = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -193,6 +219,54 @@ struct Floor {
         close(ls);
         const int one = 1;
         setsockopt(tx, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    }
+    ~SocketPair()
+    {
+        close(tx);
+        close(rx);
+    }
+    void shut()
+    {
+        shutdown(tx, SHUT_RDWR);
+        shutdown(rx, SHUT_RDWR);
+    }
+};
+
+// Writes the buffers whole: the least work for these bytes, gather writes of up to 64 buffers.
+bool writeAll(int fd, std::vector<iovec> all)
+{
+    for (size_t i = 0; i < all.size();) {
+        const size_t n = std::min<size_t>(64, all.size() - i);
+        iovec* iov = all.data() + i;
+        size_t first = 0;
+        while (first < n) {
+            const ssize_t w = writev(fd, iov + first, int(n - first));
+            if (w <= 0) return false;
+            size_t left = size_t(w);
+            while (first < n && left >= iov[first].iov_len) left -= iov[first++].iov_len;
+            if (first < n) {
+                iov[first].iov_base = static_cast<uint8_t*>(iov[first].iov_base) + left;
+                iov[first].iov_len -= left;
+            }
+        }
+        i += n;
+    }
+    return true;
+}
+
+// A writer and a reader thread on a loopback pair, woken once per tick of pictures.
+struct Floor {
+    SocketPair pair;
+    std::thread writer, reader;
+    std::mutex m; // guards round, done
+    std::condition_variable cv;
+    int round = 0, done = 0;
+    const std::vector<std::vector<uint8_t>>& pictures;
+    size_t tickBytes[kFps] = {};
+
+    explicit Floor(const std::vector<std::vector<uint8_t>>& p) : pictures(p)
+    {
+        for (size_t i = 0; i < pictures.size(); ++i) tickBytes[i / kCameras % kFps] += pictures[i].size();
         writer = std::thread([this] {
             for (int seen = 0;;) {
                 {
@@ -201,33 +275,20 @@ struct Floor {
                     if (round < 0) return;
                     seen = round;
                 }
-                // the least work for these bytes: a gather write of the tick's pictures
+                // a gather write of the tick's pictures
                 const size_t from = size_t((seen - 1) % kFps) * kCameras;
                 const size_t to = std::min(pictures.size(), from + kCameras);
-                for (size_t i = from; i < to;) {
-                    std::vector<iovec> iov;
-                    for (size_t k = i; k < to && iov.size() < 64; ++k)
-                        iov.push_back({const_cast<uint8_t*>(pictures[k].data()), pictures[k].size()});
-                    i += iov.size();
-                    size_t first = 0;
-                    while (first < iov.size()) {
-                        const ssize_t n = writev(tx, iov.data() + first, int(iov.size() - first));
-                        if (n <= 0) return;
-                        size_t left = size_t(n);
-                        while (first < iov.size() && left >= iov[first].iov_len) left -= iov[first++].iov_len;
-                        if (first < iov.size()) {
-                            iov[first].iov_base = static_cast<uint8_t*>(iov[first].iov_base) + left;
-                            iov[first].iov_len -= left;
-                        }
-                    }
-                }
+                std::vector<iovec> iov;
+                for (size_t k = from; k < to; ++k)
+                    iov.push_back({const_cast<uint8_t*>(pictures[k].data()), pictures[k].size()});
+                if (!writeAll(pair.tx, std::move(iov))) return;
             }
         });
         reader = std::thread([this] {
             std::vector<uint8_t> buf(256 * 1024);
             size_t got = 0;
             for (int tick = 0;;) {
-                const ssize_t n = read(rx, buf.data(), buf.size());
+                const ssize_t n = read(pair.rx, buf.data(), buf.size());
                 if (n <= 0) return;
                 got += size_t(n);
                 if (got >= tickBytes[tick]) {
@@ -248,11 +309,8 @@ struct Floor {
             cv.notify_all();
         }
         writer.join();
-        shutdown(tx, SHUT_RDWR);
-        shutdown(rx, SHUT_RDWR);
+        pair.shut();
         reader.join();
-        close(tx);
-        close(rx);
     }
     void second()
     {
@@ -269,6 +327,10 @@ struct Floor {
 void liveOurs(benchmark::State& state)
 {
     Recorder& r = recorder();
+    if (!r.engine) {
+        state.SkipWithError("the engine's connection was closed");
+        return;
+    }
     for (auto _ : state) r.second();
     state.SetItemsProcessed(state.iterations() * kFrames);
 }
@@ -282,40 +344,336 @@ void liveFloor(benchmark::State& state)
 }
 BENCHMARK(liveFloor)->Name("live16x30/floor")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// Prints the CPU time of ours over the floor's after the table.
-class CpuRatio : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) {
-                std::string name = r.benchmark_name();
-                const size_t cut = name.find("/process_time");
-                if (cut != std::string::npos) name.erase(cut);
-                m_cpu[name] = r.GetAdjustedCPUTime();
-            }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto ours = m_cpu.find("live16x30/ours"), floor = m_cpu.find("live16x30/floor");
-        if (ours != m_cpu.end() && floor != m_cpu.end() && floor->second > 0)
-            std::printf("ratio live16x30 (process CPU) %6.2fx  (ours %.2f ms, floor %.2f ms a second of pictures)\n",
-                        ours->second / floor->second, ours->second, floor->second);
-    }
+// ---- the whole PC side ----
 
-private:
-    std::map<std::string, double> m_cpu;
+using CreateProc = QWidget* (*)(QWidget*, int);
+using ConnectProc = BOOL (*)(const char16_t*, int, const char16_t*, const char16_t*);
+using DisconnectProc = void (*)();
+using CountProc = int (*)(HWND);
+
+// Runs the GUI thread's events until done holds: the renderer posts a repaint for every picture, the timer looks
+// again now and then.
+void runUntil(const std::function<bool()>& done)
+{
+    QTimer poll;
+    poll.start(5);
+    while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+// The live pane as the web-page control shows it: the real display library, connector, engine, codec and renderer
+// from a module folder of their own (no logging library), in a 1024 x 768 window of the message layer, logged in to
+// the recorder above and showing its 16 cameras in 16 cells.
+struct LivePane {
+    QTemporaryDir folder;
+    QWidget host;
+    wnd::WidgetWindow hostWindow{&host};
+    HMODULE library = nullptr, renderer = nullptr;
+    DisconnectProc disconnect = nullptr;
+    CountProc drawCount = nullptr, paintedDraw = nullptr;
+    std::vector<HWND> cells;
+    bool ok = false;
+
+    LivePane()
+    {
+        recorder().closeEngine();
+        const QString pc = QStringLiteral(DVR_PC_DIR);
+        const QString module = folder.path() + QStringLiteral("/module");
+        QDir().mkpath(module);
+        for (const char* sub : {"home", "home/.local/share", "home/.config", "runtime"})
+            QDir().mkpath(folder.path() + QLatin1Char('/') + QLatin1String(sub));
+        qputenv("HOME", QFile::encodeName(folder.path() + QStringLiteral("/home")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path() + QStringLiteral("/home/.local/share")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path() + QStringLiteral("/home/.config")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path() + QStringLiteral("/runtime")));
+        for (const char* f :
+             {"Oxwyn.Live.Display.so", "Oxwyn.Live.Link.so", "Velnor.Live.so", "Velnor.Live.Q7C.Quomb.so", "Brantle.so",
+              "Kescale.so", "Skelvra_VS2010.so", "Oxwyn.Image.q7c.ini", "Oxwyn.Image.ini", "Oxwyn.String.ini",
+              "Oxwyn.Display.ini", "Oxwyn.Config.ini", "ciLogo.gif"})
+            if (!QFile::copy(pc + QLatin1Char('/') + QLatin1String(f), module + QLatin1Char('/') + QLatin1String(f)))
+                return;
+        QFile::link(pc + QStringLiteral("/res"), module + QStringLiteral("/res"));
+        win::setProgramFolder(module.toStdU16String());
+        library = LoadLibraryW((module + QStringLiteral("/Oxwyn.Live.Display.dll")).toStdU16String().c_str());
+        renderer = LoadLibraryW((module + QStringLiteral("/Skelvra_VS2010.dll")).toStdU16String().c_str());
+        auto create = reinterpret_cast<CreateProc>(GetProcAddress(library, "Create"));
+        auto connect = reinterpret_cast<ConnectProc>(GetProcAddress(library, "Connect"));
+        disconnect = reinterpret_cast<DisconnectProc>(GetProcAddress(library, "Disconnect"));
+        drawCount = reinterpret_cast<CountProc>(GetProcAddress(renderer, "SkelvraSim_DrawCount"));
+        paintedDraw = reinterpret_cast<CountProc>(GetProcAddress(renderer, "SkelvraSim_PaintedDraw"));
+        if (!create || !connect || !disconnect || !drawCount || !paintedDraw) return;
+        QDir::setCurrent(module);
+        host.resize(1024, 768);
+        hostWindow.create();
+        host.show();
+        QWidget* pane = create(&host, 2);
+        if (!pane || !connect(u"127.0.0.1", dalsim::netPort(), u"admin", u"pw")) return;
+        QPushButton* sixteen = nullptr;
+        runUntil([&] {
+            for (QPushButton* b : pane->findChildren<QPushButton*>())
+                if (b->toolTip() == QStringLiteral("16 screens") && b->isVisible()) sixteen = b;
+            return sixteen != nullptr;
+        });
+        QTest::mouseClick(sixteen, Qt::LeftButton);
+        runUntil([&] {
+            cells.clear();
+            for (QWidget* w : pane->findChildren<QWidget*>())
+                if (w->isVisible() && w->parentWidget() == pane && wnd::hwndOf(w) && w->width() > 100)
+                    cells.push_back(wnd::hwndOf(w));
+            return cells.size() == size_t(kCameras);
+        });
+        // every cell has shown a picture (the pane asks for the video once it has its cells)
+        auto next = std::chrono::steady_clock::now();
+        runUntil([&] {
+            if (std::chrono::steady_clock::now() >= next) {
+                dalsim::netBurstLive(1);
+                next += std::chrono::milliseconds(100);
+            }
+            for (HWND c : cells)
+                if (paintedDraw(c) < 1) return false;
+            return true;
+        });
+        ok = true;
+    }
+    ~LivePane()
+    {
+        if (disconnect) disconnect();
+        if (library) FreeLibrary(library);
+        if (renderer) FreeLibrary(renderer);
+        hostWindow.destroy();
+    }
+    int drawn() const
+    {
+        int n = 0;
+        for (HWND c : cells) n += drawCount(c);
+        return n;
+    }
 };
+
+// made on first use, ended before the application
+std::unique_ptr<LivePane> g_pane;
+
+LivePane& livePane()
+{
+    if (!g_pane) g_pane = std::make_unique<LivePane>();
+    return *g_pane;
+}
+
+void livePacedOurs(benchmark::State& state)
+{
+    LivePane& p = livePane();
+    if (!p.ok) {
+        state.SkipWithError("the live pane did not show 16 cameras");
+        return;
+    }
+    setStreams(true);
+    int want = p.drawn() + kFrames; // a second to settle
+    runUntil([&] { return p.drawn() >= want; });
+    for (auto _ : state) {
+        want += kFrames;
+        runUntil([&] { return p.drawn() >= want; });
+    }
+    setStreams(false);
+    state.SetItemsProcessed(state.iterations() * kFrames);
+}
+BENCHMARK(livePacedOurs)
+    ->Name("live16x30_paced/ours")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// A decoder of the codec library of the PC folder.
+struct Codec {
+    BrantleCreateFn create = nullptr;
+    BrantleDeleteFn destroy = nullptr;
+    BrantleDecodeVideoFn decode = nullptr;
+    BrantleHandle handle = nullptr;
+    Codec()
+    {
+        void* lib = dlopen(DVR_PC_DIR "/Brantle.so", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return;
+        create = reinterpret_cast<BrantleCreateFn>(dlsym(lib, "BrantleCreate"));
+        destroy = reinterpret_cast<BrantleDeleteFn>(dlsym(lib, "BrantleDelete"));
+        decode = reinterpret_cast<BrantleDecodeVideoFn>(dlsym(lib, "BrantleDecodeVideo"));
+        if (create) handle = create();
+    }
+    ~Codec()
+    {
+        if (handle) destroy(handle);
+    }
+    bool yuy2(const uint8_t* data, size_t length)
+    {
+        VideoDecodeParams p{};
+        p.compress = kBrantleJpeg;
+        p.width = 352;
+        p.height = 240;
+        p.length = int32_t(length);
+        p.data = data;
+        p.format = kFourccYUY2;
+        return handle && decode(handle, &p) == 0 && p.picture;
+    }
+};
+
+// A writer thread sending the recorder's pictures with a length before each, and a reader thread decoding each
+// to YUY2 as it arrives; `decoded` counts them.
+struct DecodingFloor {
+    SocketPair pair;
+    std::thread reader;
+    std::mutex m; // guards decoded
+    std::condition_variable cv;
+    int decoded = 0;
+    const std::vector<std::vector<uint8_t>>& pictures;
+    std::vector<uint32_t> lengths;
+
+    explicit DecodingFloor(const std::vector<std::vector<uint8_t>>& p) : pictures(p)
+    {
+        for (const auto& x : pictures) lengths.push_back(uint32_t(x.size()));
+        reader = std::thread([this] {
+            Codec codec;
+            std::vector<uint8_t> buf(1 << 20);
+            size_t have = 0;
+            for (;;) {
+                const ssize_t n = read(pair.rx, buf.data() + have, buf.size() - have);
+                if (n <= 0) return;
+                have += size_t(n);
+                size_t at = 0;
+                int count = 0;
+                while (have - at >= 4) {
+                    uint32_t len = 0;
+                    std::memcpy(&len, buf.data() + at, 4);
+                    if (have - at < 4 + size_t(len)) break;
+                    count += codec.yuy2(buf.data() + at + 4, len);
+                    at += 4 + len;
+                }
+                std::memmove(buf.data(), buf.data() + at, have - at);
+                have -= at;
+                if (count) {
+                    std::lock_guard<std::mutex> lock(m);
+                    decoded += count;
+                    cv.notify_all();
+                }
+            }
+        });
+    }
+    ~DecodingFloor()
+    {
+        pair.shut();
+        reader.join();
+    }
+    // pictures [first, first + count) of the second's pictures, each after its length
+    bool send(size_t first, size_t count)
+    {
+        std::vector<iovec> iov;
+        for (size_t i = first; i < first + count; ++i) {
+            const size_t k = i % pictures.size();
+            iov.push_back({&lengths[k], 4});
+            iov.push_back({const_cast<uint8_t*>(pictures[k].data()), pictures[k].size()});
+        }
+        return writeAll(pair.tx, std::move(iov));
+    }
+    void waitDecoded(int n)
+    {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return decoded >= n; });
+    }
+};
+
+void livePacedFloor(benchmark::State& state)
+{
+    DecodingFloor f(recorder().pictures);
+    // the recorder's pacing: a thread that wakes 30 times a second and sends a picture of each camera
+    std::atomic<bool> stop{false};
+    std::atomic<int> ticks{0};
+    std::thread pacer([&] {
+        const auto start = std::chrono::steady_clock::now();
+        for (size_t tick = 0; !stop; ++tick) {
+            std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / kFps) * tick);
+            if (!f.send(tick * kCameras, kCameras)) return;
+            ++ticks;
+        }
+    });
+    int want = kFrames;
+    f.waitDecoded(want);
+    for (auto _ : state) {
+        want += kFrames;
+        f.waitDecoded(want);
+    }
+    stop = true;
+    pacer.join();
+    state.SetItemsProcessed(state.iterations() * kFrames);
+}
+BENCHMARK(livePacedFloor)
+    ->Name("live16x30_paced/floor")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void liveBurstOurs(benchmark::State& state)
+{
+    LivePane& p = livePane();
+    if (!p.ok) {
+        state.SkipWithError("the live pane did not show 16 cameras");
+        return;
+    }
+    // what the stream sent before has been painted
+    const auto quiet = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    runUntil([&] { return std::chrono::steady_clock::now() >= quiet; });
+    for (auto _ : state) {
+        std::vector<int> before;
+        for (HWND c : p.cells) before.push_back(p.drawCount(c));
+        const auto start = std::chrono::steady_clock::now();
+        dalsim::netBurstLive(1);
+        runUntil([&] {
+            for (size_t i = 0; i < p.cells.size(); ++i)
+                if (p.paintedDraw(p.cells[i]) <= before[i]) return false;
+            return true;
+        });
+        state.SetIterationTime(secondsSince(start));
+    }
+}
+BENCHMARK(liveBurstOurs)
+    ->Name("live_burst16/ours")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+void liveBurstFloor(benchmark::State& state)
+{
+    DecodingFloor f(recorder().pictures);
+    int want = 0;
+    for (auto _ : state) {
+        want += kCameras;
+        const auto start = std::chrono::steady_clock::now();
+        f.send(size_t(want) % kFrames, kCameras);
+        f.waitDecoded(want);
+        state.SetIterationTime(secondsSince(start));
+    }
+}
+BENCHMARK(liveBurstFloor)
+    ->Name("live_burst16/floor")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    CpuRatio reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return 0;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int result = runWithRatios(argc, argv);
+    g_pane.reset();
+    return result;
 }

@@ -1,5 +1,7 @@
 // Prints, after the usual table, the time of each of our benchmarks over that of its floor, and the same for every
-// counter the two report (a peak memory): benchmarks named "<work>/ours" and "<work>/floor" are paired.
+// counter the two report (a peak memory): benchmarks named "<work>/ours" and "<work>/floor" are paired, whatever
+// options follow the name. A pair measured with MeasureProcessCPUTime compares the process's CPU time, any other
+// the real (or manual) time. With repetitions the medians are compared.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -15,41 +17,62 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
+            if (r.error_occurred) continue;
             if (r.run_type != Run::RT_Iteration && r.aggregate_name != "median") continue;
-            std::string name = r.benchmark_name();
-            const size_t us = name.find("_median");
-            if (us != std::string::npos) name.erase(us);
-            m_times[name] = r.GetAdjustedRealTime();
-            m_units[name] = r.time_unit;
-            for (const auto& [counter, value] : r.counters) m_counters[name][counter] = value.value;
+            const std::string full = r.benchmark_name();
+            std::string work, side;
+            if (!split(full, work, side)) continue;
+            const bool cpu = full.find("/process_time") != std::string::npos;
+            Side& s = m_works[work][side];
+            s.value = cpu ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime();
+            s.unit = r.time_unit;
+            s.cpu = cpu;
+            for (const auto& [counter, value] : r.counters) s.counters[counter] = value.value;
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const auto& [name, t] : m_times) {
-            const size_t cut = name.rfind("/ours");
-            if (cut == std::string::npos) continue;
-            std::string floorName = name;
-            floorName.replace(cut, 5, "/floor");
-            const auto f = m_times.find(floorName);
-            if (f == m_times.end() || f->second <= 0) continue;
-            std::printf("ratio %-40s %6.2fx  (ours %.1f, floor %.1f %s)\n", name.substr(0, cut).c_str(), t / f->second,
-                        t, f->second, benchmark::GetTimeUnitString(m_units[name]));
-            for (const auto& [counter, ours] : m_counters[name]) {
-                const auto fc = m_counters[floorName].find(counter);
-                if (fc == m_counters[floorName].end() || fc->second <= 0) continue;
-                std::printf("ratio %-40s %6.2fx  (ours %.1f, floor %.1f %s)\n",
-                            (name.substr(0, cut) + " " + counter).c_str(), ours / fc->second, ours, fc->second,
-                            counter.c_str());
+        for (const auto& [work, sides] : m_works) {
+            const auto o = sides.find("ours"), f = sides.find("floor");
+            if (o == sides.end() || f == sides.end() || f->second.value <= 0) continue;
+            const Side& ours = o->second;
+            const Side& floor = f->second;
+            std::printf("ratio %-40s %6.2fx  (ours %.2f, floor %.2f %s%s)\n", work.c_str(), ours.value / floor.value,
+                        ours.value, floor.value, benchmark::GetTimeUnitString(ours.unit),
+                        ours.cpu ? " of process CPU" : "");
+            for (const auto& [counter, value] : ours.counters) {
+                if (counter.find("_per_second") != std::string::npos) continue; // the rates restate the times
+                const auto fc = floor.counters.find(counter);
+                if (fc == floor.counters.end() || fc->second <= 0) continue;
+                std::printf("ratio %-40s %6.2fx  (ours %.2f, floor %.2f %s)\n", (work + " " + counter).c_str(),
+                            value / fc->second, value, fc->second, counter.c_str());
             }
         }
     }
 
 private:
-    std::map<std::string, double> m_times;
-    std::map<std::string, benchmark::TimeUnit> m_units;
-    std::map<std::string, std::map<std::string, double>> m_counters;
+    struct Side {
+        double value = 0;
+        benchmark::TimeUnit unit = benchmark::kNanosecond;
+        bool cpu = false;
+        std::map<std::string, double> counters;
+    };
+    // "<work>/ours..." or "<work>/floor..." (options and an aggregate's name after it)
+    static bool split(const std::string& name, std::string& work, std::string& side)
+    {
+        for (const char* s : {"/ours", "/floor"}) {
+            const size_t at = name.find(s);
+            if (at == std::string::npos) continue;
+            const size_t end = at + std::char_traits<char>::length(s);
+            if (end < name.size() && name[end] != '/' && name[end] != '_') continue;
+            work = name.substr(0, at);
+            side = s + 1;
+            return true;
+        }
+        return false;
+    }
+    std::map<std::string, std::map<std::string, Side>> m_works;
 };
 
 inline int runWithRatios(int argc, char** argv)

@@ -334,6 +334,14 @@ int SkelvraSim_DrawCount(HWND hwnd)
     return s->drawCount;
 }
 
+int SkelvraSim_PaintedDraw(HWND hwnd)
+{
+    auto s = find(hwnd);
+    if (!s) return 0;
+    QMutexLocker lock(&s->lock);
+    return s->paintedDraw;
+}
+
 std::u16string SkelvraSim_Text(HWND hwnd, int index)
 {
     auto s = find(hwnd);

@@ -277,6 +277,7 @@ void SkelvraView::paintEvent(QPaintEvent*)
     const QRect area = rect();
     QMutexLocker lock(&m_state->lock);
     const DWORD status = m_state->status;
+    m_state->paintedDraw = m_state->drawCount;
     if (status & 0x40) {
         p.fillRect(area, QColor(0x1A, 0x1F, 0x27));
     } else if (!m_state->picture.isNull()) {

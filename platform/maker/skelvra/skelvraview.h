@@ -41,6 +41,7 @@ struct SkelvraState {
     LRESULT wheelPtz = 4;
     LRESULT wheelEnable = 1;
     int drawCount = 0;
+    int paintedDraw = 0; // the drawCount the window last painted
     std::vector<std::string> journal;
 };
 

@@ -11,6 +11,8 @@ class QWidget;
 
 // pictures drawn (Skelvra_Draw that kept a picture) since the window was created
 SKELVRA_EXPORT int SkelvraSim_DrawCount(HWND hwnd);
+// the draw count of what the window last painted: a picture drawn is on the screen once this reaches its count
+SKELVRA_EXPORT int SkelvraSim_PaintedDraw(HWND hwnd);
 // text index 0-4 as last handed to the window (empty when none)
 SKELVRA_EXPORT std::u16string SkelvraSim_Text(HWND hwnd, int index);
 SKELVRA_EXPORT DWORD SkelvraSim_Status(HWND hwnd);
