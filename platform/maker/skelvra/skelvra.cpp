@@ -116,14 +116,30 @@ BOOL Skelvra_Draw(HWND hwnd, const BITMAPINFOHEADER* header, const void* pixels,
 {
     auto s = find(hwnd);
     if (!s || !header || !pixels) return FALSE;
-    int size = 0;
-    QImage picture = skelvraToImage(*header, pixels, &size);
-    if (picture.isNull()) return FALSE;
-    QByteArray raw(static_cast<const char*>(pixels), size);
+    const int size = skelvraPictureBytes(*header);
+    if (!size) return FALSE;
+    QByteArray raw;
+    QImage cell;
+    QSize cellSize;
+    qreal ratio = 1;
     {
         QMutexLocker lock(&s->lock);
-        s->picture = std::move(picture);
+        raw = std::move(s->spareRaw);
+        cell = std::move(s->spareCell);
+        cellSize = s->cellSize;
+        ratio = s->pixelRatio;
+    }
+    // copied and scaled to the window here, on the caller's thread, once: a paint only copies the cell
+    raw.resize(size);
+    std::memcpy(raw.data(), pixels, static_cast<size_t>(size));
+    cell = skelvraToImage(*header, pixels, cellSize, std::move(cell));
+    cell.setDevicePixelRatio(ratio);
+    {
+        QMutexLocker lock(&s->lock);
+        s->spareRaw = std::move(s->raw);
+        s->spareCell = std::move(s->cell);
         s->raw = std::move(raw);
+        s->cell = std::move(cell);
         s->header = *header;
         s->header.biSizeImage = static_cast<DWORD>(size);
         keepTexts(*s, texts, count);
@@ -237,7 +253,7 @@ BOOL Skelvra_Clear(HWND hwnd, int mask, int flag)
     {
         QMutexLocker lock(&s->lock);
         if (mask & SKV_CLEAR_PICTURE) {
-            s->picture = QImage();
+            s->cell = QImage();
             s->raw.clear();
             s->header = BITMAPINFOHEADER{};
         }

@@ -12,14 +12,15 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include <libyuv/convert_argb.h>
+#include <libyuv/planar_functions.h>
+#include <libyuv/scale_argb.h>
 
 namespace
 {
-
-int clampByte(int v)
-{
-    return v < 0 ? 0 : (v > 255 ? 255 : v);
-}
 
 QColor argb(uint32_t v)
 {
@@ -149,45 +150,65 @@ void drawMarks(QPainter& p, const QRect& area, DWORD status)
 
 } // namespace
 
-QImage skelvraToImage(const BITMAPINFOHEADER& h, const void* pixels, int* byteSize)
+int skelvraPictureBytes(const BITMAPINFOHEADER& h)
 {
-    if (byteSize) *byteSize = 0;
     const int w = h.biWidth;
-    const int rows = h.biHeight < 0 ? -h.biHeight : h.biHeight;
-    if (!pixels || w <= 0 || rows <= 0 || w > 8192 || rows > 8192) return QImage();
+    const int rows = std::abs(h.biHeight);
+    if (w <= 0 || rows <= 0 || w > 8192 || rows > 8192) return 0;
+    if (h.biCompression == FOURCC_YUY2 && h.biBitCount == 16) return ((w + 1) / 2) * 4 * rows;
+    if (h.biCompression == BI_RGB && (h.biBitCount == 24 || h.biBitCount == 32))
+        return ((w * h.biBitCount + 31) / 32) * 4 * rows;
+    return 0;
+}
+
+QImage skelvraToImage(const BITMAPINFOHEADER& h, const void* pixels, QSize size, QImage reuse)
+{
+    if (!pixels || size.isEmpty() || size.width() > 8192 || size.height() > 8192 || !skelvraPictureBytes(h))
+        return QImage();
+    const int w = h.biWidth;
+    const int rows = std::abs(h.biHeight);
+    // a bottom-up picture is turned over on the way: libyuv reads a negative height from the last row up
+    const int flipped = h.biCompression == BI_RGB && h.biHeight > 0 ? -rows : rows;
     const auto* src = static_cast<const uint8_t*>(pixels);
-    if (h.biCompression == FOURCC_YUY2 && h.biBitCount == 16) {
-        const int stride = ((w + 1) / 2) * 4;
-        QImage img(w, rows, QImage::Format_RGB32);
-        for (int y = 0; y < rows; ++y) {
-            const uint8_t* s = src + static_cast<size_t>(y) * stride;
-            auto* d = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < w; x += 2, s += 4) {
-                const int u = s[1] - 128, v = s[3] - 128;
-                for (int k = 0; k < 2 && x + k < w; ++k) {
-                    const int c = 298 * (s[k * 2] - 16);
-                    d[x + k] = qRgb(clampByte((c + 409 * v + 128) >> 8), clampByte((c - 100 * u - 208 * v + 128) >> 8),
-                                    clampByte((c + 516 * u + 128) >> 8));
-                }
-            }
+    const int srcStride = h.biCompression == FOURCC_YUY2 ? ((w + 1) / 2) * 4 : ((w * h.biBitCount + 31) / 32) * 4;
+    QImage out = reuse.size() == size && reuse.format() == QImage::Format_RGB32 && reuse.isDetached()
+                     ? std::move(reuse)
+                     : QImage(size, QImage::Format_RGB32);
+    if (out.isNull()) return QImage();
+    // libyuv's ARGB is B, G, R, A in memory: QImage's RGB32 on this little-endian machine
+    uint8_t* dst = out.bits();
+    const int dstStride = static_cast<int>(out.bytesPerLine());
+    const bool scaled = size != QSize(w, rows);
+    if (h.biBitCount == 32) {
+        if (scaled)
+            libyuv::ARGBScale(src, srcStride, w, flipped, dst, dstStride, size.width(), size.height(),
+                              libyuv::kFilterBilinear);
+        else
+            libyuv::ARGBCopy(src, srcStride, dst, dstStride, w, flipped);
+        // the fourth byte of a 32-bit bitmap is not alpha
+        for (int y = 0; y < size.height(); ++y) {
+            auto* line = reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * dstStride);
+            for (int x = 0; x < size.width(); ++x) line[x] |= 0xFF000000u;
         }
-        if (byteSize) *byteSize = stride * rows;
-        return img;
+        return out;
     }
-    if (h.biCompression == BI_RGB && (h.biBitCount == 24 || h.biBitCount == 32)) {
-        const int bpp = h.biBitCount / 8;
-        const int stride = ((w * h.biBitCount + 31) / 32) * 4;
-        QImage img(w, rows, QImage::Format_RGB32);
-        for (int y = 0; y < rows; ++y) {
-            const int sy = h.biHeight > 0 ? rows - 1 - y : y;
-            const uint8_t* s = src + static_cast<size_t>(sy) * stride;
-            auto* d = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < w; ++x, s += bpp) d[x] = qRgb(s[2], s[1], s[0]);
-        }
-        if (byteSize) *byteSize = stride * rows;
-        return img;
+    // YUY2 and 24-bit: to ARGB at the picture's size, then scaled when the window has another
+    thread_local std::vector<uint8_t> scratch;
+    uint8_t* argb = dst;
+    int argbStride = dstStride;
+    if (scaled) {
+        scratch.resize(static_cast<size_t>(w) * rows * 4);
+        argb = scratch.data();
+        argbStride = w * 4;
     }
-    return QImage();
+    if (h.biCompression == FOURCC_YUY2)
+        libyuv::YUY2ToARGB(src, srcStride, argb, argbStride, w, rows);
+    else
+        libyuv::RGB24ToARGB(src, srcStride, argb, argbStride, w, flipped);
+    if (scaled)
+        libyuv::ARGBScale(argb, argbStride, w, rows, dst, dstStride, size.width(), size.height(),
+                          libyuv::kFilterBilinear);
+    return out;
 }
 
 SkelvraView::SkelvraView(QWidget* parent, std::shared_ptr<SkelvraState> state)
@@ -237,25 +258,25 @@ LRESULT SkelvraView::ownMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+QImage SkelvraView::keptPicture()
+{
+    QMutexLocker lock(&m_state->lock);
+    const BITMAPINFOHEADER& h = m_state->header;
+    return m_state->raw.isEmpty() ? QImage()
+                                  : skelvraToImage(h, m_state->raw.constData(), QSize(h.biWidth, std::abs(h.biHeight)));
+}
+
 bool SkelvraView::saveJpeg(const char16_t* path)
 {
     if (!path || !*path) return false;
-    QImage picture;
-    {
-        QMutexLocker lock(&m_state->lock);
-        picture = m_state->picture;
-    }
+    const QImage picture = keptPicture();
     if (picture.isNull()) return false;
     return picture.save(QString::fromUtf16(path), "JPG", 90);
 }
 
 LRESULT SkelvraView::print(int sizeCode, const char16_t* name)
 {
-    QImage picture;
-    {
-        QMutexLocker lock(&m_state->lock);
-        picture = m_state->picture;
-    }
+    const QImage picture = keptPicture();
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull() || picture.isNull()) return 0;
     QPrinter printer(info);
@@ -280,9 +301,16 @@ void SkelvraView::paintEvent(QPaintEvent*)
     m_state->paintedDraw = m_state->drawCount;
     if (status & 0x40) {
         p.fillRect(area, QColor(0x1A, 0x1F, 0x27));
-    } else if (!m_state->picture.isNull()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(area, m_state->picture);
+    } else if (!m_state->raw.isEmpty()) {
+        // the picture was scaled to the window when it came; again only when the window has changed since
+        const qreal ratio = devicePixelRatioF();
+        const QSize cell = (QSizeF(area.size()) * ratio).toSize();
+        m_state->cellSize = cell;
+        m_state->pixelRatio = ratio;
+        if (m_state->cell.size() != cell)
+            m_state->cell = skelvraToImage(m_state->header, m_state->raw.constData(), cell);
+        m_state->cell.setDevicePixelRatio(ratio);
+        p.drawImage(area.topLeft(), m_state->cell);
     } else if (!m_state->background.isNull()) {
         p.fillRect(area, QColor(0x12, 0x16, 0x1C));
         const QSize s = m_state->background.size().scaled(area.size() * 0.6, Qt::KeepAspectRatio);
@@ -297,6 +325,13 @@ void SkelvraView::paintEvent(QPaintEvent*)
     p.setBrush(Qt::NoBrush);
     p.drawRect(area.adjusted(0, 0, -1, -1));
     if (m_state->selected) p.drawRect(area.adjusted(1, 1, -2, -2));
+}
+
+void SkelvraView::resizeEvent(QResizeEvent*)
+{
+    QMutexLocker lock(&m_state->lock);
+    m_state->pixelRatio = devicePixelRatioF();
+    m_state->cellSize = (QSizeF(size()) * m_state->pixelRatio).toSize();
 }
 
 void SkelvraView::mousePressEvent(QMouseEvent* e)

@@ -26,9 +26,13 @@ struct SkelvraState {
     std::atomic<bool> repaintQueued{false}; // one repaint request in flight at a time
 
     QMutex lock;               // guards every member below
-    QImage picture;            // the kept picture, converted to RGB
     QByteArray raw;            // the kept picture as it was given
     BITMAPINFOHEADER header{}; // its header
+    QImage cell;               // the kept picture converted and scaled to the window once, as the screen takes it
+    QSize cellSize;            // the window's size in device pixels when it was last laid out (empty: not yet)
+    qreal pixelRatio = 1;      // and its device pixel ratio
+    QByteArray spareRaw;       // the buffers of the picture before, for the next one
+    QImage spareCell;
     TextRecord texts[5]{};     // the texts last given
     int textCount = 0;
     DWORD status = 0;
@@ -60,6 +64,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -73,11 +78,16 @@ private:
     LRESULT ownMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool saveJpeg(const char16_t* path);
     LRESULT print(int sizeCode, const char16_t* name);
+    // the kept picture at its own size, for saving and printing
+    QImage keptPicture();
 
     std::shared_ptr<SkelvraState> m_state;
     wnd::WidgetWindow m_window;
 };
 
-// Pictures of the formats the renderer takes, as RGB: YUY2 (top-down) and 24/32-bit BI_RGB (bottom-up when the
-// height is positive). Returns a null image for anything else or a short buffer.
-QImage skelvraToImage(const BITMAPINFOHEADER& header, const void* pixels, int* byteSize);
+// The byte size of a picture of a format the renderer takes: YUY2 (top-down) and 24/32-bit BI_RGB (bottom-up when
+// the height is positive), at most 8192 x 8192; 0 for anything else.
+int skelvraPictureBytes(const BITMAPINFOHEADER& header);
+// Such a picture converted to RGB and scaled to `size` in one pass (bilinear, BT.601 for YUY2), as an RGB32 image;
+// `reuse` gives its buffer when it has that size and nothing else holds it. A null image for another format.
+QImage skelvraToImage(const BITMAPINFOHEADER& header, const void* pixels, QSize size, QImage reuse = QImage());

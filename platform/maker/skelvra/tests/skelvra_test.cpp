@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -146,6 +147,141 @@ TEST_F(SkelvraTest, PicturesAreConvertedAndScaled)
     BITMAPINFOHEADER odd = h;
     odd.biCompression = makeFourCC('N', 'V', '1', '2');
     EXPECT_FALSE(Skelvra_Draw(m_hwnd, &odd, px.data(), nullptr, 0, 0));
+}
+
+// A picture with smooth ramps, colour bars and a sharp diagonal, as YUY2 (or 24-bit bottom-up BGR), and the RGB a
+// plain BT.601 conversion makes of it, pixel by pixel.
+struct TestPicture {
+    BITMAPINFOHEADER header{};
+    std::vector<uint8_t> bytes;
+    QImage rgb;
+};
+
+int clampByte(int v)
+{
+    return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
+
+TestPicture testPicture(int w, int h, bool yuv)
+{
+    TestPicture t;
+    t.rgb = QImage(w, h, QImage::Format_RGB32);
+    t.header.biSize = sizeof(BITMAPINFOHEADER);
+    t.header.biWidth = w;
+    t.header.biHeight = h;
+    t.header.biPlanes = 1;
+    if (yuv) {
+        t.header.biBitCount = 16;
+        t.header.biCompression = FOURCC_YUY2;
+        t.bytes.resize(static_cast<size_t>(w) * h * 2);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; x += 2) {
+                uint8_t* p = &t.bytes[(static_cast<size_t>(y) * w + x) * 2];
+                const int luma = x + y > w ? 200 : 30 + (x * 150 / w);
+                p[0] = static_cast<uint8_t>(luma);
+                p[2] = static_cast<uint8_t>(luma + 4);
+                p[1] = static_cast<uint8_t>(64 + (y * 128 / h));
+                p[3] = static_cast<uint8_t>(x / 44 % 2 ? 90 : 170);
+                for (int k = 0; k < 2; ++k) {
+                    const int c = 298 * (p[k * 2] - 16), u = p[1] - 128, v = p[3] - 128;
+                    t.rgb.setPixel(x + k, y,
+                                   qRgb(clampByte((c + 409 * v + 128) >> 8),
+                                        clampByte((c - 100 * u - 208 * v + 128) >> 8),
+                                        clampByte((c + 516 * u + 128) >> 8)));
+                }
+            }
+        return t;
+    }
+    t.header.biBitCount = 24;
+    t.header.biCompression = BI_RGB;
+    const int stride = (w * 3 + 3) / 4 * 4;
+    t.bytes.resize(static_cast<size_t>(stride) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = qRgb(x * 255 / w, x + y > w ? 240 : y * 255 / h, x / 40 % 2 ? 60 : 200);
+            t.rgb.setPixel(x, y, c);
+            uint8_t* p = &t.bytes[static_cast<size_t>(h - 1 - y) * stride + x * 3]; // bottom-up
+            p[0] = static_cast<uint8_t>(qBlue(c));
+            p[1] = static_cast<uint8_t>(qGreen(c));
+            p[2] = static_cast<uint8_t>(qRed(c));
+        }
+    return t;
+}
+
+struct ScaleCase {
+    const char* name;
+    bool yuv;
+    QSize picture, window;
+};
+
+class SkelvraScaleTest : public SkelvraTest, public testing::WithParamInterface<ScaleCase>
+{
+};
+
+// The window shows the picture as a smooth scaling of its plain conversion would: each channel within a few levels
+// (the edges of the bars and the diagonal are where two bilinear filters part most).
+TEST_P(SkelvraScaleTest, AConvertedAndScaledPictureMatchesTheReference)
+{
+    const ScaleCase& c = GetParam();
+    QWidget* w = SkelvraSim_Widget(m_hwnd);
+    m_parent.resize(c.window + QSize(20, 20));
+    w->setGeometry(QRect(QPoint(0, 0), c.window));
+    m_parent.show();
+    w->show();
+    const TestPicture t = testPicture(c.picture.width(), c.picture.height(), c.yuv);
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &t.header, t.bytes.data(), nullptr, 0, 0));
+    const QImage shown = grab().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), c.window);
+    QImage reference(c.window, QImage::Format_RGB32);
+    {
+        QPainter p(&reference);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(reference.rect(), t.rgb);
+    }
+    // inside the window's one-pixel frame
+    double sum = 0;
+    int count = 0, worst = 0, far = 0;
+    for (int y = 1; y < c.window.height() - 1; ++y)
+        for (int x = 1; x < c.window.width() - 1; ++x) {
+            const QRgb a = shown.pixel(x, y), b = reference.pixel(x, y);
+            for (int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b)}) {
+                sum += std::abs(d);
+                ++count;
+                worst = std::max(worst, std::abs(d));
+                far += std::abs(d) > 12;
+            }
+        }
+    EXPECT_LT(sum / count, 2.0) << "worst " << worst;
+    EXPECT_LT(far, count / 100) << "worst " << worst;
+    if (c.picture == c.window) {
+        EXPECT_LE(worst, 3);
+    }
+}
+
+const ScaleCase kScaleCases[] = {
+    {"Yuy2Down", true, {352, 240}, {250, 170}},
+    {"Yuy2Up", true, {352, 240}, {704, 480}},
+    {"Yuy2SameSize", true, {352, 240}, {352, 240}},
+    {"Yuy2OddWidth", true, {176, 120}, {101, 77}},
+    {"Rgb24BottomUpDown", false, {352, 240}, {200, 150}},
+};
+INSTANTIATE_TEST_SUITE_P(Pictures, SkelvraScaleTest, testing::ValuesIn(kScaleCases),
+                         [](const testing::TestParamInfo<ScaleCase>& i) { return std::string(i.param.name); });
+
+TEST_F(SkelvraTest, ThePictureIsScaledAgainWhenTheWindowChanges)
+{
+    QWidget* w = SkelvraSim_Widget(m_hwnd);
+    m_parent.show();
+    w->show();
+    const TestPicture t = testPicture(352, 240, true);
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &t.header, t.bytes.data(), nullptr, 0, 0));
+    grab();
+    w->resize(160, 100);
+    const QImage small = grab();
+    ASSERT_EQ(small.size(), QSize(160, 100));
+    // the picture fills the smaller window: its bottom right is the diagonal's bright side, not the frame's ground
+    EXPECT_GT(qGray(small.pixel(150, 90)), 150);
+    EXPECT_LT(qGray(small.pixel(10, 10)), 110);
 }
 
 TEST_F(SkelvraTest, TextsAndStatusAreKeptPerWindow)
