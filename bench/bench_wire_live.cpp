@@ -356,7 +356,7 @@ using CountProc = int (*)(HWND);
 void runUntil(const std::function<bool()>& done)
 {
     QTimer poll;
-    poll.start(5);
+    poll.start(20);
     while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
