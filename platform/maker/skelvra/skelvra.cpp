@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace
 {
@@ -33,15 +34,36 @@ void note(SkelvraState& s, std::string line)
     s.journal.push_back(std::move(line));
 }
 
+// The windows with something new to paint, and whether the window thread was asked to paint them.
+QMutex g_repaintLock; // guards g_repaints, g_repaintAsked
+std::vector<std::weak_ptr<SkelvraState>> g_repaints;
+bool g_repaintAsked = false;
+
 void repaint(const std::shared_ptr<SkelvraState>& s)
 {
-    // pictures may come faster than the window paints: one queued request covers them all
+    // pictures may come faster than the windows paint: one queued request covers them all, and the windows it
+    // finds are painted in one pass
     if (s->repaintQueued.exchange(true)) return;
+    QMutexLocker lock(&g_repaintLock);
+    g_repaints.push_back(s);
+    if (g_repaintAsked) return;
+    g_repaintAsked = true;
     QMetaObject::invokeMethod(
         qApp,
-        [s] {
-            s->repaintQueued = false;
-            if (s->view) s->view->update();
+        [] {
+            std::vector<std::weak_ptr<SkelvraState>> due;
+            {
+                QMutexLocker lock(&g_repaintLock);
+                due.swap(g_repaints);
+                g_repaintAsked = false;
+            }
+            for (const auto& w : due)
+                if (auto s = w.lock()) {
+                    s->repaintQueued = false;
+                    if (s->view) s->view->update();
+                }
+            // painted now, not after another turn of the event loop
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         },
         Qt::QueuedConnection);
 }
@@ -119,27 +141,17 @@ BOOL Skelvra_Draw(HWND hwnd, const BITMAPINFOHEADER* header, const void* pixels,
     const int size = skelvraPictureBytes(*header);
     if (!size) return FALSE;
     QByteArray raw;
-    QImage cell;
-    QSize cellSize;
-    qreal ratio = 1;
     {
         QMutexLocker lock(&s->lock);
         raw = std::move(s->spareRaw);
-        cell = std::move(s->spareCell);
-        cellSize = s->cellSize;
-        ratio = s->pixelRatio;
     }
-    // copied and scaled to the window here, on the caller's thread, once: a paint only copies the cell
+    // the window converts it as it paints it, off the caller's thread
     raw.resize(size);
     std::memcpy(raw.data(), pixels, static_cast<size_t>(size));
-    cell = skelvraToImage(*header, pixels, cellSize, std::move(cell));
-    cell.setDevicePixelRatio(ratio);
     {
         QMutexLocker lock(&s->lock);
         s->spareRaw = std::move(s->raw);
-        s->spareCell = std::move(s->cell);
         s->raw = std::move(raw);
-        s->cell = std::move(cell);
         s->header = *header;
         s->header.biSizeImage = static_cast<DWORD>(size);
         keepTexts(*s, texts, count);

@@ -1,5 +1,6 @@
 #include "skelvraview.h"
 
+#include "paint/fills.h"
 #include "skelvra/fontfaces.h"
 #include "skelvrafonts.h"
 #include "skelvramsg.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <libyuv/convert_argb.h>
@@ -115,6 +117,26 @@ void drawText(QPainter& p, const QRect& area, const TextRecord& r)
     p.drawText(box.translated(1, 1), align, text);
     p.setPen(argb(r.colour));
     p.drawText(box, align, text);
+}
+
+// the smallest rectangle holding every pixel of a premultiplied image that is not transparent
+QRect coveredPixels(const QImage& img)
+{
+    const int w = img.width(), h = img.height();
+    int left = w, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        int x = 0;
+        while (x < w && line[x] == 0) ++x;
+        if (x == w) continue;
+        int last = w - 1;
+        while (line[last] == 0) --last;
+        left = std::min(left, x);
+        right = std::max(right, last);
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // one mark per indicator bit, in a row at the top left under the date
@@ -302,14 +324,16 @@ void SkelvraView::paintEvent(QPaintEvent*)
     if (status & 0x40) {
         p.fillRect(area, QColor(0x1A, 0x1F, 0x27));
     } else if (!m_state->raw.isEmpty()) {
-        // the picture was scaled to the window when it came; again only when the window has changed since
+        // each picture is converted and scaled to the window once, when it is first painted (here, beside the
+        // callers' threads), and again only when the window changes
         const qreal ratio = devicePixelRatioF();
         const QSize cell = (QSizeF(area.size()) * ratio).toSize();
-        m_state->cellSize = cell;
-        m_state->pixelRatio = ratio;
-        if (m_state->cell.size() != cell)
-            m_state->cell = skelvraToImage(m_state->header, m_state->raw.constData(), cell);
-        m_state->cell.setDevicePixelRatio(ratio);
+        if (m_state->cell.size() != cell || m_state->cellDraw != m_state->drawCount) {
+            m_state->cell =
+                skelvraToImage(m_state->header, m_state->raw.constData(), cell, std::move(m_state->cell));
+            m_state->cell.setDevicePixelRatio(ratio);
+            m_state->cellDraw = m_state->drawCount;
+        }
         p.drawImage(area.topLeft(), m_state->cell);
     } else if (!m_state->background.isNull()) {
         p.fillRect(area, QColor(0x12, 0x16, 0x1C));
@@ -319,19 +343,46 @@ void SkelvraView::paintEvent(QPaintEvent*)
     } else {
         p.fillRect(area, QColor(0x12, 0x16, 0x1C));
     }
-    for (int i = 0; i < m_state->textCount; ++i) drawText(p, area, m_state->texts[i]);
+    drawTexts(p, area);
     drawMarks(p, area, status);
-    p.setPen(m_state->selected ? QColor(0x2F, 0x7B, 0xD0) : QColor(0x2B, 0x34, 0x41));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(area.adjusted(0, 0, -1, -1));
-    if (m_state->selected) p.drawRect(area.adjusted(1, 1, -2, -2));
+    fills::frame(p, area, m_state->selected ? QColor(0x2F, 0x7B, 0xD0) : QColor(0x2B, 0x34, 0x41),
+                 m_state->selected ? 2 : 1);
 }
 
-void SkelvraView::resizeEvent(QResizeEvent*)
+void SkelvraView::drawTexts(QPainter& p, const QRect& area)
 {
-    QMutexLocker lock(&m_state->lock);
-    m_state->pixelRatio = devicePixelRatioF();
-    m_state->cellSize = (QSizeF(size()) * m_state->pixelRatio).toSize();
+    const int count = m_state->textCount;
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = (QSizeF(area.size()) * ratio).toSize();
+    if (count != m_pieceCount || size != m_pieceSize ||
+        std::memcmp(m_pieceTexts, m_state->texts, sizeof(TextRecord) * static_cast<size_t>(count)) != 0) {
+        m_pieceCount = count;
+        m_pieceSize = size;
+        std::memcpy(m_pieceTexts, m_state->texts, sizeof(TextRecord) * static_cast<size_t>(count));
+        m_textPieces.clear();
+        QImage layer;
+        for (int i = 0; i < count; ++i) {
+            if (m_pieceTexts[i].enable == 0 || m_pieceTexts[i].length <= 0) continue;
+            if (layer.isNull()) {
+                layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+                layer.setDevicePixelRatio(ratio);
+                layer.fill(Qt::transparent);
+            }
+            {
+                QPainter q(&layer);
+                drawText(q, area, m_pieceTexts[i]);
+            }
+            const QRect used = coveredPixels(layer);
+            if (used.isEmpty()) continue;
+            QImage piece = layer.copy(used);
+            piece.setDevicePixelRatio(ratio);
+            m_textPieces.push_back({std::move(piece), used.topLeft()});
+            // transparent again for the next text
+            for (int y = used.top(); y <= used.bottom(); ++y)
+                std::memset(layer.scanLine(y) + used.left() * 4, 0, static_cast<size_t>(used.width()) * 4);
+        }
+    }
+    for (const TextPiece& t : m_textPieces) p.drawImage(QPointF(area.topLeft()) + QPointF(t.at) / ratio, t.image);
 }
 
 void SkelvraView::mousePressEvent(QMouseEvent* e)

@@ -28,11 +28,9 @@ struct SkelvraState {
     QMutex lock;               // guards every member below
     QByteArray raw;            // the kept picture as it was given
     BITMAPINFOHEADER header{}; // its header
-    QImage cell;               // the kept picture converted and scaled to the window once, as the screen takes it
-    QSize cellSize;            // the window's size in device pixels when it was last laid out (empty: not yet)
-    qreal pixelRatio = 1;      // and its device pixel ratio
-    QByteArray spareRaw;       // the buffers of the picture before, for the next one
-    QImage spareCell;
+    QImage cell;               // the kept picture converted and scaled to the window, as the screen takes it
+    int cellDraw = 0;          // the drawCount of the picture the cell holds
+    QByteArray spareRaw;       // the buffer of the picture before, for the next one
     TextRecord texts[5]{};     // the texts last given
     int textCount = 0;
     DWORD status = 0;
@@ -44,7 +42,7 @@ struct SkelvraState {
     std::u16string groups;
     LRESULT wheelPtz = 4;
     LRESULT wheelEnable = 1;
-    int drawCount = 0;
+    int drawCount = 0;   // pictures drawn
     int paintedDraw = 0; // the drawCount the window last painted
     std::vector<std::string> journal;
 };
@@ -64,7 +62,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -76,6 +73,8 @@ protected:
 
 private:
     LRESULT ownMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // the texts over the picture, under the state's lock
+    void drawTexts(QPainter& p, const QRect& area);
     bool saveJpeg(const char16_t* path);
     LRESULT print(int sizeCode, const char16_t* name);
     // the kept picture at its own size, for saving and printing
@@ -83,6 +82,15 @@ private:
 
     std::shared_ptr<SkelvraState> m_state;
     wnd::WidgetWindow m_window;
+    // the texts drawn once, each cut to the pixels it covers, which each paint puts over the picture until they change
+    struct TextPiece {
+        QImage image;
+        QPoint at; // in device pixels from the window's top left
+    };
+    std::vector<TextPiece> m_textPieces;
+    TextRecord m_pieceTexts[5]{};
+    int m_pieceCount = -1;
+    QSize m_pieceSize;
 };
 
 // The byte size of a picture of a format the renderer takes: YUY2 (top-down) and 24/32-bit BI_RGB (bottom-up when
