@@ -1,6 +1,7 @@
 #include "display/search/controls/ctimelinectrl.h"
 
 #include "display/displayres.h"
+#include "paint/fills.h"
 #include "skelvra/fontfaces.h"
 
 #include <QFontDatabase>
@@ -344,10 +345,10 @@ void CTimelineCtrl::rebuildBackground()
         p.fillRect(QRect(a, m_headerHeight, b - a, m_height - m_headerHeight), kRepeat);
     }
 
-    p.setPen(kGrid);
+    // the grid's lines are filled rectangles: a pen's stroke of them costs a hundred times more
     for (int r = 0; r < m_visibleRows; ++r) {
         const int y = m_headerHeight + r * (m_rowHeight + 1);
-        p.drawLine(0, y, m_width - 1, y);
+        fills::line(p, 0, y, m_width - 1, y, kGrid);
     }
     const int units = m_unitsPerView[m_level];
     p.setFont(cachedFont(0));
@@ -356,8 +357,7 @@ void CTimelineCtrl::rebuildBackground()
     const int leftTens = (m_leftSecond / 60) % 60 / 10 * 10;
     for (int i = 1; i < units; ++i) {
         const int x = static_cast<int>(i * m_pixelsPerUnit);
-        p.setPen(kGrid);
-        p.drawLine(x, 0, x, m_height - 1);
+        fills::line(p, x, 0, x, m_height - 1, kGrid);
         QString label;
         if (m_level == Day && i % 5 == 0) label = QString::asprintf("%02d:00", i);
         if (m_level == Hour) label = QString::asprintf("%02d:%02d", leftHour, (i % 6) * 10);
@@ -369,8 +369,7 @@ void CTimelineCtrl::rebuildBackground()
         p.setPen(kScaleText);
         p.drawText(box, Qt::AlignCenter, label);
     }
-    p.setPen(kGrid);
-    p.drawRect(0, 0, m_width - 1, m_height - 1);
+    fills::frame(p, QRect(0, 0, m_width, m_height), kGrid);
 
     std::lock_guard<std::mutex> g(m_lock);
     if (m_suspended || m_cleared) return;
@@ -402,8 +401,7 @@ void CTimelineCtrl::paintEvent(QPaintEvent*)
     const int view = m_secondsPerView[m_level];
     if (m_cursorSecond >= m_leftSecond && m_cursorSecond <= m_leftSecond + view) {
         const int x = static_cast<int>(static_cast<int64_t>(m_cursorSecond - m_leftSecond) * m_width / view);
-        p.setPen(kCursor);
-        p.drawLine(x, m_headerHeight + 1, x, m_height - 1);
+        fills::line(p, x, m_headerHeight + 1, x, m_height - 1, kCursor);
     }
 }
 
