@@ -1,6 +1,7 @@
 #include "display/search/controls/cdrawcalendar.h"
 
 #include "display/displayres.h"
+#include "paint/fills.h"
 #include "skelvra/fontfaces.h"
 #include "win/clock.h"
 
@@ -37,12 +38,10 @@ void frame3d(QPainter& p, const QRect& r, bool raised)
 {
     const QColor light = raised ? QColor(255, 255, 255) : QColor(128, 128, 128);
     const QColor dark = raised ? QColor(128, 128, 128) : QColor(255, 255, 255);
-    p.setPen(light);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(dark);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    fills::line(p, r.left(), r.top(), r.right(), r.top(), light);
+    fills::line(p, r.left(), r.top(), r.left(), r.bottom(), light);
+    fills::line(p, r.left(), r.bottom(), r.right(), r.bottom(), dark);
+    fills::line(p, r.right(), r.top(), r.right(), r.bottom(), dark);
 }
 
 } // namespace
@@ -337,8 +336,7 @@ void CDrawCalendar::paintEvent(QPaintEvent*)
         p.setPen(col(c == 0 ? m_sunday : c == 6 ? m_saturday : m_regular));
         p.drawText(r, Qt::AlignCenter, QLatin1String(kWeekdays[c]));
     }
-    p.setPen(col(m_regular));
-    p.drawLine(m_gridLeft, weekBottom, m_gridRight - 1, weekBottom);
+    fills::line(p, m_gridLeft, weekBottom, m_gridRight - 1, weekBottom, col(m_regular));
 
     p.setRenderHint(QPainter::Antialiasing, true);
     for (const QRect* r : {&m_left, &m_right}) {
