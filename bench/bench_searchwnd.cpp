@@ -48,7 +48,8 @@ void BM_SearchPaint(benchmark::State& state)
     state.SetLabel(w.read<QString>([&] {
                         const QSize s = searchWindow(w)->size();
                         int shown = 0;
-                        for (QWidget* c : searchWindow(w)->findChildren<QWidget*>()) shown += !c->isWindow() && c->isVisible();
+                        for (QWidget* c : searchWindow(w)->findChildren<QWidget*>())
+                            shown += !c->isWindow() && c->isVisible();
                         return QStringLiteral("%1 x %2, %3 widgets").arg(s.width()).arg(s.height()).arg(shown);
                     }).toStdString());
 }

@@ -1,8 +1,8 @@
 // Start-up of the recorder, run as processes: the real start-up through the walk harness (runRecorder in a sandbox
 // root of its own as the desktop run prepares it, fonts included, 20 cameras, the live screen) beside the floor, a
-// bare Qt window of the same size that loads the same fonts first. Each child reports the time from its start to its first painted window and its
-// peak memory; the idle pair reports the resident memory after a while idle on that screen, the device ticking once
-// a second (DVR_BENCH_IDLE_SECS, 60 by default).
+// bare Qt window of the same size that loads the same fonts first. Each child reports the time from its start to its
+// first painted window and its peak memory; the idle pair reports the resident memory after a while idle on that
+// screen, the device ticking once a second (DVR_BENCH_IDLE_SECS, 60 by default).
 #include "app/gobj.h"
 #include "main/tmain.h"
 #include "toolkit/tres.h"

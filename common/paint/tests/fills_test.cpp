@@ -103,7 +103,8 @@ const FillCase kCases[] = {
     {"PlainRectThin", plainRect(QRect(4, 4, 3, 10), 2, false), fillFrame(QRect(4, 4, 3, 10), 2, false)},
     {"PlainRectFour", plainRect(QRect(4, 4, 4, 10), 2, false), fillFrame(QRect(4, 4, 4, 10), 2, false)},
     {"PenRectOne", penRect(QRect(2, 3, 17, 11), 1), fillOutline(QRect(2, 3, 17, 11), 1)},
-    {"PenRectTwo", penRect(QRect(QPoint(1, 1), QPoint(30, 20)), 2), fillOutline(QRect(QPoint(1, 1), QPoint(30, 20)), 2)},
+    {"PenRectTwo", penRect(QRect(QPoint(1, 1), QPoint(30, 20)), 2),
+     fillOutline(QRect(QPoint(1, 1), QPoint(30, 20)), 2)},
     {"PenRectTwoSmall", penRect(QRect(2, 2, 7, 5), 2), fillOutline(QRect(2, 2, 7, 5), 2)},
 };
 INSTANTIATE_TEST_SUITE_P(Shapes, FillsTest, testing::ValuesIn(kCases),

@@ -329,8 +329,7 @@ void SkelvraView::paintEvent(QPaintEvent*)
         const qreal ratio = devicePixelRatioF();
         const QSize cell = (QSizeF(area.size()) * ratio).toSize();
         if (m_state->cell.size() != cell || m_state->cellDraw != m_state->drawCount) {
-            m_state->cell =
-                skelvraToImage(m_state->header, m_state->raw.constData(), cell, std::move(m_state->cell));
+            m_state->cell = skelvraToImage(m_state->header, m_state->raw.constData(), cell, std::move(m_state->cell));
             m_state->cell.setDevicePixelRatio(ratio);
             m_state->cellDraw = m_state->drawCount;
         }

@@ -259,10 +259,8 @@ TEST_P(SkelvraScaleTest, AConvertedAndScaledPictureMatchesTheReference)
 }
 
 const ScaleCase kScaleCases[] = {
-    {"Yuy2Down", true, {352, 240}, {250, 170}},
-    {"Yuy2Up", true, {352, 240}, {704, 480}},
-    {"Yuy2SameSize", true, {352, 240}, {352, 240}},
-    {"Yuy2OddWidth", true, {176, 120}, {101, 77}},
+    {"Yuy2Down", true, {352, 240}, {250, 170}},           {"Yuy2Up", true, {352, 240}, {704, 480}},
+    {"Yuy2SameSize", true, {352, 240}, {352, 240}},       {"Yuy2OddWidth", true, {176, 120}, {101, 77}},
     {"Rgb24BottomUpDown", false, {352, 240}, {200, 150}},
 };
 INSTANTIATE_TEST_SUITE_P(Pictures, SkelvraScaleTest, testing::ValuesIn(kScaleCases),
