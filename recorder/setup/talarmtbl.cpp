@@ -2,6 +2,7 @@
 
 #include "app/textconv.h"
 #include "toolkit/tdefwnd.h"
+#include "paint/fills.h"
 #include "toolkit/tres.h"
 
 #include <QKeyEvent>
@@ -217,8 +218,7 @@ void TAlarmtbl::render(const QRect& r)
             drawTextFit(&p, QRect(QPoint(0, i * H), QPoint(m_headerCols * W - 1, (i + 1) * H - 1)), Qt::AlignCenter,
                         m_titles[i - 1]);
         }
-        p.setPen(QPen(lines, 2));
-        p.drawLine(0, i * H, tableW, i * H);
+        fills::line(p, 0, i * H, tableW, i * H, lines, 2);
     }
     p.fillRect(QRect(QPoint(0, 0), QPoint(tableW - 1, H - 1)) & r, lines);
     for (int c = 0; c <= m_cols; ++c) {
@@ -227,13 +227,11 @@ void TAlarmtbl::render(const QRect& r)
             p.setPen(back);
             drawTextFit(&p, QRect(x, 0, W, H), Qt::AlignCenter, QString::number(c + 1));
         }
-        p.setPen(QPen(lines, 2));
-        p.drawLine(x, 0, x, tableH);
+        fills::line(p, x, 0, x, tableH, lines, 2);
     }
     if (hasFocus()) {
-        p.setPen(QPen(TRes::themeColor(37, Qt::yellow), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(m_focusRect.isEmpty() ? m_image->rect().adjusted(1, 1, -1, -1) : m_focusRect);
+        fills::rectOutline(p, m_focusRect.isEmpty() ? m_image->rect().adjusted(1, 1, -1, -1) : m_focusRect,
+                           TRes::themeColor(37, Qt::yellow), 2);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/tlinegraph.h"
 
 #include "app/gobj.h"
+#include "paint/fills.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tdefwnd.h"
 #include "toolkit/tres.h"
@@ -300,18 +301,6 @@ int TLineGraph::keyAction(int key)
     return 1;
 }
 
-namespace
-{
-
-// A line along an axis with a one-pixel pen, filled as the rectangle of its pixels: the same pixels as drawLine, at a
-// small part of the line rasteriser's cost.
-void axisLine(QPainter& p, int x1, int y1, int x2, int y2, const QColor& color)
-{
-    p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))), color);
-}
-
-} // namespace
-
 void TLineGraph::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -343,7 +332,7 @@ void TLineGraph::paintEvent(QPaintEvent*)
 
     p.fillRect(QRect(QPoint(0, 0), QPoint(W - 1, m_top - 1)), TRes::themeColor(35, Qt::gray));
     const QColor grid = TRes::themeColor(35, Qt::gray);
-    axisLine(p, 0, m_top, m_barX + barW, m_top, grid);
+    fills::line(p, 0, m_top, m_barX + barW, m_top, grid);
     QFont font = QApplication::font();
     p.setFont(font);
     for (int r = 0; r < m_rows; ++r) {
@@ -353,7 +342,7 @@ void TLineGraph::paintEvent(QPaintEvent*)
             p.drawText(QRect(QPoint(0, top), QPoint(m_barX - 5, top + m_rowHeight - 1)),
                        Qt::AlignRight | Qt::AlignVCenter, QString::asprintf("%dCH", m_firstChannel + 1 + r));
         }
-        axisLine(p, 0, top + m_rowHeight, m_barX + barW, top + m_rowHeight, grid);
+        fills::line(p, 0, top + m_rowHeight, m_barX + barW, top + m_rowHeight, grid);
     }
 
     QFont narrow = font;
@@ -371,10 +360,10 @@ void TLineGraph::paintEvent(QPaintEvent*)
                                           ? QString::asprintf("%02d:%02d", c / 6 + m_start / 3600, c % 6 * 10)
                                           : QString::asprintf("%02d:%02d", c / 12 + m_start / 3600, c % 12 / 2 * 10);
                 p.drawText(QRect(QPoint(x - hw, 0), QPoint(x + hw - 1, m_top - 1)), Qt::AlignCenter, label);
-                axisLine(p, x, m_rowHeight / 2, x, m_rowHeight, TRes::themeColor(33, Qt::gray));
+                fills::line(p, x, m_rowHeight / 2, x, m_rowHeight, TRes::themeColor(33, Qt::gray));
             }
         }
-        axisLine(p, x, m_top, x, rowsBottom, grid);
+        fills::line(p, x, m_top, x, rowsBottom, grid);
     }
 
     p.setFont(font);
@@ -384,10 +373,8 @@ void TLineGraph::paintEvent(QPaintEvent*)
     p.drawText(m_btnRow, Qt::AlignCenter, QString::asprintf("%02d:%02d:%02d", t / 3600, t % 3600 / 60, t % 60));
 
     const bool focused = hasFocus();
-    p.setPen(QPen(focused && m_cursorActive ? TRes::themeColor(37, Qt::gray) : QColor(255, 0, 0), 2, Qt::SolidLine,
-                  Qt::SquareCap, Qt::BevelJoin));
-    p.drawLine(m_cursorX, m_top + 1, m_cursorX, rowsBottom - 1);
-    p.setPen(QPen(focused && !m_cursorActive ? TRes::themeColor(37, Qt::gray) : TRes::themeColor(35, Qt::gray), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(QPoint(1, 1), QPoint(W - 2, height() - 2)));
+    fills::line(p, m_cursorX, m_top + 1, m_cursorX, rowsBottom - 1,
+                focused && m_cursorActive ? TRes::themeColor(37, Qt::gray) : QColor(255, 0, 0), 2);
+    fills::rectOutline(p, QRect(QPoint(1, 1), QPoint(W - 2, height() - 2)),
+                       focused && !m_cursorActive ? TRes::themeColor(37, Qt::gray) : TRes::themeColor(35, Qt::gray), 2);
 }

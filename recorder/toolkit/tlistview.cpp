@@ -1,6 +1,7 @@
 #include "toolkit/tlistview.h"
 
 #include "app/gobj.h"
+#include "paint/fills.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tdefwnd.h"
 #include "toolkit/tres.h"
@@ -558,18 +559,13 @@ void TListView::paintEvent(QPaintEvent*)
         if (index >= 0 && index < m_items.count())
             p.drawText(line.translated(2, 0), Qt::AlignLeft | Qt::AlignVCenter, m_items[index]);
     }
-    p.setPen(TRes::themeColor(34, Qt::gray));
-    p.drawLine(0, m_maxLine * m_lineHeight, m_textWidth, m_maxLine * m_lineHeight);
+    fills::line(p, 0, m_maxLine * m_lineHeight, m_textWidth, m_maxLine * m_lineHeight, TRes::themeColor(34, Qt::gray));
     const bool lit = hasFocus() || m_active;
-    p.setPen(QPen(TRes::themeColor(lit ? 37 : 35, Qt::gray), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(QPoint(1, 1), QPoint(W - 2, m_height - 1)));
-    if (m_selRect.isValid() && m_active && m_zone == 1) {
-        p.setPen(QPen(TRes::themeColor(37, Qt::gray), 2));
-        p.drawRect(m_selRect);
-    }
-    if (lit) {
-        p.setPen(QPen(TRes::themeColor(37, Qt::gray), 2));
-        p.drawRect(QRect(QPoint(0, 0), QPoint(m_width - 1, m_height - 1)));
-    }
+    fills::rectOutline(p, QRect(QPoint(1, 1), QPoint(W - 2, m_height - 1)), TRes::themeColor(lit ? 37 : 35, Qt::gray),
+                       2);
+    if (m_selRect.isValid() && m_active && m_zone == 1)
+        fills::rectOutline(p, m_selRect, TRes::themeColor(37, Qt::gray), 2);
+    if (lit)
+        fills::rectOutline(p, QRect(QPoint(0, 0), QPoint(m_width - 1, m_height - 1)), TRes::themeColor(37, Qt::gray),
+                           2);
 }

@@ -1,6 +1,7 @@
 #include "toolkit/tposview.h"
 
 #include "app/gobj.h"
+#include "paint/fills.h"
 #include "toolkit/tres.h"
 
 #include <QApplication>
@@ -48,8 +49,6 @@ void TPosView::paintEvent(QPaintEvent*)
         p.fillRect(band, i % 2 == 0 ? even : TRes::themeColor(33, Qt::gray));
         if (i < m_lines.count()) p.drawText(band.translated(2, 0), Qt::AlignLeft | Qt::AlignVCenter, m_lines[i]);
     }
-    p.drawLine(0, m_lineCount * m_lineHeight, W, m_lineCount * m_lineHeight);
-    p.setPen(QPen(TRes::themeColor(35, Qt::gray), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(QPoint(1, 1), QPoint(W - 2, H - 2)));
+    fills::line(p, 0, m_lineCount * m_lineHeight, W, m_lineCount * m_lineHeight, TRes::themeColor(34, Qt::gray));
+    fills::rectOutline(p, QRect(QPoint(1, 1), QPoint(W - 2, H - 2)), TRes::themeColor(35, Qt::gray), 2);
 }

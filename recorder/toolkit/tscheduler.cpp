@@ -3,6 +3,7 @@
 #include "app/gobj.h"
 #include "app/textconv.h"
 #include "app/tstring.h"
+#include "paint/fills.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tdefwnd.h"
 #include "toolkit/tres.h"
@@ -719,8 +720,8 @@ void TScheduler::paintEvent(QPaintEvent*)
     p.drawText(m_cornerRect, Qt::AlignCenter, TString::uiText(52));
     for (int i = 0; i < Rows; ++i)
         drawTextFit(&p, QRect(0, rh * (i + 1), 4 * cw, rh), Qt::AlignCenter, TString::uiText(179 + i));
-    p.setPen(TRes::themeColor(35, Qt::gray));
-    for (int i = 0; i <= Rows; ++i) p.drawLine(0, rh * (i + 1), 28 * cw, rh * (i + 1));
+    for (int i = 0; i <= Rows; ++i)
+        fills::line(p, 0, rh * (i + 1), 28 * cw, rh * (i + 1), TRes::themeColor(35, Qt::gray));
 
     for (int c = 0; c <= Columns; ++c) {
         const int x = 4 * cw + c * cw;
@@ -729,23 +730,21 @@ void TScheduler::paintEvent(QPaintEvent*)
             if (!m_zoom) {
                 drawTextFit(&p, QRect(x, 0, cw, rh), Qt::AlignCenter, QString::number(c));
             } else if (c % 6 == 0) {
-                p.drawLine(x, rh / 2, x, rh);
+                fills::line(p, x, rh / 2, x, rh, TRes::themeColor(33, Qt::gray));
                 drawTextFit(&p, QRect(x, 0, 2 * cw, rh), Qt::AlignCenter,
                             QString::asprintf("%d:00", m_firstHour + c / 6));
             }
         }
-        p.setPen(TRes::themeColor(35, Qt::gray));
-        p.drawLine(x, rh, x, H - rh);
+        fills::line(p, x, rh, x, H - rh, TRes::themeColor(35, Qt::gray));
     }
 
-    p.setPen(QPen(hasFocus() || m_active ? TRes::themeColor(37, Qt::gray) : TRes::themeColor(35, Qt::gray), 2));
-    p.drawRect(QRect(QPoint(0, 0), QPoint(W - 1, H - 1)));
+    fills::rectOutline(p, QRect(QPoint(0, 0), QPoint(W - 1, H - 1)),
+                       hasFocus() || m_active ? TRes::themeColor(37, Qt::gray) : TRes::themeColor(35, Qt::gray), 2);
     if (m_active) {
         if (m_mode == ModeButtons) {
             if (m_focusBtn && !m_focusBtn->hasFocus()) m_focusBtn->setFocus(Qt::OtherFocusReason);
         } else if (m_focusRect.isValid()) {
-            p.setPen(QPen(TRes::themeColor(37, Qt::gray), 2));
-            p.drawRect(m_focusRect);
+            fills::rectOutline(p, m_focusRect, TRes::themeColor(37, Qt::gray), 2);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "toolkit/tstyle.h"
 
 #include "app/gobj.h"
+#include "paint/fills.h"
 #include "toolkit/tres.h"
 #include "toolkit/tslider.h"
 
@@ -8,14 +9,14 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 namespace
 {
 
+// qDrawPlainRect's outline and fill, filled: its pen strokes cost tens of times more
 void outline(QPainter* p, const QRect& r, const QColor& c, int width, const QBrush* fill = nullptr)
 {
-    qDrawPlainRect(p, r, c, width, fill);
+    fills::frame(*p, r, c, width, fill);
 }
 
 } // namespace
