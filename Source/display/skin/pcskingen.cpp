@@ -2,6 +2,8 @@
 // and texts the panes read) and each library's bitmaps by resource id ("res/<library>/<id>.png"), the cursors, the
 // displays' idle picture and the animated logo "ciLogo.gif". A flat dark theme, the recorder's colours; symbols
 // only, no words in the pictures. Usage: pcskingen <output folder>
+#include "paint/fills.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -470,11 +472,10 @@ QImage filled(int w, int h, const QColor& c, const QColor& line = QColor(), Qt::
     img.fill(c);
     if (line.isValid()) {
         QPainter p(&img);
-        p.setPen(line);
-        if (edges & Qt::TopEdge) p.drawLine(0, 0, w - 1, 0);
-        if (edges & Qt::BottomEdge) p.drawLine(0, h - 1, w - 1, h - 1);
-        if (edges & Qt::LeftEdge) p.drawLine(0, 0, 0, h - 1);
-        if (edges & Qt::RightEdge) p.drawLine(w - 1, 0, w - 1, h - 1);
+        if (edges & Qt::TopEdge) fills::line(p, 0, 0, w - 1, 0, line);
+        if (edges & Qt::BottomEdge) fills::line(p, 0, h - 1, w - 1, h - 1, line);
+        if (edges & Qt::LeftEdge) fills::line(p, 0, 0, 0, h - 1, line);
+        if (edges & Qt::RightEdge) fills::line(p, w - 1, 0, w - 1, h - 1, line);
     }
     return img;
 }
@@ -914,8 +915,7 @@ QString searchSkin(QString& strings)
     auto mode = [](const Symbol& sym) { return strip7(31, 30, sym).copy(0, 0, 31, 30); };
     savePng(res + "/13019.png", mode([](QPainter& p, const QRectF& b, const QColor& c) { grid(p, b, c, 9); }));
     savePng(res + "/13009.png", mode(star));
-    savePng(res + "/13020.png",
-            mode([](QPainter& p, const QRectF& b, const QColor& c) { clockFace(p, b, c, 0.5); }));
+    savePng(res + "/13020.png", mode([](QPainter& p, const QRectF& b, const QColor& c) { clockFace(p, b, c, 0.5); }));
     savePng(res + "/13022.png", mode(magnifier(0)));
     savePng(res + "/idle.png", idlePicture());
     for (int id = 13000; id <= 13008; ++id) savePng(res + QStringLiteral("/%1.png").arg(id), cursor(id));
