@@ -30,7 +30,7 @@ std::shared_ptr<SkelvraState> find(HWND hwnd)
 
 void note(SkelvraState& s, std::string line)
 {
-    if (s.journal.size() >= 4096) s.journal.erase(s.journal.begin());
+    if (s.journal.size() >= 4096) s.journal.pop_front();
     s.journal.push_back(std::move(line));
 }
 
@@ -415,7 +415,7 @@ std::vector<std::string> SkelvraSim_Journal(HWND hwnd)
     auto s = find(hwnd);
     if (!s) return {};
     QMutexLocker lock(&s->lock);
-    return s->journal;
+    return std::vector<std::string>(s->journal.begin(), s->journal.end());
 }
 
 void SkelvraSim_ClearJournal(HWND hwnd)

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ struct SkelvraState {
     LRESULT wheelEnable = 1;
     int drawCount = 0;   // pictures drawn
     int paintedDraw = 0; // the drawCount the window last painted
-    std::vector<std::string> journal;
+    std::deque<std::string> journal; // the last 4096 calls
 };
 
 // The renderer's child window: paints the kept picture scaled, the texts and the status marks, and turns its mouse
