@@ -95,16 +95,16 @@ void onVideo(int32_t, int32_t, const char16_t*, const Tessaro::VideoFrameHeader*
 }
 void onEvent(int32_t, int32_t, const void*, void*) {}
 
-void framesOurs(benchmark::State& state)
+// The search connector on the null engine, logged in, with a server list of the 16 channels and all shown, handing
+// its pictures to `video`.
+void startConnector(CTessaroPlayBack& conn, NullEngine& engine, ConnectorVideoProc video, void* context)
 {
-    NullEngine engine;
-    CTessaroPlayBack conn;
     conn.setTestEngine(&engine);
     conn.setCodecEntries(brantle());
     ConnectorInitArgs a;
     conn.init(a);
     conn.connect(u"127.0.0.1", 1, u"u", u"p");
-    conn.setCallBack(nullptr, onEvent, onVideo, nullptr, nullptr, nullptr, 0, nullptr);
+    conn.setCallBack(nullptr, onEvent, video, nullptr, nullptr, nullptr, 0, context);
     std::u16string list = u"<ServerList><Product id='0'><Server>";
     for (int c = 0; c < kChannels; ++c) {
         const std::string id = std::to_string(c);
@@ -114,23 +114,37 @@ void framesOurs(benchmark::State& state)
     conn.OnResponse(0, u"Login", 1, u"Success", u"", 0);
     conn.OnResponse(0, u"ServerList", 2, u"Success", list.c_str(), 0);
     conn.setShowCell(0xFFFF);
+}
+
+// A second of frames, `first` the first frame's number, delivered as the engine's thread would: 30 ticks, paced,
+// each a frame of every channel.
+void deliverSecond(CTessaroPlayBack& conn, int first)
+{
     const auto& pics = pictures();
+    const auto start = std::chrono::steady_clock::now();
+    for (int tick = 0; tick < kFps; ++tick) {
+        std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / kFps) * tick);
+        for (int c = 0; c < kChannels; ++c) {
+            const auto& pic = pics[size_t(first + tick + c) % pics.size()];
+            const Tessaro::VideoFrameHeader h = header(first + tick, pic.size());
+            const int32_t keys[2] = {0, c};
+            const int32_t keyAndFlags[2] = {c, 2};
+            conn.OnVideo(0, &keys, &keyAndFlags, &h, pic.data());
+        }
+    }
+}
+
+void framesOurs(benchmark::State& state)
+{
+    NullEngine engine;
+    CTessaroPlayBack conn;
+    startConnector(conn, engine, onVideo, nullptr);
     long long lost = 0;
     int frame = 0;
     for (auto _ : state) {
         g_shown = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (int tick = 0; tick < kFps; ++tick) {
-            std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / kFps) * tick);
-            for (int c = 0; c < kChannels; ++c) {
-                const auto& pic = pics[size_t(frame + c) % pics.size()];
-                const Tessaro::VideoFrameHeader h = header(frame, pic.size());
-                const int32_t keys[2] = {0, c};
-                const int32_t keyAndFlags[2] = {c, 2};
-                conn.OnVideo(0, &keys, &keyAndFlags, &h, pic.data());
-            }
-            ++frame;
-        }
+        deliverSecond(conn, frame);
+        frame += kFps;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (g_shown < kChannels * kFps && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -286,46 +300,19 @@ void playbackOurs(benchmark::State& state)
     SearchPane sp;
     NullEngine engine;
     CTessaroPlayBack conn;
-    conn.setTestEngine(&engine);
-    conn.setCodecEntries(brantle());
-    ConnectorInitArgs a;
-    conn.init(a);
-    conn.connect(u"127.0.0.1", 1, u"u", u"p");
-    conn.setCallBack(nullptr, onEvent, paneVideo, nullptr, nullptr, nullptr, 0, &sp.pane);
-    std::u16string list = u"<ServerList><Product id='0'><Server>";
-    for (int c = 0; c < kChannels; ++c) {
-        const std::string id = std::to_string(c);
-        list += u"<Channel name='c' sessionId='" + std::u16string(id.begin(), id.end()) + u"'/>";
-    }
-    list += u"</Server></Product></ServerList>";
-    conn.OnResponse(0, u"Login", 1, u"Success", u"", 0);
-    conn.OnResponse(0, u"ServerList", 2, u"Success", list.c_str(), 0);
-    conn.setShowCell(0xFFFF);
+    startConnector(conn, engine, paneVideo, &sp.pane);
     if (sp.displays.size() != size_t(kChannels)) {
         state.SkipWithError("the pane has no 16 displays");
         return;
     }
-    const auto& pics = pictures();
     long long lost = 0;
     int frame = 0;
     for (auto _ : state) {
         const int before = sp.drawn();
-        // the engine's thread delivers a second of frames, paced; the window thread paints meanwhile
-        std::thread feeder([&] {
-            const auto start = std::chrono::steady_clock::now();
-            for (int tick = 0; tick < kFps; ++tick) {
-                std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / kFps) * tick);
-                for (int c = 0; c < kChannels; ++c) {
-                    const auto& pic = pics[size_t(frame + tick + c) % pics.size()];
-                    const Tessaro::VideoFrameHeader h = header(frame + tick, pic.size());
-                    const int32_t keys[2] = {0, c};
-                    const int32_t keyAndFlags[2] = {c, 2};
-                    conn.OnVideo(0, &keys, &keyAndFlags, &h, pic.data());
-                }
-            }
-        });
+        // the engine's thread delivers a second of frames; the window thread paints meanwhile
+        std::thread feeder([&] { deliverSecond(conn, frame); });
         QTimer poll;
-        poll.start(5);
+        poll.start(20);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
         while (sp.drawn() - before < kChannels * kFps && std::chrono::steady_clock::now() < deadline)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
