@@ -97,6 +97,6 @@ private:
 // The byte size of a picture of a format the renderer takes: YUY2 (top-down) and 24/32-bit BI_RGB (bottom-up when
 // the height is positive), at most 8192 x 8192; 0 for anything else.
 int skelvraPictureBytes(const BITMAPINFOHEADER& header);
-// Such a picture converted to RGB and scaled to `size` in one pass (bilinear, BT.601 for YUY2), as an RGB32 image;
+// Such a picture converted to RGB and scaled to `size` in one step (bilinear, BT.601 for YUY2), as an RGB32 image;
 // `reuse` gives its buffer when it has that size and nothing else holds it. A null image for another format.
 QImage skelvraToImage(const BITMAPINFOHEADER& header, const void* pixels, QSize size, QImage reuse = QImage());
