@@ -6,8 +6,9 @@
 //   live display library, its connector, the engine, the codec and the renderer, 16 cells painted), against the
 //   same pictures written 16 a tick at 30 ticks a second over a loopback socket and decoded to YUY2 by the same
 //   codec; CPU of the process for one second of pictures;
-// - live_burst16: one picture of every camera at once, to the last cell painted, against the same 16 pictures over
-//   a socket, decoded one after another.
+// - live_burst16: one picture of every camera at once, to the last cell painted, against the same 16 pictures sent
+//   over a socket by a thread of their own (as the recorder's network thread sends them) and decoded one after
+//   another.
 // The ratio lines compare each pair (the goal: ours within 1.3x of the floor).
 #include "velnor.h"
 
@@ -579,6 +580,49 @@ struct DecodingFloor {
     }
 };
 
+// The same, the pictures sent by a thread of its own when asked, as the recorder's network thread sends a burst.
+struct SenderFloor : DecodingFloor {
+    std::thread writer;
+    std::mutex wm; // guards asked, stopping
+    std::condition_variable wcv;
+    std::vector<std::pair<size_t, size_t>> asked;
+    bool stopping = false;
+
+    explicit SenderFloor(const std::vector<std::vector<uint8_t>>& p) : DecodingFloor(p)
+    {
+        writer = std::thread([this] {
+            for (;;) {
+                std::vector<std::pair<size_t, size_t>> now;
+                {
+                    std::unique_lock<std::mutex> lock(wm);
+                    wcv.wait(lock, [&] { return stopping || !asked.empty(); });
+                    if (stopping) return;
+                    now.swap(asked);
+                }
+                for (auto [first, count] : now)
+                    if (!send(first, count)) return;
+            }
+        });
+    }
+    ~SenderFloor()
+    {
+        {
+            std::lock_guard<std::mutex> lock(wm);
+            stopping = true;
+        }
+        wcv.notify_all();
+        writer.join();
+    }
+    void ask(size_t first, size_t count)
+    {
+        {
+            std::lock_guard<std::mutex> lock(wm);
+            asked.emplace_back(first, count);
+        }
+        wcv.notify_all();
+    }
+};
+
 void livePacedFloor(benchmark::State& state)
 {
     DecodingFloor f(recorder().pictures);
@@ -649,12 +693,12 @@ BENCHMARK(liveBurstOurs)
 
 void liveBurstFloor(benchmark::State& state)
 {
-    DecodingFloor f(recorder().pictures);
+    SenderFloor f(recorder().pictures);
     int want = 0;
     for (auto _ : state) {
         want += kCameras;
         const auto start = std::chrono::steady_clock::now();
-        f.send(size_t(want) % kFrames, kCameras);
+        f.ask(size_t(want) % kFrames, kCameras);
         f.waitDecoded(want);
         state.SetIterationTime(secondsSince(start));
     }
