@@ -117,7 +117,6 @@ void TSetupAlarm::build()
 void TSetupAlarm::init(QPixmap* background)
 {
     TSetupPage::init(background);
-    placeCommonRow();
     relink();
 }
 

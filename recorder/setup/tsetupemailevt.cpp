@@ -88,9 +88,7 @@ int TSetupEmailEvt::singleRow(int id) const
 void TSetupEmailEvt::init(QPixmap*)
 {
     m_background = g_obj.res ? g_obj.res->laterPixmap(120) : nullptr;
-    m_iconCheck.reset(new QIcon);
-    TRes::addIcon(m_iconCheck.get(), picture(69), TRes::frames(69), 1);
-    TRes::addIcon(m_iconCheck.get(), picture(68), TRes::frames(68), 0);
+    m_iconCheck.reset(TRes::makeCheckIcon());
     if (QPixmap* face = picture(19)) m_iconBtn.reset(TRes::makeIcon(face, 4, 0));
 
     for (int id = 0; id < Buttons; ++id) {

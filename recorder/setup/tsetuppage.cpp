@@ -90,15 +90,15 @@ void TSetupPage::createCommonButtons()
     if (next == 0)
         for (const Ctl& c : m_ctls)
             if (auto* b = qobject_cast<TButton*>(c.w)) next = qMax(next, b->m_id + 1);
-    const QSize b = TRes::size(19);
-    const int y = height() - b.height() - 16;
     m_btnDefault = new TButton(this, m_iconBtn.get(), TString::uiText(88), next, TRes::themeColor(0), 4);
     m_btnApply = new TButton(this, m_iconBtn.get(), TString::uiText(89), next + 1, TRes::themeColor(0), 4);
     m_btnMenu = new TButton(this, m_iconBtn.get(), TString::uiText(0), next + 2, TRes::themeColor(0), 4);
-    for (TButton* btn : {m_btnDefault, m_btnApply, m_btnMenu}) btn->resize(b);
-    m_btnApply->move(width() - b.width() - 20, y);
-    m_btnDefault->move(width() - 2 * b.width() - 30, y);
-    m_btnMenu->move(20, y);
+    // one row at the skin's place for it, the same on every page: Apply, Default, then the hidden Menu
+    const QSize b = TRes::size(19);
+    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
+    m_btnApply->setGeometry(x, y, b.width(), b.height());
+    m_btnDefault->setGeometry(x + step, y, b.width(), b.height());
+    m_btnMenu->setGeometry(x + 2 * step, y, b.width(), b.height());
     m_btnMenu->hide();
 
     // form rows run down the page under the camera row; the common buttons close the column
@@ -152,13 +152,9 @@ QWidget* TSetupPage::addRow(const FormRow& row)
         break;
     }
     case FormRow::Check: {
-        if (!m_iconCheck) {
-            m_iconCheck.reset(new QIcon);
-            TRes::addIcon(m_iconCheck.get(), picture(69), TRes::frames(69), 1);
-            TRes::addIcon(m_iconCheck.get(), picture(68), TRes::frames(68), 0);
-        }
         // after a camera row (ids 0-19) the check rows count from 20
         const int id = checks + (m_camButtons.empty() ? 0 : CameraButtons);
+        if (!m_iconCheck) m_iconCheck.reset(TRes::makeCheckIcon());
         auto* b = new TButton(this, m_iconCheck.get(), QString(), id, TRes::themeColor(0), 5);
         w = b;
         kind = Kind_Button;
@@ -216,14 +212,6 @@ void TSetupPage::disconnectFrom()
         disconnect(s, &TSlider::sg_valueChanged, this, &TSetupPage::sl_valueChanged);
     for (const QMetaObject::Connection& c : m_ownConns) disconnect(c);
     m_ownConns.clear();
-}
-
-void TSetupPage::placeCommonRow()
-{
-    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
-    m_btnApply->move(x, y);
-    m_btnDefault->move(x + step, y);
-    m_btnMenu->move(x + 2 * step, y);
 }
 
 int TSetupPage::addCameraRow(int down)

@@ -191,9 +191,6 @@ protected:
     QWidget* target(int t, int self) const;
     void buildKeymap();
     void createCommonButtons();
-    // Apply, Default and the hidden Menu side by side in one row at the skin's place for it (the pages whose
-    // controls fill the bottom).
-    void placeCommonRow();
     void retranslateCameras();
 
     std::vector<KeymapEntry> m_keymap;

@@ -48,11 +48,7 @@ void TSetupSchedule::build()
     const auto* dev = static_cast<const DeviceRecord*>(editSection(IDX_PROP_DEVICES));
     m_cameras = dev ? qBound(0, dev->videos, int(kRecordCameras)) : 0;
 
-    if (!m_iconCheck) {
-        m_iconCheck.reset(new QIcon);
-        TRes::addIcon(m_iconCheck.get(), g_obj.res ? g_obj.res->pixmap(69) : nullptr, TRes::frames(69), 1);
-        TRes::addIcon(m_iconCheck.get(), g_obj.res ? g_obj.res->pixmap(68) : nullptr, TRes::frames(68), 0);
-    }
+    if (!m_iconCheck) m_iconCheck.reset(TRes::makeCheckIcon());
     const int box = TRes::size(68).height() + 4;
     auto check = [&](int id) {
         auto* b = new TButton(this, m_iconCheck.get(), QString(), id, TRes::themeColor(0), 5);

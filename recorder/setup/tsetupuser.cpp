@@ -114,7 +114,7 @@ void TSetupUser::build()
 
     // the column: ID, Password, the five rights, Camera, Lock
     const int top = y0 + face.height() + ColumnGap + 6;
-    m_iconCheck.reset(checkIcon());
+    m_iconCheck.reset(TRes::makeCheckIcon());
     std::vector<QWidget*> column;
     for (int r = 0; r < 9; ++r) {
         const int y = top + r * UserRowStep;

@@ -231,6 +231,16 @@ void TRes::addIcon(QIcon* icon, QPixmap* pixmap, int frames, int on)
     for (int f = 0; f < 4; ++f) icon->addPixmap(frameOf(*pixmap, f * fw, fw), modes[f], state);
 }
 
+QIcon* TRes::makeCheckIcon()
+{
+    auto* icon = new QIcon;
+    if (TRes* res = g_obj.res) {
+        addIcon(icon, res->pixmap(69), frames(69), 1);
+        addIcon(icon, res->pixmap(68), frames(68), 0);
+    }
+    return icon;
+}
+
 void TRes::drawPanel(QPainter* painter, const QRect& rect, int separator, int titleBand)
 {
     const int w = rect.width(), h = rect.height();
