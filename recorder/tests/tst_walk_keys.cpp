@@ -549,3 +549,105 @@ TEST(WalkDesktopWheel, WheelIsTheJog)
 }
 
 } // namespace
+
+namespace
+{
+
+// ---- on an X server without a window manager (scripts/with-xvfb), which stacks and activates nothing itself ----
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// What the screen shows where the window lies is the window's own picture: nothing covers it.
+bool seenWhole(QWidget* w)
+{
+    const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    const QImage screen =
+        QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    return screen.convertToFormat(QImage::Format_RGB32) == painted(w);
+}
+
+class WalkX11 : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!onX11()) GTEST_SKIP() << "needs a real X server (scripts/with-xvfb)";
+    }
+};
+
+TEST_F(WalkX11, SelectorsAndKeyboardsTakeTheKeyboardWhenTheyShow)
+{
+    Walk walk;
+    walk.run([](Walk& w) {
+        QWidget* live = w.read<QWidget*>([&] { return static_cast<QWidget*>(&w.main()); });
+        for (const ActiveCase& c : kActiveCases) {
+            w.keys(QString::fromLatin1(c.keys));
+            QWidget* shownWnd = w.read<QWidget*>([&] { return w.main().m_wnd[c.window]; });
+            EXPECT_TRUE(w.waitFor([&] { return QApplication::activeWindow() == shownWnd; })) << c.name;
+            QWidget* focus = w.focused();
+            EXPECT_TRUE(focus && w.read<bool>([&] { return shownWnd->isAncestorOf(focus); })) << c.name;
+            EXPECT_TRUE(w.waitFor([&] { return seenWhole(shownWnd); })) << c.name;
+            w.key(QStringLiteral("EXIT"));
+            EXPECT_TRUE(w.waitFor([&] { return QApplication::activeWindow() == live; })) << c.name;
+        }
+    });
+    EXPECT_TRUE(walk.ok());
+}
+
+// The shutdown question asked and declined, then an address refused by the keypad: the warning is the window on
+// top, whole on the screen, and takes the keys.
+TEST_F(WalkX11, KeypadWarningShowsOverTheKeypad)
+{
+    Walk::Options o;
+    o.settings = {{QStringLiteral("NETADDR/dhcp"), QStringLiteral("0")}};
+    Walk walk(o);
+    walk.run([](Walk& w) {
+        ASSERT_TRUE(w.openSetup(Btn_System));
+        w.keyUntil(QStringLiteral("DOWN"),
+                   [&] { return QApplication::focusWidget() == w.setupFrame()->button(Btn_Shutdown); });
+        w.key(QStringLiteral("ENTER"));
+        TMsgWnd* msg = w.read<TMsgWnd*>([] { return qobject_cast<TMsgWnd*>(g_obj.msgWnd); });
+        ASSERT_TRUE(w.waitFor([&] { return msg->isVisible(); }));
+        w.key(QStringLiteral("EXIT"));
+        ASSERT_TRUE(w.waitFor([&] { return !msg->isVisible(); }));
+        w.key(QStringLiteral("EXIT"));
+        ASSERT_TRUE(w.leftSetup());
+
+        ASSERT_TRUE(w.enterSetupPage(Btn_Network_Addr));
+        TEdit* ip = w.read<TEdit*>([&] { return w.setupPage<TSetupAddr>(Btn_Network_Addr)->m_edits[TSetupAddr::EdIp]; });
+        ASSERT_TRUE(w.keyUntil(QStringLiteral("DOWN"), [&] { return QApplication::focusWidget() == ip; }));
+        w.key(QStringLiteral("ENTER"));
+        TVKeyPad* pad = w.openPad();
+        ASSERT_NE(pad, nullptr);
+        ASSERT_TRUE(w.waitFor([&] { return QApplication::activeWindow() == pad; }));
+        w.keypadEntry(QStringLiteral("999.1.1.1"), 15);
+        ASSERT_TRUE(w.waitFor([&] { return msg->isVisible(); }));
+        EXPECT_TRUE(w.waitFor([&] { return seenWhole(msg); }));
+        EXPECT_TRUE(w.waitFor([&] { return QApplication::activeWindow() == msg; }));
+        w.key(QStringLiteral("ENTER"));
+        EXPECT_TRUE(w.waitFor([&] { return !msg->isVisible() && QApplication::activeWindow() == pad; }));
+        w.key(QStringLiteral("EXIT"));
+        EXPECT_TRUE(w.exitSetup());
+    });
+    EXPECT_TRUE(walk.ok());
+}
+
+// The focus frame walked over the keys leaves the keyboard on the screen as a fresh paint draws it.
+TEST_F(WalkX11, KeyboardFrameLeavesNoTraceOnTheScreen)
+{
+    Walk walk;
+    walk.run([](Walk& w) {
+        w.keys(QStringLiteral("SEARCH ENTER"));
+        TVKeyPad* pad = w.openPad();
+        ASSERT_NE(pad, nullptr);
+        w.keys(QStringLiteral("UP RIGHT RIGHT RIGHT UP LEFT"));
+        EXPECT_TRUE(w.waitFor([&] { return seenWhole(pad); }));
+        w.key(QStringLiteral("EXIT"));
+    });
+    EXPECT_TRUE(walk.ok());
+}
+
+} // namespace
