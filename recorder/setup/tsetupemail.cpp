@@ -211,7 +211,7 @@ void TSetupEmail::sl_btnclicked(int id, int state)
         emit sg_action(Act_TestEmail, 0, 0);
         break;
     case BtnEvent:
-        m_evt->open(frame());
+        m_evt->open(this); // over the page, clear of the menu buttons
         break;
     default:
         // Default (the section reset, reloaded), Apply and Menu

@@ -15,8 +15,8 @@
 namespace
 {
 
-// Layout of the 643 x 230 dialog: a caption column, then 20 input columns and the All column.
-constexpr int TitleH = 26, NumbersY = 28, NumbersH = 16, GridY = 46, GridRowH = 22, SingleRowH = 20;
+// Layout of the 643 x 250 dialog: the title band, a caption column, then 20 input columns and the All column.
+constexpr int TitleH = 30, NumbersY = 40, NumbersH = 16, GridY = 58, GridRowH = 22, SingleRowH = 20;
 constexpr int CaptionX = 8, CaptionW = 104, ColX = 118, ColW = 24, AllGap = 6, CheckSize = 20;
 
 QPixmap* picture(int id)

@@ -394,5 +394,6 @@ void TSetupNetCtrl::evtPaint(QPaintEvent*)
     p.setPen(overBudget() ? QColor(255, 0, 0) : caption);
     p.drawText(m_totalRect, Qt::AlignLeft | Qt::AlignVCenter, totalText());
     p.setPen(caption);
-    p.drawText(m_bandRect, Qt::AlignCenter, bandwidthText());
+    // in the column of the values, where Total's stands
+    p.drawText(m_bandRect, Qt::AlignLeft | Qt::AlignVCenter, bandwidthText());
 }

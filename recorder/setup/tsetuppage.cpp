@@ -32,23 +32,6 @@ QPixmap* picture(int id)
 // Form layout: captions on the left, controls on the right, one row every RowStep pixels.
 constexpr int RowTop = 40, RowStep = 44, RowHeight = 28, CaptionX = 20, CaptionW = 230, CtlX = 270, CtlW = 260;
 
-// A button face strip of `frames` frames made `width` wide a frame: each frame's left part and its right edge, so a
-// narrow button keeps its whole outline.
-QPixmap narrowFaces(const QPixmap* strip, int frames, int width)
-{
-    if (!strip || strip->isNull() || frames < 1) return QPixmap();
-    const int fw = strip->width() / frames, h = strip->height(), edge = qMin(6, width / 2);
-    if (width >= fw) return *strip;
-    QPixmap out(width * frames, h);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    for (int f = 0; f < frames; ++f) {
-        p.drawPixmap(f * width, 0, *strip, f * fw, 0, width - edge, h);
-        p.drawPixmap(f * width + width - edge, 0, *strip, f * fw + fw - edge, 0, edge, h);
-    }
-    return out;
-}
-
 bool hasControlChar(const QString& s)
 {
     for (QChar c : s)
@@ -214,6 +197,28 @@ void TSetupPage::disconnectFrom()
     m_ownConns.clear();
 }
 
+QPixmap TSetupPage::fitFaces(const QPixmap* strip, int frames, int width)
+{
+    if (!strip || strip->isNull() || frames < 1) return QPixmap();
+    const int fw = strip->width() / frames, h = strip->height(), edge = qMin(6, qMin(width, fw) / 2);
+    if (width == fw) return *strip;
+    QPixmap out(width * frames, h);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int f = 0; f < frames; ++f) {
+        const int x = f * width, from = f * fw;
+        if (width < fw) {
+            p.drawPixmap(x, 0, *strip, from, 0, width - edge, h);
+        } else {
+            p.drawPixmap(x, 0, *strip, from, 0, edge, h);
+            p.drawPixmap(QRect(x + edge, 0, width - 2 * edge, h), *strip, QRect(from + edge, 0, fw - 2 * edge, h));
+        }
+        p.drawPixmap(x + width - edge, 0, *strip, from + fw - edge, 0, edge, h);
+    }
+    return out;
+}
+
 int TSetupPage::addCameraRow(int down)
 {
     if (!m_camButtons.empty()) return m_firstCamCtl;
@@ -225,7 +230,7 @@ int TSetupPage::addCameraRow(int down)
     m_iconCameraNarrow.reset(new QIcon);
     for (auto [id, on] : {std::pair{85, 1}, std::pair{84, 0}}) {
         TRes::addIcon(m_iconCamera.get(), picture(id), TRes::frames(id), on);
-        QPixmap faces = narrowFaces(picture(id), TRes::frames(id), narrow);
+        QPixmap faces = fitFaces(picture(id), TRes::frames(id), narrow);
         TRes::addIcon(m_iconCameraNarrow.get(), faces.isNull() ? nullptr : &faces, TRes::frames(id), on);
     }
     for (int i = 0; i < CameraButtons; ++i) {

@@ -197,7 +197,8 @@ void TSetupSchedule::evtPaint(QPaintEvent*)
     for (int i = 0; i < 4; ++i) {
         const QRect r(legendX, GroupY + (i + 1) * GroupStep, legendW, m_group[i + 1]->height());
         p.fillRect(r, kGroupColors[i]);
-        p.setPen(QColor(10, 10, 10));
+        // a dark letter on the light colours, a white one on the dark blue
+        p.setPen(qGray(kGroupColors[i].rgb()) < 100 ? QColor(Qt::white) : QColor(10, 10, 10));
         p.drawText(r, Qt::AlignCenter, QString::fromLatin1(kLetters[i]));
     }
 

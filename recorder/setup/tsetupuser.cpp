@@ -279,7 +279,7 @@ void TSetupUser::sl_btnclicked(int id, int state)
                                          : TString::uiText(153) + QStringLiteral(" ") + QString::number(m_selch);
         m_cam->setTitle(who + QStringLiteral(" ") + TString::uiText(334));
         m_cam->setUser(m_selch);
-        m_cam->open(frame());
+        m_cam->open(this); // over the page, clear of the menu buttons
         break;
     }
     default:
