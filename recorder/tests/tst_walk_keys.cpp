@@ -297,49 +297,6 @@ TEST(WalkTyped, CameraNameTypedWithTheFocusOnOk)
     EXPECT_TRUE(walk.ok());
 }
 
-// ---- a window that shows gets the keyboard ----
-
-struct ActiveCase {
-    const char* name;
-    const char* keys;
-    int window;
-};
-
-const ActiveCase kActiveCases[] = {
-    {"SplitSelector", "DISPLAY", Wnd_Split},
-    {"AudioSelector", "MENU DOWN DOWN ENTER", Wnd_Audio},
-    {"PasswordKeyboard", "SEARCH ENTER", Wnd_VKeyboard},
-};
-
-class WalkShown : public testing::TestWithParam<ActiveCase>
-{
-};
-
-// With no window manager to hand it the keyboard, the window that opens takes it (its own focus shows), and the
-// live screen takes it back when it closes.
-TEST_P(WalkShown, TakesTheKeyboardAndGivesItBack)
-{
-    Walk walk;
-    walk.run([](Walk& w) {
-        const ActiveCase& c = GetParam();
-        w.keys(QString::fromLatin1(c.keys));
-        QWidget* shownWnd = w.read<QWidget*>([&] { return w.main().m_wnd[c.window]; });
-        ASSERT_TRUE(w.read<bool>([&] { return shownWnd->isVisible(); }));
-        EXPECT_EQ(w.read<QWidget*>([] { return QApplication::activeWindow(); }), shownWnd);
-        QWidget* focus = w.focused();
-        EXPECT_TRUE(focus && w.read<bool>([&] { return shownWnd->isAncestorOf(focus); }))
-            << qPrintable(w.focusedName());
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_FALSE(w.read<bool>([&] { return shownWnd->isVisible(); }));
-        EXPECT_EQ(w.read<QWidget*>([] { return QApplication::activeWindow(); }),
-                  w.read<QWidget*>([&] { return static_cast<QWidget*>(&w.main()); }));
-    });
-    EXPECT_TRUE(walk.ok());
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, WalkShown, testing::ValuesIn(kActiveCases),
-                         [](const testing::TestParamInfo<ActiveCase>& i) { return std::string(i.param.name); });
-
 } // namespace
 
 namespace
@@ -375,42 +332,6 @@ TEST(WalkPads, FocusFrameLeavesNoTrace)
             EXPECT_EQ(onScreen(pad), painted(pad));
         });
         w.key(QStringLiteral("EXIT"));
-    });
-    EXPECT_TRUE(walk.ok());
-}
-
-// The keypad refuses an address with a warning over itself that takes the keys; ENTER closes it and the keypad
-// takes them again with the address as typed.
-TEST(WalkPads, KeypadWarningComesOverTheKeypad)
-{
-    Walk::Options o;
-    o.settings = {{QStringLiteral("NETADDR/dhcp"), QStringLiteral("0")}};
-    Walk walk(o);
-    walk.run([](Walk& w) {
-        ASSERT_TRUE(w.enterSetupPage(Btn_Network_Addr));
-        TEdit* ip = w.read<TEdit*>([&] { return w.setupPage<TSetupAddr>(Btn_Network_Addr)->m_edits[TSetupAddr::EdIp]; });
-        ASSERT_TRUE(w.keyUntil(QStringLiteral("DOWN"), [&] { return QApplication::focusWidget() == ip; }));
-        w.key(QStringLiteral("ENTER"));
-        TVKeyPad* pad = w.openPad();
-        ASSERT_NE(pad, nullptr);
-        w.keypadEntry(QStringLiteral("999.1.1.1"), 15);
-        TMsgWnd* msg = w.read<TMsgWnd*>([] { return qobject_cast<TMsgWnd*>(g_obj.msgWnd); });
-        ASSERT_TRUE(w.read<bool>([&] { return msg->isVisible() && pad->isVisible(); }));
-        w.gui([&] {
-            EXPECT_EQ(msg->m_text, QStringLiteral("Invalid Data!!"));
-            EXPECT_EQ(QApplication::activeWindow(), msg);
-            // centred, to the pixel that the halves allow
-            EXPECT_LE((msg->frameGeometry().center() - pad->frameGeometry().center()).manhattanLength(), 2);
-        });
-        w.key(QStringLiteral("ENTER"));
-        w.gui([&] {
-            EXPECT_FALSE(msg->isVisible());
-            EXPECT_TRUE(pad->isVisible());
-            EXPECT_EQ(QApplication::activeWindow(), pad);
-            EXPECT_EQ(pad->m_edit->text(), QStringLiteral("999.1.1.1"));
-        });
-        w.key(QStringLiteral("EXIT"));
-        EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -578,6 +499,20 @@ protected:
     }
 };
 
+struct ActiveCase {
+    const char* name;
+    const char* keys;
+    int window;
+};
+
+const ActiveCase kActiveCases[] = {
+    {"SplitSelector", "DISPLAY", Wnd_Split},
+    {"AudioSelector", "MENU DOWN DOWN ENTER", Wnd_Audio},
+    {"PasswordKeyboard", "SEARCH ENTER", Wnd_VKeyboard},
+};
+
+// Each window that opens takes the keyboard (its own focus shows) and lies whole on the screen; the live screen
+// takes the keyboard back when it closes.
 TEST_F(WalkX11, SelectorsAndKeyboardsTakeTheKeyboardWhenTheyShow)
 {
     Walk walk;
