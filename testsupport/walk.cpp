@@ -317,8 +317,8 @@ void Walk::wheel(int notches)
         const QPoint at(top->width() / 2, top->height() / 2);
         QWidget* w = top->childAt(at) ? top->childAt(at) : top;
         const QPoint local = w->mapFrom(top, at);
-        QWheelEvent e(local, w->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent e(local, w->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
         // as the window system delivers it
         QSpontaneKeyEvent::setSpontaneous(&e);
         qApp->notify(w, &e);

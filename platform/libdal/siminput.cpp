@@ -149,11 +149,11 @@ struct DesktopKey {
     const char* label;
 };
 const DesktopKey kDesktopKeys[] = {
-    {'M', kCtrl, "MENU"},    {'S', kCtrl, "SEARCH"},  {'D', kCtrl, "DISPLAY"},   {'B', kCtrl, "BACKUP"},
-    {'P', kCtrl, "PTZ"},     {'I', kCtrl, "INFO"},    {'L', kCtrl, "LOCK"},      {'E', kCtrl, "LOCK/EXIT"},
-    {'Z', kCtrl, "ZOOM"},    {'Q', kCtrl, "SEQ"},     {'T', kCtrl, "10P"},       {'J', kCtrl, "EJECT"},
-    {'R', kCtrl, "PB"},      {'W', kCtrl, "SLOW"},    {0x01000038, 0, "PANIC"},  {0x01000006, 0, "PLAY"},
-    {0x01000007, 0, "STOP"}, {0x01000010, 0, "FB"},   {0x01000011, 0, "FF"},     {0x01000016, 0, "SB"},
+    {'M', kCtrl, "MENU"},    {'S', kCtrl, "SEARCH"}, {'D', kCtrl, "DISPLAY"},  {'B', kCtrl, "BACKUP"},
+    {'P', kCtrl, "PTZ"},     {'I', kCtrl, "INFO"},   {'L', kCtrl, "LOCK"},     {'E', kCtrl, "LOCK/EXIT"},
+    {'Z', kCtrl, "ZOOM"},    {'Q', kCtrl, "SEQ"},    {'T', kCtrl, "10P"},      {'J', kCtrl, "EJECT"},
+    {'R', kCtrl, "PB"},      {'W', kCtrl, "SLOW"},   {0x01000038, 0, "PANIC"}, {0x01000006, 0, "PLAY"},
+    {0x01000007, 0, "STOP"}, {0x01000010, 0, "FB"},  {0x01000011, 0, "FF"},    {0x01000016, 0, "SB"},
     {0x01000017, 0, "SF"},
 };
 

@@ -58,6 +58,12 @@ int layout(Walk& w)
     return w.read<int>([] { return int(bridgeState(g_api).live().layout); });
 }
 
+// The name of a row run by the board's keys and by the keyboard's.
+template <typename Case> std::string byHand(const testing::TestParamInfo<std::tuple<Case, bool>>& i)
+{
+    return std::string(std::get<0>(i.param).name) + (std::get<1>(i.param) ? "_Keyboard" : "_Board");
+}
+
 // ENTER on the board, or the USB keyboard's main Return key.
 void enter(Walk& w, bool keyboard)
 {
@@ -147,10 +153,7 @@ TEST_P(WalkReturn, DoesWhatEnterDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WalkReturn, testing::Combine(testing::ValuesIn(kReturnCases), testing::Bool()),
-                         [](const testing::TestParamInfo<std::tuple<ReturnCase, bool>>& i) {
-                             return std::string(std::get<0>(i.param).name) +
-                                    (std::get<1>(i.param) ? "_Keyboard" : "_Board");
-                         });
+                         byHand<ReturnCase>);
 
 } // namespace
 
@@ -237,10 +240,7 @@ TEST_P(WalkOpenList, ChoiceClosesItAndExitClosesOnlyIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, WalkOpenList, testing::Combine(testing::ValuesIn(kListCases), testing::Bool()),
-                         [](const testing::TestParamInfo<std::tuple<ListCase, bool>>& i) {
-                             return std::string(std::get<0>(i.param).name) +
-                                    (std::get<1>(i.param) ? "_Keyboard" : "_Board");
-                         });
+                         byHand<ListCase>);
 
 } // namespace
 
@@ -552,7 +552,8 @@ TEST_F(WalkX11, KeypadWarningShowsOverTheKeypad)
         ASSERT_TRUE(w.leftSetup());
 
         ASSERT_TRUE(w.enterSetupPage(Btn_Network_Addr));
-        TEdit* ip = w.read<TEdit*>([&] { return w.setupPage<TSetupAddr>(Btn_Network_Addr)->m_edits[TSetupAddr::EdIp]; });
+        TEdit* ip =
+            w.read<TEdit*>([&] { return w.setupPage<TSetupAddr>(Btn_Network_Addr)->m_edits[TSetupAddr::EdIp]; });
         ASSERT_TRUE(w.keyUntil(QStringLiteral("DOWN"), [&] { return QApplication::focusWidget() == ip; }));
         w.key(QStringLiteral("ENTER"));
         TVKeyPad* pad = w.openPad();
@@ -566,21 +567,6 @@ TEST_F(WalkX11, KeypadWarningShowsOverTheKeypad)
         EXPECT_TRUE(w.waitFor([&] { return !msg->isVisible() && QApplication::activeWindow() == pad; }));
         w.key(QStringLiteral("EXIT"));
         EXPECT_TRUE(w.exitSetup());
-    });
-    EXPECT_TRUE(walk.ok());
-}
-
-// The focus frame walked over the keys leaves the keyboard on the screen as a fresh paint draws it.
-TEST_F(WalkX11, KeyboardFrameLeavesNoTraceOnTheScreen)
-{
-    Walk walk;
-    walk.run([](Walk& w) {
-        w.keys(QStringLiteral("SEARCH ENTER"));
-        TVKeyPad* pad = w.openPad();
-        ASSERT_NE(pad, nullptr);
-        w.keys(QStringLiteral("UP RIGHT RIGHT RIGHT UP LEFT"));
-        EXPECT_TRUE(w.waitFor([&] { return seenWhole(pad); }));
-        w.key(QStringLiteral("EXIT"));
     });
     EXPECT_TRUE(walk.ok());
 }

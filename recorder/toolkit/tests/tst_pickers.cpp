@@ -544,8 +544,8 @@ TEST_F(PickerTest, ScheduleHourLabelsStandApart)
     for (int c = 1; c <= TScheduler::Columns; ++c) {
         // the start of hour c; after the last hour the pixel beside the grid's frame
         const int edge = 4 * cw + c * cw;
-        const std::vector<int> xs = c < TScheduler::Columns ? std::vector<int>{edge - 1, edge}
-                                                            : std::vector<int>{img.width() - 2};
+        const std::vector<int> xs =
+            c < TScheduler::Columns ? std::vector<int>{edge - 1, edge} : std::vector<int>{img.width() - 2};
         for (int x : xs)
             for (int y = 2; y < rh - 2; ++y)
                 EXPECT_EQ(img.pixel(x, y), band) << "hour " << c << " at " << x << "," << y;
