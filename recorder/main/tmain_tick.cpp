@@ -140,15 +140,16 @@ bool TMain::eventFilter(QObject* watched, QEvent* e)
     auto* k = static_cast<QKeyEvent*>(e);
     const bool press = type == QEvent::KeyPress;
     const int state = press ? (k->isAutoRepeat() ? 4 : 1) : 2;
+    const bool repeatRelease = !press && k->isAutoRepeat();
     // a desktop key that stands for a board key comes back as the board's
-    if (!(!press && k->isAutoRepeat()) && TDVRAPI::desktopKey(k->key(), int(k->modifiers()), state)) return true;
+    if (!repeatRelease && TDVRAPI::desktopKey(k->key(), int(k->modifiers()), state)) return true;
     const bool list = openList() != nullptr;
     // a menu's own loop takes its keys as the device's are posted to it
     if (QApplication::activePopupWidget() && !list) return TDefWnd::eventFilter(watched, e);
     const QWidget* focus = QApplication::focusWidget();
     if (focus && focus->testAttribute(Qt::WA_InputMethodEnabled) && !k->text().isEmpty() && k->text().at(0).isPrint())
         return TDefWnd::eventFilter(watched, e);
-    if (!press && k->isAutoRepeat()) return true;
+    if (repeatRelease) return true;
     // a window that takes typed text (the keyboards) sees the key with its text first, and its release with it
     if (press) {
         m_typedKey = 0;
