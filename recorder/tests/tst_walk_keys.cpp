@@ -490,6 +490,21 @@ bool seenWhole(QWidget* w)
     return screen.convertToFormat(QImage::Format_RGB32) == painted(w);
 }
 
+// The log-in by keys, each window waited for: the X server activates a window in its own time, and keys typed
+// before that go to the window active before it.
+void logInOnX(Walk& w)
+{
+    w.keys(QStringLiteral("SEARCH ENTER"));
+    ASSERT_TRUE(
+        w.waitFor([] { return g_obj.keyboard->isVisible() && QApplication::activeWindow() == g_obj.keyboard; }));
+    w.typeText(QStringLiteral("1234"));
+    w.type(Qt::Key_Return);
+    ASSERT_TRUE(w.waitFor([&] { return w.main().m_loggedIn == 1; }));
+    w.waitNotice();
+    w.key(QStringLiteral("EXIT"));
+    ASSERT_TRUE(w.waitFor([&] { return !w.main().m_wnd[Wnd_Search]->isVisible(); }));
+}
+
 class WalkX11 : public testing::Test
 {
 protected:
@@ -540,6 +555,7 @@ TEST_F(WalkX11, KeypadWarningShowsOverTheKeypad)
     o.settings = {{QStringLiteral("NETADDR/dhcp"), QStringLiteral("0")}};
     Walk walk(o);
     walk.run([](Walk& w) {
+        logInOnX(w);
         ASSERT_TRUE(w.openSetup(Btn_System));
         w.keyUntil(QStringLiteral("DOWN"),
                    [&] { return QApplication::focusWidget() == w.setupFrame()->button(Btn_Shutdown); });
