@@ -31,6 +31,8 @@
 #include <QSemaphore>
 #include <QSettings>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -289,18 +291,38 @@ bool Walk::keyUntil(const QString& label, const std::function<bool()>& cond, int
     return read<bool>(cond);
 }
 
-void Walk::type(int qtKey)
+void Walk::type(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     // posted, not waited for: the key may open a menu
     QMetaObject::invokeMethod(
         qApp,
-        [this, qtKey] {
+        [this, qtKey, modifiers] {
             QWindow* to = QGuiApplication::focusWindow();
             if (!to && m_main) to = m_main->windowHandle();
-            const QString text = qtKey >= 0x20 && qtKey <= 0x7e ? QString(QChar(qtKey)).toLower() : QString();
-            if (to) QTest::sendKeyEvent(QTest::Click, to, Qt::Key(qtKey), text, Qt::NoModifier);
+            QString text = qtKey >= 0x20 && qtKey <= 0x7e ? QString(QChar(qtKey)).toLower() : QString();
+            // a letter with Ctrl is its control character
+            if ((modifiers & Qt::ControlModifier) && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+                text = QString(QChar(qtKey - Qt::Key_A + 1));
+            if (to) QTest::sendKeyEvent(QTest::Click, to, Qt::Key(qtKey), text, modifiers);
         },
         Qt::QueuedConnection);
+    settle();
+}
+
+void Walk::wheel(int notches)
+{
+    gui([&] {
+        QWidget* top = QApplication::activeWindow() ? QApplication::activeWindow() : m_main;
+        if (!top) return;
+        const QPoint at(top->width() / 2, top->height() / 2);
+        QWidget* w = top->childAt(at) ? top->childAt(at) : top;
+        const QPoint local = w->mapFrom(top, at);
+        QWheelEvent e(local, w->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        // as the window system delivers it
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(w, &e);
+    });
     settle();
 }
 

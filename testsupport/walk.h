@@ -83,8 +83,12 @@ public:
     //     w.keyUntil(QStringLiteral("DOWN"), [&] { return QApplication::focusWidget() == list; });
     bool keyUntil(const QString& label, const std::function<bool()>& cond, int most = 24);
     void jog(int direction);
-    // A key of a USB keyboard (a Qt key code), through Qt to the window that has the keyboard.
-    void type(int qtKey);
+    // A key of a USB keyboard (a Qt key code), with `modifiers` held, through Qt to the window that has the
+    // keyboard; a letter, digit or sign brings its text as the keyboard's does.
+    void type(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The mouse wheel turned `notches` notches (negative: towards the user), over the middle of the screen,
+    // through Qt.
+    void wheel(int notches);
     // Device ticks (one a second on the recorder).
     void tick(int count = 1);
     // A mouse click at a point of the screen, through Qt, on the window shown there.

@@ -158,6 +158,11 @@ public:
     QString decInfoText(int ch, const DecChannelInfo& e);
     static int keyCode(int code);
     static QString keyName(int key);
+    // A desktop key or wheel turn that stands for a board key or the jog dial where the device layer has a
+    // desktop stand-in for its front panel (the desktop run): fired as the board's, through CbIo. True when the
+    // layer took it; false for other keys and on the recorder, where the key stays a USB keyboard's. GUI thread.
+    static bool desktopKey(int key, int modifiers, int state);
+    static bool desktopJog(int direction);
     void textAreaRect(int ch);
     void clearTextArea(int ch, TextOverlay* ov);
     // One tick of the text-input display times (I/O thread, before SIG_IO_MOVE goes out).

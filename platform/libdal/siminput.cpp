@@ -139,6 +139,24 @@ bool ioEvent(int type, int val1, int val2)
     return dalsim::fireIo(type, val1, val2);
 }
 
+// The desktop keys that stand for the board keys a desktop keyboard lacks (the README lists them), in Qt's
+// numbers: the key, and Ctrl where it is held with it.
+constexpr int kCtrl = 0x04000000;
+constexpr int kModifierMask = 0x1E000000; // Shift, Ctrl, Alt, Meta; the keypad's flag does not count
+struct DesktopKey {
+    int key;
+    int modifiers;
+    const char* label;
+};
+const DesktopKey kDesktopKeys[] = {
+    {'M', kCtrl, "MENU"},    {'S', kCtrl, "SEARCH"}, {'D', kCtrl, "DISPLAY"},  {'B', kCtrl, "BACKUP"},
+    {'P', kCtrl, "PTZ"},     {'I', kCtrl, "INFO"},   {'L', kCtrl, "LOCK"},     {'E', kCtrl, "LOCK/EXIT"},
+    {'Z', kCtrl, "ZOOM"},    {'Q', kCtrl, "SEQ"},    {'T', kCtrl, "10P"},      {'J', kCtrl, "EJECT"},
+    {'R', kCtrl, "PB"},      {'W', kCtrl, "SLOW"},   {0x01000038, 0, "PANIC"}, {0x01000006, 0, "PLAY"},
+    {0x01000007, 0, "STOP"}, {0x01000010, 0, "FB"},  {0x01000011, 0, "FF"},    {0x01000016, 0, "SB"},
+    {0x01000017, 0, "SF"},
+};
+
 } // namespace
 
 namespace dal
@@ -245,6 +263,19 @@ int DalAinLink(const int32_t* table)
     if (!table) return -1;
     withInput([&](InputDevice& d) { d.ainLinks.assign(table, table + DAL_MAX_CAMERAS); });
     return 0;
+}
+
+int DalIoDesktopKey(int key, int modifiers, int state)
+{
+    for (const DesktopKey& k : kDesktopKeys)
+        if (k.key == key && k.modifiers == (modifiers & kModifierMask))
+            return ioEvent(CBT_IO_KEY, state, int(dalsim::keyCode(k.label))) ? 0 : -1;
+    return -1;
+}
+
+int DalIoDesktopJog(int direction)
+{
+    return ioEvent(CBT_IO_JOG, 0, direction <= 0 ? -1 : 1) ? 0 : -1;
 }
 
 int DalPosScan(PosInfo* info)

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QMenu;
+class QWheelEvent;
 class QPainter;
 class TInfo;
 class TSetupWnd;
@@ -111,8 +112,14 @@ public:
 
     // Device notifications, the tick, device keys and the log-in (menu, notify and tick modules).
     void routeKey(int state, int key);
-    // Keys of a USB keyboard take the way of the board's keys (routeKey), but for text typed into an entry line.
+    // The tool window that takes a key now (id in *windowId, -1 none): the one holding an open list, else the
+    // active one; null when neither is shown.
+    QWidget* keyWindow(int* windowId) const;
+    // Keys of a USB keyboard take the way of the board's keys (routeKey), but for text typed into an entry line, a
+    // window that takes typed text first, and the desktop keys that stand for board keys; the desktop wheel is the
+    // jog dial where the device layer takes it.
     bool eventFilter(QObject* watched, QEvent* e) override;
+    bool wheelJog(QWheelEvent* e);
     void remoteId(int id, int sel);
     void tick();
     void reloadAutoOut();
@@ -190,6 +197,9 @@ public:
     int m_nChKey = 0;
     int m_idCount = 0;
     int m_idleTicks = 0;
+    int m_typedKey = 0;     // the keyboard key a window took as typed, until its release
+    int m_wheel = 0;        // wheel turn not yet a whole notch
+    bool m_wheelJog = true; // the device layer takes the wheel as the jog
     // work waiting for the settings-apply thread to end its run (remote setup after a local CANCEL)
     std::vector<std::function<void()>> m_afterApply;
 

@@ -14,11 +14,15 @@
 #include "toolkit/tres.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTime>
 #include <QTimer>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace
 {
@@ -42,6 +46,39 @@ void TMain::reloadAutoOut()
     m_autoOut = users && g_obj.config ? g_obj.config->getvaluefromindex(19, users->autolock) : 0;
 }
 
+namespace
+{
+
+// The combo box whose list is open, if the open pop-up is one.
+QComboBox* openList()
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? qobject_cast<QComboBox*>(popup->parentWidget()) : nullptr;
+}
+
+} // namespace
+
+QWidget* TMain::keyWindow(int* windowId) const
+{
+    int id = -1;
+    QWidget* target = nullptr;
+    // the window that holds an open list takes the list's keys
+    if (const QComboBox* list = openList())
+        for (int i = 0; i <= Wnd_Audio && !target; ++i)
+            if (m_wnd[i] && m_wnd[i]->isVisible() && m_wnd[i]->isAncestorOf(list)) {
+                target = m_wnd[i];
+                id = i;
+            }
+    QWidget* active = QApplication::activeWindow();
+    for (int i = 0; i <= Wnd_Audio && active && !target; ++i)
+        if (m_wnd[i] && m_wnd[i] == active && active->isVisible()) {
+            target = active;
+            id = i;
+        }
+    if (windowId) *windowId = id;
+    return target;
+}
+
 void TMain::routeKey(int state, int key)
 {
     if (key == Qt::Key_F29) key = (!m_loggedIn || anyWndVisible()) ? Qt::Key_Escape : Qt::Key_F23;
@@ -63,15 +100,8 @@ void TMain::routeKey(int state, int key)
         }
     }
 
-    QWidget* target = nullptr;
     int targetId = -1;
-    QWidget* active = QApplication::activeWindow();
-    for (int id = 0; id <= Wnd_Audio && active; ++id)
-        if (m_wnd[id] && m_wnd[id] == active && active->isVisible()) {
-            target = active;
-            targetId = id;
-            break;
-        }
+    QWidget* target = keyWindow(&targetId);
     if (!target && menuTarget) target = menuTarget;
     for (int id = 0; id <= Wnd_Audio && !target; ++id)
         if (m_wnd[id] && m_wnd[id]->isVisible()) {
@@ -98,19 +128,55 @@ void TMain::routeKey(int state, int key)
 
 bool TMain::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return TDefWnd::eventFilter(watched, e);
+    const QEvent::Type type = e->type();
+    if (!m_ready) return TDefWnd::eventFilter(watched, e);
+    // an open list takes the keyboard's keys the way it takes the board's (routeKey): Qt's own handling of them,
+    // which begins with this, would act on the list before the window has seen the key
+    if (type == QEvent::ShortcutOverride && openList()) return true;
+    if (type == QEvent::Wheel && e->spontaneous()) return wheelJog(static_cast<QWheelEvent*>(e));
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return TDefWnd::eventFilter(watched, e);
     // posted keys (routeKey's own, a window's) and keys sent by the code pass; only the keyboard's are routed
-    if (!e->spontaneous() || !m_ready || !watched->isWidgetType()) return TDefWnd::eventFilter(watched, e);
+    if (!e->spontaneous() || !watched->isWidgetType()) return TDefWnd::eventFilter(watched, e);
     auto* k = static_cast<QKeyEvent*>(e);
+    const bool press = type == QEvent::KeyPress;
+    const int state = press ? (k->isAutoRepeat() ? 4 : 1) : 2;
+    const bool repeatRelease = !press && k->isAutoRepeat();
+    // a desktop key that stands for a board key comes back as the board's
+    if (!repeatRelease && TDVRAPI::desktopKey(k->key(), int(k->modifiers()), state)) return true;
+    const bool list = openList() != nullptr;
+    // a menu's own loop takes its keys as the device's are posted to it
+    if (QApplication::activePopupWidget() && !list) return TDefWnd::eventFilter(watched, e);
     const QWidget* focus = QApplication::focusWidget();
     if (focus && focus->testAttribute(Qt::WA_InputMethodEnabled) && !k->text().isEmpty() && k->text().at(0).isPrint())
         return TDefWnd::eventFilter(watched, e);
-    // a menu's own loop takes its keys as the device's are posted to it
-    if (QApplication::activePopupWidget()) return TDefWnd::eventFilter(watched, e);
-    const bool press = e->type() == QEvent::KeyPress;
-    if (!press && k->isAutoRepeat()) return true;
-    routeKey(press ? (k->isAutoRepeat() ? 4 : 1) : 2, k->key());
+    if (repeatRelease) return true;
+    // a window that takes typed text (the keyboards) sees the key with its text first, and its release with it
+    if (press) {
+        m_typedKey = 0;
+        if (auto* w = qobject_cast<TDefWnd*>(keyWindow(nullptr)); w && !list && w->typedKey(*k)) {
+            m_typedKey = k->key();
+            return true;
+        }
+    } else if (m_typedKey && k->key() == m_typedKey) {
+        m_typedKey = 0;
+        return true;
+    }
+    // the keyboard's main Return is the board's ENTER
+    routeKey(state, k->key() == Qt::Key_Return ? Qt::Key_Enter : k->key());
     return true;
+}
+
+bool TMain::wheelJog(QWheelEvent* e)
+{
+    // a notch of a wheel is 120; finer wheels add up to one
+    m_wheel += e->angleDelta().y();
+    while (m_wheelJog && std::abs(m_wheel) >= 120) {
+        // down the wheel is forward, as down a list
+        m_wheelJog = TDVRAPI::desktopJog(m_wheel < 0 ? 1 : -1);
+        m_wheel += m_wheel < 0 ? 120 : -120;
+    }
+    if (!m_wheelJog) m_wheel = 0;
+    return m_wheelJog;
 }
 
 void TMain::remoteId(int id, int sel)

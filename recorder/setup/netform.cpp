@@ -36,16 +36,6 @@ TEdit* makeEdit(QWidget* parent, int id, int row, int mode, int width)
     return e;
 }
 
-QIcon* checkIcon()
-{
-    auto* icon = new QIcon;
-    if (g_obj.res) {
-        TRes::addIcon(icon, g_obj.res->pixmap(69), TRes::frames(69), 1);
-        TRes::addIcon(icon, g_obj.res->pixmap(68), TRes::frames(68), 0);
-    }
-    return icon;
-}
-
 TButton* makeCheck(QWidget* parent, QIcon* icon, int id, int row)
 {
     auto* b = new TButton(parent, icon, QString(), id, TRes::themeColor(0), 5);

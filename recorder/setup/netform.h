@@ -27,8 +27,6 @@ QRect controlRect(int row, int width = CtlW);
 
 // A click-only edit (a click or Return reports sg_clicked) in a row, with its edit mode (1 password echo).
 TEdit* makeEdit(QWidget* parent, int id, int row, int mode, int width = CtlW);
-// A new icon of the skin's check-box faces (on and off, each in its frames), for a checkable button.
-QIcon* checkIcon();
 // A checkable button with the check icon and no text, vertically centred in a row.
 TButton* makeCheck(QWidget* parent, QIcon* icon, int id, int row);
 // A plain framed label that shows a state text (the status line), or a sunken one for a read-out.

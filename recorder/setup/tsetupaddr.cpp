@@ -28,7 +28,7 @@ NetAddrProp* TSetupAddr::section()
 
 void TSetupAddr::build()
 {
-    m_iconCheck.reset(checkIcon());
+    m_iconCheck.reset(TRes::makeCheckIcon());
     addEdit(EdName, 1, 3, CtlW);
     m_type = new TCombo(this, 0);
     m_type->setGeometry(controlRect(2));

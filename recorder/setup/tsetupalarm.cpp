@@ -12,10 +12,13 @@
 #include "toolkit/tcombo.h"
 #include "toolkit/tres.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -65,20 +68,12 @@ void TSetupAlarm::build()
     m_iconTab.reset(new QIcon);
     TRes::addIcon(m_iconTab.get(), picture(85), 4, 1);
     TRes::addIcon(m_iconTab.get(), picture(84), 4, 0);
-    const QSize tab = TRes::size(85);
-    int slot = 0;
     for (int t = 0; t < Tabs; ++t) {
-        auto* b = new TButton(this, m_iconTab.get(), TString::uiText(kTabCaption[t]), t, TRes::themeColor(8), 1);
-        b->resize(tab);
+        auto* b = new TButton(this, m_iconTab.get(), QString(), t, TRes::themeColor(8), 1);
         b->setState(t == m_tab ? 1 : 2);
         m_tabs[t] = b;
         // without text inputs the POS tab is hidden and the later tabs close up
-        if (t == Tab_Pos && m_texts == 0) {
-            b->hide();
-            continue;
-        }
-        b->move(TRes::metric(33) + slot * TRes::metric(35), TRes::metric(34) + slot * TRes::metric(36));
-        ++slot;
+        if (t == Tab_Pos && m_texts == 0) b->hide();
     }
 
     for (int i = 0; i < DurationBoxes + SensorBoxes; ++i) {
@@ -117,14 +112,42 @@ void TSetupAlarm::build()
 void TSetupAlarm::init(QPixmap* background)
 {
     TSetupPage::init(background);
-    placeCommonRow();
     relink();
+}
+
+void TSetupAlarm::layTabs()
+{
+    const QSize face = TRes::size(85);
+    const QFontMetrics font(QApplication::font());
+    int x = TRes::metric(33), slot = 0;
+    for (int t = 0; t < Tabs; ++t) {
+        TButton* b = m_tabs[t];
+        if (!b || b->isHidden()) continue;
+        const QString caption = TString::uiText(kTabCaption[t]);
+        // wide enough for the caption to keep the font of its neighbours (a button squeezes a caption that takes
+        // 90 % of its width)
+        const int w = qMax(face.width(), font.horizontalAdvance(caption) * 10 / 9 + 2);
+        if (w == face.width()) {
+            m_wideTab[t].reset();
+            b->setState(b->state(), m_iconTab.get());
+        } else if (w != b->width() || !m_wideTab[t]) {
+            m_wideTab[t].reset(new QIcon);
+            for (auto [id, on] : {std::pair{85, 1}, std::pair{84, 0}}) {
+                QPixmap faces = fitFaces(picture(id), TRes::frames(id), w);
+                TRes::addIcon(m_wideTab[t].get(), faces.isNull() ? nullptr : &faces, TRes::frames(id), on);
+            }
+            b->setState(b->state(), m_wideTab[t].get());
+        }
+        b->setGeometry(x, TRes::metric(34) + slot * TRes::metric(36), w, face.height());
+        b->setCaption(caption);
+        x += w + TRes::metric(35) - face.width();
+        ++slot;
+    }
 }
 
 void TSetupAlarm::retranslate()
 {
-    for (int t = 0; t < Tabs; ++t)
-        if (m_tabs[t]) m_tabs[t]->setCaption(TString::uiText(kTabCaption[t]));
+    layTabs();
     m_titles = outputTitles(m_outputs, m_relays);
     if (m_table) m_table->m_titles = m_titles;
     const QStringList durations = TConfig::getdata(IDX_DATA_ALARM_DUR);

@@ -55,6 +55,8 @@ protected:
     int defaultId() const override { return Tabs; }
 
 private:
+    // The tabs side by side in the order of their ids, each as wide as its caption needs.
+    void layTabs();
     void showTab(int tab);
     void relink();
     // The boxes the shown tab uses: the first box id and how many.
@@ -63,4 +65,5 @@ private:
     uint8_t* links(int row);
 
     std::unique_ptr<QIcon> m_iconTab;
+    std::unique_ptr<QIcon> m_wideTab[Tabs]; // the faces of the tabs wider than the picture
 };

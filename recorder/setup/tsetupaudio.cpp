@@ -54,7 +54,6 @@ void TSetupAudio::build()
 void TSetupAudio::init(QPixmap* background)
 {
     TSetupPage::init(background);
-    placeCommonRow();
     link(CtlTable, To_OwnPage, To_OwnPage, CtlOut, To_Category);
     link(CtlOut, To_OwnPage, To_OwnPage, To_Apply, CtlTable);
     link(CtlOut + 1, To_Default, To_Ok, To_Category, CtlOut); // Apply

@@ -21,11 +21,6 @@ namespace
 constexpr int kLabels[4] = {173, 128, 129, 130};
 constexpr int CaptionX = 20, CaptionW = 230, CtlX = 270, CtlW = 260, RowH = 28, RowStep = 44;
 
-QPixmap* picture(int id)
-{
-    return g_obj.res ? g_obj.res->pixmap(id) : nullptr;
-}
-
 TVKeyboard* keyboard()
 {
     return static_cast<TVKeyboard*>(g_obj.keyboard);
@@ -57,9 +52,7 @@ void TSetupCamera::build()
     m_name->setReadOnly(true);
     m_name->setGeometry(CtlX, m_labelRects[1].y(), CtlW, RowH);
 
-    m_iconBox.reset(new QIcon);
-    TRes::addIcon(m_iconBox.get(), picture(69), 1, 1);
-    TRes::addIcon(m_iconBox.get(), picture(68), 1, 0);
+    m_iconBox.reset(TRes::makeCheckIcon());
     const int h = TRes::size(68).height() + 4;
     m_disable = new TButton(this, m_iconBox.get(), QString(), BtnDisable, TRes::themeColor(0), 5);
     m_covert = new TButton(this, m_iconBox.get(), QString(), BtnCovert, TRes::themeColor(0), 5);

@@ -64,7 +64,7 @@ QDateTime TSetupDt::clockNow()
 
 void TSetupDt::build()
 {
-    m_iconCheck.reset(checkIcon());
+    m_iconCheck.reset(TRes::makeCheckIcon());
     m_zone = new TCombo(this, 0);
     m_zone->setGeometry(controlRect(1, WideW));
     m_dst = makeCheck(this, m_iconCheck.get(), BtnDst, 2);

@@ -71,11 +71,6 @@ QString fieldText(const char* f)
     return strFromUtf8(QByteArray(f, int(qstrnlen(f, TextField))).constData());
 }
 
-QPixmap* picture(int id)
-{
-    return g_obj.res ? g_obj.res->pixmap(id) : nullptr;
-}
-
 } // namespace
 
 TSetupEmail::TSetupEmail(QWidget* frame, int id, const QSize& size) : TSetupPage(frame, id, size) {}
@@ -84,9 +79,7 @@ TSetupEmail::~TSetupEmail() = default;
 
 void TSetupEmail::build()
 {
-    m_iconCheck.reset(new QIcon);
-    TRes::addIcon(m_iconCheck.get(), picture(69), TRes::frames(69), 1);
-    TRes::addIcon(m_iconCheck.get(), picture(68), TRes::frames(68), 0);
+    m_iconCheck.reset(TRes::makeCheckIcon());
     const int checkH = TRes::size(68).height() + 4;
 
     QWidget* rowCtl[10] = {};
@@ -218,7 +211,7 @@ void TSetupEmail::sl_btnclicked(int id, int state)
         emit sg_action(Act_TestEmail, 0, 0);
         break;
     case BtnEvent:
-        m_evt->open(frame());
+        m_evt->open(this); // over the page, clear of the menu buttons
         break;
     default:
         // Default (the section reset, reloaded), Apply and Menu

@@ -15,8 +15,8 @@
 namespace
 {
 
-// Layout of the 643 x 230 dialog: a caption column, then 20 input columns and the All column.
-constexpr int TitleH = 26, NumbersY = 28, NumbersH = 16, GridY = 46, GridRowH = 22, SingleRowH = 20;
+// Layout of the 643 x 250 dialog: the title band, a caption column, then 20 input columns and the All column.
+constexpr int TitleH = 30, NumbersY = 40, NumbersH = 16, GridY = 58, GridRowH = 22, SingleRowH = 20;
 constexpr int CaptionX = 8, CaptionW = 104, ColX = 118, ColW = 24, AllGap = 6, CheckSize = 20;
 
 QPixmap* picture(int id)
@@ -88,9 +88,7 @@ int TSetupEmailEvt::singleRow(int id) const
 void TSetupEmailEvt::init(QPixmap*)
 {
     m_background = g_obj.res ? g_obj.res->laterPixmap(120) : nullptr;
-    m_iconCheck.reset(new QIcon);
-    TRes::addIcon(m_iconCheck.get(), picture(69), TRes::frames(69), 1);
-    TRes::addIcon(m_iconCheck.get(), picture(68), TRes::frames(68), 0);
+    m_iconCheck.reset(TRes::makeCheckIcon());
     if (QPixmap* face = picture(19)) m_iconBtn.reset(TRes::makeIcon(face, 4, 0));
 
     for (int id = 0; id < Buttons; ++id) {

@@ -114,9 +114,7 @@ void TSetupNetCtrl::build()
         m_btn[c] = b;
     }
 
-    m_iconCheck.reset(new QIcon);
-    TRes::addIcon(m_iconCheck.get(), picture(69), TRes::frames(69), 1);
-    TRes::addIcon(m_iconCheck.get(), picture(68), TRes::frames(68), 0);
+    m_iconCheck.reset(TRes::makeCheckIcon());
     const int checkH = TRes::size(68).height() + 4;
     m_btn[BtnOn] = new TButton(this, m_iconCheck.get(), QString(), BtnOn, TRes::themeColor(0), 5);
     m_btn[BtnOn]->setGeometry(CtlX, RowTop + (RowHeight - checkH) / 2, checkH + 4, checkH);
@@ -396,5 +394,6 @@ void TSetupNetCtrl::evtPaint(QPaintEvent*)
     p.setPen(overBudget() ? QColor(255, 0, 0) : caption);
     p.drawText(m_totalRect, Qt::AlignLeft | Qt::AlignVCenter, totalText());
     p.setPen(caption);
-    p.drawText(m_bandRect, Qt::AlignCenter, bandwidthText());
+    // in the column of the values, where Total's stands
+    p.drawText(m_bandRect, Qt::AlignLeft | Qt::AlignVCenter, bandwidthText());
 }

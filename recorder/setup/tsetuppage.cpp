@@ -32,23 +32,6 @@ QPixmap* picture(int id)
 // Form layout: captions on the left, controls on the right, one row every RowStep pixels.
 constexpr int RowTop = 40, RowStep = 44, RowHeight = 28, CaptionX = 20, CaptionW = 230, CtlX = 270, CtlW = 260;
 
-// A button face strip of `frames` frames made `width` wide a frame: each frame's left part and its right edge, so a
-// narrow button keeps its whole outline.
-QPixmap narrowFaces(const QPixmap* strip, int frames, int width)
-{
-    if (!strip || strip->isNull() || frames < 1) return QPixmap();
-    const int fw = strip->width() / frames, h = strip->height(), edge = qMin(6, width / 2);
-    if (width >= fw) return *strip;
-    QPixmap out(width * frames, h);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    for (int f = 0; f < frames; ++f) {
-        p.drawPixmap(f * width, 0, *strip, f * fw, 0, width - edge, h);
-        p.drawPixmap(f * width + width - edge, 0, *strip, f * fw + fw - edge, 0, edge, h);
-    }
-    return out;
-}
-
 bool hasControlChar(const QString& s)
 {
     for (QChar c : s)
@@ -90,15 +73,15 @@ void TSetupPage::createCommonButtons()
     if (next == 0)
         for (const Ctl& c : m_ctls)
             if (auto* b = qobject_cast<TButton*>(c.w)) next = qMax(next, b->m_id + 1);
-    const QSize b = TRes::size(19);
-    const int y = height() - b.height() - 16;
     m_btnDefault = new TButton(this, m_iconBtn.get(), TString::uiText(88), next, TRes::themeColor(0), 4);
     m_btnApply = new TButton(this, m_iconBtn.get(), TString::uiText(89), next + 1, TRes::themeColor(0), 4);
     m_btnMenu = new TButton(this, m_iconBtn.get(), TString::uiText(0), next + 2, TRes::themeColor(0), 4);
-    for (TButton* btn : {m_btnDefault, m_btnApply, m_btnMenu}) btn->resize(b);
-    m_btnApply->move(width() - b.width() - 20, y);
-    m_btnDefault->move(width() - 2 * b.width() - 30, y);
-    m_btnMenu->move(20, y);
+    // one row at the skin's place for it, the same on every page: Apply, Default, then the hidden Menu
+    const QSize b = TRes::size(19);
+    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
+    m_btnApply->setGeometry(x, y, b.width(), b.height());
+    m_btnDefault->setGeometry(x + step, y, b.width(), b.height());
+    m_btnMenu->setGeometry(x + 2 * step, y, b.width(), b.height());
     m_btnMenu->hide();
 
     // form rows run down the page under the camera row; the common buttons close the column
@@ -152,13 +135,9 @@ QWidget* TSetupPage::addRow(const FormRow& row)
         break;
     }
     case FormRow::Check: {
-        if (!m_iconCheck) {
-            m_iconCheck.reset(new QIcon);
-            TRes::addIcon(m_iconCheck.get(), picture(69), TRes::frames(69), 1);
-            TRes::addIcon(m_iconCheck.get(), picture(68), TRes::frames(68), 0);
-        }
         // after a camera row (ids 0-19) the check rows count from 20
         const int id = checks + (m_camButtons.empty() ? 0 : CameraButtons);
+        if (!m_iconCheck) m_iconCheck.reset(TRes::makeCheckIcon());
         auto* b = new TButton(this, m_iconCheck.get(), QString(), id, TRes::themeColor(0), 5);
         w = b;
         kind = Kind_Button;
@@ -218,12 +197,26 @@ void TSetupPage::disconnectFrom()
     m_ownConns.clear();
 }
 
-void TSetupPage::placeCommonRow()
+QPixmap TSetupPage::fitFaces(const QPixmap* strip, int frames, int width)
 {
-    const int x = TRes::metric(18), y = TRes::metric(17), step = TRes::metric(19);
-    m_btnApply->move(x, y);
-    m_btnDefault->move(x + step, y);
-    m_btnMenu->move(x + 2 * step, y);
+    if (!strip || strip->isNull() || frames < 1) return QPixmap();
+    const int fw = strip->width() / frames, h = strip->height(), edge = qMin(6, qMin(width, fw) / 2);
+    if (width == fw) return *strip;
+    QPixmap out(width * frames, h);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int f = 0; f < frames; ++f) {
+        const int x = f * width, from = f * fw;
+        if (width < fw) {
+            p.drawPixmap(x, 0, *strip, from, 0, width - edge, h);
+        } else {
+            p.drawPixmap(x, 0, *strip, from, 0, edge, h);
+            p.drawPixmap(QRect(x + edge, 0, width - 2 * edge, h), *strip, QRect(from + edge, 0, fw - 2 * edge, h));
+        }
+        p.drawPixmap(x + width - edge, 0, *strip, from + fw - edge, 0, edge, h);
+    }
+    return out;
 }
 
 int TSetupPage::addCameraRow(int down)
@@ -237,7 +230,7 @@ int TSetupPage::addCameraRow(int down)
     m_iconCameraNarrow.reset(new QIcon);
     for (auto [id, on] : {std::pair{85, 1}, std::pair{84, 0}}) {
         TRes::addIcon(m_iconCamera.get(), picture(id), TRes::frames(id), on);
-        QPixmap faces = narrowFaces(picture(id), TRes::frames(id), narrow);
+        QPixmap faces = fitFaces(picture(id), TRes::frames(id), narrow);
         TRes::addIcon(m_iconCameraNarrow.get(), faces.isNull() ? nullptr : &faces, TRes::frames(id), on);
     }
     for (int i = 0; i < CameraButtons; ++i) {

@@ -167,6 +167,9 @@ protected:
     // Ids of the common buttons; Default, Apply, Menu take the last three button ids.
     virtual int defaultId() const { return 0; }
 
+    // A button face strip of `frames` frames made `width` wide a frame with its outline whole: a narrower one keeps
+    // each frame's left part and its right edge, a wider one stretches the middle between the two edges.
+    static QPixmap fitFaces(const QPixmap* strip, int frames, int width);
     // Adds a form row at the next place; returns its control.
     QWidget* addRow(const FormRow& row);
     // Connects `signal` of `sender` (nothing when it is null) to `slot` until the next disconnectFrom(); for the
@@ -191,9 +194,6 @@ protected:
     QWidget* target(int t, int self) const;
     void buildKeymap();
     void createCommonButtons();
-    // Apply, Default and the hidden Menu side by side in one row at the skin's place for it (the pages whose
-    // controls fill the bottom).
-    void placeCommonRow();
     void retranslateCameras();
 
     std::vector<KeymapEntry> m_keymap;

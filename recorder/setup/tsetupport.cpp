@@ -36,7 +36,7 @@ TSetupPort::TSetupPort(QWidget* frame, int id, const QSize& size) : TSetupNetPag
 
 void TSetupPort::build()
 {
-    m_iconCheck.reset(checkIcon());
+    m_iconCheck.reset(TRes::makeCheckIcon());
     const int captions[Edits] = {148, 9, 2, 149};
     for (int e = 0; e < Edits; ++e) {
         addEdit(e, e + 1, 3, CtlW);

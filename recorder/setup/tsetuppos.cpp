@@ -125,7 +125,6 @@ void TSetupPos::init(QPixmap* background)
     // this page numbers Apply before Default
     m_btnApply->m_id = Inputs;
     m_btnDefault->m_id = Inputs + 1;
-    placeCommonRow();
     relink();
 }
 

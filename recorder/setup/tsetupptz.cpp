@@ -77,7 +77,6 @@ void TSetupPtz::build()
 void TSetupPtz::init(QPixmap* background)
 {
     TSetupPage::init(background);
-    placeCommonRow();
     const int pad = int(m_ctls.size()) - 3; // the pad, then Apply and Default
     link(pad + 1, To_Default, To_Ok, To_Category, pad);
     link(pad + 2, To_Ok, To_Apply, To_Category, pad);

@@ -181,11 +181,7 @@ void TSetupRecord::build()
             m_btnApplyAll = new TButton(this, nullptr, TString::uiText(125), BtnApplyAll, TRes::themeColor(0), -1);
             m_btnApplyAll->setGeometry(CtlX + CtlW + 16, c->y(), 110, RowHeight);
             addCtl(m_btnApplyAll, Kind_Button);
-            if (!m_iconCheck) {
-                m_iconCheck.reset(new QIcon);
-                TRes::addIcon(m_iconCheck.get(), g_obj.res ? g_obj.res->pixmap(69) : nullptr, TRes::frames(69), 1);
-                TRes::addIcon(m_iconCheck.get(), g_obj.res ? g_obj.res->pixmap(68) : nullptr, TRes::frames(68), 0);
-            }
+            if (!m_iconCheck) m_iconCheck.reset(TRes::makeCheckIcon());
             m_btnAudio = new TButton(this, m_iconCheck.get(), QString(), BtnAudio, TRes::themeColor(0), 5);
             const int h = TRes::size(68).height() + 4;
             m_btnAudio->setGeometry(CtlX, m_rowRect[RowAudio].y() + (RowHeight - h) / 2, h + 4, h);
@@ -216,11 +212,7 @@ void TSetupRecord::build()
 void TSetupRecord::init(QPixmap* background)
 {
     TSetupPage::init(background);
-    // Apply on the left, Default beside it; both go up to the last setting
-    const QSize b = TRes::size(19);
-    const int y = height() - b.height() - 16;
-    m_btnApply->move(width() / 2 - b.width() - 5, y);
-    m_btnDefault->move(width() / 2 + 5, y);
+    // Apply and Default go up to the last setting
     for (int i = 0; i < int(m_ctls.size()); ++i) {
         if (m_ctls[i].w == m_btnApply) link(i, To_Default, To_Ok, To_Category, m_lastSettingCtl);
         if (m_ctls[i].w == m_btnDefault) link(i, To_Ok, To_Apply, To_Category, m_lastSettingCtl);

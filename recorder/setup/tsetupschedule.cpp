@@ -48,11 +48,7 @@ void TSetupSchedule::build()
     const auto* dev = static_cast<const DeviceRecord*>(editSection(IDX_PROP_DEVICES));
     m_cameras = dev ? qBound(0, dev->videos, int(kRecordCameras)) : 0;
 
-    if (!m_iconCheck) {
-        m_iconCheck.reset(new QIcon);
-        TRes::addIcon(m_iconCheck.get(), g_obj.res ? g_obj.res->pixmap(69) : nullptr, TRes::frames(69), 1);
-        TRes::addIcon(m_iconCheck.get(), g_obj.res ? g_obj.res->pixmap(68) : nullptr, TRes::frames(68), 0);
-    }
+    if (!m_iconCheck) m_iconCheck.reset(TRes::makeCheckIcon());
     const int box = TRes::size(68).height() + 4;
     auto check = [&](int id) {
         auto* b = new TButton(this, m_iconCheck.get(), QString(), id, TRes::themeColor(0), 5);
@@ -201,7 +197,8 @@ void TSetupSchedule::evtPaint(QPaintEvent*)
     for (int i = 0; i < 4; ++i) {
         const QRect r(legendX, GroupY + (i + 1) * GroupStep, legendW, m_group[i + 1]->height());
         p.fillRect(r, kGroupColors[i]);
-        p.setPen(QColor(10, 10, 10));
+        // a dark letter on the light colours, a white one on the dark blue
+        p.setPen(qGray(kGroupColors[i].rgb()) < 100 ? QColor(Qt::white) : QColor(10, 10, 10));
         p.drawText(r, Qt::AlignCenter, QString::fromLatin1(kLetters[i]));
     }
 

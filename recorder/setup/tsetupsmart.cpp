@@ -86,7 +86,7 @@ void TSetupSmart::build()
         else
             m_captions.push_back({QRect(CaptionX, yy, CaptionW, RowH), text, int(Qt::AlignRight | Qt::AlignVCenter)});
     };
-    m_iconCheck.reset(netform::checkIcon());
+    m_iconCheck.reset(TRes::makeCheckIcon());
     m_on = netform::makeCheck(this, m_iconCheck.get(), BtnOn, 0);
     m_on->move(CtlX, y + (RowH - m_on->height()) / 2);
     caption(y, 326, false);

@@ -105,7 +105,7 @@ void TSetupStrg::build()
     m_format[BtnTotal]->setGeometry(QRect(QPoint(CtlX + 230, rowY(0) + (RowH - b.height()) / 2), b));
     m_format[BtnRun] = new TButton(this, m_iconBtn.get(), TString::uiText(239), BtnRun, TRes::themeColor(0), 4);
     m_format[BtnRun]->setGeometry(QRect(QPoint(CtlX, rowY(1) + (RowH - b.height()) / 2), b));
-    m_iconCheck.reset(netform::checkIcon());
+    m_iconCheck.reset(TRes::makeCheckIcon());
     m_overwrite = netform::makeCheck(this, m_iconCheck.get(), BtnOverwrite, 0);
     m_mirror = netform::makeCheck(this, m_iconCheck.get(), BtnMirror, 0);
     m_overwrite->move(CtlX, rowY(2) + (RowH - m_overwrite->height()) / 2);

@@ -114,7 +114,7 @@ void TSetupUser::build()
 
     // the column: ID, Password, the five rights, Camera, Lock
     const int top = y0 + face.height() + ColumnGap + 6;
-    m_iconCheck.reset(checkIcon());
+    m_iconCheck.reset(TRes::makeCheckIcon());
     std::vector<QWidget*> column;
     for (int r = 0; r < 9; ++r) {
         const int y = top + r * UserRowStep;
@@ -279,7 +279,7 @@ void TSetupUser::sl_btnclicked(int id, int state)
                                          : TString::uiText(153) + QStringLiteral(" ") + QString::number(m_selch);
         m_cam->setTitle(who + QStringLiteral(" ") + TString::uiText(334));
         m_cam->setUser(m_selch);
-        m_cam->open(frame());
+        m_cam->open(this); // over the page, clear of the menu buttons
         break;
     }
     default:

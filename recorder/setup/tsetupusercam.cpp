@@ -49,7 +49,7 @@ int TSetupUserCam::columnX(int c) const
 void TSetupUserCam::init(QPixmap*)
 {
     m_background = g_obj.res ? g_obj.res->laterPixmap(120) : nullptr;
-    m_iconCheck.reset(netform::checkIcon());
+    m_iconCheck.reset(TRes::makeCheckIcon());
     if (QPixmap* face = picture(19)) m_iconBtn.reset(TRes::makeIcon(face, 4, 0));
     for (int id = 0; id < Buttons; ++id) {
         if (id == 42 || id == BtnOk || id == BtnCancel) continue;

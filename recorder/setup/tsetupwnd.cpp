@@ -105,7 +105,8 @@ void TSetupWnd::createBtn()
         TRes::addIcon(m_icons[id].get(), laterPicture(categoryImage(id) + 1), 4, 0);
         auto* b = new TButton(this, m_icons[id].get(), TString::uiText(kCaption[id]), id, TRes::themeColor(2), 1);
         b->setFont(catFont);
-        b->setAlign(130, 0);
+        // centred in the face right of its picture, clear of the divider and of the frame's edge
+        b->setAlign(Qt::AlignCenter, 48);
         b->resize(cat);
         b->move(i * cat.width(), 0);
         m_btn[id] = b;

@@ -31,8 +31,7 @@ int TSetupZonePage::addGrid(TCellGrid* grid)
 void TSetupZonePage::init(QPixmap* background)
 {
     TSetupPage::init(background);
-    // the common row under the picture; Apply and Default go up to the last side button
-    placeCommonRow();
+    // Apply and Default go up to the last side button
     const int apply = int(m_ctls.size()) - 2, def = int(m_ctls.size()) - 1;
     link(apply, To_Default, To_Ok, To_Category, apply - 1);
     link(def, To_Ok, To_Apply, To_Category, apply - 1);

@@ -37,6 +37,18 @@ SignalQuit::~SignalQuit()
     }
 }
 
+void SignalQuit::wait()
+{
+    char c;
+    for (;;) {
+        if (s_fds[1] < 0) {
+            ::pause();
+            continue;
+        }
+        if (::read(s_fds[1], &c, 1) == 1) return;
+    }
+}
+
 void SignalQuit::handler(int)
 {
     const char c = 1;

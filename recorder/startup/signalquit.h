@@ -15,6 +15,10 @@ public:
     explicit SignalQuit(std::function<void()> onSignal);
     ~SignalQuit() override;
 
+    // Blocks until SIGINT or SIGTERM comes (or came since the last call) while an object lives, without the event
+    // loop; with none it blocks for ever.
+    static void wait();
+
 private:
     static void handler(int sig);
     std::function<void()> m_onSignal;

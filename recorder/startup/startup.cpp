@@ -27,9 +27,7 @@
 
 StartupSeams::StartupSeams()
     : daemonize(&TDVRAPI::daemonize), runMainLoop([](TMain&) { return QApplication::exec(); }),
-      runBoardTest([](TTestWnd& dialog) { return dialog.exec(); }), waitForPowerOff([] {
-          for (;;) TDVRAPI::msleep(1);
-      })
+      runBoardTest([](TTestWnd& dialog) { return dialog.exec(); }), waitForPowerOff(&SignalQuit::wait)
 {
 }
 

@@ -22,7 +22,7 @@ struct StartupSeams {
     std::function<int(TMain& main)> runMainLoop;
     // The board-test dialog's modal loop, set up.
     std::function<int(TTestWnd& dialog)> runBoardTest;
-    // Never returns on the recorder: the power goes.
+    // Waits for the power to go; a SIGINT or SIGTERM (the desktop run's Ctrl-C) ends the wait.
     std::function<void()> waitForPowerOff;
 };
 

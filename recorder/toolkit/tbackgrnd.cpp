@@ -2,7 +2,11 @@
 
 #include <QPainter>
 
-TBackgrnd::TBackgrnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size) {}
+TBackgrnd::TBackgrnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
+{
+    // a picture behind the board-test dialog, which takes the keys
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
 
 void TBackgrnd::evtPaint(QPaintEvent*)
 {

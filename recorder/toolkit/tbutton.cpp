@@ -120,8 +120,9 @@ void TButton::paintEvent(QPaintEvent* e)
     }
     QPainter p(this);
     const QSize size = m_icon->actualSize(QSize(500, 500), QIcon::Normal, QIcon::Off);
-    // a disabled button reads as one: its face and caption are dimmed whatever its picture's disabled frame is
-    if (!isEnabled()) p.setOpacity(0.4);
+    // a disabled button reads as one: its face and caption are dimmed whatever its picture's disabled frame is; a
+    // check box's disabled frame is drawn to read as one on the dark panel, and dimmed it would vanish
+    if (!isEnabled() && m_kind != 5) p.setOpacity(0.4);
     p.drawPixmap(0, 0, m_icon->pixmap(size, mode, iconState));
     if (m_caption.isEmpty()) return;
     const int w = width() - 1, h = height() - 1;

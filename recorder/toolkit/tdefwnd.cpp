@@ -107,6 +107,12 @@ void TDefWnd::showEvent(QShowEvent*)
     setVisible(true);
     evtShow();
     connectTo();
+    // No window manager stacks or activates a window that shows (the recorder's window system, a bare X server):
+    // it goes over the windows shown before it and, unless it takes no keys, gets the keyboard.
+    if (isWindow()) {
+        if (shownWindows().size() > 1) raise();
+        if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
+    }
     QTimer::singleShot(1, this, &TDefWnd::sl_shown);
 }
 

@@ -4,6 +4,7 @@
 #include <QRegion>
 #include <QWidget>
 
+class QKeyEvent;
 class QPixmap;
 
 // Jog dial codes as they arrive in a window's key handler.
@@ -44,6 +45,9 @@ public:
     virtual void evtLanguage() {}
     // Only TDefDlg consults it.
     virtual bool evtFilter(QEvent*) { return true; }
+    // A key of a USB keyboard, with its text, offered to the window that takes the keys before it goes the board
+    // keys' way; true when the window took it.
+    virtual bool typedKey(const QKeyEvent&) { return false; }
 
     // Reports the hiding and hides: the one way a window is closed.
     void hideWnd();

@@ -548,7 +548,8 @@ void TListView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const int W = width();
-    p.fillRect(rect(), TRes::themeColor(33, Qt::gray));
+    // the lines and their frame; what the whole lines leave below them shows the window under the list
+    p.fillRect(QRect(0, 0, W, m_height + 1), TRes::themeColor(33, Qt::gray));
     p.setFont(QApplication::font());
     p.setPen(TRes::themeColor(34, Qt::gray));
     const QColor even = TRes::themeColor(33, Qt::gray).darker(120);
@@ -556,8 +557,10 @@ void TListView::paintEvent(QPaintEvent*)
         const QRect line(0, i * m_lineHeight, m_textWidth, m_lineHeight);
         p.fillRect(line, i % 2 == 0 ? even : TRes::themeColor(33, Qt::gray));
         const int index = m_pageCur * m_maxLine + i;
+        // clear of the frame on the left, and a pixel down: a line is hardly taller than the font, whose box
+        // centred leaves the letters high, and the first line under the frame's top
         if (index >= 0 && index < m_items.count())
-            p.drawText(line.translated(2, 0), Qt::AlignLeft | Qt::AlignVCenter, m_items[index]);
+            p.drawText(line.translated(4, 1), Qt::AlignLeft | Qt::AlignVCenter, m_items[index]);
     }
     fills::line(p, 0, m_maxLine * m_lineHeight, m_textWidth, m_maxLine * m_lineHeight, TRes::themeColor(34, Qt::gray));
     const bool lit = hasFocus() || m_active;

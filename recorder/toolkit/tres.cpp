@@ -42,7 +42,7 @@ const SizeEntry kSizes[] = {
     {46, 55, 160, 60},    {57, 58, 240, 30},    {60, 61, 800, 600},   {62, 62, 680, 525},     {65, 66, 90, 25},
     {84, 85, 90, 25},     {68, 71, 16, 16},     {129, 140, 16, 16},   {72, 80, 72, 72},       {81, 81, 800, 440},
     {86, 86, 488, 140},   {89, 89, 488, 108},   {92, 92, 320, 140},   {95, 95, 386, 238},     {98, 98, 218, 250},
-    {101, 101, 144, 312}, {104, 104, 130, 24},  {106, 109, 24, 24},   {110, 119, 44, 24},     {120, 120, 643, 230},
+    {101, 101, 144, 312}, {104, 104, 130, 24},  {106, 109, 24, 24},   {110, 119, 44, 24},     {120, 120, 643, 250},
     {123, 123, 380, 300}, {126, 126, 440, 200}, {141, 141, 620, 440}, {144, 144, 1920, 1080}, {145, 145, 1004, 32},
     {147, 147, 398, 32},  {155, 172, 34, 21},   {180, 180, 600, 449}, {181, 184, 23, 23},
 };
@@ -229,6 +229,16 @@ void TRes::addIcon(QIcon* icon, QPixmap* pixmap, int frames, int on)
     const int fw = pixmap->width() / 4;
     const QIcon::Mode modes[4] = {QIcon::Normal, QIcon::Active, QIcon::Selected, QIcon::Disabled};
     for (int f = 0; f < 4; ++f) icon->addPixmap(frameOf(*pixmap, f * fw, fw), modes[f], state);
+}
+
+QIcon* TRes::makeCheckIcon()
+{
+    auto* icon = new QIcon;
+    if (TRes* res = g_obj.res) {
+        addIcon(icon, res->pixmap(69), frames(69), 1);
+        addIcon(icon, res->pixmap(68), frames(68), 0);
+    }
+    return icon;
 }
 
 void TRes::drawPanel(QPainter* painter, const QRect& rect, int separator, int titleBand)

@@ -57,6 +57,8 @@ public:
     // of the pixmap's pixels, not copies.
     static QIcon* makeIcon(QPixmap* pixmap, int frames, int on);
     static void addIcon(QIcon* icon, QPixmap* pixmap, int frames, int on);
+    // A new icon (the caller owns it) of the check box: skin image 69 on, 68 off, each in its frames.
+    static QIcon* makeCheckIcon();
     // The framed panel of the board-test dialog.
     void drawPanel(QPainter* painter, const QRect& rect, int separator, int titleBand);
 

@@ -728,7 +728,8 @@ void TScheduler::paintEvent(QPaintEvent*)
         if (c < Columns) {
             p.setPen(TRes::themeColor(33, Qt::gray));
             if (!m_zoom) {
-                drawTextFit(&p, QRect(x, 0, cw, rh), Qt::AlignCenter, QString::number(c));
+                // a blank either side, so two-digit hours stand apart and the last clears the edge
+                drawTextFit(&p, QRect(x, 0, cw, rh).adjusted(2, 0, -2, 0), Qt::AlignCenter, QString::number(c));
             } else if (c % 6 == 0) {
                 fills::line(p, x, rh / 2, x, rh, TRes::themeColor(33, Qt::gray));
                 drawTextFit(&p, QRect(x, 0, 2 * cw, rh), Qt::AlignCenter,

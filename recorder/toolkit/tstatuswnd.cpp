@@ -10,6 +10,8 @@
 TStatusWnd::TStatusWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setWindowModality(Qt::ApplicationModal);
+    // it takes no keys: the window under it keeps the keyboard
+    setAttribute(Qt::WA_ShowWithoutActivating);
     if (g_obj.res) m_background = g_obj.res->laterPixmap(89);
 }
 

@@ -158,7 +158,7 @@ void TVKeyPad::repaintFrame(const QRect& r, int grow)
     if (r.isValid()) update(r.adjusted(-grow, -grow, grow, grow));
 }
 
-void TVKeyPad::applyFocus(const QRect& oldFrame)
+void TVKeyPad::applyFocus(QRect oldFrame)
 {
     setFocus(Qt::OtherFocusReason);
     if (m_focusRow == 5) {
@@ -243,10 +243,6 @@ void TVKeyPad::evtKeydown(int key)
     case JOG_LEFT_KEY:
         moveFocus(-1, 0, 1);
         break;
-    case Qt::Key_Return:
-        // the Enter of a USB keyboard, which types into the entry line: the text as it stands
-        sl_btnclicked(0, 0);
-        break;
     case Qt::Key_Escape:
         // a typed password is not thrown away by one key: the first Escape goes to OK, the next one cancels
         if (m_edit && m_edit->m_editMode == 1 && !m_edit->text().isEmpty() && m_focusRow != 5 && m_btnOk) {
@@ -261,6 +257,28 @@ void TVKeyPad::evtKeydown(int key)
     default:
         break;
     }
+}
+
+bool TVKeyPad::typedKey(const QKeyEvent& e)
+{
+    if (!m_edit) return false;
+    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) {
+        sl_btnclicked(0, 0);
+        return true;
+    }
+    const QString text = e.text();
+    const bool printable = !text.isEmpty() && text.at(0).isPrint();
+    if (!printable && e.key() != Qt::Key_Backspace) return false;
+    if (m_focusRow != 0) {
+        m_focusRow = 0;
+        m_focusCol = 0;
+        applyFocus(m_focusRect);
+    }
+    if (printable)
+        m_edit->insert(text);
+    else
+        m_edit->backspace();
+    return true;
 }
 
 void TVKeyPad::evtKeyup(int key)

@@ -57,6 +57,9 @@ public:
     void evtKeydown(int key) override;
     void evtKeyup(int key) override;
     void evtLanguage() override;
+    // A USB keyboard types into the entry line whatever the frame stands on, and its Enter presses OK; the board's
+    // and the remote's keys (the digit shortcut, Enter on the framed key) do not come this way.
+    bool typedKey(const QKeyEvent& e) override;
 
     TEdit* m_edit = nullptr;
     TButton* m_btnOk = nullptr;
@@ -107,7 +110,7 @@ protected:
 private:
     QWidget* widgetAtFocus() const;
     // Focus, focus-mode flag and frame for the current focus position; repaints the old and new frame areas.
-    void applyFocus(const QRect& oldFrame);
+    void applyFocus(QRect oldFrame);
 
     std::unique_ptr<QIcon> m_icon;
     bool m_okOnDown = false;

@@ -4,6 +4,7 @@
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
+#include "libdal/dal.h"
 
 #include "app/tlog.h"
 
@@ -103,6 +104,16 @@ QString TDVRAPI::keyName(int key)
     for (const KeyEntry& k : kKeys)
         if (k.key == key) return QString::fromLatin1(k.name);
     return QString();
+}
+
+bool TDVRAPI::desktopKey(int key, int modifiers, int state)
+{
+    return DalIoDesktopKey(key, modifiers, state) == 0;
+}
+
+bool TDVRAPI::desktopJog(int direction)
+{
+    return DalIoDesktopJog(direction) == 0;
 }
 
 int TDVRAPI::CbIo(void* ctx, int type, int val1, int val2)

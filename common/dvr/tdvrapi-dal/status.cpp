@@ -16,14 +16,15 @@
 namespace
 {
 
-// " [date time]" in the formats of the DTFORM section.
+// " [date time]" in the formats of the DTFORM section; a record without a date (the service has not reported)
+// gives the time alone.
 QString stamp(int y, int mo, int d, int h, int mi, int s)
 {
     const QString date =
         g_obj.config ? g_obj.config->datetext(y, mo, d) : QDate(y, mo, d).toString(QStringLiteral("yyyy/MM/dd"));
     const QString time =
         g_obj.config ? g_obj.config->timetext(h, mi, s) : QTime(h, mi, s).toString(QStringLiteral("HH:mm:ss"));
-    return QStringLiteral(" [") + date + QLatin1Char(' ') + time + QLatin1Char(']');
+    return QStringLiteral(" [") + (date.isEmpty() ? time : date + QLatin1Char(' ') + time) + QLatin1Char(']');
 }
 
 } // namespace

@@ -379,6 +379,10 @@ TEST_F(NetTest, DdnsAndUpnpStatusTexts)
     dalsim::setDdnsResult(d);
     api->checkDdns(text);
     EXPECT_EQ(text, "Success [2012/03/04 05:06:07]");
+    // a result the service has not dated yet
+    dalsim::setDdnsResult(DdnsResult{});
+    api->checkDdns(text);
+    EXPECT_EQ(text, "Success [00:00:00]");
 
     UpnpResult u{};
     u.result = -1;

@@ -9,7 +9,9 @@
 #include "setup/tsetupalarm.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tcombo.h"
+#include "toolkit/tres.h"
 
+#include <QApplication>
 #include <QSettings>
 #include <QTest>
 
@@ -51,6 +53,20 @@ TEST_F(SetupAlarmTest, OutputTitlesFollowTheDevice)
     EXPECT_FALSE(table()->isVisible());
     for (int i = 0; i < TSetupAlarm::SensorBoxes; ++i)
         EXPECT_EQ(alarm()->m_boxes[TSetupAlarm::FirstSensorBox + i]->isVisible(), i < 4) << i;
+}
+
+// Each tab is as wide as its caption needs: none is drawn squeezed, and they stand side by side in order.
+TEST_F(SetupAlarmTest, TabCaptionsKeepTheFontOfTheirNeighbours)
+{
+    openPage(Btn_Device_Alarm);
+    for (int t = 0; t < TSetupAlarm::Tabs; ++t) {
+        const TButton* b = alarm()->m_tabs[t];
+        EXPECT_EQ(b->font().stretch(), QApplication::font().stretch()) << t;
+        EXPECT_GE(b->width(), TRes::size(85).width()) << t;
+        if (t > 0) {
+            EXPECT_EQ(b->x(), alarm()->m_tabs[t - 1]->geometry().right() + 1) << t;
+        }
+    }
 }
 
 TEST_F(SetupAlarmTest, ATableToggleLandsInTheTabsBytes)
@@ -130,7 +146,8 @@ TEST_F(SetupAlarmNoTextTest, WithoutATextInputThePosTabIsHiddenAndTheRestCloseUp
 {
     openPage(Btn_Device_Alarm);
     EXPECT_FALSE(alarm()->m_tabs[TSetupAlarm::Tab_Pos]->isVisible());
-    EXPECT_EQ(alarm()->m_tabs[TSetupAlarm::Tab_VideoLoss]->pos().x(), alarm()->m_tabs[0]->pos().x() + 3 * 90);
+    EXPECT_EQ(alarm()->m_tabs[TSetupAlarm::Tab_VideoLoss]->x(),
+              alarm()->m_tabs[TSetupAlarm::Tab_Motion]->geometry().right() + 1);
     alarm()->m_tabs[TSetupAlarm::Tab_Motion]->setFocus();
     key(Qt::Key_Right);
     EXPECT_TRUE(alarm()->m_tabs[TSetupAlarm::Tab_VideoLoss]->hasFocus());

@@ -374,6 +374,26 @@ TEST_F(SetupEmailTest, AllChecksTheRowThenClearsItAcrossOpenings)
     EXPECT_EQ(e().motion[3] + e().smartOn + e().imageOn, 0);
 }
 
+// The dialog opens over the page, clear of the frame's menu buttons, and its rows stand apart from its buttons.
+TEST_F(SetupEmailTest, EventDialogLiesOverThePage)
+{
+    counts(16, 16, 1);
+    e().on = 1;
+    openEmail();
+    openDialog();
+    const QRect shown(dlg()->mapToGlobal(QPoint(0, 0)), dlg()->size());
+    EXPECT_TRUE(QRect(email()->mapToGlobal(QPoint(0, 0)), email()->size()).contains(shown));
+    for (int id = Btn_Network_Addr; id <= Btn_Network_Status; ++id) {
+        const QWidget* b = frame()->button(id);
+        EXPECT_FALSE(shown.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << id;
+    }
+    const int okTop = dlg()->button(TSetupEmailEvt::BtnOk)->y();
+    for (int id = 0; id < TSetupEmailEvt::BtnOk; ++id)
+        if (const TButton* b = dlg()->button(id); b && b->isVisibleTo(dlg())) {
+            EXPECT_LT(b->geometry().bottom() + 8, okTop) << id;
+        }
+}
+
 class EmailEventCancel : public SetupEmailTest, public testing::WithParamInterface<const char*>
 {
 };

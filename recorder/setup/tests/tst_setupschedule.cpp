@@ -16,7 +16,11 @@
 #include "toolkit/tscheduler.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QSettings>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -239,6 +243,29 @@ TEST_F(ScheduleRoundTripTest, FromFileThroughThePagesToTheEncoderAndTheSavedFile
     EXPECT_EQ(file.value("SCHEDULE/data7").toString().mid(60, 7), "1111114");
     EXPECT_EQ(file.value("SCHEDULE/on").toInt(), 1);
     EXPECT_EQ(file.value("HOLIDAY/data05").toString(), "0001" + QString(28, '0'));
+}
+
+} // namespace
+
+namespace
+{
+
+// The legend's letters read on their colours: dark on the light ones, light on the dark blue of group C.
+TEST_F(SetupScheduleTest, LegendLettersStandOutOfTheirColours)
+{
+    openPage(Btn_Record_Schedule);
+    const QImage img = sched()->grab().toImage();
+    const QColor fills[4] = {QColor(0, 255, 255), QColor(0, 255, 0), QColor(0, 0, 255), QColor(100, 100, 100)};
+    for (int g = 0; g < 4; ++g) {
+        // the legend band of group g, beside its check button
+        const QRect button = sched()->m_group[g + 1]->geometry();
+        const QRect band(button.right() + 7, button.top(), sched()->width() - 12 - button.right() - 7, button.height());
+        int strongest = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                strongest = std::max(strongest, std::abs(qGray(img.pixel(x, y)) - qGray(fills[g].rgb())));
+        EXPECT_GT(strongest, 80) << "group " << char('A' + g);
+    }
 }
 
 } // namespace

@@ -535,6 +535,17 @@ TEST_F(StartupTest, AnInstallUnderWayWhenTheLoopEndsIsFinishedAndInstalled)
     bridgeState(g_api).jobs().fUpgrade = 0;
 }
 
+// After SHUTDOWN the run waits for the power to go without cleaning up; a TERM (the desktop run's Ctrl-C) still
+// ends the wait.
+TEST_F(StartupTest, TerminationEndsThePowerOffWait)
+{
+    m_seams.waitForPowerOff = StartupSeams().waitForPowerOff;
+    m_poweroff = 1;
+    m_onMainLoop = [](TMain&) { std::raise(SIGTERM); };
+    EXPECT_EQ(run(), 5);
+    EXPECT_NE(g_obj.config, nullptr);
+}
+
 // With the program's own loops, SIGTERM ends either screen through its own shutdown.
 class SignalTest : public StartupTest, public testing::WithParamInterface<bool>
 {

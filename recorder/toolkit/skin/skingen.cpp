@@ -37,6 +37,8 @@ const QColor kAccentLine(0x6A, 0xA8, 0xEE);
 const QColor kFocus(0xF5, 0xA5, 0x24);
 const QColor kDisabledFace(0x25, 0x2B, 0x34);
 const QColor kDisabledLine(0x33, 0x3B, 0x47);
+const QColor kDisabledField(0x63, 0x70, 0x82);     // theme colour 36, a disabled field's ground
+const QColor kDisabledFieldLine(0x7E, 0x8D, 0xA1); // theme colour 35, its outline
 const QColor kSymbol(0xD8, 0xDE, 0xE6);
 const QColor kSymbolDim(0x7E, 0x8A, 0x99);
 const QColor kSymbolOff(0x5E, 0x69, 0x77);
@@ -783,13 +785,14 @@ void buildItems()
             QColor fill = off ? kWindowDeep : mark;
             QColor line = off ? kSymbolDim : mark.lighter(130);
             if (f == Selected) fill = off ? kAccentDeep : mark.darker(130);
+            // disabled: the grey of a disabled field, so that it reads as one and still shows on the dark panel
             if (f == Disabled) {
-                fill = off ? kDisabledFace : QColor(0x3A, 0x44, 0x52);
-                line = kDisabledLine;
+                fill = kDisabledField;
+                line = kDisabledFieldLine;
             }
             roundFill(p, b, 3, fill, f == Active ? kFocus : line, f == Active ? 2 : 1.2);
             if (off) return;
-            const QColor ink = f == Disabled ? kSymbolDim : kWhite;
+            const QColor ink = f == Disabled ? kWindowDeep : kWhite;
             const QRectF g = b.adjusted(1.5, 1.5, -1.5, -1.5);
             p.save();
             p.setRenderHint(QPainter::Antialiasing);
@@ -937,7 +940,7 @@ void buildItems()
             symPlusMinus(p, square(r, 11), kWhite, l.plus);
         });
     }
-    add(120, 1, 643, 230, [](QPainter& p, const QRectF& r, int) { panel(p, r, 32); });
+    add(120, 1, 643, 250, [](QPainter& p, const QRectF& r, int) { panel(p, r, 32); });
     add(123, 1, 380, 300, [](QPainter& p, const QRectF& r, int) { panel(p, r, 30); });
     add(126, 1, 440, 200, [](QPainter& p, const QRectF& r, int) { panel(p, r, 32); });
 

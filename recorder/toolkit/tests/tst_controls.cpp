@@ -216,6 +216,11 @@ TEST_F(ControlTest, FaceFollowsLookStateAndEnabled)
     toggle->setChecked(true);
     wnd->setFocus();
     EXPECT_EQ(shown(toggle), rgb(QColor(Qt::yellow)));
+    // a disabled check box shows its disabled frame as drawn: dimmed on top it would vanish into the panel
+    toggle->setEnabled(false);
+    EXPECT_EQ(shown(toggle), rgb(QColor(Qt::yellow).darker(160)));
+    toggle->setChecked(false);
+    EXPECT_EQ(shown(toggle), rgb(QColor(Qt::gray)));
 }
 
 TEST_F(ControlTest, MouseEnterTakesTheFocusAndLeaveGivesItUp)

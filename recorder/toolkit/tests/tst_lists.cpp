@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -447,3 +448,36 @@ TEST_F(ListTest, PadMouseAndKeySequences)
     EXPECT_EQ(pad->m_state, TPtzbtn::Neutral);
     EXPECT_EQ(pad->keyAction(Qt::Key_Up, 1), 0);
 }
+
+namespace
+{
+
+// A line's text stands clear of the list's frame, and what the whole lines leave under them
+// shows the window under the list, not a loose band.
+TEST_F(ListTest, LinesStandInsideTheFrame)
+{
+    host->setAutoFillBackground(true);
+    QPalette pal = host->palette();
+    pal.setColor(QPalette::Window, Qt::red);
+    host->setPalette(pal);
+    auto* list = new TListView(host.get(), -1, QSize(300, 170), 0, 1);
+    list->init();
+    list->addItem(QStringLiteral("Wg_Wg_Wg"));
+    activate();
+    list->show();
+    ASSERT_LT(list->m_height + 1, list->height());
+    const QImage img = host->grab(list->geometry()).toImage();
+    const QColor text = res->color(34);
+    const auto isText = [&](QRgb p) {
+        return std::abs(qRed(p) - text.red()) + std::abs(qGreen(p) - text.green()) + std::abs(qBlue(p) - text.blue()) <
+               60;
+    };
+    int left = list->m_textWidth;
+    for (int y = 0; y < list->m_lineHeight; ++y)
+        for (int x = 0; x < list->m_textWidth; ++x)
+            if (isText(img.pixel(x, y))) left = std::min(left, x);
+    EXPECT_GE(left, 4); // the frame is 2 pixels wide
+    for (int y = list->m_height + 1; y < list->height(); ++y) EXPECT_EQ(img.pixel(10, y), qRgb(255, 0, 0)) << y;
+}
+
+} // namespace

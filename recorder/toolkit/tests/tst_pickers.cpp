@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -527,3 +528,28 @@ TEST_F(PickerTest, CalendarSundaysReadOnTheSkin)
     const QColor band = TRes::themeColor(36, Qt::gray);
     EXPECT_GE(contrast(TCalendar::sundayHeaderColor(), band), contrast(TRes::themeColor(33, Qt::gray), band));
 }
+
+namespace
+{
+
+// The hour scale at the Schedule page's size: two-digit hours stand apart, none reaches its neighbour's cell or the
+// grid's right edge.
+TEST_F(PickerTest, ScheduleHourLabelsStandApart)
+{
+    TScheduler s(nullptr, 0, QSize(TRes::metric(136), TRes::metric(137)));
+    s.init();
+    const QImage img = s.grab().toImage();
+    const int cw = s.m_cellWidth, rh = s.m_rowHeight;
+    const QRgb band = theme(35);
+    for (int c = 1; c <= TScheduler::Columns; ++c) {
+        // the start of hour c; after the last hour the pixel beside the grid's frame
+        const int edge = 4 * cw + c * cw;
+        const std::vector<int> xs =
+            c < TScheduler::Columns ? std::vector<int>{edge - 1, edge} : std::vector<int>{img.width() - 2};
+        for (int x : xs)
+            for (int y = 2; y < rh - 2; ++y)
+                EXPECT_EQ(img.pixel(x, y), band) << "hour " << c << " at " << x << "," << y;
+    }
+}
+
+} // namespace

@@ -280,6 +280,15 @@ DAL_EXPORT int DalIoSetRmc(int id, int flag);
 DAL_EXPORT int DalIoSetSensor(int sensor, int on, int normally_open);
 /* LED test on/off. Any thread. Returns 0. */
 DAL_EXPORT int DalIoTestLed(int on);
+/* The desktop's stand-in for the front panel, where a desktop keyboard and mouse drive the layer (the desktop run):
+ * a key of the desktop keyboard, `key` and `modifiers` as Qt numbers them, pressed (state 1), repeated (4) or
+ * released (2), is fired through the I/O callback as the board key it stands for, on the I/O thread; the call
+ * waits for it. GUI thread. Returns 0 when the key stands for a board key and was fired; -1 for any other key,
+ * before DalStart, and on a device with a front panel of its own. */
+DAL_EXPORT int DalIoDesktopKey(int key, int modifiers, int state);
+/* The same for the jog dial, turned by the desktop mouse's wheel: direction <= 0 left, > 0 right. GUI thread.
+ * Returns 0 when fired, -1 where there is no stand-in. */
+DAL_EXPORT int DalIoDesktopJog(int direction);
 /* Audio output channel, -1 off. Any thread. Returns 0. */
 DAL_EXPORT int DalAoutSet(int ch);
 /* Audio input of each of 32 channels (the caller's table, read during the call). Any thread. Returns 0. */
