@@ -425,6 +425,12 @@ void TBackupWnd::estiBackupEnd(const QVector<BackupDate>*)
         return std::array<int, 4>{dayOf(x.from_idx), int(std::trunc(x.from_time)), dayOf(x.to_idx), to};
     };
     const std::array<int, 4> now = shown(r);
+    // a range the layer gave back as it was sent stays in the controls as sent: shown with its To time a second
+    // short, a Start after the estimate would copy a second less, and a minute less when that second began one
+    if (now == shown(m_range)) {
+        setStatusText(status);
+        return;
+    }
     {
         const QSignalBlocker a(m_combo[Cb_From]), b(m_combo[Cb_To]);
         m_combo[Cb_From]->setCurrentIndex(now[0]);
@@ -432,9 +438,7 @@ void TBackupWnd::estiBackupEnd(const QVector<BackupDate>*)
     }
     m_fromTime->setTime(timeOf(now[1]));
     m_toTime->setTime(timeOf(now[3]));
-    // compared with the range that was sent: the layer gives back the same end when it moved nothing
-    if (now != shown(m_range)) status += QLatin1Char(' ') + TString::uiText(238);
-    setStatusText(status);
+    setStatusText(status + QLatin1Char(' ') + TString::uiText(238));
 }
 
 void TBackupWnd::deviceChanged(int state)

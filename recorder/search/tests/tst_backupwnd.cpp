@@ -393,9 +393,26 @@ TEST_P(BackupEstimateEnd, ShowsTheSizeAndTheRange)
     }
 }
 
+// Start after an estimate that moved nothing copies the range estimated: with the To time a second short, a range
+// ending one second into a minute would lose that minute of every camera.
+TEST_F(BackupWndTest, StartAfterAnUnchangedEstimateSendsTheSameRange)
+{
+    b()->setRange(100, 10, 20, 1, 600); // 10:20:01 to 10:30:01
+    ready(3);
+    click(TBackupWnd::Btn_Estimate);
+    const BackupRange sent = m_range;
+    returnRange(sent.from_idx, sent.from_time, sent.to_idx, sent.to_time, 11000000);
+    QVector<BackupDate> d = dates(3);
+    b()->estiBackupEnd(&d);
+    EXPECT_EQ(b()->m_status, QStringLiteral("[0 MB/ 11MB]"));
+    click(TBackupWnd::Btn_Start);
+    EXPECT_EQ(m_range.from_time, sent.from_time);
+    EXPECT_EQ(m_range.to_time, 37801.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ends, BackupEstimateEnd,
                          testing::Values(EndCase{"Unchanged", 0, 0, 0, 3600, 1500000000ull, "[0 MB/ 1500MB]",
-                                                 "00:59:59"},
+                                                 "01:00:00"},
                                          EndCase{"Moved", 0, 60, 0, 3600, 1500000000ull,
                                                  "[0 MB/ 1500MB] " + TString::uiText(238), "00:59:59"},
                                          EndCase{"NoBytes", 0, 0, 0, 3600, 0, TString::uiText(236), ""},
