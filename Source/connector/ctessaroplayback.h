@@ -138,6 +138,9 @@ private:
     bool buildDateRequest(const VQCommand& cmd, const SessionInfo& s, Pending& out);
     bool buildLatestRequest(const VQCommand& cmd, const SessionInfo& s, Pending& out);
     bool buildControl(const VQCommand& cmd, SessionInfo& s, Pending& out);
+    struct ControlPass;
+    struct ControlRow;
+    static const ControlRow* controlRow(int32_t type);
     bool buildThumbnailPlay(const VQCommand& cmd, SessionInfo& s, Pending& out);
     Tessaro::Result request(const char16_t* name, const std::u16string& xml);
     void commonTerm(UINT message, WPARAM wParam, LPARAM lParam, bool post);
