@@ -103,6 +103,16 @@ protected:
 
 private:
     static int notifyFromLibrary(void* context, int type, int value);
+    // the notifications, one each (value as the library gave it)
+    void onConnected(int value);
+    void onDisconnected(int value);
+    void onJobStarted(int value);
+    void onJobFinished(int value);
+    void onDayList(int value);
+    void onProgress(int value);
+    void onEstimationStarted(int value);
+    void onEstimationFinished(int value);
+    void onSize(int value);
     void buildControls();
     void loadTexts();
     void fillDrives();
