@@ -10,7 +10,7 @@
 #include "connector/sessioninfo.h"
 #include "connector/waveoutplayer.h"
 #include "connector/vqcommand.h"
-#include "velnor.h"
+#include "velnor/velnor.h"
 #include "win/messages.h"
 #include "win/types.h"
 
