@@ -25,7 +25,6 @@ class Payload
 public:
     Payload& u32(uint32_t v);
     Payload& i32(int32_t v) { return u32(uint32_t(v)); }
-    Payload& bytes(const void* p, size_t n);
     Payload& text(const std::string& s); // with its NUL
     const std::vector<uint8_t>& data() const { return m_data; }
 
