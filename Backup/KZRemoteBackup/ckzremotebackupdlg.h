@@ -87,7 +87,6 @@ public:
     int64_t estimatedSize() const { return m_estimatedSize; }
     bool sizeChecked() const { return m_sizeChecked; }
     const std::vector<VesskDay>& days() const { return m_days; }
-    QString backupFile() const { return m_createdFile; }
 
     // the buttons' actions (also what the keys and clicks run)
     void estimation();

@@ -98,7 +98,6 @@ public:
     int32_t engineMode() const { return m_engineMode; }
     bool playbackNotBuffering() const { return m_playbackNotBuffering; }
     bool enableVideoSync() const { return m_enableVideoSync; }
-    bool throwAwayBuffer() const { return m_throwAwayBuffer; }
     bool powerSearch() const { return m_powerSearch; }
     bool enableDecode() const { return m_enableDecode; }
     uint32_t showCellMask() const { return m_showCell; }
@@ -111,8 +110,7 @@ public:
     bool thumbnailSearchActive() const { return m_thumbActive; }
     std::vector<ChannelRecord> thumbnailCells() const;
     FrameQueue& frameQueue(int channel) { return m_queues[channel]; }
-    // rounds the sync watch has finished; waits (real time) until more than `after` are done
-    int syncRounds() const { return m_syncRounds; }
+    // waits (real time) until the sync watch has finished more than `after` rounds
     bool waitSyncRounds(int after, std::chrono::milliseconds timeout);
     WaveOutPlayer& player() { return m_player; }
 
