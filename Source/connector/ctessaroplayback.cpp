@@ -657,8 +657,7 @@ const CTessaroPlayBack::ControlRow* CTessaroPlayBack::controlRow(int32_t type)
         return true;
     };
     static const ControlRow rows[] = {
-        {VQ_Open, u"open",
-         [](Self&, const VQCommand& cmd) { return argInt(cmd) >= 0 && argInt(cmd) <= 2; },
+        {VQ_Open, u"open", [](Self&, const VQCommand& cmd) { return argInt(cmd) >= 0 && argInt(cmd) <= 2; },
          [](Self&, ControlPass& pass, ChannelRecord&, const std::u16string& head) {
              const int32_t stream = argInt(pass.cmd);
              std::u16string xml = stream == 2 ? u"' stream='audio'/>" : u"' stream='video'/>";
@@ -694,8 +693,8 @@ const CTessaroPlayBack::ControlRow* CTessaroPlayBack::controlRow(int32_t type)
              return true;
          },
          [](Self&, ControlPass& pass, ChannelRecord&, const std::u16string&) {
-             return u"' direction='" + direction(pass.cmd) + u"' sync='" +
-                    ((pass.cmd.option & 0xFF) ? u"on" : u"off") + u"'/>";
+             return u"' direction='" + direction(pass.cmd) + u"' sync='" + ((pass.cmd.option & 0xFF) ? u"on" : u"off") +
+                    u"'/>";
          }},
         {VQ_Speed, u"speed", nullptr,
          [](Self&, ControlPass& pass, ChannelRecord&, const std::u16string&) {
