@@ -11,8 +11,6 @@ namespace wire::setup
 {
 
 constexpr size_t kHeadSize = 8;
-// Largest reply the recorder sends (its reply buffer).
-constexpr size_t kReplyMax = 4096;
 
 void putBe16(uint8_t* p, uint16_t v);
 void putBe32(uint8_t* p, uint32_t v);
