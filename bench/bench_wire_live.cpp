@@ -10,7 +10,7 @@
 //   over a socket by a thread of their own (as the recorder's network thread sends them) and decoded one after
 //   another.
 // The ratio lines compare each pair (the goal: ours within 1.3x of the floor).
-#include "velnor.h"
+#include "velnor/velnor.h"
 
 #include "libdal/dal.h"
 #include "libdal/dalsim.h"

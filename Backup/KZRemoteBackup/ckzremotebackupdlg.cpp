@@ -341,112 +341,140 @@ void CKZRemoteBackupDlg::setPercent(int step)
 
 void CKZRemoteBackupDlg::onNotify(int type, int value)
 {
-    switch (type) {
-    case VESSK_NOTIFY_CONNECTED:
-        if (value == 0) {
-            m_status->setText(text("IDS_FE_CONNECT", "DVR connected."));
-        } else {
-            showFailure();
-            m_status->setText(text("IDS_FE_CONNECT_FAIL", "DVR connect failed."));
-        }
-        enableAll(true);
-        break;
-    case VESSK_NOTIFY_DISCONNECTED:
-        if (m_stopRequested.load()) {
-            accept();
-            return;
-        }
-        if (value != 0) {
-            showFailure();
-        } else {
-            m_status->setText(text("IDS_FE_DISCONNECT", "DVR disconnected."));
-            enableAll(false);
-            m_running = false;
-        }
-        break;
-    case VESSK_NOTIFY_JOB_STARTED:
-        if (value < 0) {
-            showFailure();
-            break;
-        }
-        m_totalSteps = value;
-        m_progress->setRange(0, std::max(value, 1));
-        m_progress->setValue(0);
-        m_ok->setText(text("IDS_FE_CANCEL", "Cancel"));
-        break;
-    case VESSK_NOTIFY_JOB_FINISHED:
-        if (m_stopRequested.load()) {
-            char buffer[MAX_PATH + 1] = {};
-            m_lib.vessk_backup_get_name(m_handle, buffer, MAX_PATH);
-            const QString name = QString::fromUtf8(buffer);
-            if (m_hooks.ask(this, text("IDS_FE_MSG_SAVEFILE_DELETE", "Do you want to delete backup file ?")) &&
-                !m_createdFile.isEmpty() && name == m_createdFile)
-                deleteCreatedFile();
-            m_status->setText(text("IDS_FE_BACKUPCANCEL", "Backup Canceled."));
-            resetAfterJob();
-        } else if (value < 0) {
-            showFailure();
-            // a partly written file is of no use
+    // one handler per notification of the backup session
+    static const struct {
+        int type;
+        void (CKZRemoteBackupDlg::*handle)(int value);
+    } rows[] = {
+        {VESSK_NOTIFY_CONNECTED, &CKZRemoteBackupDlg::onConnected},
+        {VESSK_NOTIFY_DISCONNECTED, &CKZRemoteBackupDlg::onDisconnected},
+        {VESSK_NOTIFY_JOB_STARTED, &CKZRemoteBackupDlg::onJobStarted},
+        {VESSK_NOTIFY_JOB_FINISHED, &CKZRemoteBackupDlg::onJobFinished},
+        {VESSK_NOTIFY_DAY_LIST, &CKZRemoteBackupDlg::onDayList},
+        {VESSK_NOTIFY_PROGRESS, &CKZRemoteBackupDlg::onProgress},
+        {VESSK_NOTIFY_ESTI_STARTED, &CKZRemoteBackupDlg::onEstimationStarted},
+        {VESSK_NOTIFY_ESTI_FINISHED, &CKZRemoteBackupDlg::onEstimationFinished},
+        {VESSK_NOTIFY_SIZE, &CKZRemoteBackupDlg::onSize},
+    };
+    for (const auto& row : rows)
+        if (row.type == type) return (this->*row.handle)(value);
+}
+
+void CKZRemoteBackupDlg::onConnected(int value)
+{
+    if (value == 0) {
+        m_status->setText(text("IDS_FE_CONNECT", "DVR connected."));
+    } else {
+        showFailure();
+        m_status->setText(text("IDS_FE_CONNECT_FAIL", "DVR connect failed."));
+    }
+    enableAll(true);
+}
+
+void CKZRemoteBackupDlg::onDisconnected(int value)
+{
+    if (m_stopRequested.load()) {
+        accept();
+        return;
+    }
+    if (value != 0) {
+        showFailure();
+        return;
+    }
+    m_status->setText(text("IDS_FE_DISCONNECT", "DVR disconnected."));
+    enableAll(false);
+    m_running = false;
+}
+
+void CKZRemoteBackupDlg::onJobStarted(int value)
+{
+    if (value < 0) {
+        showFailure();
+        return;
+    }
+    m_totalSteps = value;
+    m_progress->setRange(0, std::max(value, 1));
+    m_progress->setValue(0);
+    m_ok->setText(text("IDS_FE_CANCEL", "Cancel"));
+}
+
+void CKZRemoteBackupDlg::onJobFinished(int value)
+{
+    if (m_stopRequested.load()) {
+        char buffer[MAX_PATH + 1] = {};
+        m_lib.vessk_backup_get_name(m_handle, buffer, MAX_PATH);
+        const QString name = QString::fromUtf8(buffer);
+        if (m_hooks.ask(this, text("IDS_FE_MSG_SAVEFILE_DELETE", "Do you want to delete backup file ?")) &&
+            !m_createdFile.isEmpty() && name == m_createdFile)
             deleteCreatedFile();
-            resetAfterJob();
-        } else {
-            m_progress->setValue(m_progress->maximum());
-            m_currentStep = m_totalSteps;
-            setPercent(m_totalSteps);
-            const QString done = text("IDS_FE_COMPLETE", "Backup Complete !!!");
-            m_status->setText(done);
-            m_hooks.tell(this, done, false);
-            resetAfterJob();
-        }
-        m_createdFile.clear();
-        break;
-    case VESSK_NOTIFY_DAY_LIST: {
-        m_days.clear();
-        for (int i = 0; i < value; ++i) {
-            VesskDay d{};
-            if (m_lib.vessk_backup_get_time(m_handle, i, &d) == 0) m_days.push_back(d);
-        }
-        break;
+        m_status->setText(text("IDS_FE_BACKUPCANCEL", "Backup Canceled."));
+        resetAfterJob();
+    } else if (value < 0) {
+        showFailure();
+        // a partly written file is of no use
+        deleteCreatedFile();
+        resetAfterJob();
+    } else {
+        m_progress->setValue(m_progress->maximum());
+        m_currentStep = m_totalSteps;
+        setPercent(m_totalSteps);
+        const QString done = text("IDS_FE_COMPLETE", "Backup Complete !!!");
+        m_status->setText(done);
+        m_hooks.tell(this, done, false);
+        resetAfterJob();
     }
-    case VESSK_NOTIFY_PROGRESS:
-        if (value < 0) {
-            showFailure();
-            break;
-        }
-        if (m_totalSteps > 0) {
-            m_currentStep = value - 1;
-            m_progress->setValue(std::clamp(m_currentStep, 0, m_progress->maximum()));
-            setPercent(m_currentStep);
-        }
-        break;
-    case VESSK_NOTIFY_ESTI_STARTED:
-        if (value < 0) {
-            enableAll(true);
-            showFailure();
-            break;
-        }
-        m_status->setText(QStringLiteral("Start Estimation !"));
-        m_totalSteps = value;
-        break;
-    case VESSK_NOTIFY_ESTI_FINISHED:
+    m_createdFile.clear();
+}
+
+void CKZRemoteBackupDlg::onDayList(int value)
+{
+    m_days.clear();
+    for (int i = 0; i < value; ++i) {
+        VesskDay d{};
+        if (m_lib.vessk_backup_get_time(m_handle, i, &d) == 0) m_days.push_back(d);
+    }
+}
+
+void CKZRemoteBackupDlg::onProgress(int value)
+{
+    if (value < 0) {
+        showFailure();
+        return;
+    }
+    if (m_totalSteps > 0) {
+        m_currentStep = value - 1;
+        m_progress->setValue(std::clamp(m_currentStep, 0, m_progress->maximum()));
+        setPercent(m_currentStep);
+    }
+}
+
+void CKZRemoteBackupDlg::onEstimationStarted(int value)
+{
+    if (value < 0) {
         enableAll(true);
-        if (value != 0) {
-            showFailure();
-            break;
-        }
-        {
-            double bytes = 0;
-            m_lib.vessk_backup_get_range(m_handle, 0, 0, 0, 0, &bytes);
-            m_estimatedSize = int64_t(bytes);
-        }
-        showSizeAndCheck();
-        break;
-    case VESSK_NOTIFY_SIZE:
-        m_size->setText(QStringLiteral("%1 MB").arg(value));
-        break;
-    default:
-        break;
+        showFailure();
+        return;
     }
+    m_status->setText(QStringLiteral("Start Estimation !"));
+    m_totalSteps = value;
+}
+
+void CKZRemoteBackupDlg::onEstimationFinished(int value)
+{
+    enableAll(true);
+    if (value != 0) {
+        showFailure();
+        return;
+    }
+    double bytes = 0;
+    m_lib.vessk_backup_get_range(m_handle, 0, 0, 0, 0, &bytes);
+    m_estimatedSize = int64_t(bytes);
+    showSizeAndCheck();
+}
+
+void CKZRemoteBackupDlg::onSize(int value)
+{
+    m_size->setText(QStringLiteral("%1 MB").arg(value));
 }
 
 bool CKZRemoteBackupDlg::jobSetup()

@@ -87,7 +87,6 @@ public:
     int64_t estimatedSize() const { return m_estimatedSize; }
     bool sizeChecked() const { return m_sizeChecked; }
     const std::vector<VesskDay>& days() const { return m_days; }
-    QString backupFile() const { return m_createdFile; }
 
     // the buttons' actions (also what the keys and clicks run)
     void estimation();
@@ -103,6 +102,16 @@ protected:
 
 private:
     static int notifyFromLibrary(void* context, int type, int value);
+    // the notifications, one each (value as the library gave it)
+    void onConnected(int value);
+    void onDisconnected(int value);
+    void onJobStarted(int value);
+    void onJobFinished(int value);
+    void onDayList(int value);
+    void onProgress(int value);
+    void onEstimationStarted(int value);
+    void onEstimationFinished(int value);
+    void onSize(int value);
     void buildControls();
     void loadTexts();
     void fillDrives();

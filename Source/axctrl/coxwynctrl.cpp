@@ -140,11 +140,6 @@ bool COxwynCtrl::liveLoaded() const
     return m_live->module != nullptr;
 }
 
-bool COxwynCtrl::searchLoaded() const
-{
-    return m_search->module != nullptr;
-}
-
 void COxwynCtrl::setServerIp(const QString& ip)
 {
     m_serverIp = ip;

@@ -84,7 +84,6 @@ public:
     QWidget* livePane() const { return m_livePane; }
     QWidget* searchPane() const { return m_searchPane; }
     bool liveLoaded() const;
-    bool searchLoaded() const;
     // the password, for the connection only
     const QString& password() const { return m_userPassword; }
 

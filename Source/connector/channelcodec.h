@@ -6,7 +6,7 @@
 
 #include "maker/brantle.h"
 #include "maker/kescale.h"
-#include "velnor.h"
+#include "velnor/velnor.h"
 #include "win/records.h"
 
 #include <memory>

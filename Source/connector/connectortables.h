@@ -5,7 +5,7 @@
 // group sessions by product. Each connector's own data and threads stay in its class.
 
 #include "connector/sessioninfo.h"
-#include "velnor.h"
+#include "velnor/velnor.h"
 #include "win/loader.h"
 #include "win/messages.h"
 #include "win/types.h"

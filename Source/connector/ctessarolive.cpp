@@ -245,18 +245,18 @@ int32_t CTessaroLive::sendVQCommand(const VQCommand* cmd)
             groups.enter(rec->productId);
             const std::u16string head = u"<Session id='" + num(rec->sessionId) + u"' recv='" + (recv ? u"1" : u"0");
             switch (cmd->type) {
-            case 22:
-            case 23:
-            case 25:
+            case VQ_LiveVideo:
+            case VQ_LiveAudio:
+            case VQ_LiveEventLatest:
                 groups.xml += head + u"'/>";
                 break;
-            case 24:
+            case VQ_LiveEvent:
                 groups.xml += head + u"' type='11:1,1,1,1,1,1,1,1,1,1,1'/>";
                 break;
             default:
                 break;
             }
-            if (cmd->type == 23 && recv) {
+            if (cmd->type == VQ_LiveAudio && recv) {
                 m_audioProduct = rec->productId;
                 m_audioSession = rec->sessionId;
             }
@@ -267,16 +267,16 @@ int32_t CTessaroLive::sendVQCommand(const VQCommand* cmd)
     if (xml == u"</Product>") return 0;
     Result r;
     switch (cmd->type) {
-    case 22:
+    case VQ_LiveVideo:
         r = request(u"LiveVideo", xml.c_str());
         break;
-    case 23:
+    case VQ_LiveAudio:
         r = request(u"LiveAudio", xml.c_str());
         break;
-    case 24:
+    case VQ_LiveEvent:
         r = request(u"LiveEvent", xml.c_str());
         break;
-    case 25:
+    case VQ_LiveEventLatest:
         r = request(u"LiveEventLatest", nullptr);
         break;
     default:

@@ -9,7 +9,7 @@
 #include "connector/sessioninfo.h"
 #include "connector/vqcommand.h"
 #include "connector/waveoutplayer.h"
-#include "velnor.h"
+#include "velnor/velnor.h"
 #include "win/messages.h"
 #include "win/types.h"
 

@@ -619,133 +619,139 @@ bool CTessaroPlayBack::buildDateRequest(const VQCommand& cmd, const SessionInfo&
     return true;
 }
 
+// One Control request's walk over the cells: a thumbnail search's goto gives each cell its own running hour and
+// minute.
+struct CTessaroPlayBack::ControlPass {
+    const VQCommand& cmd;
+    bool thumbs;
+    int32_t runHour;
+    int32_t runMinute;
+};
+
+// The Control request's types, one row each: the type attribute, the step before the request (false refuses it), and
+// the rest of one channel's session element after its head "<Session id='..' key='..' type='<text>".
+struct CTessaroPlayBack::ControlRow {
+    int32_t type;
+    const char16_t* text;
+    bool (*prepare)(CTessaroPlayBack& self, const VQCommand& cmd);
+    std::u16string (*session)(CTessaroPlayBack& self, ControlPass& pass, ChannelRecord& rec,
+                              const std::u16string& head);
+};
+
+const CTessaroPlayBack::ControlRow* CTessaroPlayBack::controlRow(int32_t type)
+{
+    using Self = CTessaroPlayBack;
+    static const auto direction = [](const VQCommand& cmd) {
+        return std::u16string(argByte(cmd) ? u"forward" : u"backward");
+    };
+    static const auto plain = [](Self&, ControlPass&, ChannelRecord&, const std::u16string&) {
+        return std::u16string(u"'/>");
+    };
+    static const auto stopDecode = [](Self& self, const VQCommand&) {
+        self.setEnableDecode(false);
+        return true;
+    };
+    static const auto startShown = [](Self& self, const VQCommand& cmd) {
+        self.setEnableDecode(true);
+        self.setShowCell(cmd.channelMask);
+        return true;
+    };
+    static const ControlRow rows[] = {
+        {VQ_Open, u"open", [](Self&, const VQCommand& cmd) { return argInt(cmd) >= 0 && argInt(cmd) <= 2; },
+         [](Self&, ControlPass& pass, ChannelRecord&, const std::u16string& head) {
+             const int32_t stream = argInt(pass.cmd);
+             std::u16string xml = stream == 2 ? u"' stream='audio'/>" : u"' stream='video'/>";
+             if (stream == 0) xml += head + u"' stream='audio'/>";
+             return xml;
+         }},
+        {VQ_Goto, u"goto", stopDecode,
+         [](Self& self, ControlPass& pass, ChannelRecord&, const std::u16string&) {
+             const SYSTEMTIME& t = pass.cmd.startTime;
+             if (!pass.thumbs)
+                 return u"' time='" +
+                        win::fromUtf8(win::format("%04d-%02d-%02d %02d:%02d:%02d.%03d", t.wYear, t.wMonth, t.wDay,
+                                                  t.wHour, t.wMinute, t.wSecond, t.wMilliseconds)) +
+                        u"'/>";
+             const std::u16string xml =
+                 u"' time='" +
+                 win::fromUtf8(win::format("%04d-%02d-%02d %02d:%02d:%02d.%03d", t.wYear, t.wMonth, t.wDay,
+                                           pass.runHour, pass.runMinute, 0, 0)) +
+                 u"'/>";
+             if (self.m_thumbModeIndex == 0)
+                 ++pass.runHour;
+             else if (self.m_thumbModeIndex == 1)
+                 pass.runMinute += 10;
+             else
+                 ++pass.runMinute;
+             return xml;
+         }},
+        {VQ_Still, u"still", startShown, plain},
+        {VQ_Play, u"play",
+         [](Self& self, const VQCommand& cmd) {
+             startShown(self, cmd);
+             self.m_playSync = (cmd.option & 0xFF) != 0;
+             return true;
+         },
+         [](Self&, ControlPass& pass, ChannelRecord&, const std::u16string&) {
+             return u"' direction='" + direction(pass.cmd) + u"' sync='" + ((pass.cmd.option & 0xFF) ? u"on" : u"off") +
+                    u"'/>";
+         }},
+        {VQ_Speed, u"speed", nullptr,
+         [](Self&, ControlPass& pass, ChannelRecord&, const std::u16string&) {
+             std::ostringstream speed;
+             speed.imbue(std::locale::classic());
+             speed << argDouble(pass.cmd);
+             return u"' speed='" + win::fromUtf8(speed.str()) + u"' keyframeOnly='" +
+                    ((pass.cmd.option & 0xFF) ? u"off" : u"on") + u"'/>";
+         }},
+        {VQ_Pause, u"pause",
+         [](Self& self, const VQCommand& cmd) {
+             if (argByte(cmd)) self.setEnableDecode(false);
+             return true;
+         },
+         [](Self& self, ControlPass&, ChannelRecord& rec, const std::u16string&) {
+             rec.decodeEnabled = false;
+             if (self.m_log)
+                 Log(*self.m_log, kSource, LOG_NOTICE, u"SetEnableChDecode(%02dCH) = %s (%d)", rec.channel + 1,
+                     u"false", int(GetTickCount()));
+             return std::u16string(u"'/>");
+         }},
+        {VQ_Step, u"step", startShown,
+         [](Self&, ControlPass& pass, ChannelRecord&, const std::u16string&) {
+             return u"' direction='" + direction(pass.cmd) + u"' msec='" + num(pass.cmd.option) + u"'/>";
+         }},
+        {VQ_Mute, u"mute", nullptr,
+         [](Self& self, ControlPass& pass, ChannelRecord& rec, const std::u16string&) {
+             const bool on = argByte(pass.cmd) != 0;
+             if (!on) self.m_audioChannel = {0, rec.productId, rec.sessionId, rec.key};
+             return std::u16string(u"' status='") + (on ? u"on" : u"off") + u"'/>";
+         }},
+        {VQ_Close, u"close", stopDecode, plain},
+    };
+    for (const ControlRow& row : rows)
+        if (row.type == type) return &row;
+    return nullptr;
+}
+
 bool CTessaroPlayBack::buildControl(const VQCommand& cmd, SessionInfo& s, Pending& out)
 {
-    const char16_t* typeText = nullptr;
-    switch (cmd.type) {
-    case VQ_Open:
-        typeText = u"open";
-        break;
-    case VQ_Goto:
-        typeText = u"goto";
-        break;
-    case VQ_Still:
-        typeText = u"still";
-        break;
-    case VQ_Play:
-        typeText = u"play";
-        break;
-    case VQ_Speed:
-        typeText = u"speed";
-        break;
-    case VQ_Pause:
-        typeText = u"pause";
-        break;
-    case VQ_Step:
-        typeText = u"step";
-        break;
-    case VQ_Mute:
-        typeText = u"mute";
-        break;
-    default:
-        typeText = u"close";
-        break;
-    }
-    const int32_t stream = argInt(cmd);
-    if (cmd.type == VQ_Open && (stream < 0 || stream > 2)) return false;
-
-    switch (cmd.type) {
-    case VQ_Goto:
-    case VQ_Close:
-        setEnableDecode(false);
-        break;
-    case VQ_Still:
-    case VQ_Play:
-    case VQ_Step:
-        setEnableDecode(true);
-        setShowCell(cmd.channelMask);
-        break;
-    case VQ_Pause:
-        if (argByte(cmd)) setEnableDecode(false);
-        break;
-    default:
-        break;
-    }
-    if (cmd.type == VQ_Play) m_playSync = (cmd.option & 0xFF) != 0;
-
-    const bool thumbs = m_thumbActive;
-    const int32_t count = thumbs ? int32_t(m_thumbChannels.size()) : s.channelCount.load();
-    // a thumbnail search's goto: one running hour and minute per cell
-    int32_t runHour = m_thumbModeIndex == 0 ? 0 : m_hourBase;
-    int32_t runMinute = m_thumbModeIndex == 2 ? m_minuteBase : 0;
-    std::vector<ChannelRecord>& list = thumbs ? m_thumbChannels : s.channels;
+    const ControlRow* row = controlRow(cmd.type);
+    if (!row || (row->prepare && !row->prepare(*this, cmd))) return false;
+    ControlPass pass{cmd, m_thumbActive, m_thumbModeIndex == 0 ? 0 : m_hourBase,
+                     m_thumbModeIndex == 2 ? m_minuteBase : 0};
+    const int32_t count = pass.thumbs ? int32_t(m_thumbChannels.size()) : s.channelCount.load();
+    std::vector<ChannelRecord>& list = pass.thumbs ? m_thumbChannels : s.channels;
     oxwyn::ProductGroups groups;
-    std::u16string& xml = groups.xml;
     for (int32_t c = 0; c < count && c < kMaxChannels; ++c) {
         if (!(cmd.channelMask & (1u << c))) continue;
         ChannelRecord* rec = oxwyn::findChannel(list, c);
         if (!rec) continue;
         groups.enter(rec->productId);
         const std::u16string head =
-            u"<Session id='" + num(rec->sessionId) + u"' key='" + num(rec->key) + u"' type='" + typeText;
-        xml += head;
-        switch (cmd.type) {
-        case VQ_Open:
-            xml += stream == 2 ? u"' stream='audio'/>" : u"' stream='video'/>";
-            if (stream == 0) xml += head + u"' stream='audio'/>";
-            break;
-        case VQ_Goto: {
-            const SYSTEMTIME& t = cmd.startTime;
-            if (thumbs) {
-                xml += u"' time='" +
-                       win::fromUtf8(win::format("%04d-%02d-%02d %02d:%02d:%02d.%03d", t.wYear, t.wMonth, t.wDay,
-                                                 runHour, runMinute, 0, 0)) +
-                       u"'/>";
-                if (m_thumbModeIndex == 0)
-                    ++runHour;
-                else if (m_thumbModeIndex == 1)
-                    runMinute += 10;
-                else
-                    ++runMinute;
-                break;
-            }
-            xml += u"' time='" +
-                   win::fromUtf8(win::format("%04d-%02d-%02d %02d:%02d:%02d.%03d", t.wYear, t.wMonth, t.wDay, t.wHour,
-                                             t.wMinute, t.wSecond, t.wMilliseconds)) +
-                   u"'/>";
-            break;
-        }
-        case VQ_Play:
-            xml += std::u16string(u"' direction='") + (argByte(cmd) ? u"forward" : u"backward") + u"' sync='" +
-                   ((cmd.option & 0xFF) ? u"on" : u"off") + u"'/>";
-            break;
-        case VQ_Speed: {
-            std::ostringstream out;
-            out.imbue(std::locale::classic());
-            out << argDouble(cmd);
-            xml += u"' speed='" + win::fromUtf8(out.str()) + u"' keyframeOnly='" +
-                   ((cmd.option & 0xFF) ? u"off" : u"on") + u"'/>";
-            break;
-        }
-        case VQ_Pause:
-            xml += u"'/>";
-            rec->decodeEnabled = false;
-            CLOG(LOG_NOTICE, u"SetEnableChDecode(%02dCH) = %s (%d)", c + 1, u"false", int(GetTickCount()));
-            break;
-        case VQ_Step:
-            xml += std::u16string(u"' direction='") + (argByte(cmd) ? u"forward" : u"backward") + u"' msec='" +
-                   num(cmd.option) + u"'/>";
-            break;
-        case VQ_Mute:
-            xml += std::u16string(u"' status='") + (argByte(cmd) ? u"on" : u"off") + u"'/>";
-            if (!argByte(cmd)) m_audioChannel = {0, rec->productId, rec->sessionId, rec->key};
-            break;
-        default:
-            xml += u"'/>";
-            break;
-        }
+            u"<Session id='" + num(rec->sessionId) + u"' key='" + num(rec->key) + u"' type='" + row->text;
+        groups.xml += head + row->session(*this, pass, *rec, head);
     }
-    xml += u"</Product>";
+    const std::u16string xml = groups.xml + u"</Product>";
     CLOG(LOG_DETAIL, u"Send XML : %s", xml.c_str());
     if (xml == u"</Product>") return false;
     out = {u"Control", xml, Pending::NotFail};

@@ -10,7 +10,7 @@
 #include "connector/sessioninfo.h"
 #include "connector/waveoutplayer.h"
 #include "connector/vqcommand.h"
-#include "velnor.h"
+#include "velnor/velnor.h"
 #include "win/messages.h"
 #include "win/types.h"
 
@@ -98,7 +98,6 @@ public:
     int32_t engineMode() const { return m_engineMode; }
     bool playbackNotBuffering() const { return m_playbackNotBuffering; }
     bool enableVideoSync() const { return m_enableVideoSync; }
-    bool throwAwayBuffer() const { return m_throwAwayBuffer; }
     bool powerSearch() const { return m_powerSearch; }
     bool enableDecode() const { return m_enableDecode; }
     uint32_t showCellMask() const { return m_showCell; }
@@ -111,8 +110,7 @@ public:
     bool thumbnailSearchActive() const { return m_thumbActive; }
     std::vector<ChannelRecord> thumbnailCells() const;
     FrameQueue& frameQueue(int channel) { return m_queues[channel]; }
-    // rounds the sync watch has finished; waits (real time) until more than `after` are done
-    int syncRounds() const { return m_syncRounds; }
+    // waits (real time) until the sync watch has finished more than `after` rounds
     bool waitSyncRounds(int after, std::chrono::milliseconds timeout);
     WaveOutPlayer& player() { return m_player; }
 
@@ -138,6 +136,9 @@ private:
     bool buildDateRequest(const VQCommand& cmd, const SessionInfo& s, Pending& out);
     bool buildLatestRequest(const VQCommand& cmd, const SessionInfo& s, Pending& out);
     bool buildControl(const VQCommand& cmd, SessionInfo& s, Pending& out);
+    struct ControlPass;
+    struct ControlRow;
+    static const ControlRow* controlRow(int32_t type);
     bool buildThumbnailPlay(const VQCommand& cmd, SessionInfo& s, Pending& out);
     Tessaro::Result request(const char16_t* name, const std::u16string& xml);
     void commonTerm(UINT message, WPARAM wParam, LPARAM lParam, bool post);

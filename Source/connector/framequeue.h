@@ -52,11 +52,6 @@ public:
         }
         wake.notify_one();
     }
-    std::unique_ptr<FrameItem> pop()
-    {
-        std::lock_guard<std::mutex> l(lock);
-        return popLocked();
-    }
     std::unique_ptr<FrameItem> popLocked()
     {
         if (items.empty()) return nullptr;

@@ -3,7 +3,7 @@
 // The session and callback records the search pane reads through the connector's exports.
 
 #include "connector/channelcodec.h"
-#include "velnor.h"
+#include "velnor/velnor.h"
 #include "win/records.h"
 #include "win/types.h"
 

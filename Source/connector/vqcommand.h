@@ -25,6 +25,11 @@ enum VQCommandType : int32_t {
     VQ_ThumbnailStop = 19,
     VQ_ThumbnailPlay = 20,
     VQ_Close = 21,
+    // the live connector's stream switches
+    VQ_LiveVideo = 22,
+    VQ_LiveAudio = 23,
+    VQ_LiveEvent = 24,
+    VQ_LiveEventLatest = 25,
 };
 
 struct VQCommand {

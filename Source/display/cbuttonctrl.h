@@ -24,7 +24,6 @@ public:
     bool toggled() const { return m_toggledLook; }
     void setButtonEnabled(bool on);
     bool buttonEnabled() const { return m_enabled; }
-    bool hovering() const { return m_hover; }
     // the frame the button shows now
     virtual int currentFrame() const;
 

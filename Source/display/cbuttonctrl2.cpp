@@ -2,7 +2,6 @@
 
 #include "display/displayres.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -37,7 +36,6 @@ void CButtonCtrl2::paintEvent(QPaintEvent* e)
 void CButtonCtrl2::mouseMoveEvent(QMouseEvent* e)
 {
     if (rect().contains(e->pos()) && !hasFocus()) {
-        m_previousFocus = QApplication::focusWidget();
         setFocus(Qt::MouseFocusReason);
         setCursor(resourceCursor(13008));
     }

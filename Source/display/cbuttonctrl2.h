@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QPushButton>
 
 // The preset dialog's bitmap button: looks "<caption>U", "<caption>D" and "<caption>F" (up, down, focus) from the
@@ -11,7 +10,6 @@ class CButtonCtrl2 : public QPushButton
 public:
     CButtonCtrl2(const QString& caption, QWidget* parent);
     bool loadBitmaps();
-    QWidget* previousFocus() const { return m_previousFocus; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -20,5 +18,4 @@ protected:
 
 private:
     QPixmap m_up, m_down, m_focus;
-    QPointer<QWidget> m_previousFocus; // the window that had the focus before the pointer entered
 };

@@ -18,11 +18,6 @@ void setDisplayLogSource(const char16_t* source)
     g_source = source;
 }
 
-const char16_t* displayLogSource()
-{
-    return g_source;
-}
-
 void setDisplayLogHook(DisplayLogHook hook)
 {
     logger().setHook(hook);

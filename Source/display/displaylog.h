@@ -9,7 +9,6 @@ void displayLog(int level, const QString& line);
 
 // the source name of the library ("Oxwyn.Live.Display" or "Oxwyn.Search.Display"), set once at library load
 void setDisplayLogSource(const char16_t* source);
-const char16_t* displayLogSource();
 
 // tests: every line is also handed to the hook
 using DisplayLogHook = void (*)(int level, const QString& line);

@@ -2,8 +2,8 @@
 // shows it in its window and runs the page's script on it; the control's end of process, TERM or INT end it.
 //   oxwyn-host --register | --unregister         (un)registers Oxwyn.so beside this program
 //   oxwyn-host [--file SCRIPT] [--script TEXT]... [--size WxH] [--report] [--answer-dialogs]
-#include "pagehost.h"
-#include "pagescript.h"
+#include "webhost/pagehost.h"
+#include "webhost/pagescript.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,4 +1,4 @@
-#include "pagehost.h"
+#include "webhost/pagehost.h"
 
 #include "skelvra/widgetwindow.h"
 #include "win/loader.h"

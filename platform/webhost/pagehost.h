@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pagescript.h"
+#include "webhost/pagescript.h"
 #include "win/ole.h"
 
 #include <QObject>

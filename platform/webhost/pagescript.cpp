@@ -1,4 +1,4 @@
-#include "pagescript.h"
+#include "webhost/pagescript.h"
 
 namespace
 {

@@ -68,7 +68,6 @@ public:
         m_ns += static_cast<uint64_t>(ms) * 1000000u;
         m_utcMs += ms;
     }
-    void setUtcMs(int64_t ms) { m_utcMs = ms; }
 
 private:
     std::atomic<uint64_t> m_ns{1000000000u};

@@ -354,8 +354,8 @@ TEST_F(ConnectorTest, BadServerListsLeaveNoChannels)
         u"<ServerList><Product id='1'>",
         u"<ServerList/>",
         u"<ServerList><Product id='x'><Server><Channel name='a' sessionId='1'/></Server></Product></ServerList>",
-        u"<ServerList><Product id='1'><Server><Channel name='a' sessionId='99999999999'/></Server></Product>"
-        u"</ServerList>",
+        (u"<ServerList><Product id='1'><Server><Channel name='a' sessionId='99999999999'/></Server></Product>"
+         u"</ServerList>"),
         u"",
     };
     for (const char16_t* xml : cases) {

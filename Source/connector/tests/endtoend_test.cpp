@@ -129,7 +129,7 @@ protected:
 TEST_F(EndToEnd, LiveConnectorDecodesPicturesOfFourCameras)
 {
     ASSERT_NO_FATAL_FAILURE(connectLive());
-    const VQCommand c = liveOn(22, 0xF);
+    const VQCommand c = liveOn(VQ_LiveVideo, 0xF);
     ASSERT_EQ(live->sendVQCommand(&c), 1);
     ASSERT_TRUE(until([&] {
         std::lock_guard<std::mutex> l(pane.lock);
@@ -187,7 +187,7 @@ TEST_F(EndToEnd, LiveConnectorPlaysTheSoundOfTheChosenCamera)
     } unset;
 
     ASSERT_NO_FATAL_FAILURE(connectLive());
-    const VQCommand c = liveOn(23, 0x1);
+    const VQCommand c = liveOn(VQ_LiveAudio, 0x1);
     ASSERT_EQ(live->sendVQCommand(&c), 1);
     // half a second of sound at 8 kHz, as 16-bit samples
     ASSERT_TRUE(until([&] {

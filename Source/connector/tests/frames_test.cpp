@@ -314,6 +314,36 @@ TEST_F(FramesTest, ThumbnailSearchCellsPastTheQueuesAreDropped)
     EXPECT_NE(win::toUtf8(engine.requests[0].xml).find("type='close'"), std::string::npos);
 }
 
+// A goto during the search gives each cell its own time: the hours of the day, then ten-minute steps from the chosen
+// hour, then minutes from the chosen ten.
+TEST_F(FramesTest, ThumbnailSearchGotoGivesEachCellItsTime)
+{
+    loggedIn();
+    const struct {
+        int32_t mode, base;
+        const char* cells[3];
+    } steps[] = {
+        {0, 0, {"00:00:00.000", "01:00:00.000", "02:00:00.000"}},
+        {1, 5, {"05:00:00.000", "05:10:00.000", "05:20:00.000"}},
+        {2, 3, {"05:30:00.000", "05:31:00.000", "05:32:00.000"}},
+    };
+    for (const auto& step : steps) {
+        ASSERT_EQ(conn->setPanorama(1, 1, step.mode, step.base, 0), 1);
+        engine.requests.clear();
+        VQCommand go{};
+        go.type = VQ_Goto;
+        go.channelMask = 0x7;
+        go.startTime = {2026, 3, 0, 4, 17, 45, 12, 345};
+        ASSERT_TRUE(conn->sendVQCommand(&go));
+        ASSERT_EQ(engine.requests.size(), 1u);
+        std::string expected = "<Product id='1'>";
+        for (int cell = 0; cell < 3; ++cell)
+            expected += "<Session id='11' key='" + std::to_string(cell + 1) + "' type='goto' time='2026-03-04 " +
+                        step.cells[cell] + "'/>";
+        EXPECT_EQ(win::toUtf8(engine.requests[0].xml), expected + "</Product>") << "mode " << step.mode;
+    }
+}
+
 TEST_F(FramesTest, ThumbnailSearchNeedsTheLogin)
 {
     ConnectorInitArgs a;

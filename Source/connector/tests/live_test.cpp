@@ -179,32 +179,32 @@ TEST_F(LiveTest, ServerListVersionAndSetupPort)
 TEST_F(LiveTest, LiveRequests)
 {
     loggedIn();
-    EXPECT_EQ(send(22, 0x5), 1);
+    EXPECT_EQ(send(VQ_LiveVideo, 0x5), 1);
     ASSERT_EQ(engine.requests.size(), 1u);
     EXPECT_EQ(engine.requests[0].name, "LiveVideo");
     EXPECT_EQ(engine.requests[0].xml, "<Product id='0'><Session id='0' recv='1'/><Session id='2' recv='1'/></Product>");
-    EXPECT_EQ(send(24, 0x2, 0), 1);
+    EXPECT_EQ(send(VQ_LiveEvent, 0x2, 0), 1);
     EXPECT_EQ(engine.requests[1].xml,
               "<Product id='0'><Session id='1' recv='0' type='11:1,1,1,1,1,1,1,1,1,1,1'/></Product>");
 
     // LiveAudio recv 1 makes channel 3 current; recv 0 keeps it
-    EXPECT_EQ(send(23, 0x8, 1), 1);
+    EXPECT_EQ(send(VQ_LiveAudio, 0x8, 1), 1);
     EXPECT_EQ(conn->currentAudio(), std::make_pair(0, 3));
-    EXPECT_EQ(send(23, 0x2, 0), 1);
+    EXPECT_EQ(send(VQ_LiveAudio, 0x2, 0), 1);
     EXPECT_EQ(conn->currentAudio(), std::make_pair(0, 3));
 
     // LiveEventLatest: no XML, but 0 without a selected channel
     engine.requests.clear();
-    EXPECT_EQ(send(25, 0x1), 1);
+    EXPECT_EQ(send(VQ_LiveEventLatest, 0x1), 1);
     ASSERT_EQ(engine.requests.size(), 1u);
     EXPECT_EQ(engine.requests[0].name, "LiveEventLatest");
     EXPECT_FALSE(engine.requests[0].hasXml);
-    EXPECT_EQ(send(25, 0x30), 0);
-    EXPECT_EQ(send(22, 0), 0);
+    EXPECT_EQ(send(VQ_LiveEventLatest, 0x30), 0);
+    EXPECT_EQ(send(VQ_LiveVideo, 0), 0);
     EXPECT_EQ(engine.requests.size(), 1u);
 
     engine.requestResult = Tessaro::kFail;
-    EXPECT_EQ(send(22, 0x1), 0);
+    EXPECT_EQ(send(VQ_LiveVideo, 0x1), 0);
 }
 
 TEST_F(LiveTest, PtzAndReboot)

@@ -3,7 +3,7 @@
 // An engine that answers every call with success and does nothing: the connector's frame and answer paths are fed
 // by hand (the benchmarks, the fuzzers).
 
-#include "velnor.h"
+#include "velnor/velnor.h"
 
 struct NullEngine : Tessaro::Playback::IConnectorEngine {
     Tessaro::Result QueryInterface(const Tessaro::Iid*, void**) override { return Tessaro::kNoInterface; }

@@ -3,7 +3,7 @@
 // A scriptable engine: records every call and answers with the results a case sets.
 
 #include "connector/vqcommand.h"
-#include "velnor.h"
+#include "velnor/velnor.h"
 
 #include <cstring>
 #include <string>

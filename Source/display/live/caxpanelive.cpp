@@ -359,9 +359,9 @@ void CAxPaneLive::layout(int d, int s, bool force)
     }
 
     const uint32_t off = visibleBefore & ~m_visibleMask;
-    if (off && m_channelMask >= visibleBefore) sendCommand(kLiveVideo, false, off);
-    if (m_visibleMask & ~visibleBefore) sendCommand(kLiveVideo, true, m_visibleMask);
-    if (force) sendCommand(kLiveVideo, true, m_visibleMask);
+    if (off && m_channelMask >= visibleBefore) sendCommand(VQ_LiveVideo, false, off);
+    if (m_visibleMask & ~visibleBefore) sendCommand(VQ_LiveVideo, true, m_visibleMask);
+    if (force) sendCommand(VQ_LiveVideo, true, m_visibleMask);
 }
 
 void CAxPaneLive::selectChannelButton(int c)
@@ -396,8 +396,8 @@ void CAxPaneLive::followSelection(int c)
 
 void CAxPaneLive::audioFollows(int c)
 {
-    if (m_audioChannel >= 0 && m_audioChannel < 32) sendCommand(kLiveAudio, false, 1u << m_audioChannel);
-    if (c >= 0 && c < 32) sendCommand(kLiveAudio, true, 1u << c);
+    if (m_audioChannel >= 0 && m_audioChannel < 32) sendCommand(VQ_LiveAudio, false, 1u << m_audioChannel);
+    if (c >= 0 && c < 32) sendCommand(VQ_LiveAudio, true, 1u << c);
     m_audioChannel = c;
 }
 

@@ -53,12 +53,6 @@ struct LiveConnectorBinding {
     }
 };
 
-// Live stream commands of the pane.
-constexpr int32_t kLiveVideo = 22;
-constexpr int32_t kLiveAudio = 23;
-constexpr int32_t kLiveEvent = 24;
-constexpr int32_t kLiveEventLatest = 25;
-
 // Control ids of the pane.
 namespace liveid
 {

@@ -47,7 +47,7 @@ void CAxPaneLive::pause()
     const bool paused = !m_channels[c].paused;
     m_channels[c].paused = paused;
     displayLog(0, QStringLiteral("%1CH %2").arg(c + 1, 2, 10, QLatin1Char('0')).arg(paused ? "pause" : "play"));
-    sendCommand(kLiveVideo, !paused, 1u << c);
+    sendCommand(VQ_LiveVideo, !paused, 1u << c);
     followSelection(c);
 }
 
@@ -99,7 +99,7 @@ void CAxPaneLive::toSearch()
         showError(12036);
         return;
     }
-    sendCommand(kLiveVideo, false, m_visibleMask);
+    sendCommand(VQ_LiveVideo, false, m_visibleMask);
     SendMessageW(parentHwnd(), UM_CHANGE_PANE, 4, 0);
 }
 

@@ -104,7 +104,7 @@ void CAxPaneLive::sendCommand(int32_t type, bool on, uint32_t mask)
     cmd.channelMask = mask;
     reinterpret_cast<uint8_t*>(&cmd.startTime)[0] = on ? 1 : 0;
     m_connector.SendVQCommand(&cmd);
-    if (type != kLiveVideo) return;
+    if (type != VQ_LiveVideo) return;
     // the rate shown is that of the pictures drawn: a stream that starts counts anew, one that stops shows none
     const uint32_t changed = on ? mask & ~m_streaming : mask & m_streaming;
     m_streaming = on ? m_streaming | mask : m_streaming & ~mask;
@@ -158,7 +158,7 @@ void CAxPaneLive::displayReady()
 {
     displayLog(0, QStringLiteral("Live Display Ready done."));
     if (m_displayCount.load() == 0) return;
-    sendCommand(kLiveEvent, true, m_channelMask);
+    sendCommand(VQ_LiveEvent, true, m_channelMask);
     for (int c = 0; c < 20; ++c) {
         if (!m_channelButtons[c]) continue;
         m_channelButtons[c]->setVisible(c < m_channelCount && !m_fullScreen);
@@ -170,12 +170,12 @@ void CAxPaneLive::displayReady()
     selectDisplay(m_selectedDisplay);
     selectChannelButton(m_currentChannel);
     followSelection(m_currentChannel);
-    if (m_serverType == 1) sendCommand(kLiveEventLatest, true, m_channelMask);
+    if (m_serverType == 1) sendCommand(VQ_LiveEventLatest, true, m_channelMask);
 }
 
 void CAxPaneLive::resume()
 {
-    sendCommand(kLiveVideo, true, m_visibleMask);
+    sendCommand(VQ_LiveVideo, true, m_visibleMask);
 }
 
 void CAxPaneLive::disconnectSession()

@@ -2,8 +2,8 @@
 
 // The seams between the search pane's core (queue, connector, answers, play state, drawing) and its parts built
 // beside it: the executor of the work queue, the pane commands and host bridge, the month calendar and the time
-// line. The pane holds one object of each; panestubs.cpp makes the ones the library uses, tests put recording ones
-// in their place (CAxPaneSearch::setExecutor, setCommands, setCalendar, setTimeline).
+// line. The pane holds one object of each, made by the make* functions below; tests put recording ones in their
+// place (CAxPaneSearch::setCommands, setCalendar, setTimeline).
 
 #include "win/records.h"
 #include "win/types.h"
@@ -95,7 +95,8 @@ public:
     virtual void reset() = 0;
 };
 
-// Made by the pane: the parts of the library (panestubs.cpp and the parts' own files).
+// Made by the pane, each in its part's own file: searchexecutor.cpp, cpanecommands.cpp, panecalendar.cpp,
+// panetimeline.cpp.
 std::unique_ptr<ISearchExecutor> makeSearchExecutor(CAxPaneSearch& pane);
 std::unique_ptr<IPaneCommands> makePaneCommands(CAxPaneSearch& pane);
 std::unique_ptr<ICalendar> makeCalendar(CAxPaneSearch& pane, QWidget* parent);

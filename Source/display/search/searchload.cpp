@@ -1,7 +1,7 @@
 // The library's load and unload steps: at load in static start-up, then as one of the file's module steps (the
 // loader's unload hook, and its load hook when the library is loaded again).
-#include "display/binders/ccodeclibrary.h"
-#include "display/binders/moduleruntime.h"
+#include "binders/ccodeclibrary.h"
+#include "binders/moduleruntime.h"
 #include "display/search/csearchdisplayapp.h"
 #include "win/loader.h"
 

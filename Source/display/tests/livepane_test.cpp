@@ -160,8 +160,8 @@ TEST_F(LivePane, ConnectorStartsWithThePaneWindowAndTheDisplaysComeWithTheServer
     EXPECT_EQ(pane().m_visibleMask, 0xFu);
     const std::vector<Cmd> sent = fake().takeCommands();
     ASSERT_GE(sent.size(), 2u);
-    EXPECT_EQ(sent[0], (Cmd{kLiveEvent, 0xFF, true}));
-    EXPECT_EQ(sent[1], (Cmd{kLiveVideo, 0xF, true}));
+    EXPECT_EQ(sent[0], (Cmd{VQ_LiveEvent, 0xFF, true}));
+    EXPECT_EQ(sent[1], (Cmd{VQ_LiveVideo, 0xF, true}));
     // a second server list builds nothing again
     fake().session.channelCount = 16;
     SendMessageW(pane().hwnd(), UM_SERVERLIST_READY, 0, 0);
@@ -318,21 +318,21 @@ TEST_F(LivePane, StreamsFollowThePageAndLeavePausedChannelsOut)
     connectWith(20);
     fake().takeCommands();
     pane().command(liveid::kPause); // channel 1, the selected one
-    EXPECT_EQ(commandsOf(kLiveVideo), (std::vector<Cmd>{{kLiveVideo, 0x1, false}}));
+    EXPECT_EQ(commandsOf(VQ_LiveVideo), (std::vector<Cmd>{{VQ_LiveVideo, 0x1, false}}));
     pane().command(liveid::kDivision1 + 3); // the same division: the next page
     EXPECT_EQ(pane().m_firstChannel, 4);
-    EXPECT_EQ(commandsOf(kLiveVideo), (std::vector<Cmd>{{kLiveVideo, 0xF, false}, {kLiveVideo, 0xF0, true}}));
+    EXPECT_EQ(commandsOf(VQ_LiveVideo), (std::vector<Cmd>{{VQ_LiveVideo, 0xF, false}, {VQ_LiveVideo, 0xF0, true}}));
     pane().onSwitchTimer();
     pane().onSwitchTimer();
     pane().onSwitchTimer();
     pane().onSwitchTimer(); // back to channels 1 to 4
     ASSERT_EQ(pane().m_firstChannel, 0);
-    const std::vector<Cmd> last = commandsOf(kLiveVideo);
+    const std::vector<Cmd> last = commandsOf(VQ_LiveVideo);
     ASSERT_FALSE(last.empty());
-    EXPECT_EQ(last.back(), (Cmd{kLiveVideo, 0xE, true}));
+    EXPECT_EQ(last.back(), (Cmd{VQ_LiveVideo, 0xE, true}));
     // the control showing the pane again
     SendMessageW(pane().hwnd(), UM_CHANGE_PANE, 2, 0);
-    EXPECT_EQ(commandsOf(kLiveVideo), (std::vector<Cmd>{{kLiveVideo, 0xE, true}}));
+    EXPECT_EQ(commandsOf(VQ_LiveVideo), (std::vector<Cmd>{{VQ_LiveVideo, 0xE, true}}));
 }
 
 TEST_F(LivePane, APagePastTheLastChannelShowsTheFirstOnesLive)
@@ -343,7 +343,7 @@ TEST_F(LivePane, APagePastTheLastChannelShowsTheFirstOnesLive)
     pane().onSwitchTimer(); // channels 10 to 16, then 1 and 2 again
     ASSERT_EQ(pane().m_firstChannel, 9);
     EXPECT_EQ(pane().m_visibleMask, 0xFE03u);
-    EXPECT_EQ(commandsOf(kLiveVideo), (std::vector<Cmd>{{kLiveVideo, 0x1FC, false}, {kLiveVideo, 0xFE03, true}}));
+    EXPECT_EQ(commandsOf(VQ_LiveVideo), (std::vector<Cmd>{{VQ_LiveVideo, 0x1FC, false}, {VQ_LiveVideo, 0xFE03, true}}));
     EXPECT_TRUE(pane().channel(0).shown);
     EXPECT_TRUE(pane().channel(1).shown);
     EXPECT_FALSE(pane().channel(2).shown);
@@ -355,7 +355,7 @@ TEST_F(LivePane, APagePastTheLastChannelShowsTheFirstOnesLive)
     // the next page (its start of 18 becomes 11) wraps to channels 1 to 4
     pane().onSwitchTimer();
     EXPECT_EQ(pane().m_firstChannel, 11);
-    EXPECT_EQ(commandsOf(kLiveVideo), (std::vector<Cmd>{{kLiveVideo, 0x600, false}, {kLiveVideo, 0xF80F, true}}));
+    EXPECT_EQ(commandsOf(VQ_LiveVideo), (std::vector<Cmd>{{VQ_LiveVideo, 0x600, false}, {VQ_LiveVideo, 0xF80F, true}}));
 }
 
 TEST_F(LivePane, TheRateShownIsThatOfThePicturesDrawn)
@@ -404,9 +404,9 @@ TEST_F(LivePane, AudioFollowsTheSelectedCell)
     fake().takeCommands();
     QTest::mouseClick(wnd::widgetOf(pane().display(2)->GetHwnd()), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(pane().m_selectedDisplay, 2);
-    EXPECT_EQ(commandsOf(kLiveAudio), (std::vector<Cmd>{{kLiveAudio, 0x4, true}}));
+    EXPECT_EQ(commandsOf(VQ_LiveAudio), (std::vector<Cmd>{{VQ_LiveAudio, 0x4, true}}));
     QTest::mouseClick(wnd::widgetOf(pane().display(3)->GetHwnd()), Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(commandsOf(kLiveAudio), (std::vector<Cmd>{{kLiveAudio, 0x4, false}, {kLiveAudio, 0x8, true}}));
+    EXPECT_EQ(commandsOf(VQ_LiveAudio), (std::vector<Cmd>{{VQ_LiveAudio, 0x4, false}, {VQ_LiveAudio, 0x8, true}}));
 }
 
 TEST_F(LivePane, OnlyTheSelectedCellIsFramed)
@@ -791,7 +791,7 @@ TEST_F(LivePane, PauseSnapshotAndPrintOfThePausedChannel)
     // the pause is undone and the channel's video comes back
     fake().takeCommands();
     pane().command(liveid::kPause);
-    EXPECT_EQ(commandsOf(kLiveVideo), (std::vector<Cmd>{{kLiveVideo, 0x4, true}}));
+    EXPECT_EQ(commandsOf(VQ_LiveVideo), (std::vector<Cmd>{{VQ_LiveVideo, 0x4, true}}));
     EXPECT_FALSE(pane().button(liveid::kPause)->toggled());
 }
 
@@ -808,7 +808,7 @@ TEST_F(LivePane, SearchLeavesWithTheVideoOffOrSaysDisconnected)
     connectWith(4);
     fake().takeCommands();
     pane().command(liveid::kSearch);
-    EXPECT_EQ(commandsOf(kLiveVideo), (std::vector<Cmd>{{kLiveVideo, 0xF, false}}));
+    EXPECT_EQ(commandsOf(VQ_LiveVideo), (std::vector<Cmd>{{VQ_LiveVideo, 0xF, false}}));
     const auto sent = m_parent.messages(UM_CHANGE_PANE);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].wParam, 4u);

@@ -1,6 +1,6 @@
 // Search.Vantrel: the file-export tool's stand-in. One dialog titled "File Export", held under the named lock of
 // that title while it is open; ready once the dialog shows.
-#include "vantrel.h"
+#include "vantrel/vantrel.h"
 
 #include "win/launcher.h"
 #include "win/namedlock.h"

@@ -1,7 +1,7 @@
 // The network engines: Velnor.Playback and Velnor.Live (and their Q7C.Quomb editions) over the wire protocol. One
 // connection per session id, each read by an I/O thread of its own that calls the delegate; requests are sent from
 // the caller's thread. Built once per library: VELNOR_LIVE and VELNOR_Q7C choose the kind and the edition.
-#include "velnor.h"
+#include "velnor/velnor.h"
 
 #include "wire/client.h"
 #include "wire/messages.h"

@@ -1,7 +1,7 @@
 // The page: its script, and the real control file found through the registry, made through its class factory and
 // scripted through its dispatch table, with the control tests' display libraries beside it.
-#include "pagehost.h"
-#include "pagescript.h"
+#include "webhost/pagehost.h"
+#include "webhost/pagescript.h"
 #include "pcsandbox.h"
 #include "skelvra/widgetwindow.h"
 #include "win/registry.h"

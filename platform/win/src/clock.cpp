@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 
 namespace win
 {
@@ -71,24 +70,4 @@ void GetLocalTime(SYSTEMTIME* st)
     const int64_t ms = win::clock().utcMs();
     *st = win::unixToLocalSystemTime(ms / 1000);
     st->wMilliseconds = static_cast<WORD>(ms % 1000);
-}
-
-void GetSystemTime(SYSTEMTIME* st)
-{
-    if (!st) return;
-    FILETIME ft;
-    GetSystemTimeAsFileTime(&ft);
-    FileTimeToSystemTime(&ft, st);
-}
-
-void GetSystemTimeAsFileTime(FILETIME* ft)
-{
-    if (!ft) return;
-    const int64_t ms = win::clock().utcMs();
-    *ft = win::makeFileTime(static_cast<ULONGLONG>(ms) * 10000u + win::kFileTimeUnixEpoch);
-}
-
-void Sleep(DWORD milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -41,16 +41,6 @@ unsigned daysInMonth(unsigned y, unsigned m)
     return m == 2 && isLeap(y) ? 29 : kDays[m - 1];
 }
 
-// the local time zone's offset from UTC at a UTC instant, in seconds
-int64_t localOffsetAt(int64_t utcSeconds)
-{
-    const time_t t = static_cast<time_t>(utcSeconds);
-    struct tm local {
-    };
-    if (!localtime_r(&t, &local)) return 0;
-    return local.tm_gmtoff;
-}
-
 } // namespace
 
 DWORD GetLastError()
@@ -97,24 +87,6 @@ BOOL SystemTimeToFileTime(const SYSTEMTIME* st, FILETIME* ft)
     const ULONGLONG ms = static_cast<ULONGLONG>(days) * 86400000ull + st->wHour * 3600000ull + st->wMinute * 60000ull +
                          st->wSecond * 1000ull + st->wMilliseconds;
     *ft = win::makeFileTime(ms * 10000);
-    return TRUE;
-}
-
-BOOL FileTimeToLocalFileTime(const FILETIME* utc, FILETIME* local)
-{
-    if (!utc || !local) return FALSE;
-    const int64_t offset = localOffsetAt(win::fileTimeToUnix(*utc));
-    *local = win::makeFileTime(win::fileTimeValue(*utc) + static_cast<ULONGLONG>(offset * 10000000ll));
-    return TRUE;
-}
-
-BOOL LocalFileTimeToFileTime(const FILETIME* local, FILETIME* utc)
-{
-    if (!local || !utc) return FALSE;
-    // the offset at the local instant read as UTC is right except within an hour of a change
-    const int64_t asUtc = win::fileTimeToUnix(*local);
-    const int64_t offset = localOffsetAt(asUtc - localOffsetAt(asUtc));
-    *utc = win::makeFileTime(win::fileTimeValue(*local) - static_cast<ULONGLONG>(offset * 10000000ll));
     return TRUE;
 }
 

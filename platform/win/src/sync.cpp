@@ -26,11 +26,6 @@ BOOL InitializeCriticalSectionAndSpinCount(CRITICAL_SECTION* cs, DWORD spinCount
     return TRUE;
 }
 
-void InitializeCriticalSection(CRITICAL_SECTION* cs)
-{
-    InitializeCriticalSectionAndSpinCount(cs, 0);
-}
-
 void EnterCriticalSection(CRITICAL_SECTION* cs)
 {
     if (auto* m = lockOf(cs)) m->lock();

@@ -192,7 +192,6 @@ struct ClockAudioSink::State {
     std::deque<Item> items;
     WAVEFORMATEX format{};
     uint64_t lastEnd = 0;
-    int opens = 0;
 };
 
 ClockAudioSink::ClockAudioSink() : m_state(std::make_unique<State>()) {}
@@ -202,7 +201,6 @@ bool ClockAudioSink::open(const WAVEFORMATEX& format)
 {
     std::lock_guard<std::mutex> lock(m_state->lock);
     m_state->format = format;
-    ++m_state->opens;
     return format.nAvgBytesPerSec > 0;
 }
 
@@ -238,12 +236,6 @@ WAVEFORMATEX ClockAudioSink::format() const
 {
     std::lock_guard<std::mutex> lock(m_state->lock);
     return m_state->format;
-}
-
-int ClockAudioSink::opens() const
-{
-    std::lock_guard<std::mutex> lock(m_state->lock);
-    return m_state->opens;
 }
 
 int ClockAudioSink::queued() const

@@ -1,7 +1,5 @@
 #include "wire/codec.h"
 
-#include <cstring>
-
 namespace wire
 {
 
@@ -34,13 +32,6 @@ Writer& Writer::u64(uint64_t v)
 {
     put(v, 8);
     return *this;
-}
-
-Writer& Writer::f64(double v)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return u64(bits);
 }
 
 Writer& Writer::str(const std::string& s)
@@ -101,14 +92,6 @@ uint64_t Reader::u64()
     return v;
 }
 
-double Reader::f64()
-{
-    const uint64_t bits = u64();
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
 std::string Reader::str()
 {
     const uint32_t n = u32();
@@ -124,14 +107,6 @@ std::vector<uint8_t> Reader::blob()
     if (!take(n)) return {};
     std::vector<uint8_t> v(m_p + m_at, m_p + m_at + n);
     m_at += n;
-    return v;
-}
-
-std::vector<uint8_t> Reader::rest()
-{
-    if (m_fail) return {};
-    std::vector<uint8_t> v(m_p + m_at, m_p + m_n);
-    m_at = m_n;
     return v;
 }
 

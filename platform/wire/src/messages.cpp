@@ -229,13 +229,6 @@ std::vector<uint8_t> encodeVideo(const Media& m)
     return w.raw(m.data.data(), m.data.size()).take();
 }
 
-std::vector<uint8_t> encodeAudio(const Media& m)
-{
-    Writer w;
-    w.bytes() = encodeAudioPrefix(m.ch, m.audio);
-    return w.raw(m.data.data(), m.data.size()).take();
-}
-
 bool decodeVideo(const uint8_t* body, size_t bodySize, ChannelKey& ch, VideoHead& h, const uint8_t*& data, size_t& size)
 {
     Reader r(body, bodySize);

@@ -34,13 +34,6 @@ Payload& Payload::u32(uint32_t v)
     return *this;
 }
 
-Payload& Payload::bytes(const void* p, size_t n)
-{
-    const uint8_t* b = static_cast<const uint8_t*>(p);
-    if (n) m_data.insert(m_data.end(), b, b + n);
-    return *this;
-}
-
 Payload& Payload::text(const std::string& s)
 {
     m_data.insert(m_data.end(), s.begin(), s.end());

@@ -159,11 +159,6 @@ void CTimelineCtrl::setLevel(int level, int secondsPerView, int units, bool noti
     update();
 }
 
-void CTimelineCtrl::setLeft(const SYSTEMTIME& t, bool redraw, int level)
-{
-    setLeftSecond(t.wHour * 3600 + t.wMinute * 60 + t.wSecond, redraw, level);
-}
-
 void CTimelineCtrl::setLeftSecond(int second, bool redraw, int level)
 {
     m_leftSecond = clampInt(second, 0, 86399);

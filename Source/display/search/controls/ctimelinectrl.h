@@ -36,7 +36,6 @@ public:
     void setVisibleRows(int rows, bool redraw);
     // secondsPerView and units -1: the level's defaults; level 0 always shows the whole day from 0:00
     void setLevel(int level, int secondsPerView, int units, bool notify);
-    void setLeft(const SYSTEMTIME& time, bool redraw, int level);
     void setLeftSecond(int second, bool redraw, int level);
     // second -1: no cursor; playState 5 is playing forward
     void setCursor(int second, int playState);
@@ -54,13 +53,11 @@ public:
 
     int level() const { return m_level; }
     int leftSecond() const { return m_leftSecond; }
-    int hourLeftSecond() const { return m_hourLeftSecond; }
     int secondsPerView() const { return m_secondsPerView[m_level]; }
     int units() const { return m_unitsPerView[m_level]; }
     int cursorSecond() const { return m_cursorSecond; }
     int repeatStartSecond() const { return m_repeatStart; }
     int repeatEndSecond() const { return m_repeatEnd; }
-    int rowCount() const { return m_rowCount; }
     int visibleRows() const { return m_visibleRows; }
     int firstRow() const { return m_firstRow; }
     int rowHeight() const { return m_rowHeight; }
@@ -68,8 +65,6 @@ public:
     int barHeight() const { return m_barHeight; }
     int barInset() const { return m_barInset; }
     int mode() const { return m_mode; }
-    bool repeatEnabled() const { return m_repeatEnabled; }
-    bool isDirty() const { return m_dirty.load(); }
     // the bars held now, of every kind and channel
     int barCount() const;
     // top of a shown row (0 = firstRow), below its grid line

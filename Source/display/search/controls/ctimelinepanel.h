@@ -28,7 +28,6 @@ public:
 
     // the control's place; at levels 1 and 2 its height is 16 less and the horizontal bar lies under it
     void place(int x, int y, int width, int height);
-    QRect placeRect() const { return m_place; }
     // following the cursor moves the left edge to the cursor's hour (or ten minutes)
     void applyLevel(int level, bool followCursor);
     void applyLevel(int level, bool followCursor, const Thumbnail& thumbnail);
@@ -40,7 +39,6 @@ public:
     void setFirstRow(int row);
     // "OnTimelineShow": the control, the vertical bar when rows are hidden, the horizontal bar at levels 1 and 2
     void setShown(bool shown, int maxDivision);
-    bool isShown() const { return m_shown; }
 
 signals:
     // a new level was applied (the pane repaints its zoom buttons)

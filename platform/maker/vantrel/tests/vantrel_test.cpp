@@ -1,4 +1,4 @@
-#include "vantrel.h"
+#include "vantrel/vantrel.h"
 
 #include "pcsandbox.h"
 #include "win/launcher.h"

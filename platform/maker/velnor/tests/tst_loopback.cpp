@@ -1,6 +1,6 @@
 // The engines against the simulated device layer's network service over loopback: logins, server list, live
 // pictures, sound and events, playback of a seeded minute, remote setup and files, malformed frames.
-#include "velnor.h"
+#include "velnor/velnor.h"
 
 #include "libdal/dal.h"
 #include "libdal/dalsim.h"

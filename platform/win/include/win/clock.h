@@ -31,7 +31,3 @@ WIN_EXPORT ULONGLONG GetTickCount64();
 WIN_EXPORT BOOL QueryPerformanceCounter(LARGE_INTEGER* count);
 WIN_EXPORT BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
 WIN_EXPORT void GetLocalTime(SYSTEMTIME* st);
-WIN_EXPORT void GetSystemTime(SYSTEMTIME* st);
-WIN_EXPORT void GetSystemTimeAsFileTime(FILETIME* ft);
-// the real passing of time (not the injected clock)
-WIN_EXPORT void Sleep(DWORD milliseconds);

@@ -100,12 +100,3 @@ WIN_EXPORT BOOL PeekMessageW(MSG* msg, HWND hwnd, UINT first, UINT last, UINT re
 
 // One number from 0xC000 to 0xFFFF per name (case-insensitive), the same for every caller; 0 for an empty name.
 WIN_EXPORT UINT RegisterWindowMessageW(const char16_t* name);
-
-inline BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return PostMessageW(hwnd, message, wParam, lParam);
-}
-inline LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return SendMessageW(hwnd, message, wParam, lParam);
-}

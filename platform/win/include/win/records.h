@@ -155,12 +155,10 @@ static_assert(sizeof(LOGFONTW) == 92);
 constexpr LONG FW_NORMAL = 400;
 constexpr LONG FW_BOLD = 700;
 
-// Conversions between the time records. FILETIME counts from 1601 in UTC (or in local time after
-// FileTimeToLocalFileTime); SYSTEMTIME is the broken-down form. Each returns FALSE for an impossible value.
+// Conversions between the time records. FILETIME counts from 1601 in UTC; SYSTEMTIME is the broken-down form. Each
+// returns FALSE for an impossible value.
 WIN_EXPORT BOOL FileTimeToSystemTime(const FILETIME* ft, SYSTEMTIME* st);
 WIN_EXPORT BOOL SystemTimeToFileTime(const SYSTEMTIME* st, FILETIME* ft);
-WIN_EXPORT BOOL FileTimeToLocalFileTime(const FILETIME* utc, FILETIME* local);
-WIN_EXPORT BOOL LocalFileTimeToFileTime(const FILETIME* local, FILETIME* utc);
 
 namespace win
 {

@@ -11,7 +11,6 @@ struct CRITICAL_SECTION {
 
 // FALSE (GetLastError set) when the lock could not be made
 WIN_EXPORT BOOL InitializeCriticalSectionAndSpinCount(CRITICAL_SECTION* cs, DWORD spinCount);
-WIN_EXPORT void InitializeCriticalSection(CRITICAL_SECTION* cs);
 WIN_EXPORT void EnterCriticalSection(CRITICAL_SECTION* cs);
 WIN_EXPORT BOOL TryEnterCriticalSection(CRITICAL_SECTION* cs);
 WIN_EXPORT void LeaveCriticalSection(CRITICAL_SECTION* cs);

@@ -63,7 +63,6 @@ public:
     void reset() override;
     void update();
     WAVEFORMATEX format() const;
-    int opens() const;
     int queued() const;
 
 private:

@@ -35,10 +35,5 @@ WIN_EXPORT std::u16string toNativePath(const char16_t* path);
 WIN_EXPORT std::u16string toNativePath(const std::u16string& path);
 // folder + "/" + name
 WIN_EXPORT std::u16string joinPath(const std::u16string& folder, const std::u16string& name);
-// true when a path fits a MAX_PATH buffer with its NUL
-inline bool fitsMaxPath(const std::u16string& path)
-{
-    return path.size() < static_cast<size_t>(MAX_PATH);
-}
 
 } // namespace win

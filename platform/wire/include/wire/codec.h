@@ -19,7 +19,6 @@ public:
     Writer& u32(uint32_t v);
     Writer& i32(int32_t v) { return u32(uint32_t(v)); }
     Writer& u64(uint64_t v);
-    Writer& f64(double v);
     // u32 length, then the bytes
     Writer& str(const std::string& s);
     Writer& blob(const uint8_t* p, size_t n);
@@ -47,11 +46,8 @@ public:
     uint32_t u32();
     int32_t i32() { return int32_t(u32()); }
     uint64_t u64();
-    double f64();
     std::string str();
     std::vector<uint8_t> blob();
-    // the rest of the body
-    std::vector<uint8_t> rest();
     size_t left() const { return m_fail ? 0 : m_n - m_at; }
     const uint8_t* here() const { return m_p + m_at; }
     bool ok() const { return !m_fail; }

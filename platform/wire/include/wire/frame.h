@@ -61,8 +61,6 @@ class FrameDecoder
 public:
     enum class Status { NeedMore, Frame, Error };
     explicit FrameDecoder(uint32_t cap = kMaxBody) : m_cap(cap) {}
-    // The cap of the frames from the next one on (a peer that has logged in may send more).
-    void setCap(uint32_t cap) { m_cap = cap; }
 
     void feed(const uint8_t* data, size_t size);
     // The next whole frame into `out`, or NeedMore, or Error (see error()).

@@ -136,7 +136,6 @@ std::vector<uint8_t> encode(const BackupData& m);
 std::vector<uint8_t> encodeVideoPrefix(const ChannelKey& ch, const VideoHead& h);
 std::vector<uint8_t> encodeAudioPrefix(const ChannelKey& ch, const AudioHead& h);
 std::vector<uint8_t> encodeVideo(const Media& m);
-std::vector<uint8_t> encodeAudio(const Media& m);
 
 bool decode(const std::vector<uint8_t>& body, Hello& m);
 bool decode(const std::vector<uint8_t>& body, Login& m);

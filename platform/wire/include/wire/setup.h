@@ -11,8 +11,6 @@ namespace wire::setup
 {
 
 constexpr size_t kHeadSize = 8;
-// Largest reply the recorder sends (its reply buffer).
-constexpr size_t kReplyMax = 4096;
 
 void putBe16(uint8_t* p, uint16_t v);
 void putBe32(uint8_t* p, uint32_t v);
@@ -25,7 +23,6 @@ class Payload
 public:
     Payload& u32(uint32_t v);
     Payload& i32(int32_t v) { return u32(uint32_t(v)); }
-    Payload& bytes(const void* p, size_t n);
     Payload& text(const std::string& s); // with its NUL
     const std::vector<uint8_t>& data() const { return m_data; }
 

@@ -99,7 +99,6 @@ int SetupSession::open(const Login& login, std::string* why, int limitMs)
             pugi::xml_document doc;
             const int rights =
                 doc.load_string(answer.xml.c_str()) ? doc.child("Login").attribute("rights").as_int(0) : 0;
-            m_rights = rights;
             if (!(rights & kRightSetup)) {
                 code = ErrRight;
                 reason = "user \"" + login.user + "\" has no setup right";

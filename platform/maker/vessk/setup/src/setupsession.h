@@ -54,8 +54,6 @@ public:
     // Connects, names the setup service and logs in; 0 or an error code with `why`. Blocks at most `limitMs`.
     int open(const Login& login, std::string* why, int limitMs = 10000);
     bool isOpen() const;
-    // The rights the recorder granted (its log-in answer).
-    int rights() const { return m_rights; }
 
     // A packet; `reply` gets the recorder's reply bytes (empty when it sends none), run on `ctx`'s thread.
     void packet(uint16_t command, const std::vector<uint8_t>& payload, QObject* ctx, Reply reply);
@@ -80,7 +78,6 @@ private:
     Lost m_lost;
     std::unique_ptr<wire::Client> m_client;
     std::thread m_reader;
-    int m_rights = 0;
 
     mutable std::mutex m_lock; // guards everything below
     bool m_open = false;
