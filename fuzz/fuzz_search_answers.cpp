@@ -65,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SYSTEMTIME noon{2024, 3, 0, 5, 12, 0, 0, 0};
     p.findNextPlayTime(noon);
     p.updateChannelInfo(noon);
-    p.m_playDirection = 0;
+    p.play().setForward(false);
     p.findNextPlayTime(noon);
-    p.m_playDirection = 1;
+    p.play().setForward(true);
     p.clearCommands();
     return 0;
 }

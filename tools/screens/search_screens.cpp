@@ -122,9 +122,9 @@ void searchPaneScreens(Gallery& g)
                               {"search_pane_16cells_hour", 16, 1}};
         for (const Shot& s : shots) {
             if (cmd) {
-                pane.m_playState = PlayIdle; // a layout while playing would wait for the recorder's answer
+                pane.play().setState(PlayIdle); // a layout while playing would wait for the recorder's answer
                 cmd->ChangeDivision(s.division, 0, true);
-                pane.m_playState = PlayForward;
+                pane.play().setState(PlayForward);
                 cmd->applyLevel(s.level, true);
             }
             for (int i = 0; i < 16; ++i) {

@@ -407,15 +407,15 @@ void CAxPaneSearch::LayoutDisplays(uint32_t mask)
     const uint32_t visible = m_visibleMask.load();
     if (!m_thumbnailMode) {
         const uint32_t gone = m_openMask & ~visible;
-        if (isPlaying() && gone != 0 && m_channelMask >= m_openMask) {
-            m_pauseClearsDisplays = true;
+        if (m_play.playing() && gone != 0 && m_channelMask >= m_openMask) {
+            m_play.setPauseClearsDisplays(true);
             VQCommand c{};
             c.type = VQ_Pause;
             c.channelMask = gone;
             queueRequest(c);
         }
     } else if (mask == 0x3f && m_channelMask != 0x3f) {
-        m_pauseClearsDisplays = true;
+        m_play.setPauseClearsDisplays(true);
         VQCommand c{};
         c.type = VQ_Pause;
         c.channelMask = m_channelMask ^ 0x3fu;
@@ -688,7 +688,7 @@ LRESULT CAxPaneSearch::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case UM_DISPLAY_READY:
         if (!m_hostReady || !m_serverListReady) return 0;
         showChannelButtons();
-        if (m_playState != PlayIdle) setPlayState(PlayIdle);
+        if (m_play.state() != PlayIdle) setPlayState(PlayIdle);
         pushCommand(WorkCommand::make(CmdReady));
         startWorkThread();
         return 0;

@@ -6,6 +6,7 @@
 #include "display/ceventsource.h"
 #include "display/ctimedisplay.h"
 #include "display/frameratemeter.h"
+#include "display/search/paneplay.h"
 #include "display/search/panesseams.h"
 #include "display/search/panetime.h"
 #include "display/search/searchconnectorlibrary.h"
@@ -88,16 +89,6 @@ constexpr int kModeRecord = 254;
 
 // Channels that have play state and span lists.
 constexpr int kPlayChannels = 20;
-
-// Play states.
-enum PlayState : int {
-    PlayIdle = 0,
-    PlayStepped = 1,
-    PlayBackward = 2,
-    PlayPaused = 4,
-    PlayForward = 5,
-    PlaySteppedForward = 6
-};
 
 // One channel's place in the day's spans.
 struct ChannelPlayState {
@@ -215,6 +206,9 @@ public:
                    const BITMAPINFOHEADER* bitmap, const void* picture);
 
     // ---- play state and time navigation ----
+    // the play state shared with the work and connector threads
+    CPanePlay& play() { return m_play; }
+    const CPanePlay& play() const { return m_play; }
     void setPlayTime(const SYSTEMTIME& t);
     void setSegmentEnd(const SYSTEMTIME& t);
     void setNextTime(const SYSTEMTIME& t);
@@ -232,7 +226,6 @@ public:
     void queueGoto(const SYSTEMTIME& t);
     void loadSpans(int answerKind, bool reset);
     bool anyChannelInSpan();
-    bool isPlaying() const { return m_playState == PlayForward || m_playState == PlayBackward; }
     void freeChannelSpans();
     void onClockTimer();
     void onDateTextTimer();
@@ -321,11 +314,6 @@ public:
     const SessionInfo* m_session = nullptr;
 
     // play members
-    std::atomic<int> m_playState{PlayIdle};
-    std::atomic<int> m_playDirection{1};
-    std::atomic<int> m_playAction{0};
-    std::atomic<DWORD> m_clockTick{0};
-    std::atomic<double> m_clockSpeed{1.0};
     SYSTEMTIME m_lastClockTime{};
     std::atomic<int> m_leadChannel{0};
     SYSTEMTIME m_leadPictureTime{}; // time lock
@@ -333,7 +321,6 @@ public:
     SYSTEMTIME m_thumbnailPictureTime{};
     std::atomic<bool> m_closing{false};
     std::atomic<bool> m_forceTerm{false};
-    std::atomic<bool> m_pauseClearsDisplays{false};
     bool m_durationRepeat = false;
     SYSTEMTIME m_repeatStart{}, m_repeatEnd{};
     FrameRateMeter m_meters[kPlayChannels];
@@ -368,7 +355,6 @@ private:
                    const Tessaro::VideoFrameHeader* header, const char16_t* channelInfo);
     void enableButtons(int state);
     void showDisplay(int index, bool on);
-    bool forward() const { return m_playDirection.load() != 0 || m_playAction.load() == 5; }
 
     QPointer<QWidget> m_widget;
     std::unique_ptr<wnd::WidgetWindow> m_window;
@@ -424,6 +410,8 @@ private:
     bool m_pendingOpen = false;
 
     std::u16string m_password;
+
+    CPanePlay m_play;
 
     // pictures inside the pane (endProcess waits for none)
     std::atomic<int> m_picturesInside{0};

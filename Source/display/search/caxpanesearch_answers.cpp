@@ -232,7 +232,7 @@ void CAxPaneSearch::handleTimes(bool record, const std::u16string& xml)
         m_clockBase = atTime(day, 0, 0, 0);
     }
     // a new day's spans are shown from its first recording, whichever way the last play went
-    m_playDirection = 1;
+    m_play.setForward(true);
     loadSpans(kind, !(mode == kModeAll && !record));
     if (mode != kModeAll) {
         enableWindow(true);

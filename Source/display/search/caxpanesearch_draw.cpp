@@ -88,7 +88,7 @@ void CAxPaneSearch::queueControl(int channel, int type, bool allChannels, uint32
     uint8_t* arg = reinterpret_cast<uint8_t*>(&c.startTime);
     switch (type) {
     case VQ_Play:
-        arg[0] = m_playDirection.load() != 0 ? 1 : 0;
+        arg[0] = m_play.forward() ? 1 : 0;
         c.option = 1;
         break;
     case VQ_Speed: {
@@ -143,7 +143,7 @@ bool CAxPaneSearch::keyFrameDecision(bool& keyFrameOnly)
 
 void CAxPaneSearch::setPlayState(int state)
 {
-    m_playState = state;
+    m_play.setState(state);
     runOnWindow([this, state] { enableButtons(state); });
 }
 
@@ -219,17 +219,17 @@ void CAxPaneSearch::onPlayAction(uint32_t mask, const std::u16string& action)
             for (int ch = 0; ch < 32; ++ch)
                 if ((visible & (1u << ch)) && !(mask & (1u << ch))) clearDisplays(ch);
         }
-        switch (m_playAction.load()) {
-        case 1:
+        switch (m_play.action()) {
+        case PlayAction::Still:
             queueControl(-1, VQ_Still, false, 0);
             break;
-        case 2:
+        case PlayAction::Play:
             queueControl(-1, VQ_Play, false, 0);
             break;
-        case 4:
+        case PlayAction::StepBackward:
             queueControl(-1, 15, false, 0);
             break;
-        case 5:
+        case PlayAction::StepForward:
             queueControl(-1, VQ_Step, false, 0);
             break;
         default:
@@ -242,8 +242,8 @@ void CAxPaneSearch::onPlayAction(uint32_t mask, const std::u16string& action)
             runOnWindow([this] { LayoutDisplays(m_visibleMask.load()); });
             setPendingOpen(false);
         }
-        m_clockTick = GetTickCount();
-        setPlayState(m_playDirection.load() != 0 ? PlayForward : PlayBackward);
+        m_play.setClockTick(GetTickCount());
+        setPlayState(m_play.forward() ? PlayForward : PlayBackward);
     } else if (action == u"still") {
         if (!m_thumbnailMode && pendingOpen()) runOnWindow([this] { LayoutDisplays(m_visibleMask.load()); });
         setPlayState(PlayPaused);
@@ -255,11 +255,11 @@ void CAxPaneSearch::onPlayAction(uint32_t mask, const std::u16string& action)
                 lead = m_leadPictureTime;
             }
             setPlayTime(lead);
-            m_clockTick = GetTickCount();
+            m_play.setClockTick(GetTickCount());
         }
-        m_clockSpeed = m_speed;
+        m_play.setClockSpeed(m_speed);
     } else if (action == u"pause") {
-        if (m_pauseClearsDisplays.exchange(false)) {
+        if (m_play.takePauseClearsDisplays()) {
             const int n = std::min(m_maxDivision, 32);
             for (int ch = 0; ch < n; ++ch)
                 if (mask & (1u << ch)) clearDisplays(ch);
@@ -268,7 +268,7 @@ void CAxPaneSearch::onPlayAction(uint32_t mask, const std::u16string& action)
             setPlayState(PlayPaused);
         }
     } else if (action == u"step") {
-        setPlayState(m_playAction.load() == 5 ? PlaySteppedForward : PlayStepped);
+        setPlayState(m_play.action() == PlayAction::StepForward ? PlaySteppedForward : PlayStepped);
     } else if (action == u"close") {
         clearDisplays(-1);
     }
@@ -289,7 +289,7 @@ bool CAxPaneSearch::isInSpan(const SYSTEMTIME& t, int channel)
 void CAxPaneSearch::drawPlayTime(const SYSTEMTIME& t)
 {
     const int second = t.wHour * 3600 + t.wMinute * 60 + t.wSecond;
-    const int state = m_playState.load();
+    const int state = m_play.state();
     runOnWindow([this, t, second, state] {
         if (m_timeline) m_timeline->setCursor(second, state);
         if (t.wYear < 1900) return;
@@ -302,7 +302,7 @@ void CAxPaneSearch::onDaySpansReady()
 {
     clearDisplays(-1);
     const SessionInfo* session = m_session;
-    if (session && session->state.load() != 0 && isPlaying() && m_channelMask != 0) {
+    if (session && session->state.load() != 0 && m_play.playing() && m_channelMask != 0) {
         VQCommand c{};
         c.type = VQ_Pause;
         c.channelMask = m_channelMask;
@@ -351,7 +351,7 @@ void CAxPaneSearch::drawImage(int channel, const SYSTEMTIME& time, const BITMAPI
             if (header) m_channels[channel].lastFrameTime = time;
         }
         m_lastPictureTick = GetTickCount();
-        const int state = m_playState.load();
+        const int state = m_play.state();
         if (state == PlayStepped || state == PlaySteppedForward) {
             if (!isInSpan(time, channel)) return;
             if (lead) {
@@ -378,11 +378,11 @@ void CAxPaneSearch::drawImage(int channel, const SYSTEMTIME& time, const BITMAPI
         if (header) m_meters[channel].Tick();
     }
     if (m_durationRepeat) {
-        if (m_playDirection.load() == 1 && calendarSeconds(time) > calendarSeconds(m_repeatEnd)) {
+        if (m_play.forward() && calendarSeconds(time) > calendarSeconds(m_repeatEnd)) {
             gotoTime(m_repeatStart, true, true);
             return;
         }
-        if (m_playDirection.load() == 0 && calendarSeconds(time) < calendarSeconds(m_repeatStart)) {
+        if (!m_play.forward() && calendarSeconds(time) < calendarSeconds(m_repeatStart)) {
             gotoTime(m_repeatEnd, true, true);
             return;
         }

@@ -53,7 +53,7 @@ void CAxPaneSearch::setPlayTime(const SYSTEMTIME& t)
     Lock lock(m_timeLock);
     m_playTime = t;
     m_clockBase = t;
-    m_clockTick = 0;
+    m_play.setClockTick(0);
 }
 
 void CAxPaneSearch::setSegmentEnd(const SYSTEMTIME& t)
@@ -111,7 +111,7 @@ bool CAxPaneSearch::firstPlayTime(const SYSTEMTIME& from, SYSTEMTIME& out)
         if (win::isTimeSet(best)) out = best;
         return win::isTimeSet(best);
     }
-    const bool fw = forward();
+    const bool fw = m_play.movingForward();
     const int64_t f = secs(from);
     const uint32_t visible = m_visibleMask.load();
     for (int ch = 0; ch < loopBound(); ++ch) {
@@ -238,7 +238,7 @@ bool CAxPaneSearch::findNextPlayTime(const SYSTEMTIME& t)
     QElapsedTimer timer;
     timer.start();
     Lock lock(m_timeLock);
-    const bool fw = forward();
+    const bool fw = m_play.movingForward();
     auto beyond = [fw](const SYSTEMTIME& a, const SYSTEMTIME& b) { return fw ? secs(a) > secs(b) : secs(a) < secs(b); };
     for (ChannelPlayState& r : m_channels) {
         r.entry = r.exit = r.followingEntry = SYSTEMTIME{};
@@ -352,7 +352,7 @@ bool CAxPaneSearch::updateChannelInfo(const SYSTEMTIME& t)
     bool result = false;
     {
         Lock lock(m_timeLock);
-        const bool fw = forward();
+        const bool fw = m_play.movingForward();
         auto reached = [fw](const SYSTEMTIME& now, const SYSTEMTIME& at) {
             return fw ? secs(now) >= secs(at) : secs(now) <= secs(at);
         };
@@ -415,7 +415,7 @@ bool CAxPaneSearch::updateChannelInfo(const SYSTEMTIME& t)
 bool CAxPaneSearch::updateSegmentEnd(const SYSTEMTIME& t)
 {
     Lock lock(m_timeLock);
-    const bool fw = forward();
+    const bool fw = m_play.movingForward();
     bool changed = false;
     const uint32_t visible = m_visibleMask.load();
     for (int ch = 0; ch < loopBound(); ++ch) {
@@ -440,7 +440,7 @@ bool CAxPaneSearch::updateNextPlayTime(const SYSTEMTIME& t)
 {
     displayLog(6, QString::asprintf("updateNextPlayTime(%02dCH, %02d:%02d:%02d)", 0, t.wHour, t.wMinute, t.wSecond));
     Lock lock(m_timeLock);
-    const bool fw = forward();
+    const bool fw = m_play.movingForward();
     auto beyond = [fw](const SYSTEMTIME& a, const SYSTEMTIME& b) { return fw ? secs(a) > secs(b) : secs(a) < secs(b); };
     SYSTEMTIME best{};
     int64_t bestDistance = -1;
@@ -518,7 +518,7 @@ void CAxPaneSearch::gotoTime(const SYSTEMTIME& time, bool snapToFirst, bool from
         SYSTEMTIME first{};
         if (firstPlayTime(t, first)) t = first;
     }
-    m_playAction = fromClock ? 2 : 1;
+    m_play.setAction(fromClock ? PlayAction::Play : PlayAction::Still);
     if (!fromClock) drawPlayTime(t);
     setPlayTime(t);
     findNextPlayTime(t);
@@ -557,7 +557,7 @@ void CAxPaneSearch::pauseVisible()
 void CAxPaneSearch::onClockTimer()
 {
     if (m_thumbnailMode) return;
-    const int state = m_playState.load();
+    const int state = m_play.state();
     if ((state != PlayForward && state != PlayBackward) || !drawEnabled()) return;
     const SYSTEMTIME base = clockBaseOf();
     SYSTEMTIME lead;
@@ -565,10 +565,10 @@ void CAxPaneSearch::onClockTimer()
         Lock lock(m_timeLock);
         lead = m_leadPictureTime;
     }
-    const DWORD tick = m_clockTick.load();
+    const DWORD tick = m_play.clockTick();
     if (base.wDay == 0 || lead.wDay == 0 || tick == 0) return;
     const DWORD elapsed = GetTickCount() - tick;
-    const int64_t delta = static_cast<int64_t>(static_cast<double>(elapsed) * m_clockSpeed.load()) / 1000;
+    const int64_t delta = static_cast<int64_t>(static_cast<double>(elapsed) * m_play.clockSpeed()) / 1000;
     const SYSTEMTIME ct = addSeconds(base, state == PlayForward ? delta : -delta);
     if (sameTime(ct, m_lastClockTime)) return;
     m_lastClockTime = ct;
@@ -739,17 +739,12 @@ void CAxPaneSearch::restart()
     m_thumbnailMode = false;
     m_thumbnailLevel = 0;
     m_speed = 1.0;
-    m_clockSpeed = 1.0;
     m_keyFrameOnly = false;
     for (int id : {kIdSpeedLeft, kIdSpeedRight})
         if (CButtonCtrl* b = button(id)) b->setButtonEnabled(true);
     invalidateSpeed();
-    m_playState = PlayIdle;
-    m_playDirection = 1;
-    m_playAction = 0;
-    m_clockTick = 0;
+    m_play.reset();
     m_durationRepeat = false;
-    m_pauseClearsDisplays = false;
     m_lastDayQueryMs = 0;
     setCommandsEnabled(true);
     setDrawEnabled(false);

@@ -29,12 +29,6 @@ bool CPaneCommands::guard() const
     return m_pane.commandBusy() != 1 && m_pane.commandsEnabled();
 }
 
-bool CPaneCommands::playing() const
-{
-    const int s = m_pane.m_playState.load();
-    return s == PlayForward || s == PlayBackward;
-}
-
 SYSTEMTIME CPaneCommands::lead() const
 {
     std::lock_guard<std::recursive_mutex> lock(m_pane.timeLock());
@@ -192,10 +186,10 @@ void CPaneCommands::ChangeDivision(int division, int start, bool keep)
         m_pane.anyChannelInSpan();
         m_pane.LayoutDisplays(visible);
         m_pane.setPendingOpen(false);
-    } else if (!keep && playing() && win::isTimeSet(m_pane.playTime())) {
+    } else if (!keep && m_pane.play().playing() && win::isTimeSet(m_pane.playTime())) {
         m_pane.gotoTime(lead(), true, true);
         return;
-    } else if (!keep && m_pane.m_playState.load() != PlayIdle) {
+    } else if (!keep && m_pane.play().state() != PlayIdle) {
         m_pane.gotoTime(lead(), true, false);
         return;
     } else {
@@ -281,7 +275,7 @@ void CPaneCommands::SetThumbnailLevel(int level, bool on, int index)
         m_pane.m_closing.load())
         return;
     if (on) {
-        m_pane.m_playAction = 2;
+        m_pane.play().setAction(PlayAction::Play);
         VQCommand c{};
         c.type = VQ_Goto;
         c.channelMask = panerules::thumbnailCells(level);
@@ -345,7 +339,7 @@ void CPaneCommands::onTimeline(WPARAM code, LPARAM value)
             m_pane.m_durationRepeat = true;
             m_pane.m_repeatStart = tl->secondsToTime(tl->repeatStartSecond());
             m_pane.m_repeatEnd = tl->secondsToTime(tl->repeatEndSecond());
-            if (playing()) OnNamedEvent(u"OnPause", nullptr);
+            if (m_pane.play().playing()) OnNamedEvent(u"OnPause", nullptr);
         } else {
             m_pane.m_durationRepeat = false;
         }
@@ -386,8 +380,8 @@ void CPaneCommands::OnCommand(int id)
             return;
         }
         request(VQ_Play, panerules::thumbnailCells(m_pane.m_thumbnailLevel), forward ? 1 : 0, 1);
-        m_pane.m_playDirection = forward ? 1 : 0;
-        m_pane.m_playAction = 2;
+        m_pane.play().setForward(forward);
+        m_pane.play().setAction(PlayAction::Play);
         return;
     }
     case kIdModeChange: {

@@ -57,7 +57,6 @@ public:
 
 private:
     bool guard() const;
-    bool playing() const;
     SYSTEMTIME lead() const; // leadPictureTime under the time lock
     CTimelinePanel* timelinePanel() const;
     CDrawCalendar* calendarControl() const;

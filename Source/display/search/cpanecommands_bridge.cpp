@@ -91,25 +91,26 @@ void CPaneCommands::modeRequests(int mode, const SYSTEMTIME& day)
 
 void CPaneCommands::skipFrame(bool forward)
 {
-    const int action = forward ? 5 : 4;
+    const PlayAction action = forward ? PlayAction::StepForward : PlayAction::StepBackward;
     const int arg = forward ? 1 : 0;
     const uint32_t visible = m_pane.m_visibleMask.load();
+    CPanePlay& play = m_pane.play();
     if (m_pane.m_thumbnailMode) {
-        m_pane.m_playAction = action;
-        m_pane.m_playDirection = arg;
+        play.setAction(action);
+        play.setForward(forward);
         if (visible != 0) request(VQ_Step, visible, arg, 10);
         return;
     }
     if (!win::isTimeSet(m_pane.playTime())) return;
-    const int playAction = m_pane.m_playAction.load();
+    const PlayAction last = play.action();
     if (sameTime(lead(), m_pane.segmentEnd()))
         m_pane.gotoTime(m_pane.nextTime(), true, true);
-    else if (playAction == 4 || playAction == 5) {
+    else if (last == PlayAction::StepBackward || last == PlayAction::StepForward) {
         if (visible != 0) request(VQ_Step, visible, arg, 10);
     } else
         m_pane.gotoTime(m_pane.clockBaseOf(), true, true);
-    m_pane.m_playAction = action;
-    m_pane.m_playDirection = arg;
+    play.setAction(action);
+    play.setForward(forward);
 }
 
 void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* params)
@@ -163,7 +164,7 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
         const int y = p.number(QStringLiteral("year"));
         const int m = p.number(QStringLiteral("month"));
         const int d = p.number(QStringLiteral("day"));
-        if (playing() && visible != 0) request(VQ_Pause, visible, 1);
+        if (m_pane.play().playing() && visible != 0) request(VQ_Pause, visible, 1);
         m_pane.enableWindow(false);
         dayRequests(dayOf(y, m, d));
     } else if (is("OnChangeChannel")) {
@@ -171,7 +172,7 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
         m_pane.pushCommand(WorkCommand::make(CmdChangeChannel, ch & 0xffff));
     } else if (is("OnChangeMode")) {
         const int mode = p.number(QStringLiteral("mode"));
-        if (playing() && visible != 0) request(VQ_Pause, visible, 1);
+        if (m_pane.play().playing() && visible != 0) request(VQ_Pause, visible, 1);
         m_pane.pushCommand(WorkCommand::make(CmdChangeMode, mode));
         modeRequests(mode, m_pane.currentDay());
     } else if (is("OnChangeDivision")) {
@@ -190,13 +191,13 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
     } else if (is("OnPlay") || is("OnReversePlay")) {
         const bool forward = is("OnPlay");
         if (!forward) {
-            m_pane.m_playDirection = 0;
-            m_pane.m_playAction = 2;
+            m_pane.play().setForward(false);
+            m_pane.play().setAction(PlayAction::Play);
         }
         if (m_pane.m_thumbnailMode) {
             if (forward) {
-                m_pane.m_playDirection = 1;
-                m_pane.m_playAction = 2;
+                m_pane.play().setForward(true);
+                m_pane.play().setAction(PlayAction::Play);
             }
             if (visible != 0) request(VQ_Play, visible, forward ? 1 : 0, 1);
             return;
@@ -205,7 +206,7 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
             const SYSTEMTIME l = lead();
             if (win::isTimeSet(l)) m_pane.setPlayTime(l);
             const SYSTEMTIME t = m_pane.clockBaseOf();
-            m_pane.m_playDirection = 1;
+            m_pane.play().setForward(true);
             m_pane.gotoTime(t, true, true);
         } else {
             const SYSTEMTIME t = m_pane.clockBaseOf();
@@ -217,7 +218,7 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
         m_pane.setDrawEnabled(false);
         m_pane.setPlayTime(lead());
         if (visible != 0) request(VQ_Pause, visible, 1);
-        m_pane.m_pauseClearsDisplays = false;
+        m_pane.play().setPauseClearsDisplays(false);
     } else if (is("OnStop")) {
         SYSTEMTIME found{};
         if (m_pane.firstPlayTime(SYSTEMTIME{}, found) && visible != 0) request(VQ_Pause, visible, 1);

@@ -104,8 +104,8 @@ TEST_F(AnswersTest, ADayPickedAfterReversePlayIsShownFromItsFirstSpan)
     pane->m_lastEventKindIndex = 1;
     pane->setSearchMode(255);
     // the last play went backward
-    pane->m_playDirection = 0;
-    pane->m_playAction = 2;
+    pane->play().setForward(false);
+    pane->play().setAction(PlayAction::Play);
     answer(0, u"RecordTime",
            daysAnswer("RecordTime", {{0, {st(2024, 3, 5, 10), st(2024, 3, 5, 10, 10)}},
                                      {1, {st(2024, 3, 5, 9, 30), st(2024, 3, 5, 9, 40)}}}));

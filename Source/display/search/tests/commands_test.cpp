@@ -97,7 +97,7 @@ TEST_F(CommandsTest, EventNamesIgnoreCase)
     EXPECT_EQ(sent[0].channelMask, 0x3fu);
     EXPECT_EQ(reinterpret_cast<const uint8_t*>(&sent[0].startTime)[0], 1);
     EXPECT_EQ(sent[0].option, 1);
-    EXPECT_EQ(pane->m_playDirection.load(), 1);
+    EXPECT_TRUE(pane->play().forward());
 }
 
 TEST_F(CommandsTest, CalendarTextWithTheMonthFirstAsksForMonthZero)

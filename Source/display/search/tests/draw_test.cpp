@@ -92,8 +92,8 @@ class GotoFollowUpTest : public DrawTest, public testing::WithParamInterface<Fol
 TEST_P(GotoFollowUpTest, GotoAnswerQueuesTheFollowUpAndDrawsAgain)
 {
     const FollowUpCase& c = GetParam();
-    pane->m_playAction = c.playAction;
-    pane->m_playDirection = 1;
+    pane->play().setAction(static_cast<PlayAction>(c.playAction));
+    pane->play().setForward(true);
     pane->setCommandsEnabled(false);
     pane->onPlayAction(0x3, u"goto");
     EXPECT_TRUE(pane->timerActive(kTimerClock));
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, GotoFollowUpTest, testing::ValuesIn(kFollowUps
 
 TEST_F(DrawTest, GotoAnswerForFewerChannelsClearsTheMissingOnesDisplays)
 {
-    pane->m_playAction = 2;
+    pane->play().setAction(PlayAction::Play);
     pane->displayForChannel(0)->SetText(3, u"zero", false);
     pane->displayForChannel(1)->SetText(3, u"one", false);
     pane->onPlayAction(0x1, u"goto");
@@ -184,29 +184,29 @@ TEST_F(DrawTest, PlayAnswerBackwardPlaysBackwardFromNow)
 {
     ManualClock clock;
     win::setClock(&clock);
-    pane->m_playDirection = 0;
+    pane->play().setForward(false);
     pane->onPlayAction(0x3, u"play");
-    EXPECT_EQ(pane->m_playState.load(), PlayBackward);
-    EXPECT_EQ(pane->m_clockTick.load(), GetTickCount());
+    EXPECT_EQ(pane->play().state(), PlayBackward);
+    EXPECT_EQ(pane->play().clockTick(), GetTickCount());
     win::setClock(nullptr);
 }
 
 TEST_F(DrawTest, PauseAfterARefreshOnlyClearsThePausedDisplays)
 {
     pane->startTimer(kTimerClock, 100);
-    pane->m_playState = PlayForward;
-    pane->m_pauseClearsDisplays = true;
+    pane->play().setState(PlayForward);
+    pane->play().setPauseClearsDisplays(true);
     pane->displayForChannel(1)->SetText(3, u"one", false);
     pane->onPlayAction(0x2, u"pause");
-    EXPECT_EQ(pane->m_playState.load(), PlayForward);
+    EXPECT_EQ(pane->play().state(), PlayForward);
     EXPECT_TRUE(pane->timerActive(kTimerClock));
-    EXPECT_FALSE(pane->m_pauseClearsDisplays.load());
+    EXPECT_FALSE(pane->play().pauseClearsDisplays());
     char16_t text[MAX_PATH + 1] = {};
     pane->displayForChannel(1)->GetText(3, text);
     EXPECT_EQ(std::u16string(text), u"");
     // the next pause pauses
     pane->onPlayAction(0x2, u"pause");
-    EXPECT_EQ(pane->m_playState.load(), PlayPaused);
+    EXPECT_EQ(pane->play().state(), PlayPaused);
     EXPECT_FALSE(pane->timerActive(kTimerClock));
 }
 
@@ -216,8 +216,8 @@ TEST_F(DrawTest, RepeatSendsAForwardPicturePastTheEndBackToTheStart)
     pane->gotoTime(at(10, 1), false, true);
     queuedRequests();
     pane->setDrawEnabled(true);
-    pane->m_playState = PlayForward;
-    pane->m_playDirection = 1;
+    pane->play().setState(PlayForward);
+    pane->play().setForward(true);
     pane->m_durationRepeat = true;
     pane->m_repeatStart = at(10, 2);
     pane->m_repeatEnd = at(10, 5);

@@ -61,9 +61,9 @@ TEST_F(SearchEndToEnd, FindsTheRecordedDayLoadsItsSpansAndPlaysIt)
     pane->m_firstChannel = 0;
     pane->m_visibleMask = 0xF;
     pane->LayoutDisplays(0xF);
-    pane->m_playDirection = 1;
+    pane->play().setForward(true);
     pane->gotoTime(st(2026, 12, 10, 10, 15, 5), true, true);
-    ASSERT_TRUE(until([&] { return pane->m_playState.load() == PlayForward; }, std::chrono::seconds(30)));
+    ASSERT_TRUE(until([&] { return pane->play().state() == PlayForward; }, std::chrono::seconds(30)));
     // the clock is started through the window thread
     EXPECT_TRUE(until([&] { return pane->timerActive(kTimerClock); }));
     ASSERT_TRUE(until(

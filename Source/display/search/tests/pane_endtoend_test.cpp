@@ -86,7 +86,7 @@ TEST_F(PaneEndToEnd, MarksTheMonthShowsTheDayPlaysAndSaves)
     // play: the clock and the pictures move
     ASSERT_TRUE(settled());
     cmd().OnCommand(kIdPlay);
-    ASSERT_TRUE(until([&] { return pane->m_playState.load() == PlayForward; }, std::chrono::seconds(30)));
+    ASSERT_TRUE(until([&] { return pane->play().state() == PlayForward; }, std::chrono::seconds(30)));
     ASSERT_TRUE(until([&] { return win::isTimeSet(lead()); }, std::chrono::seconds(30)));
     const int64_t first = calendarSeconds(lead());
     ASSERT_TRUE(until([&] { return calendarSeconds(lead()) >= first + 2; }, std::chrono::seconds(30)));

@@ -39,10 +39,10 @@ public:
     {
         pane->gotoTime(t, false, true);
         queuedRequests();
-        pane->m_playState = PlayForward;
+        pane->play().setState(PlayForward);
         pane->setDrawEnabled(true);
-        pane->m_clockSpeed = speed;
-        pane->m_clockTick = GetTickCount();
+        pane->play().setClockSpeed(speed);
+        pane->play().setClockTick(GetTickCount());
     }
     // the clock's next tick after ms of wall time
     void tick(int64_t ms)
@@ -95,7 +95,7 @@ const PlayCase kCases[] = {
          EXPECT_EQ(q[0].type, VQ_Goto);
          EXPECT_EQ(q[0].channelMask, 1u);
          expectTime(q[0].startTime, at(10, 2));
-         EXPECT_EQ(f.pane->m_playAction.load(), 1);
+         EXPECT_EQ(f.pane->play().action(), PlayAction::Still);
          EXPECT_FALSE(f.pane->drawEnabled());
      }},
     {"ClockJumpsOverTheGapTo1030",
@@ -111,7 +111,7 @@ const PlayCase kCases[] = {
          ASSERT_EQ(q.size(), 1u);
          EXPECT_EQ(q[0].type, VQ_Goto);
          expectTime(q[0].startTime, at(10, 30));
-         EXPECT_EQ(f.pane->m_playAction.load(), 2);
+         EXPECT_EQ(f.pane->play().action(), PlayAction::Play);
      }},
     {"PausesAtTheEndOfTheLastSpan",
      [](PlayTest& f) {
