@@ -53,8 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CAxPaneSearch& p = pane();
     p.setSearchMode(mode);
-    p.m_serverType = (data[0] & 0x20) ? 2 : 1;
-    p.m_lastEventKindIndex = p.m_serverType == 2 ? 1 : 2;
+    SearchLogin login;
+    login.serverType = (data[0] & 0x20) ? 2 : 1;
+    p.setLogin(login);
+    p.m_lastEventKindIndex = login.serverType == 2 ? 1 : 2;
     PackedTime today;
     packTime(SYSTEMTIME{2024, 3, 0, 5, 0, 0, 0, 0}, today);
     p.setCurrentDateTime(today);

@@ -78,7 +78,9 @@ void searchPaneScreens(Gallery& g)
         pane.connector().Init = &refuseInit;
         pane.connector().Connect = &refuseConnect;
         pane.connector().SetCallBack = &noCallBack;
-        pane.m_serverType = 1;
+        SearchLogin login;
+        login.serverType = 1;
+        pane.setLogin(login);
         QWidget* w = pane.create(&host);
         if (!w) return;
         w->setGeometry(0, 0, 1024, 768);

@@ -107,10 +107,10 @@ CAxPaneSearch::~CAxPaneSearch()
     forgetPassword();
 }
 
-void CAxPaneSearch::forgetPassword()
+void CAxPaneSearch::setLogin(SearchLogin login)
 {
-    std::fill(m_password.begin(), m_password.end(), u'\0');
-    m_password.clear();
+    m_login.forgetPassword();
+    m_login = std::move(login);
 }
 
 void CAxPaneSearch::setExecutor(std::unique_ptr<ISearchExecutor> e)
@@ -149,12 +149,12 @@ QWidget* CAxPaneSearch::create(QWidget* parent)
     m_autoKeyFrameByCpu = iniInt(config, u"SPEED", u"AutoKeyFrameByCPU", 0) != 0;
     m_displayVideoHeaderTime = iniInt(config, u"Option", u"DisplayVideoHeaderTime", 0);
 
-    startConnector();
+    startConnector(m_login);
 
     readSurface();
     startTimer(kTimerDateText, 500);
     createControls();
-    m_lastEventKindIndex = m_serverType == 2 ? 1 : 2;
+    m_lastEventKindIndex = serverType() == 2 ? 1 : 2;
     w->show();
     return w;
 }
@@ -356,7 +356,7 @@ void CAxPaneSearch::buildGrid(const SessionInfo* session)
         m_displays.push_back(std::move(d));
     }
     if (m_timeline) {
-        m_timeline->create(m_serverType, m_serverType == 2, m_channelCount, m_channelCount);
+        m_timeline->create(serverType(), serverType() == 2, m_channelCount, m_channelCount);
     }
     m_serverListReady = true;
     placeTimeline();

@@ -10,6 +10,7 @@
 #include "display/search/panesseams.h"
 #include "display/search/panetime.h"
 #include "display/search/searchconnectorlibrary.h"
+#include "display/search/searchlogin.h"
 #include "display/search/workqueue.h"
 #include "display/skelvratable.h"
 #include "skelvra/widgetwindow.h"
@@ -180,7 +181,8 @@ public:
     void setTimeline(std::unique_ptr<ITimeline> t);
 
     // ---- queue, work thread, connector ----
-    bool startConnector();
+    // the connector bound, started and logged in with login; true also when it was started before
+    bool startConnector(const SearchLogin& login);
     void pushCommand(WorkCommand* command) { m_queue.pushCommand(command); }
     WorkCommand* popCommand() { return m_queue.popCommand(); }
     void clearCommands() { m_queue.clearCommands(); }
@@ -277,18 +279,13 @@ public:
     std::recursive_mutex& timeLock() const { return m_timeLock; }
 
     // ---- login values of Create ----
-    std::u16string m_address, m_userId;
-    int m_port = 0;
-    void setPassword(const std::u16string& password)
-    {
-        forgetPassword();
-        m_password = password;
-    }
-    const std::u16string& password() const { return m_password; }
-    void forgetPassword();
+    // kept for the connector's start (at the window's creation and a restart) and the remote backup
+    void setLogin(SearchLogin login);
+    const SearchLogin& login() const { return m_login; }
+    int serverType() const { return m_login.serverType; }
+    void forgetPassword() { m_login.forgetPassword(); }
 
     // ---- members (names shared with the pane's parts) ----
-    int m_serverType = 2;
     int m_channelCount = 0;
     int m_maxDivision = 16;
     int m_division = 1;
@@ -409,7 +406,7 @@ private:
     bool m_drawEnabled = false;
     bool m_pendingOpen = false;
 
-    std::u16string m_password;
+    SearchLogin m_login;
 
     CPanePlay m_play;
 

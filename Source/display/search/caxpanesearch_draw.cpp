@@ -389,7 +389,7 @@ void CAxPaneSearch::drawImage(int channel, const SYSTEMTIME& time, const BITMAPI
     }
     IDisplay* d = displayForChannel(channel);
     if (!d) return;
-    if (m_serverType == 2) {
+    if (serverType() == 2) {
         d->DrawWithDate(bitmap, picture, time, channelInfo);
     } else if (header && m_displayVideoHeaderTime) {
         const float rate = channel < kPlayChannels ? static_cast<float>(m_meters[channel].rate()) : -1.0f;

@@ -147,7 +147,7 @@ int CAxPaneSearch::mergeAllModeSpans()
 {
     if (searchMode() != kModeAll) return 0;
     Lock lock(m_timeLock);
-    SpanList* passes[3] = {m_recordSpans, m_eventSpans1, m_serverType != 2 ? m_eventSpans2 : nullptr};
+    SpanList* passes[3] = {m_recordSpans, m_eventSpans1, serverType() != 2 ? m_eventSpans2 : nullptr};
     // every channel with lists is merged, not only the page shown, so a later page has its spans too
     const int bound = m_thumbnailMode ? std::min(displayCount(), 25) : m_channelCount;
     const int n = std::clamp(bound, 0, kPlayChannels);
@@ -756,7 +756,7 @@ void CAxPaneSearch::restart()
     m_ended = false;
     stopTimer(kTimerForceExit);
     // as the window's creation started it
-    startConnector();
+    startConnector(m_login);
     startTimer(kTimerDateText, 500);
 }
 

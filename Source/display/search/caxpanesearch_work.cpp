@@ -50,7 +50,7 @@ int flag(int v)
 
 } // namespace
 
-bool CAxPaneSearch::startConnector()
+bool CAxPaneSearch::startConnector(const SearchLogin& login)
 {
     if (m_connector.bound) return true;
     const std::u16string local = u".\\Oxwyn.Config.ini";
@@ -78,19 +78,19 @@ bool CAxPaneSearch::startConnector()
         m_connector.bind(displayLibrary().moduleFolder);
     // a missing library or entry point fails as a failed Init does
     if (!m_connector.Init || !m_connector.Connect || !m_connector.SetCallBack ||
-        m_connector.Init(hwnd(), this, m_serverType, maxSession, maxThread, maxTTL, maxMTU, maxRecvBuff, maxSendBuff,
+        m_connector.Init(hwnd(), this, login.serverType, maxSession, maxThread, maxTTL, maxMTU, maxRecvBuff, maxSendBuff,
                          videoBuffering, static_cast<uint8_t>(videoSync), static_cast<uint8_t>(throwAway),
                          notBuffering) == 0) {
         displayLog(2, QStringLiteral("Search.Link Init() Failed."));
         return false;
     }
-    if (m_connector.Connect(m_address.c_str(), static_cast<uint16_t>(m_port), m_userId.c_str(), m_password.c_str()) ==
-        0) {
+    if (m_connector.Connect(login.address.c_str(), static_cast<uint16_t>(login.port), login.userId.c_str(),
+                            login.password.c_str()) == 0) {
         displayLog(2, QStringLiteral("Search.Link Server(%1::%2, %3::%4)Connect Failed.")
-                          .arg(QString::fromStdU16String(m_address))
-                          .arg(static_cast<uint16_t>(m_port))
-                          .arg(QString::fromStdU16String(m_userId))
-                          .arg(m_serverType));
+                          .arg(QString::fromStdU16String(login.address))
+                          .arg(static_cast<uint16_t>(login.port))
+                          .arg(QString::fromStdU16String(login.userId))
+                          .arg(login.serverType));
         // no answer will ever come to clear it
         exchangeBusy(0);
         return false;

@@ -386,7 +386,7 @@ void CPaneCommands::OnCommand(int id)
     }
     case kIdModeChange: {
         if (!guard() || m_pane.m_thumbnailMode) return;
-        const int next = panerules::nextMode(m_pane.searchMode(), m_pane.m_serverType);
+        const int next = panerules::nextMode(m_pane.searchMode(), m_pane.serverType());
         const std::u16string params = QStringLiteral("mode=%1").arg(next).toStdU16String();
         OnNamedEvent(u"OnChangeMode", params.c_str());
         return;

@@ -43,7 +43,7 @@ void CPaneCommands::monthRequests(const SYSTEMTIME& day)
     const int mode = m_pane.searchMode();
     if (mode == 255 || mode == 254) {
         requestDay(VQ_RecordDate, day, 0);
-        if (mode == 255 && m_pane.m_serverType == 1) {
+        if (mode == 255 && m_pane.serverType() == 1) {
             requestDay(VQ_EventDate, day, 1);
             requestDay(VQ_EventDate, day, 2);
         }
@@ -59,7 +59,7 @@ void CPaneCommands::dayRequests(const SYSTEMTIME& day)
         requestDay(VQ_RecordTime, day, 0);
         if (mode == 255) {
             requestDay(VQ_EventTime, day, 1);
-            if (m_pane.m_serverType != 2) requestDay(VQ_EventTime, day, 2);
+            if (m_pane.serverType() != 2) requestDay(VQ_EventTime, day, 2);
         }
     } else if (mode == 1 || mode == 2) {
         requestDay(VQ_EventTime, day, mode);
@@ -68,7 +68,7 @@ void CPaneCommands::dayRequests(const SYSTEMTIME& day)
 
 void CPaneCommands::modeRequests(int mode, const SYSTEMTIME& day)
 {
-    const int type = m_pane.m_serverType;
+    const int type = m_pane.serverType();
     if (mode == 255) {
         if (type == 1) requestDay(VQ_RecordDate, day, 0);
         requestDay(VQ_RecordTime, day, 255);

@@ -65,7 +65,7 @@ void CPaneCommands::save()
 {
     if (!guard()) return;
     if (m_pane.m_durationRepeat) {
-        if (m_pane.m_serverType == 2) remoteBackup();
+        if (m_pane.serverType() == 2) remoteBackup();
         return;
     }
     const int display = m_pane.m_selectedDisplay;
@@ -77,7 +77,7 @@ void CPaneCommands::save()
     const QString chosen = m_saveDialog ? m_saveDialog(proposed) : askSavePath(m_pane.window(), proposed);
     if (chosen.isEmpty()) return;
     const std::u16string path = chosen.toStdU16String();
-    SendMessageW(d->GetHwnd(), UM_DISPLAY_SAVE, m_pane.m_serverType == 2 ? 1 : 0,
+    SendMessageW(d->GetHwnd(), UM_DISPLAY_SAVE, m_pane.serverType() == 2 ? 1 : 0,
                  reinterpret_cast<LPARAM>(path.c_str()));
 }
 
@@ -89,7 +89,7 @@ void CPaneCommands::areaSnapshot()
     if (!searchsave::makeFolder(folder)) return;
     const QString proposed = searchsave::proposedPath(folder, display, pictureTime());
     const QString area = searchsave::areaPicturePath();
-    if (m_pane.m_serverType == 2) {
+    if (m_pane.serverType() == 2) {
         // the video area as the pane draws it, displays included; nothing is read from the screen
         QWidget* w = m_pane.window();
         if (!w || !searchsave::makeFolder(QFileInfo(area).absolutePath())) return;
@@ -97,7 +97,7 @@ void CPaneCommands::areaSnapshot()
     }
     const QString chosen = m_saveDialog ? m_saveDialog(proposed) : askSavePath(m_pane.window(), proposed);
     if (chosen.isEmpty()) return;
-    if (m_pane.m_serverType == 2) {
+    if (m_pane.serverType() == 2) {
         if (QFile::exists(chosen)) QFile::remove(chosen);
         QFile::copy(area, chosen);
         return;
@@ -125,7 +125,7 @@ void CPaneCommands::print()
     if (size < 0) return;
     if (m_pane.channelState(m_pane.currentChannel()).resolutionClass >= 4 && size == 0) size = 2;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const WPARAM code = static_cast<WPARAM>(size & 0xffff) | (m_pane.m_serverType == 2 ? 0x10000 : 0);
+    const WPARAM code = static_cast<WPARAM>(size & 0xffff) | (m_pane.serverType() == 2 ? 0x10000 : 0);
     const LRESULT printed = SendMessageW(d->GetHwnd(), UM_DISPLAY_PRINT, code, reinterpret_cast<LPARAM>(d->GetName()));
     if (printed == 0) showError(QStringLiteral("You have no default printer."), QStringLiteral("DVR"));
     QApplication::restoreOverrideCursor();
@@ -163,10 +163,11 @@ void CPaneCommands::remoteBackup()
         end = m_pane.m_repeatEnd;
     }
     const int channels = m_pane.m_thumbnailMode ? std::min(m_pane.displayCount(), 25) : m_pane.m_channelCount;
-    const auto args = searchsave::backupArgs(m_pane.m_address, m_pane.m_port, m_pane.m_userId, channels,
+    const SearchLogin& login = m_pane.login();
+    const auto args = searchsave::backupArgs(login.address, login.port, login.userId, channels,
                                              searchsave::commandLineTime(start), searchsave::commandLineTime(end));
     win::LaunchOptions options;
-    options.secret = m_pane.password(); // standard input only; empty: nothing written
+    options.secret = login.password; // standard input only; empty: nothing written
     options.readyTimeoutMs = 10000;
     win::launchTool(toolPath("KZRemoteBackup.exe"), args, options);
 }

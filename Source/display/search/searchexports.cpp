@@ -17,10 +17,12 @@ QWidget* Create(QWidget* parent, int serverType, const char16_t* address, int po
 {
     CSearchDisplayApp& app = searchDisplayApp();
     app.m_serverType = serverType;
-    app.m_pane.m_serverType = serverType;
-    app.m_pane.m_address = text(address);
-    app.m_pane.m_userId = text(userId);
-    app.m_pane.setPassword(text(password));
-    app.m_pane.m_port = port;
+    SearchLogin login;
+    login.serverType = serverType;
+    login.address = text(address);
+    login.port = port;
+    login.userId = text(userId);
+    login.password = text(password);
+    app.m_pane.setLogin(std::move(login));
     return app.m_pane.create(parent);
 }

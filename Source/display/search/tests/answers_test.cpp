@@ -67,7 +67,7 @@ TEST_F(AnswersTest, RecordTimeCutsPeriodsAtTheDaysEdgesAndDropsEmptyOnes)
 
 TEST_F(AnswersTest, EventTimeInTheAllModeKeepsTheRecordTimeSpansAndMerges)
 {
-    pane->m_serverType = 2;
+    setServerType(2);
     pane->m_lastEventKindIndex = 1;
     pane->setSearchMode(255);
     answer(0, u"RecordTime",
@@ -100,7 +100,7 @@ TEST_F(AnswersTest, EventTimeInTheAllModeKeepsTheRecordTimeSpansAndMerges)
 
 TEST_F(AnswersTest, ADayPickedAfterReversePlayIsShownFromItsFirstSpan)
 {
-    pane->m_serverType = 2;
+    setServerType(2);
     pane->m_lastEventKindIndex = 1;
     pane->setSearchMode(255);
     // the last play went backward

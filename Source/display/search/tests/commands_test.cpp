@@ -44,7 +44,7 @@ protected:
     }
     void openPane(int channels, int serverType = 2)
     {
-        pane->m_serverType = serverType;
+        setServerType(serverType);
         open(channels);
         pump();
     }
@@ -597,10 +597,12 @@ TEST_F(ExportTest, RemoteBackupGetsTheRepeatRangeAndThePasswordOnlyOnItsInput)
 {
     ASSERT_TRUE(installFile(QStringLiteral(WIN_TESTTOOL), QStringLiteral("KZRemoteBackup")));
     openPane(16, 2);
-    pane->m_address = u"127.0.0.1";
-    pane->m_port = 9010;
-    pane->m_userId = u"admin";
-    pane->setPassword(u"pa ss");
+    SearchLogin login;
+    login.address = u"127.0.0.1";
+    login.port = 9010;
+    login.userId = u"admin";
+    login.password = u"pa ss";
+    pane->setLogin(login);
     pane->m_durationRepeat = true;
     pane->m_repeatStart = st(2012, 8, 27, 9, 30);
     pane->m_repeatEnd = st(2012, 8, 27, 10, 0);

@@ -74,11 +74,12 @@ TEST_F(SearchAppTest, CreateKeepsTheLoginValuesAndMakesTheWindowWithAnEmptyPassw
     EXPECT_EQ(w->parentWidget(), m_parent.widget());
     EXPECT_EQ(w->objectName(), QStringLiteral("14000"));
     EXPECT_EQ(app.m_serverType, 1);
-    EXPECT_EQ(app.m_pane.m_serverType, 1);
-    EXPECT_EQ(app.m_pane.m_address, u"10.0.0.5");
-    EXPECT_EQ(app.m_pane.m_port, 0x12345);
-    EXPECT_EQ(app.m_pane.m_userId, u"admin");
-    EXPECT_EQ(app.m_pane.password(), u"");
+    const SearchLogin& login = app.m_pane.login();
+    EXPECT_EQ(login.serverType, 1);
+    EXPECT_EQ(login.address, u"10.0.0.5");
+    EXPECT_EQ(login.port, 0x12345);
+    EXPECT_EQ(login.userId, u"admin");
+    EXPECT_EQ(login.password, u"");
     EXPECT_EQ(conn.connects, 1);
     EXPECT_EQ(conn.connectPassword, u"");
     EXPECT_EQ(app.m_pane.m_lastEventKindIndex, 2);
@@ -253,7 +254,7 @@ TEST_F(PaneWindowTest, AfterTheRecorderEndedTheSessionShowingThePaneStartsItAgai
     EXPECT_EQ(connector.inits, 2);
     EXPECT_EQ(connector.connects, 2);
     EXPECT_EQ(connector.callbacks, 2);
-    EXPECT_EQ(connector.connectPassword, pane->password());
+    EXPECT_EQ(connector.connectPassword, pane->login().password);
     EXPECT_EQ(pane->m_division, 1);
     // and the server list builds the grid and starts the playback set-up again
     connector.sent.clear();
@@ -325,7 +326,7 @@ TEST_F(ConnectorStartTest, DefaultsWithoutIniThenConnectAndRegister)
     EXPECT_EQ(connector.callbacks, 1);
     EXPECT_EQ(connector.context, pane.get());
     // again: true at once, nothing called again
-    EXPECT_TRUE(pane->startConnector());
+    EXPECT_TRUE(pane->startConnector(pane->login()));
     EXPECT_EQ(connector.inits, 1);
 }
 
@@ -341,7 +342,7 @@ TEST_F(ConnectorStartTest, LimitsComeFromTheTwoIniFiles)
     local.close();
     const QString saved = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(cwd));
-    pane->m_serverType = 1;
+    setServerType(1);
     QWidget* w = pane->create(m_parent.widget());
     QDir::setCurrent(saved);
     ASSERT_NE(w, nullptr);
@@ -355,17 +356,19 @@ TEST_F(ConnectorStartTest, FailedInitStopsBeforeConnectAndIsNotTriedAgain)
     EXPECT_TRUE(logged(QStringLiteral("Search.Link Init() Failed."), 2));
     EXPECT_EQ(connector.connects, 0);
     EXPECT_EQ(connector.callbacks, 0);
-    EXPECT_TRUE(pane->startConnector());
+    EXPECT_TRUE(pane->startConnector(pane->login()));
     EXPECT_EQ(connector.inits, 1);
 }
 
 TEST_F(ConnectorStartTest, FailedConnectLogsNoPasswordAndLeavesThePaneUnblocked)
 {
     connector.connectResult = 0;
-    pane->m_address = u"10.1.2.3";
-    pane->m_port = 0x10000 + 9000;
-    pane->m_userId = u"admin";
-    pane->setPassword(u"s3cret");
+    SearchLogin login;
+    login.address = u"10.1.2.3";
+    login.port = 0x10000 + 9000;
+    login.userId = u"admin";
+    login.password = u"s3cret";
+    pane->setLogin(login);
     pane->exchangeBusy(1);
     ASSERT_NE(pane->create(m_parent.widget()), nullptr);
     EXPECT_TRUE(logged(QStringLiteral("Search.Link Server(10.1.2.3::9000, admin::2)Connect Failed."), 2));

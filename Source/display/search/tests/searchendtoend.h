@@ -23,11 +23,13 @@ public:
             ASSERT_TRUE(installFromPc(QString::fromLatin1(f))) << f;
 
         pane->connector() = CSearchConnectorLibrary{}; // the real one, from the module folder
-        pane->m_serverType = 1;
-        pane->m_address = u"127.0.0.1";
-        pane->m_port = recorder.port;
-        pane->m_userId = u"admin";
-        pane->setPassword(u"s3cret");
+        SearchLogin login;
+        login.serverType = 1;
+        login.address = u"127.0.0.1";
+        login.port = recorder.port;
+        login.userId = u"admin";
+        login.password = u"s3cret";
+        pane->setLogin(login);
         pane->m_hostReady = true;
     }
     void TearDown() override

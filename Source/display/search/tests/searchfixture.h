@@ -279,6 +279,13 @@ public:
         pane->m_visibleMask = visible;
         pane->LayoutDisplays(visible);
     }
+    // the recorder's kind the pane logs in to
+    void setServerType(int type)
+    {
+        SearchLogin login = pane->login();
+        login.serverType = type;
+        pane->setLogin(login);
+    }
     // runs the window thread's messages (posted ones included)
     void pump() { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
     std::vector<VQCommand> queuedRequests()
