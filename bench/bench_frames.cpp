@@ -15,6 +15,7 @@
 #include "skelvra/widgetwindow.h"
 
 #include "ratio.h"
+#include "searchpanepeer.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -264,7 +265,7 @@ struct SearchPane {
         packTime(SYSTEMTIME{2024, 3, 0, 5, 0, 0, 0, 0}, day);
         pane.setCurrentDateTime(day);
         pane.setSearchMode(254);
-        pane.m_division = kChannels;
+        commandsState(pane.commands()).choices().division = kChannels;
         pane.m_visibleMask = (1u << kChannels) - 1;
         pane.LayoutDisplays(pane.m_visibleMask);
         {

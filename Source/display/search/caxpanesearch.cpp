@@ -24,6 +24,7 @@ class PaneWidget : public QWidget
 {
 public:
     PaneWidget(QWidget* parent, CAxPaneSearch* pane) : QWidget(parent), m_pane(pane) {}
+
     ~PaneWidget() override { m_pane->onDestroy(); }
 
 protected:
@@ -32,7 +33,9 @@ protected:
         QPainter p(this);
         m_pane->paint(p);
     }
+
     void resizeEvent(QResizeEvent*) override { m_pane->layoutForSize(width(), height()); }
+
     // shown again: the controls follow the size, the grid stays
     void showEvent(QShowEvent*) override { m_pane->placeForSize(width(), height()); }
 
@@ -111,6 +114,17 @@ void CAxPaneSearch::setLogin(SearchLogin login)
 {
     m_login.forgetPassword();
     m_login = std::move(login);
+}
+
+const PlaybackChoices& CAxPaneSearch::choices() const
+{
+    static const PlaybackChoices kNone;
+    return m_commands ? m_commands->choices() : kNone;
+}
+
+void CAxPaneSearch::setKeyFrameOnly(bool on)
+{
+    if (m_commands) m_commands->SetKeyFrameOnly(on);
 }
 
 void CAxPaneSearch::setExecutor(std::unique_ptr<ISearchExecutor> e)
@@ -365,11 +379,12 @@ void CAxPaneSearch::buildGrid(const SessionInfo* session)
 
 QRect CAxPaneSearch::cellRect(int cell, bool thumbnailLayout) const
 {
-    int cols = columnsOf(m_division);
-    int rows = m_division == 20 ? 4 : cols;
+    const PlaybackChoices& c = choices();
+    int cols = columnsOf(c.division);
+    int rows = c.division == 20 ? 4 : cols;
     if (thumbnailLayout) {
         // the thumbnail search keeps the division it came from; its cells follow the level
-        const int cells = m_thumbnailLevel == 1 ? 6 : m_thumbnailLevel == 2 ? 12 : 25;
+        const int cells = c.thumbnailLevel == 1 ? 6 : c.thumbnailLevel == 2 ? 12 : 25;
         if (cells == 6) {
             cols = 3;
             rows = 2;
@@ -404,10 +419,11 @@ QRect ownSize(const QRect& area, const ChannelPlayState& ch)
 void CAxPaneSearch::LayoutDisplays(uint32_t mask)
 {
     setPendingOpen(false);
+    const PlaybackChoices& choice = choices();
     const uint32_t visible = m_visibleMask.load();
-    if (!m_thumbnailMode) {
-        const uint32_t gone = m_openMask & ~visible;
-        if (m_play.playing() && gone != 0 && m_channelMask >= m_openMask) {
+    if (!choice.thumbnailMode) {
+        const uint32_t gone = choice.openMask & ~visible;
+        if (m_play.playing() && gone != 0 && m_channelMask >= choice.openMask) {
             m_play.setPauseClearsDisplays(true);
             VQCommand c{};
             c.type = VQ_Pause;
@@ -426,13 +442,13 @@ void CAxPaneSearch::LayoutDisplays(uint32_t mask)
         m_displays[static_cast<size_t>(i)]->MoveTo(0, 0, 0, 0);
         showDisplay(i, false);
     }
-    const int limit = m_thumbnailMode ? std::min(displayCount(), 25) : m_maxDivision;
+    const int limit = choice.thumbnailMode ? std::min(displayCount(), 25) : m_maxDivision;
     for (int i = 0; i < limit && i < displayCount() && i < 32; ++i) {
         if (!(mask & (1u << i))) continue;
-        const int cell = m_thumbnailMode ? i : i - m_firstChannel;
+        const int cell = choice.thumbnailMode ? i : i - choice.firstChannel;
         if (cell < 0) continue;
-        QRect r = cellRect(cell, m_thumbnailMode);
-        if (!m_thumbnailMode && m_division == 1 && !m_fitToCell)
+        QRect r = cellRect(cell, choice.thumbnailMode);
+        if (!choice.thumbnailMode && choice.division == 1 && !choice.fitToCell)
             r = ownSize(m_videoArea, channelState(std::min(i, kPlayChannels - 1)));
         m_displays[static_cast<size_t>(i)]->MoveTo(r.x(), r.y(), r.width(), r.height());
     }
@@ -440,9 +456,9 @@ void CAxPaneSearch::LayoutDisplays(uint32_t mask)
     for (int i = 0; i < displayCount() && i < 32; ++i)
         if (mask & (1u << i)) showDisplay(i, true);
     if (m_timeline) {
-        int first = m_firstChannel;
-        if (m_division <= 2) first -= first % 4;
-        m_timeline->showRows(first, m_division <= 3 ? 4 : m_division);
+        int first = choice.firstChannel;
+        if (choice.division <= 2) first -= first % 4;
+        m_timeline->showRows(first, choice.division <= 3 ? 4 : choice.division);
     }
     for (auto& [id, b] : m_buttons)
         if (id > kIdDivisionBase && id <= kIdDivisionBase + 32) b->setButtonEnabled(true);
@@ -468,16 +484,18 @@ void CAxPaneSearch::layoutForSize(int width, int height)
     m_height = height;
     m_videoArea.setRight(width - m_controlCx - 1);
     m_videoArea.setBottom(height - m_controlCy - 1);
-    const int limit = m_thumbnailMode ? std::min(displayCount(), 25) : std::min(m_maxDivision, displayCount());
+    const PlaybackChoices& choice = choices();
+    const int limit = choice.thumbnailMode ? std::min(displayCount(), 25) : std::min(m_maxDivision, displayCount());
     for (int i = 0; i < limit; ++i) {
         m_displays[static_cast<size_t>(i)]->MoveTo(0, 0, 0, 0);
         showDisplay(i, false);
     }
-    const int first = m_firstChannel;
-    const int last = lastCellOf(m_division, first);
+    const int first = choice.firstChannel;
+    const int last = lastCellOf(choice.division, first);
     for (int i = first; i <= last && i < limit; ++i) {
         QRect r = cellRect(i - first, false);
-        if (m_division == 1 && !m_fitToCell) r = ownSize(m_videoArea, channelState(std::min(i, kPlayChannels - 1)));
+        if (choice.division == 1 && !choice.fitToCell)
+            r = ownSize(m_videoArea, channelState(std::min(i, kPlayChannels - 1)));
         m_displays[static_cast<size_t>(i)]->MoveTo(r.x(), r.y(), r.width(), r.height());
         showDisplay(i, true);
     }
@@ -579,7 +597,7 @@ void CAxPaneSearch::paint(QPainter& p)
     const QRect box = speedRect();
     p.fillRect(box, fromColorRef(m_speedBack));
     p.setPen(fromColorRef(m_speedText));
-    const QString number = QString::asprintf("%.1f", m_speed), letter = QStringLiteral("x");
+    const QString number = QString::asprintf("%.1f", choices().speed), letter = QStringLiteral("x");
     const QFont& numberFont = m_timeDisplay.m_playTimeFont;
     const QFont letterFont = speedLetterFont();
     const int numberWidth = QFontMetrics(numberFont).horizontalAdvance(number);
@@ -609,12 +627,11 @@ void CAxPaneSearch::paint(QPainter& p)
     }
 }
 
-void CAxPaneSearch::selectDisplay(int index)
+void CAxPaneSearch::frameDisplay(int index, int previous)
 {
     // one display framed: the one selected last
-    if (index != m_selectedDisplay)
-        if (IDisplay* old = displayForChannel(m_selectedDisplay)) old->Select(false);
-    m_selectedDisplay = static_cast<uint16_t>(index);
+    if (index != previous)
+        if (IDisplay* old = displayForChannel(previous)) old->Select(false);
     if (IDisplay* d = displayForChannel(index)) d->Select(true);
 }
 
@@ -631,20 +648,20 @@ void CAxPaneSearch::onDisplayEvent(const char16_t* name, DisplayEventArgs* args)
     if (n == u"SelectDisplay") {
         m_lastMouseMessage = args->params.empty() ? 0 : static_cast<UINT>(args->params[0].lVal);
         if (m_lastMouseMessage != WM_LBUTTONDOWN) return;
-        selectDisplay(index);
-        if (m_thumbnailMode)
+        if (m_commands) m_commands->SelectDisplay(index);
+        if (choices().thumbnailMode)
             PostMessageW(hwnd(), UM_SEARCH_THUMBNAIL, 3, lp);
         else if (m_commands)
             m_commands->SetAudioChannel(index, false);
     } else if (n == u"DoubleClick") {
-        if (m_thumbnailMode)
+        if (choices().thumbnailMode)
             PostMessageW(hwnd(), UM_SEARCH_THUMBNAIL, 1, lp);
         else
             PostMessageW(hwnd(), UM_PANE_ACTION, kActDoubleClick, lp);
     } else if (n == u"Menu") {
         PostMessageW(hwnd(), UM_SEARCH_THUMBNAIL, 2, lp);
     } else if (n == u"RClick") {
-        if (!m_thumbnailMode) PostMessageW(hwnd(), UM_PANE_ACTION, kActRightClick, lp);
+        if (!choices().thumbnailMode) PostMessageW(hwnd(), UM_PANE_ACTION, kActRightClick, lp);
     }
 }
 

@@ -164,13 +164,15 @@ public:
     uint32_t shownMask() const { return m_shownMask.load(); }
     // the window is being destroyed (the pane widget's destructor)
     void onDestroy();
-    // selectedDisplay = index, its display the only one framed
-    void selectDisplay(int index);
+    // display index framed, the one framed before (previous) no more
+    void frameDisplay(int index, int previous);
     // the display-event listener (the pane's event sink)
     void onDisplayEvent(const char16_t* name, DisplayEventArgs* args);
     void paint(QPainter& p);
 
     // ---- seams ----
+    // the commands' playback choices (the defaults while the pane has no commands)
+    const PlaybackChoices& choices() const;
     ISearchExecutor& executor() { return *m_executor; }
     IPaneCommands& commands() { return *m_commands; }
     ICalendar* calendar() { return m_calendar.get(); }
@@ -288,22 +290,11 @@ public:
     // ---- members (names shared with the pane's parts) ----
     int m_channelCount = 0;
     int m_maxDivision = 16;
-    int m_division = 1;
-    int m_previousDivision = 1;
-    uint16_t m_firstChannel = 0;
-    uint16_t m_selectedDisplay = 0;
-    int16_t m_audioChannel = -1;
     uint32_t m_channelMask = 0;
     std::atomic<uint32_t> m_visibleMask{0};
-    uint32_t m_openMask = 0;
-    bool m_fitToCell = false;
-    double m_speed = 1.0;
-    bool m_thumbnailMode = false;
-    int m_thumbnailLevel = 0;
     int m_lastEventKindIndex = 2;
     bool m_autoKeyFrameByCpu = false;
     int m_displayVideoHeaderTime = 0;
-    bool m_keyFrameOnly = false;
     bool m_hostReady = false;
     bool m_serverListReady = false;
     std::atomic<int64_t> m_lastDayQueryMs{0}; // when the last day request was sent (win::clock)
@@ -318,8 +309,6 @@ public:
     SYSTEMTIME m_thumbnailPictureTime{};
     std::atomic<bool> m_closing{false};
     std::atomic<bool> m_forceTerm{false};
-    bool m_durationRepeat = false;
-    SYSTEMTIME m_repeatStart{}, m_repeatEnd{};
     FrameRateMeter m_meters[kPlayChannels];
 
     // span lists (time lock)
@@ -352,6 +341,8 @@ private:
                    const Tessaro::VideoFrameHeader* header, const char16_t* channelInfo);
     void enableButtons(int state);
     void showDisplay(int index, bool on);
+    // the key-frame mode a speed request decided, kept by the commands
+    void setKeyFrameOnly(bool on);
 
     QPointer<QWidget> m_widget;
     std::unique_ptr<wnd::WidgetWindow> m_window;

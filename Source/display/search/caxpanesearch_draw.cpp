@@ -92,12 +92,12 @@ void CAxPaneSearch::queueControl(int channel, int type, bool allChannels, uint32
         c.option = 1;
         break;
     case VQ_Speed: {
-        bool keyOnly = m_keyFrameOnly;
+        bool keyOnly = choices().keyFrameOnly;
         if (!m_autoKeyFrameByCpu) {
             keyFrameDecision(keyOnly);
-            m_keyFrameOnly = keyOnly;
+            setKeyFrameOnly(keyOnly);
         }
-        const double speed = m_speed;
+        const double speed = choices().speed;
         std::memcpy(arg, &speed, sizeof speed);
         c.option = keyOnly ? 0 : 1;
         break;
@@ -121,10 +121,11 @@ void CAxPaneSearch::queueControl(int channel, int type, bool allChannels, uint32
 
 bool CAxPaneSearch::keyFrameDecision(bool& keyFrameOnly)
 {
-    int division = m_division;
+    const PlaybackChoices& choice = choices();
+    int division = choice.division;
     int cls = 0;
-    if (m_thumbnailMode) {
-        division = m_thumbnailLevel == 1 ? 6 : m_thumbnailLevel == 2 ? 12 : 25;
+    if (choice.thumbnailMode) {
+        division = choice.thumbnailLevel == 1 ? 6 : choice.thumbnailLevel == 2 ? 12 : 25;
         cls = channelState(currentChannel()).resolutionClass;
     } else {
         const uint32_t visible = m_visibleMask.load();
@@ -135,7 +136,7 @@ bool CAxPaneSearch::keyFrameDecision(bool& keyFrameOnly)
     const std::u16string section = QString::asprintf("DIVISION_%02d_REALFRAME", division).toStdU16String();
     const std::u16string& config = displayLibrary().configIni;
     const int frames = iniInt(config, section.c_str(), key, 1);
-    keyFrameOnly = m_speed > frames;
+    keyFrameOnly = choice.speed > frames;
     displayLog(
         0, QStringLiteral("keyframeOnly value = %1").arg(keyFrameOnly ? QStringLiteral("on") : QStringLiteral("off")));
     return iniInt(config, u"SPEED", u"EnableKeyFramePlay", 0) != 0;
@@ -180,7 +181,7 @@ void CAxPaneSearch::enableButtons(int state)
     const bool playing = state == PlayForward || state == PlayBackward;
     const bool still = state != PlayIdle && !playing;
     enable(kIdPrint, still);
-    if (!m_thumbnailMode) enable(kIdPanorama, !playing);
+    if (!choices().thumbnailMode) enable(kIdPanorama, !playing);
     enable(kIdPowerSearch, !playing);
     if (state != PlayIdle) enable(kIdTimeSearch, !playing);
     enable(kIdSave, still);
@@ -203,7 +204,7 @@ void CAxPaneSearch::onPlayAction(uint32_t mask, const std::u16string& action)
     const uint32_t visible = m_visibleMask.load();
     if (action == u"goto") {
         startTimer(kTimerClock, 100);
-        if (m_thumbnailMode) {
+        if (choices().thumbnailMode) {
             clearDisplays(-1);
             setCommandsEnabled(true, true);
             if (pendingOpen()) {
@@ -245,7 +246,7 @@ void CAxPaneSearch::onPlayAction(uint32_t mask, const std::u16string& action)
         m_play.setClockTick(GetTickCount());
         setPlayState(m_play.forward() ? PlayForward : PlayBackward);
     } else if (action == u"still") {
-        if (!m_thumbnailMode && pendingOpen()) runOnWindow([this] { LayoutDisplays(m_visibleMask.load()); });
+        if (!choices().thumbnailMode && pendingOpen()) runOnWindow([this] { LayoutDisplays(m_visibleMask.load()); });
         setPlayState(PlayPaused);
     } else if (action == u"speed") {
         if (drawEnabled()) {
@@ -257,7 +258,7 @@ void CAxPaneSearch::onPlayAction(uint32_t mask, const std::u16string& action)
             setPlayTime(lead);
             m_play.setClockTick(GetTickCount());
         }
-        m_play.setClockSpeed(m_speed);
+        m_play.setClockSpeed(choices().speed);
     } else if (action == u"pause") {
         if (m_play.takePauseClearsDisplays()) {
             const int n = std::min(m_maxDivision, 32);
@@ -335,7 +336,8 @@ void CAxPaneSearch::drawImage(int channel, const SYSTEMTIME& time, const BITMAPI
     if (!use) return;
     if (!commandsEnabled() || !drawEnabled()) return;
     if (channel < 0) return;
-    if (m_thumbnailMode) {
+    const PlaybackChoices& choice = choices();
+    if (choice.thumbnailMode) {
         if (channel >= displayCount()) return;
         Lock lock(m_timeLock);
         m_thumbnailPictureTime = time;
@@ -362,28 +364,28 @@ void CAxPaneSearch::drawImage(int channel, const SYSTEMTIME& time, const BITMAPI
         if (bitmap->biWidth != rec.width || std::abs(bitmap->biHeight) != rec.height) {
             const int w = bitmap->biWidth, h = std::abs(bitmap->biHeight);
             setChannelFormat(channel, panerules::resolutionClass(w, h), w, h);
-            if (m_speed > 1) {
+            if (choice.speed > 1) {
                 bool keyOnly = false;
                 bool resend = false;
                 if (m_autoKeyFrameByCpu) {
-                    resend = m_keyFrameOnly;
-                    m_keyFrameOnly = false;
+                    resend = choice.keyFrameOnly;
+                    setKeyFrameOnly(false);
                 } else {
                     keyFrameDecision(keyOnly);
-                    resend = keyOnly != m_keyFrameOnly;
+                    resend = keyOnly != choice.keyFrameOnly;
                 }
                 if (resend) queueControl(-1, VQ_Speed, true, 0);
             }
         }
         if (header) m_meters[channel].Tick();
     }
-    if (m_durationRepeat) {
-        if (m_play.forward() && calendarSeconds(time) > calendarSeconds(m_repeatEnd)) {
-            gotoTime(m_repeatStart, true, true);
+    if (choice.durationRepeat) {
+        if (m_play.forward() && calendarSeconds(time) > calendarSeconds(choice.repeatEnd)) {
+            gotoTime(choice.repeatStart, true, true);
             return;
         }
-        if (!m_play.forward() && calendarSeconds(time) < calendarSeconds(m_repeatStart)) {
-            gotoTime(m_repeatEnd, true, true);
+        if (!m_play.forward() && calendarSeconds(time) < calendarSeconds(choice.repeatStart)) {
+            gotoTime(choice.repeatEnd, true, true);
             return;
         }
     }

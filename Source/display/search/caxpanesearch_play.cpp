@@ -41,7 +41,7 @@ SYSTEMTIME noMillis(SYSTEMTIME t)
 
 int CAxPaneSearch::loopBound() const
 {
-    const int n = m_thumbnailMode ? std::min(displayCount(), 25) : m_channelCount;
+    const int n = choices().thumbnailMode ? std::min(displayCount(), 25) : m_channelCount;
     return std::clamp(n, 0, kPlayChannels);
 }
 
@@ -149,7 +149,7 @@ int CAxPaneSearch::mergeAllModeSpans()
     Lock lock(m_timeLock);
     SpanList* passes[3] = {m_recordSpans, m_eventSpans1, serverType() != 2 ? m_eventSpans2 : nullptr};
     // every channel with lists is merged, not only the page shown, so a later page has its spans too
-    const int bound = m_thumbnailMode ? std::min(displayCount(), 25) : m_channelCount;
+    const int bound = choices().thumbnailMode ? std::min(displayCount(), 25) : m_channelCount;
     const int n = std::clamp(bound, 0, kPlayChannels);
     int count = 0;
     bool merging = false;
@@ -556,7 +556,7 @@ void CAxPaneSearch::pauseVisible()
 
 void CAxPaneSearch::onClockTimer()
 {
-    if (m_thumbnailMode) return;
+    if (choices().thumbnailMode) return;
     const int state = m_play.state();
     if ((state != PlayForward && state != PlayBackward) || !drawEnabled()) return;
     const SYSTEMTIME base = clockBaseOf();
@@ -730,21 +730,10 @@ void CAxPaneSearch::restart()
         m_playTime = m_clockBase = m_segmentEnd = m_nextTime = m_leadPictureTime = SYSTEMTIME{};
     }
     // the layout, play and speed of a first connection
-    if (CButtonCtrl* b = button(kIdDivisionBase + m_division)) b->setToggled(false);
-    m_division = m_previousDivision = 1;
-    m_firstChannel = m_selectedDisplay = 0;
-    m_audioChannel = -1;
-    m_channelMask = m_openMask = 0;
+    if (m_commands) m_commands->ResetChoices();
+    m_channelMask = 0;
     m_visibleMask = 0;
-    m_thumbnailMode = false;
-    m_thumbnailLevel = 0;
-    m_speed = 1.0;
-    m_keyFrameOnly = false;
-    for (int id : {kIdSpeedLeft, kIdSpeedRight})
-        if (CButtonCtrl* b = button(id)) b->setButtonEnabled(true);
-    invalidateSpeed();
     m_play.reset();
-    m_durationRepeat = false;
     m_lastDayQueryMs = 0;
     setCommandsEnabled(true);
     setDrawEnabled(false);

@@ -64,7 +64,7 @@ void CPaneCommands::sendSpeedRequest(uint32_t mask, double speed)
     c.type = VQ_Speed;
     c.channelMask = mask;
     std::memcpy(&c.startTime, &speed, sizeof speed);
-    c.option = m_pane.m_keyFrameOnly ? 0 : 1;
+    c.option = m_choices.keyFrameOnly ? 0 : 1;
     m_pane.queueRequest(c);
 }
 
@@ -72,11 +72,11 @@ void CPaneCommands::sendSpeedRequest(uint32_t mask, double speed)
 
 bool CPaneCommands::SelectChannel(int channel)
 {
-    if (!m_pane.commandsEnabled() || m_pane.m_thumbnailMode) return false;
+    if (!m_pane.commandsEnabled() || m_choices.thumbnailMode) return false;
     const int current = m_pane.currentChannel();
     if (channel == current) {
         SetAudioChannel(channel, false);
-        return !((channel < 4 && m_pane.m_division == 2) || (channel >= 4 && m_pane.m_division == 1));
+        return !((channel < 4 && m_choices.division == 2) || (channel >= 4 && m_choices.division == 1));
     }
     if (CButtonCtrl* b = m_pane.button(kIdChannelFirst + current)) {
         b->setToggled(false);
@@ -89,21 +89,7 @@ bool CPaneCommands::SelectChannel(int channel)
     m_pane.invalidateChannelButtons(current, channel);
     m_pane.setCurrentChannel(channel);
     SetAudioChannel(channel, false);
-    if (m_pane.m_speed > 1) {
-        if (m_pane.m_autoKeyFrameByCpu) {
-            if (m_pane.m_keyFrameOnly) {
-                m_pane.m_keyFrameOnly = false;
-                m_pane.queueControl(-1, VQ_Speed, true, m_pane.m_channelMask);
-            }
-        } else {
-            bool decision = m_pane.m_keyFrameOnly;
-            m_pane.keyFrameDecision(decision);
-            if (decision != m_pane.m_keyFrameOnly) {
-                m_pane.m_keyFrameOnly = decision;
-                m_pane.queueControl(-1, VQ_Speed, true, m_pane.m_channelMask);
-            }
-        }
-    }
+    if (m_choices.speed > 1 && refreshKeyFrameOnly()) m_pane.queueControl(-1, VQ_Speed, true, m_pane.m_channelMask);
     return true;
 }
 
@@ -116,26 +102,26 @@ void CPaneCommands::ChangeDivision(int division, int start, bool keep)
             if (CButtonCtrl* b = m_pane.button(kIdDivisionBase + d)) b->setButtonEnabled(on);
     };
     if (division == 1 || chooses) enableDivisionButtons(false);
-    m_pane.m_openMask = m_pane.shownMask();
+    m_choices.openMask = m_pane.shownMask();
 
     int first = 0, last = 0;
-    if (m_pane.m_thumbnailMode) {
+    if (m_choices.thumbnailMode) {
         first = 0;
         last = division == 6 ? 5 : division == 12 ? 11 : 24;
     } else {
         if (chooses) {
-            if (division == m_pane.m_division)
-                start = m_pane.m_firstChannel + division;
+            if (division == m_choices.division)
+                start = m_choices.firstChannel + division;
             else
                 start = division * (m_pane.currentChannel() / division);
             if (start >= m_pane.m_channelCount) start = 0;
-            if (division == m_pane.m_division) SelectChannel(start);
+            if (division == m_choices.division) SelectChannel(start);
         }
-        if (!keep && division == m_pane.m_division && start == m_pane.m_firstChannel) {
+        if (!keep && division == m_choices.division && start == m_choices.firstChannel) {
             enableDivisionButtons(true);
             return;
         }
-        if (CButtonCtrl* b = m_pane.button(kIdDivisionBase + m_pane.m_division)) b->setToggled(false);
+        if (CButtonCtrl* b = m_pane.button(kIdDivisionBase + m_choices.division)) b->setToggled(false);
         if (CButtonCtrl* b = m_pane.button(kIdDivisionBase + division)) b->setToggled(true);
         first = start;
         last = panerules::lastCell(division, start);
@@ -143,46 +129,32 @@ void CPaneCommands::ChangeDivision(int division, int start, bool keep)
 
     m_pane.setDrawEnabled(false);
     m_pane.setPendingOpen(true);
-    const int limit = m_pane.m_thumbnailMode ? std::min(m_pane.displayCount(), 25) : m_pane.m_maxDivision;
+    const int limit = m_choices.thumbnailMode ? std::min(m_pane.displayCount(), 25) : m_pane.m_maxDivision;
     uint32_t visible = 0;
     for (int i = std::max(0, first); i < limit && i <= last && i < 32; ++i) visible |= 1u << i;
     m_pane.m_visibleMask = visible;
 
-    if (!m_pane.m_thumbnailMode) {
-        m_pane.m_firstChannel = static_cast<uint16_t>(first);
-        if (m_pane.m_selectedDisplay < first || m_pane.m_selectedDisplay > last) m_pane.selectDisplay(first);
-        if (division != m_pane.m_division) {
-            m_pane.m_previousDivision = m_pane.m_division;
-            m_pane.m_division = division;
+    if (!m_choices.thumbnailMode) {
+        m_choices.firstChannel = static_cast<uint16_t>(first);
+        if (m_choices.selectedDisplay < first || m_choices.selectedDisplay > last) SelectDisplay(first);
+        if (division != m_choices.division) {
+            m_choices.previousDivision = m_choices.division;
+            m_choices.division = division;
         }
-        const int audio = m_pane.m_audioChannel;
+        const int audio = m_choices.audioChannel;
         if (audio >= 0 && !(visible & (1u << audio))) SetAudioChannel(-1, true);
     }
 
-    if (m_pane.m_speed > 1) {
-        if (!m_pane.m_autoKeyFrameByCpu && m_pane.m_division >= 20 && m_pane.m_speed > 5) {
+    if (m_choices.speed > 1) {
+        if (!m_pane.m_autoKeyFrameByCpu && m_choices.division >= 20 && m_choices.speed > 5) {
             SetSpeed(5);
-        } else {
-            bool send = false;
-            if (m_pane.m_autoKeyFrameByCpu) {
-                if (m_pane.m_keyFrameOnly) {
-                    m_pane.m_keyFrameOnly = false;
-                    send = true;
-                }
-            } else {
-                bool decision = m_pane.m_keyFrameOnly;
-                m_pane.keyFrameDecision(decision);
-                if (decision != m_pane.m_keyFrameOnly) {
-                    m_pane.m_keyFrameOnly = decision;
-                    send = true;
-                }
-            }
-            if (send) sendSpeedRequest(m_pane.m_channelMask, m_pane.m_speed);
+        } else if (refreshKeyFrameOnly()) {
+            sendSpeedRequest(m_pane.m_channelMask, m_choices.speed);
         }
     }
-    if (m_pane.m_thumbnailMode) return;
+    if (m_choices.thumbnailMode) return;
 
-    if ((visible & m_pane.m_openMask) == visible) {
+    if ((visible & m_choices.openMask) == visible) {
         m_pane.anyChannelInSpan();
         m_pane.LayoutDisplays(visible);
         m_pane.setPendingOpen(false);
@@ -198,16 +170,51 @@ void CPaneCommands::ChangeDivision(int division, int start, bool keep)
     m_pane.setDrawEnabled(true);
 }
 
+bool CPaneCommands::refreshKeyFrameOnly()
+{
+    bool keyOnly = false;
+    if (!m_pane.m_autoKeyFrameByCpu) {
+        keyOnly = m_choices.keyFrameOnly;
+        m_pane.keyFrameDecision(keyOnly);
+    }
+    if (keyOnly == m_choices.keyFrameOnly) return false;
+    m_choices.keyFrameOnly = keyOnly;
+    return true;
+}
+
+void CPaneCommands::SelectDisplay(int index)
+{
+    m_pane.frameDisplay(index, m_choices.selectedDisplay);
+    m_choices.selectedDisplay = static_cast<uint16_t>(index);
+}
+
+void CPaneCommands::ResetChoices()
+{
+    if (CButtonCtrl* b = m_pane.button(kIdDivisionBase + m_choices.division)) b->setToggled(false);
+    m_choices.division = m_choices.previousDivision = 1;
+    m_choices.firstChannel = m_choices.selectedDisplay = 0;
+    m_choices.audioChannel = -1;
+    m_choices.openMask = 0;
+    m_choices.thumbnailMode = false;
+    m_choices.thumbnailLevel = 0;
+    m_choices.speed = 1.0;
+    m_choices.keyFrameOnly = false;
+    m_choices.durationRepeat = false;
+    for (int id : {kIdSpeedLeft, kIdSpeedRight})
+        if (CButtonCtrl* b = m_pane.button(id)) b->setButtonEnabled(true);
+    m_pane.invalidateSpeed();
+}
+
 void CPaneCommands::SetAudioChannel(int channel, bool silent)
 {
-    if (m_pane.m_thumbnailMode || m_pane.m_speed != 1 || channel == m_pane.m_audioChannel) return;
-    if (m_pane.m_audioChannel >= 0) {
-        request(VQ_Mute, 1u << m_pane.m_audioChannel, 1);
-        m_pane.m_audioChannel = -1;
+    if (m_choices.thumbnailMode || m_choices.speed != 1 || channel == m_choices.audioChannel) return;
+    if (m_choices.audioChannel >= 0) {
+        request(VQ_Mute, 1u << m_choices.audioChannel, 1);
+        m_choices.audioChannel = -1;
     }
     if (static_cast<int16_t>(channel) < 0 || silent) return;
     request(VQ_Mute, 1u << channel, 0);
-    m_pane.m_audioChannel = static_cast<int16_t>(channel);
+    m_choices.audioChannel = static_cast<int16_t>(channel);
 }
 
 void CPaneCommands::SetSpeed(double x)
@@ -218,21 +225,21 @@ void CPaneCommands::SetSpeed(double x)
     if (x > 10) x = 10;
     if (slower) slower->setButtonEnabled(x > 0.1);
     if (faster) faster->setButtonEnabled(x < 10);
-    if (m_pane.m_division >= 20 && x > 5) x = 5;
-    m_pane.m_speed = x;
-    if (m_pane.m_autoKeyFrameByCpu && x <= 1) m_pane.m_keyFrameOnly = false;
+    if (m_choices.division >= 20 && x > 5) x = 5;
+    m_choices.speed = x;
+    if (m_pane.m_autoKeyFrameByCpu && x <= 1) m_choices.keyFrameOnly = false;
     if (m_pane.m_channelMask != 0) {
         if (!m_pane.m_autoKeyFrameByCpu) {
-            bool decision = m_pane.m_keyFrameOnly;
+            bool decision = m_choices.keyFrameOnly;
             m_pane.keyFrameDecision(decision);
-            m_pane.m_keyFrameOnly = decision;
+            m_choices.keyFrameOnly = decision;
         }
         sendSpeedRequest(m_pane.m_channelMask, x);
     }
     m_pane.invalidateSpeed();
-    if (m_pane.m_audioChannel >= 0 && x != 1) {
-        request(VQ_Mute, 1u << m_pane.m_audioChannel, 1);
-        m_pane.m_audioChannel = -1;
+    if (m_choices.audioChannel >= 0 && x != 1) {
+        request(VQ_Mute, 1u << m_choices.audioChannel, 1);
+        m_choices.audioChannel = -1;
     }
     if (x == 1) SetAudioChannel(m_pane.currentChannel(), false);
 }
@@ -241,20 +248,20 @@ void CPaneCommands::SetSpeed(double x)
 
 void CPaneCommands::setButtonsForThumbnail()
 {
-    const bool off = !m_pane.m_thumbnailMode;
+    const bool off = !m_choices.thumbnailMode;
     if (CButtonCtrl* b = m_pane.button(kIdModeChange)) b->setButtonEnabled(off);
     for (int n = 0; n < 20; ++n)
         if (CButtonCtrl* b = m_pane.button(kIdChannelFirst + n))
             b->setButtonEnabled(off && n != m_pane.currentChannel());
     for (int d : {1, 2, 3, 4, 9, 16, 20, 25, 32})
-        if (CButtonCtrl* b = m_pane.button(kIdDivisionBase + d)) b->setButtonEnabled(off && d != m_pane.m_division);
+        if (CButtonCtrl* b = m_pane.button(kIdDivisionBase + d)) b->setButtonEnabled(off && d != m_choices.division);
     for (int id : {kIdHour, kIdMinute, kIdSecond})
         if (CButtonCtrl* b = m_pane.button(id)) b->setButtonEnabled(off);
 }
 
 void CPaneCommands::SetThumbnailLevel(int level, bool on, int index)
 {
-    if (level > m_pane.m_thumbnailLevel) {
+    if (level > m_choices.thumbnailLevel) {
         if ((level == 1 && index > 23) || (level == 2 && index > 5)) return;
     }
     if (on) {
@@ -263,11 +270,11 @@ void CPaneCommands::SetThumbnailLevel(int level, bool on, int index)
         ChangeDivision(kCells[l], 0, false);
         applyLevel(l, false);
     } else {
-        ChangeDivision(m_pane.m_division, m_pane.m_firstChannel, true);
+        ChangeDivision(m_choices.division, m_choices.firstChannel, true);
         applyLevel(0, true);
     }
-    m_pane.m_thumbnailLevel = level;
-    bool decision = m_pane.m_keyFrameOnly;
+    m_choices.thumbnailLevel = level;
+    bool decision = m_choices.keyFrameOnly;
     m_pane.keyFrameDecision(decision);
     m_pane.setDrawEnabled(false);
     const auto setPanorama = m_pane.connector().SetPanorama;
@@ -286,8 +293,8 @@ void CPaneCommands::SetThumbnailLevel(int level, bool on, int index)
         m_pane.setPlayState(PlayForward);
         return;
     }
-    if (decision != m_pane.m_keyFrameOnly) {
-        m_pane.m_keyFrameOnly = decision;
+    if (decision != m_choices.keyFrameOnly) {
+        m_choices.keyFrameOnly = decision;
         m_pane.queueControl(-1, VQ_Speed, true, m_pane.m_channelMask);
     }
     m_pane.setDrawEnabled(true);
@@ -302,9 +309,9 @@ void CPaneCommands::applyLevel(int level, bool followCursor)
     CTimelinePanel* panel = timelinePanel();
     if (!panel) return;
     CTimelinePanel::Thumbnail thumb;
-    thumb.on = m_pane.m_thumbnailMode;
-    thumb.hour = m_thumbnailHour;
-    thumb.minute = m_thumbnailMinute;
+    thumb.on = m_choices.thumbnailMode;
+    thumb.hour = m_choices.thumbnailHour;
+    thumb.minute = m_choices.thumbnailMinute;
     const int last = panel->lastAppliedLevel();
     panel->applyLevel(level, followCursor, thumb);
     if (last != panel->lastAppliedLevel())
@@ -315,19 +322,19 @@ void CPaneCommands::applyLevel(int level, bool followCursor)
 void CPaneCommands::clearRepeat()
 {
     if (CTimelinePanel* panel = timelinePanel()) panel->ctrl()->setRepeat(-1, -1);
-    m_pane.m_durationRepeat = false;
+    m_choices.durationRepeat = false;
 }
 
 void CPaneCommands::onTimeline(WPARAM code, LPARAM value)
 {
-    if (m_pane.commandBusy() == 1 || !m_pane.commandsEnabled() || m_pane.m_thumbnailMode) return;
+    if (m_pane.commandBusy() == 1 || !m_pane.commandsEnabled() || m_choices.thumbnailMode) return;
     CTimelinePanel* panel = timelinePanel();
     if (!panel) return;
     CTimelineCtrl* tl = panel->ctrl();
     switch (code) {
     case CTimelineCtrl::GotoSecond: {
         const SYSTEMTIME t = tl->secondsToTime(static_cast<int>(value));
-        if (m_pane.m_durationRepeat) clearRepeat();
+        if (m_choices.durationRepeat) clearRepeat();
         m_pane.gotoTime(t, true, true);
         break;
     }
@@ -336,12 +343,12 @@ void CPaneCommands::onTimeline(WPARAM code, LPARAM value)
         break;
     case CTimelineCtrl::RepeatChanged:
         if (tl->repeatStartSecond() >= 0 && tl->repeatEndSecond() >= 0) {
-            m_pane.m_durationRepeat = true;
-            m_pane.m_repeatStart = tl->secondsToTime(tl->repeatStartSecond());
-            m_pane.m_repeatEnd = tl->secondsToTime(tl->repeatEndSecond());
+            m_choices.durationRepeat = true;
+            m_choices.repeatStart = tl->secondsToTime(tl->repeatStartSecond());
+            m_choices.repeatEnd = tl->secondsToTime(tl->repeatEndSecond());
             if (m_pane.play().playing()) OnNamedEvent(u"OnPause", nullptr);
         } else {
-            m_pane.m_durationRepeat = false;
+            m_choices.durationRepeat = false;
         }
         break;
     case CTimelineCtrl::CursorLeftView:
@@ -375,17 +382,17 @@ void CPaneCommands::OnCommand(int id)
     case kIdPlay: {
         if (!guard()) return;
         const bool forward = id == kIdPlay;
-        if (!m_pane.m_thumbnailMode) {
+        if (!m_choices.thumbnailMode) {
             OnNamedEvent(forward ? u"OnPlay" : u"OnReversePlay", nullptr);
             return;
         }
-        request(VQ_Play, panerules::thumbnailCells(m_pane.m_thumbnailLevel), forward ? 1 : 0, 1);
+        request(VQ_Play, panerules::thumbnailCells(m_choices.thumbnailLevel), forward ? 1 : 0, 1);
         m_pane.play().setForward(forward);
         m_pane.play().setAction(PlayAction::Play);
         return;
     }
     case kIdModeChange: {
-        if (!guard() || m_pane.m_thumbnailMode) return;
+        if (!guard() || m_choices.thumbnailMode) return;
         const int next = panerules::nextMode(m_pane.searchMode(), m_pane.serverType());
         const std::u16string params = QStringLiteral("mode=%1").arg(next).toStdU16String();
         OnNamedEvent(u"OnChangeMode", params.c_str());
@@ -406,22 +413,22 @@ void CPaneCommands::OnCommand(int id)
     case kIdPanorama: {
         if (!guard()) return;
         m_pane.clearDisplays(-1);
-        m_pane.m_thumbnailMode = !m_pane.m_thumbnailMode;
-        if (CButtonCtrl* b = m_pane.button(kIdPanorama)) b->setToggled(m_pane.m_thumbnailMode);
-        if (m_pane.m_thumbnailMode) {
-            m_pane.m_thumbnailLevel = 0;
-            m_thumbnailHour = 0;
-            m_thumbnailMinute = 0;
+        m_choices.thumbnailMode = !m_choices.thumbnailMode;
+        if (CButtonCtrl* b = m_pane.button(kIdPanorama)) b->setToggled(m_choices.thumbnailMode);
+        if (m_choices.thumbnailMode) {
+            m_choices.thumbnailLevel = 0;
+            m_choices.thumbnailHour = 0;
+            m_choices.thumbnailMinute = 0;
         }
         setButtonsForThumbnail();
-        SetThumbnailLevel(m_pane.m_thumbnailLevel, m_pane.m_thumbnailMode, m_pane.currentChannel());
+        SetThumbnailLevel(m_choices.thumbnailLevel, m_choices.thumbnailMode, m_pane.currentChannel());
         return;
     }
     case kIdSpeedLeft:
-        if (guard()) SetSpeed(panerules::slower(m_pane.m_speed));
+        if (guard()) SetSpeed(panerules::slower(m_choices.speed));
         return;
     case kIdSpeedRight:
-        if (guard()) SetSpeed(panerules::faster(m_pane.m_speed));
+        if (guard()) SetSpeed(panerules::faster(m_choices.speed));
         return;
     case kIdHour:
     case kIdMinute:
@@ -436,7 +443,7 @@ void CPaneCommands::OnCommand(int id)
             return list ? std::max(0, list->currentIndex()) : 0;
         };
         const SYSTEMTIME t = atTime(day, item(kIdSelectHour), item(kIdSelectMinute), item(kIdSelectSecond), 0);
-        if (m_pane.m_durationRepeat) clearRepeat();
+        if (m_choices.durationRepeat) clearRepeat();
         m_pane.gotoTime(t, true, true);
         return;
     }
@@ -449,7 +456,7 @@ void CPaneCommands::OnCommand(int id)
     default:
         break;
     }
-    if (id > kIdDivisionBase && id <= kIdDivisionBase + 32 && !m_pane.m_thumbnailMode)
+    if (id > kIdDivisionBase && id <= kIdDivisionBase + 32 && !m_choices.thumbnailMode)
         ChangeDivision(id - kIdDivisionBase, -1, false);
 }
 
@@ -486,15 +493,15 @@ bool CPaneCommands::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
             return true;
         case kActDoubleClick: {
             const int i = static_cast<int>(lParam);
-            if (m_pane.m_division == 1)
-                ChangeDivision(m_pane.m_previousDivision, -1, false);
+            if (m_choices.division == 1)
+                ChangeDivision(m_choices.previousDivision, -1, false);
             else if (SelectChannel(i))
                 ChangeDivision(1, i, false);
             return true;
         }
         case kActRightClick:
-            if (m_pane.m_division == 1) {
-                m_pane.m_fitToCell = !m_pane.m_fitToCell;
+            if (m_choices.division == 1) {
+                m_choices.fitToCell = !m_choices.fitToCell;
                 ChangeDivision(1, m_pane.currentChannel(), true);
             }
             return true;
@@ -502,17 +509,17 @@ bool CPaneCommands::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
             return false;
         }
     case UM_SEARCH_THUMBNAIL: {
-        if (!m_pane.m_thumbnailMode) return true;
+        if (!m_choices.thumbnailMode) return true;
         const int i = static_cast<int>(lParam);
-        const int level = m_pane.m_thumbnailLevel;
+        const int level = m_choices.thumbnailLevel;
         if (wParam == 1 && level < 2) {
-            if (level == 0) m_thumbnailHour = i;
-            if (level == 1) m_thumbnailMinute = 10 * i;
+            if (level == 0) m_choices.thumbnailHour = i;
+            if (level == 1) m_choices.thumbnailMinute = 10 * i;
             SetThumbnailLevel(level + 1, true, i);
         } else if (wParam == 2 && level > 0) {
             SetThumbnailLevel(level - 1, true, i);
         } else if (wParam == 3) {
-            m_thumbnailSelection = i;
+            m_choices.thumbnailSelection = i;
         }
         return true;
     }

@@ -24,6 +24,10 @@ class CPaneCommands : public IPaneCommands
 public:
     explicit CPaneCommands(CAxPaneSearch& pane);
 
+    const PlaybackChoices& choices() const override { return m_choices; }
+    void SetKeyFrameOnly(bool on) override { m_choices.keyFrameOnly = on; }
+    void SelectDisplay(int index) override;
+    void ResetChoices() override;
     void ChangeDivision(int division, int start, bool keep) override;
     bool SelectChannel(int channel) override;
     void SetAudioChannel(int channel, bool silent) override;
@@ -51,12 +55,10 @@ public:
     std::function<int()> m_printDialog;
     std::function<void(const QString& text, const QString& caption)> m_errorBox;
 
-    int m_thumbnailHour = 0;
-    int m_thumbnailMinute = 0;
-    int m_thumbnailSelection = 0;
-
 private:
     bool guard() const;
+    // the key-frame mode for the speed and layout now; true when it changed
+    bool refreshKeyFrameOnly();
     SYSTEMTIME lead() const; // leadPictureTime under the time lock
     CTimelinePanel* timelinePanel() const;
     CDrawCalendar* calendarControl() const;
@@ -74,5 +76,8 @@ private:
     void showError(const QString& text, const QString& caption);
 
     CAxPaneSearch& m_pane;
+    PlaybackChoices m_choices;
     bool m_skipFileExportCheck = false;
+
+    friend class CPaneCommandsPeer;
 };

@@ -95,7 +95,7 @@ void CPaneCommands::skipFrame(bool forward)
     const int arg = forward ? 1 : 0;
     const uint32_t visible = m_pane.m_visibleMask.load();
     CPanePlay& play = m_pane.play();
-    if (m_pane.m_thumbnailMode) {
+    if (m_choices.thumbnailMode) {
         play.setAction(action);
         play.setForward(forward);
         if (visible != 0) request(VQ_Step, visible, arg, 10);
@@ -183,7 +183,7 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
         const SpanList spans = m_pane.spans(m_pane.currentChannel());
         // a position outside the list names no span
         if (position < 0 || static_cast<size_t>(position) >= spans.size()) return;
-        if (m_pane.m_durationRepeat) {
+        if (m_choices.durationRepeat) {
             clearRepeat();
             onTimeline(CTimelineCtrl::RepeatChanged, 0);
         }
@@ -194,7 +194,7 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
             m_pane.play().setForward(false);
             m_pane.play().setAction(PlayAction::Play);
         }
-        if (m_pane.m_thumbnailMode) {
+        if (m_choices.thumbnailMode) {
             if (forward) {
                 m_pane.play().setForward(true);
                 m_pane.play().setAction(PlayAction::Play);
@@ -227,8 +227,8 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
     } else if (is("OnSkipFrameBackward")) {
         skipFrame(false);
     } else if (is("OnCallDurationRepeat")) {
-        m_pane.m_durationRepeat = p.value(QStringLiteral("run")) == QLatin1String("true");
-        if (m_pane.m_durationRepeat) m_pane.gotoTime(m_pane.m_repeatStart, true, true);
+        m_choices.durationRepeat = p.value(QStringLiteral("run")) == QLatin1String("true");
+        if (m_choices.durationRepeat) m_pane.gotoTime(m_choices.repeatStart, true, true);
     } else if (is("OnCallImageSave")) {
         save();
     } else if (is("OnCallImagePrint")) {
@@ -236,7 +236,7 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
     } else if (is("OnChangeSpeed")) {
         const int rate = p.number(QStringLiteral("rate"));
         if (rate >= 1) {
-            m_pane.m_speed = rate;
+            m_choices.speed = rate;
             m_pane.queueControl(-1, VQ_Speed, true, m_pane.m_channelMask);
         }
     }

@@ -51,12 +51,12 @@ void CPaneCommands::showError(const QString& text, const QString& caption)
 
 SYSTEMTIME CPaneCommands::pictureTime() const
 {
-    if (!m_pane.m_thumbnailMode) return m_pane.playTime();
+    if (!m_choices.thumbnailMode) return m_pane.playTime();
     searchsave::ThumbnailPlace place;
-    place.level = m_pane.m_thumbnailLevel;
-    place.hour = m_thumbnailHour;
-    place.minute = m_thumbnailMinute;
-    place.selection = m_thumbnailSelection;
+    place.level = m_choices.thumbnailLevel;
+    place.hour = m_choices.thumbnailHour;
+    place.minute = m_choices.thumbnailMinute;
+    place.selection = m_choices.thumbnailSelection;
     std::lock_guard<std::recursive_mutex> lock(m_pane.timeLock());
     return searchsave::thumbnailPictureTime(m_pane.m_thumbnailPictureTime, place);
 }
@@ -64,11 +64,11 @@ SYSTEMTIME CPaneCommands::pictureTime() const
 void CPaneCommands::save()
 {
     if (!guard()) return;
-    if (m_pane.m_durationRepeat) {
+    if (m_choices.durationRepeat) {
         if (m_pane.serverType() == 2) remoteBackup();
         return;
     }
-    const int display = m_pane.m_selectedDisplay;
+    const int display = m_choices.selectedDisplay;
     if (display < 0 || display >= m_pane.m_maxDivision) return;
     IDisplay* d = m_pane.displayForChannel(display);
     const QString folder = searchsave::saveFolder();
@@ -83,7 +83,7 @@ void CPaneCommands::save()
 
 void CPaneCommands::areaSnapshot()
 {
-    const int display = m_pane.m_selectedDisplay;
+    const int display = m_choices.selectedDisplay;
     if (display < 0 || display >= m_pane.m_maxDivision) return;
     const QString folder = searchsave::saveFolder();
     if (!searchsave::makeFolder(folder)) return;
@@ -110,7 +110,7 @@ void CPaneCommands::areaSnapshot()
 
 void CPaneCommands::print()
 {
-    const int display = m_pane.m_selectedDisplay;
+    const int display = m_choices.selectedDisplay;
     if (!m_pane.commandsEnabled() || display < 0 || display >= m_pane.m_maxDivision) return;
     IDisplay* d = m_pane.displayForChannel(display);
     if (!d) return;
@@ -159,10 +159,10 @@ void CPaneCommands::remoteBackup()
     SYSTEMTIME start, end;
     {
         std::lock_guard<std::recursive_mutex> lock(m_pane.timeLock());
-        start = m_pane.m_repeatStart;
-        end = m_pane.m_repeatEnd;
+        start = m_choices.repeatStart;
+        end = m_choices.repeatEnd;
     }
-    const int channels = m_pane.m_thumbnailMode ? std::min(m_pane.displayCount(), 25) : m_pane.m_channelCount;
+    const int channels = m_choices.thumbnailMode ? std::min(m_pane.displayCount(), 25) : m_pane.m_channelCount;
     const SearchLogin& login = m_pane.login();
     const auto args = searchsave::backupArgs(login.address, login.port, login.userId, channels,
                                              searchsave::commandLineTime(start), searchsave::commandLineTime(end));

@@ -5,6 +5,7 @@
 // line. The pane holds one object of each, made by the make* functions below; tests put recording ones in their
 // place (CAxPaneSearch::setCommands, setCalendar, setTimeline).
 
+#include "display/search/playbackchoices.h"
 #include "win/records.h"
 #include "win/types.h"
 
@@ -30,12 +31,20 @@ public:
 };
 
 // The pane commands and the host bridge: what the pane's buttons, lists and mouse clicks do, the named events of
-// the host, and the pane messages those own. Window thread only; the executor reaches ChangeDivision and
-// SelectChannel through the window thread.
+// the host, and the pane messages those own; they keep the playback choices. Window thread only, but for choices()
+// and SetKeyFrameOnly; the executor reaches ChangeDivision and SelectChannel through the window thread.
 class IPaneCommands
 {
 public:
     virtual ~IPaneCommands() = default;
+    // the playback choices, as the pane reads them (any thread)
+    virtual const PlaybackChoices& choices() const = 0;
+    // the key-frame mode a speed request of the pane decided (any thread)
+    virtual void SetKeyFrameOnly(bool on) = 0;
+    // display index selected, the only one framed
+    virtual void SelectDisplay(int index) = 0;
+    // the layout, sound, speed and repeat choices of a first connection (the pane's restart)
+    virtual void ResetChoices() = 0;
     // lays out division cells from channel start (negative: the pane chooses the page); keep forces the layout
     virtual void ChangeDivision(int division, int start, bool keep) = 0;
     // makes channel current; true when the channel buttons should go to single view

@@ -8,6 +8,7 @@
 #include "display/search/panecalendar.h"
 #include "display/search/panetimeline.h"
 #include "searchfixture.h"
+#include "searchpanepeer.h"
 #include "skelvra/widgetwindow.h"
 #include "win/namedlock.h"
 
@@ -78,6 +79,9 @@ protected:
         pane->setCurrentDateTime(t);
     }
 
+    // the commands' playback choices, as the tests set and read them
+    PlaybackChoices& choice() { return CPaneCommandsPeer(*cmd).choices(); }
+
     CPaneCommands* cmd = nullptr;
     ManualClock m_clock; // outlives the pane, which reads the clock until it is gone
 };
@@ -87,7 +91,7 @@ protected:
 TEST_F(CommandsTest, EventNamesIgnoreCase)
 {
     openPane(16);
-    pane->m_thumbnailMode = true;
+    choice().thumbnailMode = true;
     pane->m_visibleMask = 0x3f;
     pane->clearCommands();
     event(u"onplay");
@@ -244,9 +248,9 @@ TEST_F(CommandsTest, SpeedEventTakesWholeRatesOnly)
     openPane(16);
     event(u"OnChangeSpeed", QStringLiteral("rate=0"));
     event(u"OnChangeSpeed");
-    EXPECT_EQ(pane->m_speed, 1.0);
+    EXPECT_EQ(choice().speed, 1.0);
     event(u"OnChangeSpeed", QStringLiteral("rate=20"));
-    EXPECT_EQ(pane->m_speed, 20.0);
+    EXPECT_EQ(choice().speed, 20.0);
 }
 
 // ---- commands ----
@@ -262,7 +266,7 @@ TEST_F(CommandsTest, DivisionFourPagesThroughSixteenChannelsAndWraps)
         pages.push_back(pane->m_visibleMask.load());
     }
     EXPECT_EQ(pages, (std::vector<uint32_t>{0xf0, 0xf00, 0xf000, 0xf}));
-    EXPECT_EQ(pane->m_firstChannel, 0);
+    EXPECT_EQ(choice().firstChannel, 0);
 }
 
 TEST_F(CommandsTest, DivisionNineFromTheSecondPageShowsTheFirstNine)
@@ -272,10 +276,10 @@ TEST_F(CommandsTest, DivisionNineFromTheSecondPageShowsTheFirstNine)
     cmd->SelectChannel(5);
     ASSERT_EQ(pane->currentChannel(), 5);
     cmd->OnCommand(kIdDivisionBase + 9);
-    EXPECT_EQ(pane->m_division, 9);
-    EXPECT_EQ(pane->m_firstChannel, 0);
+    EXPECT_EQ(choice().division, 9);
+    EXPECT_EQ(choice().firstChannel, 0);
     EXPECT_EQ(pane->m_visibleMask.load(), 0x1ffu);
-    EXPECT_EQ(pane->m_previousDivision, 4);
+    EXPECT_EQ(choice().previousDivision, 4);
 }
 
 TEST_F(CommandsTest, ChannelButtonsInDivisionsOneAndTwo)
@@ -286,25 +290,25 @@ TEST_F(CommandsTest, ChannelButtonsInDivisionsOneAndTwo)
     // the fifth channel again: nothing happens
     EXPECT_FALSE(cmd->SelectChannel(4));
     cmd->OnCommand(kIdChannelFirst + 4);
-    EXPECT_EQ(pane->m_firstChannel, 4);
+    EXPECT_EQ(choice().firstChannel, 4);
     // the second channel, already shown alone: true, and the view stays
     cmd->ChangeDivision(1, 1, false);
     cmd->SelectChannel(1);
     EXPECT_TRUE(cmd->SelectChannel(1));
     cmd->OnCommand(kIdChannelFirst + 1);
-    EXPECT_EQ(pane->m_division, 1);
-    EXPECT_EQ(pane->m_firstChannel, 1);
+    EXPECT_EQ(choice().division, 1);
+    EXPECT_EQ(choice().firstChannel, 1);
     ASSERT_NE(pane->button(kIdDivisionBase + 4), nullptr);
     EXPECT_TRUE(pane->button(kIdDivisionBase + 4)->buttonEnabled());
 
     // division 2, one of the first four current: it takes the sound, the layout stays
     cmd->ChangeDivision(2, 0, false);
     cmd->SelectChannel(2);
-    pane->m_audioChannel = -1;
+    choice().audioChannel = -1;
     pane->clearCommands();
     EXPECT_FALSE(cmd->SelectChannel(2));
-    EXPECT_EQ(pane->m_audioChannel, 2);
-    EXPECT_EQ(pane->m_division, 2);
+    EXPECT_EQ(choice().audioChannel, 2);
+    EXPECT_EQ(choice().division, 2);
     const auto sent = queuedRequests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].type, VQ_Mute);
@@ -318,22 +322,22 @@ TEST_F(CommandsTest, SpeedButtonsFollowTheLadder)
     std::vector<double> speeds;
     for (int i = 0; i < 6; ++i) {
         cmd->OnCommand(kIdSpeedRight);
-        speeds.push_back(pane->m_speed);
+        speeds.push_back(choice().speed);
     }
     EXPECT_EQ(speeds, (std::vector<double>{2, 3, 4, 5, 8, 10}));
     EXPECT_FALSE(pane->button(kIdSpeedRight)->buttonEnabled());
     for (int i = 0; i < 8; ++i) cmd->OnCommand(kIdSpeedLeft);
-    EXPECT_DOUBLE_EQ(pane->m_speed, 0.1);
+    EXPECT_DOUBLE_EQ(choice().speed, 0.1);
     EXPECT_FALSE(pane->button(kIdSpeedLeft)->buttonEnabled());
     cmd->OnCommand(kIdSpeedRight);
-    EXPECT_DOUBLE_EQ(pane->m_speed, 0.5);
+    EXPECT_DOUBLE_EQ(choice().speed, 0.5);
 
     // division 20 holds the speed at 5
     cmd->ChangeDivision(20, 0, false);
-    pane->m_speed = 5;
+    choice().speed = 5;
     pane->clearCommands();
     cmd->OnCommand(kIdSpeedRight);
-    EXPECT_EQ(pane->m_speed, 5.0);
+    EXPECT_EQ(choice().speed, 5.0);
     const auto sent = queuedRequests();
     ASSERT_FALSE(sent.empty());
     double sentSpeed = 0;
@@ -347,14 +351,14 @@ TEST_F(CommandsTest, ButtonsWaitWhileBusyOrDisabled)
     openPane(16);
     pane->exchangeBusy(1);
     cmd->OnCommand(kIdSpeedRight);
-    EXPECT_EQ(pane->m_speed, 1.0);
+    EXPECT_EQ(choice().speed, 1.0);
     pane->exchangeBusy(0);
     pane->setCommandsEnabled(false);
     cmd->OnCommand(kIdSpeedRight);
-    EXPECT_EQ(pane->m_speed, 1.0);
+    EXPECT_EQ(choice().speed, 1.0);
     pane->setCommandsEnabled(true);
     cmd->OnCommand(kIdSpeedRight);
-    EXPECT_EQ(pane->m_speed, 2.0);
+    EXPECT_EQ(choice().speed, 2.0);
 }
 
 TEST_F(CommandsTest, ModeButtonCyclesOnServerType1)
@@ -379,16 +383,16 @@ TEST_F(CommandsTest, DoubleClickGoesToOneCellAndBack)
     cmd->ChangeDivision(9, 0, false);
     LRESULT r = 0;
     ASSERT_TRUE(cmd->OnMessage(UM_PANE_ACTION, kActDoubleClick, 3, r));
-    EXPECT_EQ(pane->m_division, 1);
-    EXPECT_EQ(pane->m_firstChannel, 3);
+    EXPECT_EQ(choice().division, 1);
+    EXPECT_EQ(choice().firstChannel, 3);
     EXPECT_EQ(pane->currentChannel(), 3);
     cmd->OnMessage(UM_PANE_ACTION, kActDoubleClick, 3, r);
-    EXPECT_EQ(pane->m_division, 9);
-    EXPECT_EQ(pane->m_firstChannel, 0);
+    EXPECT_EQ(choice().division, 9);
+    EXPECT_EQ(choice().firstChannel, 0);
     // a right click in one cell flips the fit
     cmd->OnMessage(UM_PANE_ACTION, kActDoubleClick, 3, r);
     cmd->OnMessage(UM_PANE_ACTION, kActRightClick, 3, r);
-    EXPECT_TRUE(pane->m_fitToCell);
+    EXPECT_TRUE(choice().fitToCell);
 }
 
 TEST_F(CommandsTest, ShownAgainWithinThreeMinutesStartsNothing)
@@ -436,19 +440,19 @@ TEST_F(CommandsTest, TimelineRepeatRangeAndClicks)
     tl->setRepeat(9 * 3600 + 1800, 10 * 3600);
     LRESULT r = 0;
     cmd->OnMessage(UM_SEARCH_TIMELINE, CTimelineCtrl::RepeatChanged, 0, r);
-    EXPECT_TRUE(pane->m_durationRepeat);
-    EXPECT_EQ(pane->m_repeatStart.wHour, 9);
-    EXPECT_EQ(pane->m_repeatStart.wMinute, 30);
-    EXPECT_EQ(pane->m_repeatEnd.wHour, 10);
+    EXPECT_TRUE(choice().durationRepeat);
+    EXPECT_EQ(choice().repeatStart.wHour, 9);
+    EXPECT_EQ(choice().repeatStart.wMinute, 30);
+    EXPECT_EQ(choice().repeatEnd.wHour, 10);
     // a click on the rows drops the range and goes there
     cmd->OnMessage(UM_SEARCH_TIMELINE, CTimelineCtrl::GotoSecond, 11 * 3600, r);
-    EXPECT_FALSE(pane->m_durationRepeat);
+    EXPECT_FALSE(choice().durationRepeat);
     EXPECT_EQ(tl->repeatStartSecond(), -1);
     // ignored while busy and in thumbnail mode
     tl->setRepeat(100, 200);
     pane->exchangeBusy(1);
     cmd->OnMessage(UM_SEARCH_TIMELINE, CTimelineCtrl::RepeatChanged, 0, r);
-    EXPECT_FALSE(pane->m_durationRepeat);
+    EXPECT_FALSE(choice().durationRepeat);
     pane->exchangeBusy(0);
     // the control's own clicks arrive as posted messages
     cmd->OnMessage(UM_SEARCH_TIMELINE, CTimelineCtrl::LevelChanged, 2, r);
@@ -477,8 +481,8 @@ TEST_F(CommandsTest, ThumbnailSearchWalksItsLevelsAndGivesTheDivisionBack)
     setDate(2012, 8, 27);
     pane->clearCommands();
     cmd->OnCommand(kIdPanorama);
-    EXPECT_TRUE(pane->m_thumbnailMode);
-    EXPECT_EQ(pane->m_division, 9);
+    EXPECT_TRUE(choice().thumbnailMode);
+    EXPECT_EQ(choice().division, 9);
     EXPECT_EQ(pane->m_visibleMask.load(), (1u << 25) - 1);
     EXPECT_FALSE(pane->button(kIdModeChange)->buttonEnabled());
     ASSERT_EQ(panoramaCalls().size(), 1u);
@@ -495,24 +499,24 @@ TEST_F(CommandsTest, ThumbnailSearchWalksItsLevelsAndGivesTheDivisionBack)
     // a double click on hour 14 opens its six ten-minute blocks; an index past them is refused
     LRESULT r = 0;
     cmd->OnMessage(UM_SEARCH_THUMBNAIL, 1, 14, r);
-    EXPECT_EQ(pane->m_thumbnailLevel, 1);
-    EXPECT_EQ(cmd->m_thumbnailHour, 14);
+    EXPECT_EQ(choice().thumbnailLevel, 1);
+    EXPECT_EQ(choice().thumbnailHour, 14);
     EXPECT_EQ(pane->m_visibleMask.load(), 0x3fu);
     EXPECT_EQ(pane->cellRect(0, true).width(), pane->videoArea().width() / 3);
     EXPECT_EQ(panel()->ctrl()->level(), 1);
     EXPECT_EQ(panel()->ctrl()->leftSecond(), 14 * 3600);
     cmd->OnMessage(UM_SEARCH_THUMBNAIL, 1, 7, r);
-    EXPECT_EQ(pane->m_thumbnailLevel, 1);
+    EXPECT_EQ(choice().thumbnailLevel, 1);
     cmd->OnMessage(UM_SEARCH_THUMBNAIL, 3, 4, r);
-    EXPECT_EQ(cmd->m_thumbnailSelection, 4);
+    EXPECT_EQ(choice().thumbnailSelection, 4);
     cmd->OnMessage(UM_SEARCH_THUMBNAIL, 2, 0, r);
-    EXPECT_EQ(pane->m_thumbnailLevel, 0);
+    EXPECT_EQ(choice().thumbnailLevel, 0);
 
     // leaving gives the division and its page back
     pane->exchangeBusy(0);
     cmd->OnCommand(kIdPanorama);
-    EXPECT_FALSE(pane->m_thumbnailMode);
-    EXPECT_EQ(pane->m_division, 9);
+    EXPECT_FALSE(choice().thumbnailMode);
+    EXPECT_EQ(choice().division, 9);
     EXPECT_EQ(pane->m_visibleMask.load(), 0x1ffu);
     EXPECT_TRUE(pane->button(kIdModeChange)->buttonEnabled());
     EXPECT_EQ(panoramaCalls().back()[0], 0);
@@ -536,7 +540,7 @@ TEST_F(ExportTest, SaveProposesTheDisplayAndPictureTimeInTheSaveFolder)
 {
     openPane(16);
     pane->setPlayTime(st(2012, 8, 27, 10, 5, 7));
-    pane->m_selectedDisplay = 3;
+    choice().selectedDisplay = 3;
     QString proposed;
     cmd->m_saveDialog = [&](const QString& p) {
         proposed = p;
@@ -547,10 +551,10 @@ TEST_F(ExportTest, SaveProposesTheDisplayAndPictureTimeInTheSaveFolder)
     EXPECT_TRUE(QDir(desktopSave()).exists());
 
     // thumbnail level 1: hour 14, selection 3, last picture at minute 47
-    pane->m_thumbnailMode = true;
-    pane->m_thumbnailLevel = 1;
-    cmd->m_thumbnailHour = 14;
-    cmd->m_thumbnailSelection = 3;
+    choice().thumbnailMode = true;
+    choice().thumbnailLevel = 1;
+    choice().thumbnailHour = 14;
+    choice().thumbnailSelection = 3;
     {
         std::lock_guard<std::recursive_mutex> lock(pane->timeLock());
         pane->m_thumbnailPictureTime = st(2012, 8, 27, 9, 47, 12);
@@ -568,11 +572,11 @@ TEST_F(ExportTest, NoSelectedDisplayOrACancelSavesNothing)
         ++asked;
         return QString();
     };
-    pane->m_selectedDisplay = 40;
+    choice().selectedDisplay = 40;
     cmd->OnCommand(kIdSave);
     cmd->OnCommand(kIdPrint);
     EXPECT_EQ(asked, 0);
-    pane->m_selectedDisplay = 0;
+    choice().selectedDisplay = 0;
     cmd->OnCommand(kIdSave);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(QDir(desktopSave()).entryList(QDir::Files).isEmpty());
@@ -582,7 +586,7 @@ TEST_F(ExportTest, SaveWithARepeatRangeOnServerType1DoesNothing)
 {
     ASSERT_TRUE(installFile(QStringLiteral(WIN_TESTTOOL), QStringLiteral("KZRemoteBackup")));
     openPane(16, 1);
-    pane->m_durationRepeat = true;
+    choice().durationRepeat = true;
     int asked = 0;
     cmd->m_saveDialog = [&](const QString&) {
         ++asked;
@@ -603,9 +607,9 @@ TEST_F(ExportTest, RemoteBackupGetsTheRepeatRangeAndThePasswordOnlyOnItsInput)
     login.userId = u"admin";
     login.password = u"pa ss";
     pane->setLogin(login);
-    pane->m_durationRepeat = true;
-    pane->m_repeatStart = st(2012, 8, 27, 9, 30);
-    pane->m_repeatEnd = st(2012, 8, 27, 10, 0);
+    choice().durationRepeat = true;
+    choice().repeatStart = st(2012, 8, 27, 9, 30);
+    choice().repeatEnd = st(2012, 8, 27, 10, 0);
     cmd->OnCommand(kIdSave);
     const qint64 start = QDateTime(QDate(2012, 8, 27), QTime(9, 30)).toSecsSinceEpoch();
     const qint64 end = QDateTime(QDate(2012, 8, 27), QTime(10, 0)).toSecsSinceEpoch();
@@ -661,7 +665,7 @@ TEST_F(ExportTest, AreaSnapshotWritesConvasAndCopiesItToTheChosenFile)
 TEST_F(ExportTest, PrintWithoutAPrinterSaysSo)
 {
     openPane(4);
-    pane->m_selectedDisplay = 0;
+    choice().selectedDisplay = 0;
     int asked = 0;
     cmd->m_printDialog = [&] {
         ++asked;

@@ -138,7 +138,7 @@ TEST_F(DrawTest, GotoAnswerForFewerChannelsClearsTheMissingOnesDisplays)
 TEST_F(DrawTest, SpeedFourOn720PWithTwoRealFramesAsksForKeyFramesOnly)
 {
     writeModuleFile(QStringLiteral("Oxwyn.Config.ini"), "[DIVISION_04_REALFRAME]\n720P=2\n");
-    pane->m_speed = 4.0;
+    commands->playback.speed = 4.0;
     pane->setChannelFormat(1, 4, 1280, 720);
     pane->queueControl(-1, VQ_Speed, true, 0);
     const auto q = queuedRequests();
@@ -149,10 +149,10 @@ TEST_F(DrawTest, SpeedFourOn720PWithTwoRealFramesAsksForKeyFramesOnly)
     std::memcpy(&speed, &q[0].startTime, sizeof speed);
     EXPECT_EQ(speed, 4.0);
     EXPECT_EQ(q[0].option, 0); // key frames only
-    EXPECT_TRUE(pane->m_keyFrameOnly);
+    EXPECT_TRUE(commands->playback.keyFrameOnly);
     EXPECT_TRUE(logged(QStringLiteral("keyframeOnly value = on"), 0));
     // at speed 2 all frames are played
-    pane->m_speed = 2.0;
+    commands->playback.speed = 2.0;
     pane->queueControl(-1, VQ_Speed, true, 0);
     EXPECT_EQ(queuedRequests().at(0).option, 1);
 }
@@ -218,9 +218,9 @@ TEST_F(DrawTest, RepeatSendsAForwardPicturePastTheEndBackToTheStart)
     pane->setDrawEnabled(true);
     pane->play().setState(PlayForward);
     pane->play().setForward(true);
-    pane->m_durationRepeat = true;
-    pane->m_repeatStart = at(10, 2);
-    pane->m_repeatEnd = at(10, 5);
+    commands->playback.durationRepeat = true;
+    commands->playback.repeatStart = at(10, 2);
+    commands->playback.repeatEnd = at(10, 5);
     picture(0, at(10, 4));
     EXPECT_TRUE(queuedRequests().empty());
     picture(0, at(10, 6));

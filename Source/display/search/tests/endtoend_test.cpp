@@ -57,8 +57,8 @@ TEST_F(SearchEndToEnd, FindsTheRecordedDayLoadsItsSpansAndPlaysIt)
     EXPECT_EQ(timeline->barsNow().at(0).channel, 2);
 
     // a goto into the minute is followed by play; the channel's pictures set the play time
-    pane->m_division = 4;
-    pane->m_firstChannel = 0;
+    commands->playback.division = 4;
+    commands->playback.firstChannel = 0;
     pane->m_visibleMask = 0xF;
     pane->LayoutDisplays(0xF);
     pane->play().setForward(true);

@@ -9,6 +9,7 @@
 #include "display/search/panecalendar.h"
 #include "display/search/panetimeline.h"
 #include "searchendtoend.h"
+#include "searchpanepeer.h"
 
 #include <QFile>
 #include <QImage>
@@ -97,7 +98,7 @@ TEST_F(PaneEndToEnd, MarksTheMonthShowsTheDayPlaysAndSaves)
     EXPECT_GT(d->GetImage(&h), 0);
 
     // a snapshot of the selected display
-    pane->m_selectedDisplay = static_cast<uint16_t>(ch);
+    CPaneCommandsPeer(cmd()).choices().selectedDisplay = static_cast<uint16_t>(ch);
     const QString chosen = moduleFolder() + QStringLiteral("/picture.jpg");
     cmd().m_saveDialog = [&](const QString&) { return chosen; };
     cmd().OnCommand(kIdPause);

@@ -2,6 +2,7 @@
 #include "display/search/csearchdisplayapp.h"
 #include "display/search/searchexports.h"
 #include "searchfixture.h"
+#include "searchpanepeer.h"
 #include "skelvra/skelvrasim.h"
 #include "skelvra/widgetwindow.h"
 
@@ -138,8 +139,8 @@ TEST_F(PaneWindowTest, OnlyTheDivisionButtonsOfTheMaskExistAndStartHidden)
 TEST_F(PaneWindowTest, DivisionTwentyLaysOutFiveColumnsByFourRows)
 {
     open(20);
-    pane->m_division = 20;
-    pane->m_firstChannel = 0;
+    commands->playback.division = 20;
+    commands->playback.firstChannel = 0;
     pane->LayoutDisplays(0xFFFFF);
     const QRect area = pane->videoArea();
     const QRect c0 = wnd::geometry(pane->displayForChannel(0)->GetHwnd());
@@ -156,8 +157,8 @@ TEST_F(PaneWindowTest, DivisionOneShowsA704WidePicture480HighCentredUnlessFitted
 {
     open(4);
     pane->setChannelFormat(1, 3, 704, 576);
-    pane->m_division = 1;
-    pane->m_firstChannel = 1;
+    commands->playback.division = 1;
+    commands->playback.firstChannel = 1;
     pane->LayoutDisplays(0x2);
     const QRect area = pane->videoArea();
     const QRect r = wnd::geometry(pane->displayForChannel(1)->GetHwnd());
@@ -165,7 +166,7 @@ TEST_F(PaneWindowTest, DivisionOneShowsA704WidePicture480HighCentredUnlessFitted
     EXPECT_EQ(r.center().y(), area.center().y());
     EXPECT_EQ(timeline->firstRow, 0); // rounded down to a multiple of four
     EXPECT_EQ(timeline->rows, 4);
-    pane->m_fitToCell = true;
+    commands->playback.fitToCell = true;
     pane->LayoutDisplays(0x2);
     EXPECT_EQ(wnd::geometry(pane->displayForChannel(1)->GetHwnd()), area);
 }
@@ -190,12 +191,12 @@ TEST_F(PaneWindowTest, DisplayEventsRouteByKindAndMiddleClickChangesNothing)
     fire(3, u"RClick", 0);
     EXPECT_EQ(commands->count(UM_PANE_ACTION, kActRightClick), 1);
     fire(1, u"SelectDisplay", WM_LBUTTONDOWN);
-    EXPECT_EQ(pane->m_selectedDisplay, 1);
+    EXPECT_EQ(commands->playback.selectedDisplay, 1);
     fire(1, u"SelectDisplay", WM_MBUTTONDOWN);
     int middle = 0;
     SendMessageW(pane->hwnd(), UM_DISPLAY_TOOL_QUERY, 0, reinterpret_cast<LPARAM>(&middle));
     EXPECT_EQ(middle, 1);
-    pane->m_thumbnailMode = true;
+    commands->playback.thumbnailMode = true;
     fire(0, u"DoubleClick", 0);
     EXPECT_EQ(commands->count(UM_SEARCH_THUMBNAIL, 1), 1);
 }
@@ -223,13 +224,15 @@ TEST_F(PaneWindowTest, TheSpeedBoxDrawsItsLetterAsALetter)
 
 TEST_F(PaneWindowTest, OnlyTheDisplayClickedLastIsFramed)
 {
+    pane->setCommands(makePaneCommands(*pane));
+    commands = nullptr;
     open(4);
-    pane->m_division = 4;
+    commandsState(pane->commands()).choices().division = 4;
     pane->LayoutDisplays(0xF);
     for (int cell : {2, 0, 3}) {
         QTest::mouseClick(wnd::widgetOf(pane->displayForChannel(cell)->GetHwnd()), Qt::LeftButton, {}, QPoint(4, 4));
         pump();
-        EXPECT_EQ(pane->m_selectedDisplay, cell);
+        EXPECT_EQ(pane->choices().selectedDisplay, cell);
         for (int i = 0; i < pane->displayCount(); ++i)
             EXPECT_EQ(SkelvraSim_Selected(pane->displayForChannel(i)->GetHwnd()) != 0, i == cell) << cell << " " << i;
     }
@@ -237,10 +240,12 @@ TEST_F(PaneWindowTest, OnlyTheDisplayClickedLastIsFramed)
 
 TEST_F(PaneWindowTest, AfterTheRecorderEndedTheSessionShowingThePaneStartsItAgain)
 {
+    pane->setCommands(makePaneCommands(*pane));
+    commands = nullptr;
     open(4);
     ASSERT_EQ(connector.inits, 1);
     ASSERT_EQ(connector.connects, 1);
-    pane->m_division = 9;
+    commandsState(pane->commands()).choices().division = 9;
     pane->LayoutDisplays(0xF);
     // the recorder restarts: the pane ends its process
     pane->onResponse(-2, u"Control", u"", u"");
@@ -255,7 +260,7 @@ TEST_F(PaneWindowTest, AfterTheRecorderEndedTheSessionShowingThePaneStartsItAgai
     EXPECT_EQ(connector.connects, 2);
     EXPECT_EQ(connector.callbacks, 2);
     EXPECT_EQ(connector.connectPassword, pane->login().password);
-    EXPECT_EQ(pane->m_division, 1);
+    EXPECT_EQ(pane->choices().division, 1);
     // and the server list builds the grid and starts the playback set-up again
     connector.sent.clear();
     SendMessageW(pane->hwnd(), UM_SERVERLIST_READY, 0, 0);

@@ -242,7 +242,7 @@ TEST_F(PlayHelpersTest, ChannelsBeyondTwentyHaveNoPlayState)
 {
     open(32);
     pane->m_visibleMask = 0xFFFFFFFFu;
-    pane->m_division = 32;
+    commands->playback.division = 32;
     pane->LayoutDisplays(0xFFFFFFFFu);
     EXPECT_FALSE(pane->isInSpan(st(2024, 3, 5, 10), 25));
     EXPECT_FALSE(pane->findNextPlayTime(st(2024, 3, 5, 10)));

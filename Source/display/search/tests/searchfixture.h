@@ -168,6 +168,16 @@ struct RecordingCommands : IPaneCommands {
     std::vector<Message> messages;
     std::vector<std::pair<int, int>> divisions; // division, start
     std::vector<int> channels;
+    PlaybackChoices playback; // what the pane reads as the choices
+    int resets = 0;
+    const PlaybackChoices& choices() const override { return playback; }
+    void SetKeyFrameOnly(bool on) override { playback.keyFrameOnly = on; }
+    void SelectDisplay(int index) override { playback.selectedDisplay = static_cast<uint16_t>(index); }
+    void ResetChoices() override
+    {
+        playback = PlaybackChoices{};
+        ++resets;
+    }
     void ChangeDivision(int division, int start, bool) override { divisions.emplace_back(division, start); }
     bool SelectChannel(int channel) override
     {
@@ -275,7 +285,7 @@ public:
         packTime(st(2024, 3, 5), t);
         pane->setCurrentDateTime(t);
         if (searchMode >= 0) pane->setSearchMode(searchMode);
-        pane->m_division = division;
+        commands->playback.division = division;
         pane->m_visibleMask = visible;
         pane->LayoutDisplays(visible);
     }
