@@ -243,7 +243,7 @@ struct SearchPane {
         lib.group = u"Search";
         lib.ptzButtons = false;
         lib.statusOverlay = false;
-        bindLinkedSkelvra(pane.m_renderer);
+        bindLinkedSkelvra(pane.renderer());
         CSearchConnectorLibrary& c = pane.connector();
         c.Init = &stubInit;
         c.Connect = &stubConnect;
@@ -266,12 +266,12 @@ struct SearchPane {
         pane.setCurrentDateTime(day);
         pane.setSearchMode(254);
         commandsState(pane.commands()).choices().division = kChannels;
-        pane.m_visibleMask = (1u << kChannels) - 1;
-        pane.LayoutDisplays(pane.m_visibleMask);
+        pane.setVisibleMask((1u << kChannels) - 1);
+        pane.LayoutDisplays(pane.visibleMask());
         {
             std::lock_guard<std::recursive_mutex> lock(pane.timeLock());
             for (int ch = 0; ch < kChannels; ++ch)
-                pane.m_channelSpans[ch].push_back(
+                searchPaneState(pane).channelSpans()[ch].push_back(
                     makeSpan(SYSTEMTIME{2024, 3, 0, 5, 0, 0, 0, 0}, SYSTEMTIME{2024, 3, 0, 5, 23, 59, 59, 0}, ch));
         }
         pane.gotoTime(SYSTEMTIME{2024, 3, 0, 5, 10, 0, 0, 0}, false, true);

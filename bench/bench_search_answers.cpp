@@ -5,6 +5,7 @@
 // the day, kept as a mask or a span list).
 #include "display/search/caxpanesearch.h"
 #include "ratio.h"
+#include "searchpanepeer.h"
 #include "wire/timefmt.h"
 
 #include <QApplication>
@@ -77,10 +78,11 @@ int32_t channelOf(int16_t* out, int32_t, int32_t, int32_t key, int32_t)
 void setUp(CAxPaneSearch& pane)
 {
     pane.connector().GetChInfo = &channelOf;
-    pane.m_channelCount = 16;
-    pane.m_maxDivision = 16;
-    pane.m_channelMask = 0xFFFF;
-    pane.m_visibleMask = 0xFFFF;
+    CAxPaneSearchPeer state(pane);
+    state.channelCount() = 16;
+    state.maxDivision() = 16;
+    state.channelMask() = 0xFFFF;
+    pane.setVisibleMask(0xFFFF);
     pane.setSearchMode(254);
     PackedTime day;
     packTime(SYSTEMTIME{2024, 3, 0, 5, 0, 0, 0, 0}, day);

@@ -2,6 +2,7 @@
 // month's day marks, the day's periods with their base64 Julian dates, the all-mode merge and the play actions.
 #include "display/search/caxpanesearch.h"
 #include "fuzzroot.h"
+#include "searchpanepeer.h"
 
 #include <string>
 
@@ -20,11 +21,12 @@ CAxPaneSearch& pane()
     static CAxPaneSearch* p = [] {
         auto* x = new CAxPaneSearch();
         x->connector().GetChInfo = &channelOf;
-        x->m_channelCount = 32;
-        x->m_maxDivision = 32;
-        x->m_channelMask = 0xFFFFFFFFu;
-        x->m_visibleMask = 0xFFFFFFFFu;
-        x->m_messageBoxHook = [](const QString&, const QString&) {};
+        CAxPaneSearchPeer state(*x);
+        state.channelCount() = 32;
+        state.maxDivision() = 32;
+        state.channelMask() = 0xFFFFFFFFu;
+        x->setVisibleMask(0xFFFFFFFFu);
+        state.messageBoxHook() = [](const QString&, const QString&) {};
         return x;
     }();
     return *p;
@@ -56,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SearchLogin login;
     login.serverType = (data[0] & 0x20) ? 2 : 1;
     p.setLogin(login);
-    p.m_lastEventKindIndex = login.serverType == 2 ? 1 : 2;
+    searchPaneState(p).lastEventKindIndex() = login.serverType == 2 ? 1 : 2;
     PackedTime today;
     packTime(SYSTEMTIME{2024, 3, 0, 5, 0, 0, 0, 0}, today);
     p.setCurrentDateTime(today);

@@ -74,7 +74,7 @@ void searchPaneScreens(Gallery& g)
     host.resize(1024, 768);
     {
         CAxPaneSearch pane;
-        bindLinkedSkelvra(pane.m_renderer);
+        bindLinkedSkelvra(pane.renderer());
         pane.connector().Init = &refuseInit;
         pane.connector().Connect = &refuseConnect;
         pane.connector().SetCallBack = &noCallBack;

@@ -214,36 +214,33 @@ public:
     CPanePlay& play() { return m_play; }
     const CPanePlay& play() const { return m_play; }
     void setPlayTime(const SYSTEMTIME& t);
-    void setSegmentEnd(const SYSTEMTIME& t);
-    void setNextTime(const SYSTEMTIME& t);
     SYSTEMTIME clockBaseOf() const;
     SYSTEMTIME playTime() const;
     SYSTEMTIME segmentEnd() const;
     SYSTEMTIME nextTime() const;
+    // the time of the lead channel's last picture, and of the last thumbnail picture
+    SYSTEMTIME leadPictureTime() const;
+    SYSTEMTIME thumbnailPictureTime() const;
     bool firstPlayTime(const SYSTEMTIME& from, SYSTEMTIME& out);
     int mergeAllModeSpans();
     bool findNextPlayTime(const SYSTEMTIME& t);
     bool updateChannelInfo(const SYSTEMTIME& t);
-    bool updateSegmentEnd(const SYSTEMTIME& t);
-    bool updateNextPlayTime(const SYSTEMTIME& t);
     void gotoTime(const SYSTEMTIME& t, bool snapToFirst, bool fromClock);
-    void queueGoto(const SYSTEMTIME& t);
-    void loadSpans(int answerKind, bool reset);
     bool anyChannelInSpan();
     void freeChannelSpans();
     void onClockTimer();
-    void onDateTextTimer();
     void onForceExitTimer();
-    void pauseVisible();
     void endProcess();
     // after an end of process, with the window still there: the connector started again as at the window's
     // creation, the pane as on its first connection (the host showing the pane again asks for it)
     void restart();
     bool ended() const { return m_ended; }
+    // the host's exit began: no more pictures are drawn
+    bool closing() const { return m_closing.load(); }
+    void setClosing(bool on) { m_closing = on; }
     // the date pattern of the system's short-date format
     static QString datePattern(const QString& shortDateFormat);
     void startTimer(int id, int ms);
-    void stopTimer(int id);
     bool timerActive(int id) const;
 
     // ---- play actions, requests, drawing ----
@@ -254,12 +251,6 @@ public:
     void clearDisplays(int index);
     bool isInSpan(const SYSTEMTIME& t, int channel);
     void drawPlayTime(const SYSTEMTIME& t);
-    void onDaySpansReady();
-    // shows a message box (error icon) on the window thread; tests replace it
-    void messageBox(int textId, int captionId);
-    std::function<void(const QString& text, const QString& caption)> m_messageBoxHook;
-    // tests: sees every play action handed to onPlayAction
-    std::function<void(uint32_t mask, const std::u16string& action)> m_playActionSpy;
 
     // ---- locked state shared with the work and connector threads ----
     PackedTime currentDateTime() const;
@@ -287,42 +278,27 @@ public:
     int serverType() const { return m_login.serverType; }
     void forgetPassword() { m_login.forgetPassword(); }
 
-    // ---- members (names shared with the pane's parts) ----
-    int m_channelCount = 0;
-    int m_maxDivision = 16;
-    uint32_t m_channelMask = 0;
-    std::atomic<uint32_t> m_visibleMask{0};
-    int m_lastEventKindIndex = 2;
-    bool m_autoKeyFrameByCpu = false;
-    int m_displayVideoHeaderTime = 0;
-    bool m_hostReady = false;
-    bool m_serverListReady = false;
-    std::atomic<int64_t> m_lastDayQueryMs{0}; // when the last day request was sent (win::clock)
-    UINT m_lastMouseMessage = 0;
-    const SessionInfo* m_session = nullptr;
-
-    // play members
-    SYSTEMTIME m_lastClockTime{};
-    std::atomic<int> m_leadChannel{0};
-    SYSTEMTIME m_leadPictureTime{}; // time lock
-    std::atomic<DWORD> m_lastPictureTick{0};
-    SYSTEMTIME m_thumbnailPictureTime{};
-    std::atomic<bool> m_closing{false};
-    std::atomic<bool> m_forceTerm{false};
-    FrameRateMeter m_meters[kPlayChannels];
-
-    // span lists (time lock)
-    SpanList m_channelSpans[kPlayChannels];
-    SpanList m_recordSpans[kPlayChannels];
-    SpanList m_eventSpans1[kPlayChannels];
-    SpanList m_eventSpans2[kPlayChannels];
-    ChannelPlayState m_channels[kPlayChannels];
-
+    // ---- the session and the layout ----
+    // the session's channels, the division that holds them all, and their mask (set by the grid)
+    int channelCount() const { return m_channelCount; }
+    int maxDivision() const { return m_maxDivision; }
+    uint32_t channelMask() const { return m_channelMask; }
+    // the channels the layout shows (any thread)
+    uint32_t visibleMask() const { return m_visibleMask.load(); }
+    void setVisibleMask(uint32_t mask) { m_visibleMask = mask; }
+    // the configuration leaves the key-frame mode to the processor's load ("AutoKeyFrameByCPU")
+    bool autoKeyFrameByCpu() const { return m_autoKeyFrameByCpu; }
+    // the host said "OnReady" (the server list's arrival says it too)
+    void setHostReady() { m_hostReady = true; }
+    // when the last day request was sent (win::clock, ms)
+    int64_t lastDayQueryMs() const { return m_lastDayQueryMs.load(); }
+    void setLastDayQueryMs(int64_t ms) { m_lastDayQueryMs = ms; }
     // the renderer binding (tests may fill it before the window is made)
-    SkelvraTable m_renderer;
+    SkelvraTable& renderer() { return m_renderer; }
 
 private:
     friend class CSearchExecutor;
+    friend class CAxPaneSearchPeer;
     void createControls();
     void readSurface();
     void placeControls();
@@ -331,12 +307,24 @@ private:
     void workLoop();
     void onUiCommand(int id);
     int loopBound() const;
+    void setSegmentEnd(const SYSTEMTIME& t);
+    void setNextTime(const SYSTEMTIME& t);
+    bool updateSegmentEnd(const SYSTEMTIME& t);
+    bool updateNextPlayTime(const SYSTEMTIME& t);
     void logFindNextPlayTime(const SYSTEMTIME& t, int64_t ms);
+    void queueGoto(const SYSTEMTIME& t);
+    void loadSpans(int answerKind, bool reset);
+    void pauseVisible();
+    void onDateTextTimer();
+    void stopTimer(int id);
     void handleFailure(int32_t code, const std::u16string& name, const std::u16string& result);
     void handleLatest(bool record, const std::u16string& xml);
     void handleDates(bool record, const std::u16string& xml);
     void handleTimes(bool record, const std::u16string& xml);
     void handleControl(const std::u16string& xml);
+    void onDaySpansReady();
+    // shows a message box (error icon) on the window thread; tests replace it
+    void messageBox(int textId, int captionId);
     void drawImage(int channel, const SYSTEMTIME& time, const BITMAPINFOHEADER* bitmap, const void* picture,
                    const Tessaro::VideoFrameHeader* header, const char16_t* channelInfo);
     void enableButtons(int state);
@@ -350,9 +338,28 @@ private:
     std::unique_ptr<IPaneCommands> m_commands;
     std::unique_ptr<ICalendar> m_calendar;
     std::unique_ptr<ITimeline> m_timeline;
+    // tests: the message boxes, and every play action handed to onPlayAction
+    std::function<void(const QString& text, const QString& caption)> m_messageBoxHook;
+    std::function<void(uint32_t mask, const std::u16string& action)> m_playActionSpy;
+
+    // session and configuration
+    SearchLogin m_login;
+    const SessionInfo* m_session = nullptr;
+    int m_channelCount = 0;
+    int m_maxDivision = 16;
+    uint32_t m_channelMask = 0;
+    std::atomic<uint32_t> m_visibleMask{0};
+    int m_lastEventKindIndex = 2; // the event kind whose day answer comes last
+    bool m_autoKeyFrameByCpu = false;
+    int m_displayVideoHeaderTime = 0;
+    bool m_hostReady = false;
+    bool m_serverListReady = false;
+    std::atomic<int64_t> m_lastDayQueryMs{0};
+    UINT m_lastMouseMessage = 0;
 
     // grid and surface
     std::vector<std::unique_ptr<CDisplaySkelvra>> m_displays;
+    SkelvraTable m_renderer;
     CEventSink m_sink;
     CEventSource m_source;
     QRect m_videoArea{5, 10, 1024 - 5 - 188, 768 - 10 - 166};
@@ -397,15 +404,27 @@ private:
     bool m_drawEnabled = false;
     bool m_pendingOpen = false;
 
-    SearchLogin m_login;
-
+    // play
     CPanePlay m_play;
+    SYSTEMTIME m_lastClockTime{}; // window thread
+    std::atomic<int> m_leadChannel{0};
+    SYSTEMTIME m_leadPictureTime{}; // time lock
+    std::atomic<DWORD> m_lastPictureTick{0};
+    SYSTEMTIME m_thumbnailPictureTime{}; // time lock
+    std::atomic<bool> m_closing{false};
+    std::atomic<bool> m_forceTerm{false};
+    FrameRateMeter m_meters[kPlayChannels];
+
+    // span lists (time lock)
+    SpanList m_channelSpans[kPlayChannels];
+    SpanList m_recordSpans[kPlayChannels];
+    SpanList m_eventSpans1[kPlayChannels];
+    SpanList m_eventSpans2[kPlayChannels];
+    ChannelPlayState m_channels[kPlayChannels];
 
     // pictures inside the pane (endProcess waits for none)
     std::atomic<int> m_picturesInside{0};
     std::atomic<bool> m_displaysGone{false};
     std::atomic<uint32_t> m_shownMask{0};
     bool m_ended = false; // the end of process ran and no restart since
-
-    friend class PaneSearchTest;
 };

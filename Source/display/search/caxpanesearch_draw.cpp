@@ -250,12 +250,7 @@ void CAxPaneSearch::onPlayAction(uint32_t mask, const std::u16string& action)
         setPlayState(PlayPaused);
     } else if (action == u"speed") {
         if (drawEnabled()) {
-            SYSTEMTIME lead;
-            {
-                Lock lock(m_timeLock);
-                lead = m_leadPictureTime;
-            }
-            setPlayTime(lead);
+            setPlayTime(leadPictureTime());
             m_play.setClockTick(GetTickCount());
         }
         m_play.setClockSpeed(choices().speed);

@@ -560,11 +560,7 @@ void CAxPaneSearch::onClockTimer()
     const int state = m_play.state();
     if ((state != PlayForward && state != PlayBackward) || !drawEnabled()) return;
     const SYSTEMTIME base = clockBaseOf();
-    SYSTEMTIME lead;
-    {
-        Lock lock(m_timeLock);
-        lead = m_leadPictureTime;
-    }
+    const SYSTEMTIME lead = leadPictureTime();
     const DWORD tick = m_play.clockTick();
     if (base.wDay == 0 || lead.wDay == 0 || tick == 0) return;
     const DWORD elapsed = GetTickCount() - tick;

@@ -291,6 +291,18 @@ void CAxPaneSearch::setPendingOpen(bool on)
     m_pendingOpen = on;
 }
 
+SYSTEMTIME CAxPaneSearch::leadPictureTime() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_timeLock);
+    return m_leadPictureTime;
+}
+
+SYSTEMTIME CAxPaneSearch::thumbnailPictureTime() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_timeLock);
+    return m_thumbnailPictureTime;
+}
+
 ChannelPlayState CAxPaneSearch::channelState(int channel) const
 {
     if (channel < 0 || channel >= kPlayChannels) return ChannelPlayState{};

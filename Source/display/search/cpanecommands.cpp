@@ -29,12 +29,6 @@ bool CPaneCommands::guard() const
     return m_pane.commandBusy() != 1 && m_pane.commandsEnabled();
 }
 
-SYSTEMTIME CPaneCommands::lead() const
-{
-    std::lock_guard<std::recursive_mutex> lock(m_pane.timeLock());
-    return m_pane.m_leadPictureTime;
-}
-
 CTimelinePanel* CPaneCommands::timelinePanel() const
 {
     auto* t = dynamic_cast<CSearchTimeline*>(m_pane.timeline());
@@ -89,7 +83,7 @@ bool CPaneCommands::SelectChannel(int channel)
     m_pane.invalidateChannelButtons(current, channel);
     m_pane.setCurrentChannel(channel);
     SetAudioChannel(channel, false);
-    if (m_choices.speed > 1 && refreshKeyFrameOnly()) m_pane.queueControl(-1, VQ_Speed, true, m_pane.m_channelMask);
+    if (m_choices.speed > 1 && refreshKeyFrameOnly()) m_pane.queueControl(-1, VQ_Speed, true, m_pane.channelMask());
     return true;
 }
 
@@ -114,7 +108,7 @@ void CPaneCommands::ChangeDivision(int division, int start, bool keep)
                 start = m_choices.firstChannel + division;
             else
                 start = division * (m_pane.currentChannel() / division);
-            if (start >= m_pane.m_channelCount) start = 0;
+            if (start >= m_pane.channelCount()) start = 0;
             if (division == m_choices.division) SelectChannel(start);
         }
         if (!keep && division == m_choices.division && start == m_choices.firstChannel) {
@@ -129,10 +123,10 @@ void CPaneCommands::ChangeDivision(int division, int start, bool keep)
 
     m_pane.setDrawEnabled(false);
     m_pane.setPendingOpen(true);
-    const int limit = m_choices.thumbnailMode ? std::min(m_pane.displayCount(), 25) : m_pane.m_maxDivision;
+    const int limit = m_choices.thumbnailMode ? std::min(m_pane.displayCount(), 25) : m_pane.maxDivision();
     uint32_t visible = 0;
     for (int i = std::max(0, first); i < limit && i <= last && i < 32; ++i) visible |= 1u << i;
-    m_pane.m_visibleMask = visible;
+    m_pane.setVisibleMask(visible);
 
     if (!m_choices.thumbnailMode) {
         m_choices.firstChannel = static_cast<uint16_t>(first);
@@ -146,10 +140,10 @@ void CPaneCommands::ChangeDivision(int division, int start, bool keep)
     }
 
     if (m_choices.speed > 1) {
-        if (!m_pane.m_autoKeyFrameByCpu && m_choices.division >= 20 && m_choices.speed > 5) {
+        if (!m_pane.autoKeyFrameByCpu() && m_choices.division >= 20 && m_choices.speed > 5) {
             SetSpeed(5);
         } else if (refreshKeyFrameOnly()) {
-            sendSpeedRequest(m_pane.m_channelMask, m_choices.speed);
+            sendSpeedRequest(m_pane.channelMask(), m_choices.speed);
         }
     }
     if (m_choices.thumbnailMode) return;
@@ -159,10 +153,10 @@ void CPaneCommands::ChangeDivision(int division, int start, bool keep)
         m_pane.LayoutDisplays(visible);
         m_pane.setPendingOpen(false);
     } else if (!keep && m_pane.play().playing() && win::isTimeSet(m_pane.playTime())) {
-        m_pane.gotoTime(lead(), true, true);
+        m_pane.gotoTime(m_pane.leadPictureTime(), true, true);
         return;
     } else if (!keep && m_pane.play().state() != PlayIdle) {
-        m_pane.gotoTime(lead(), true, false);
+        m_pane.gotoTime(m_pane.leadPictureTime(), true, false);
         return;
     } else {
         m_pane.LayoutDisplays(visible);
@@ -173,7 +167,7 @@ void CPaneCommands::ChangeDivision(int division, int start, bool keep)
 bool CPaneCommands::refreshKeyFrameOnly()
 {
     bool keyOnly = false;
-    if (!m_pane.m_autoKeyFrameByCpu) {
+    if (!m_pane.autoKeyFrameByCpu()) {
         keyOnly = m_choices.keyFrameOnly;
         m_pane.keyFrameDecision(keyOnly);
     }
@@ -227,14 +221,14 @@ void CPaneCommands::SetSpeed(double x)
     if (faster) faster->setButtonEnabled(x < 10);
     if (m_choices.division >= 20 && x > 5) x = 5;
     m_choices.speed = x;
-    if (m_pane.m_autoKeyFrameByCpu && x <= 1) m_choices.keyFrameOnly = false;
-    if (m_pane.m_channelMask != 0) {
-        if (!m_pane.m_autoKeyFrameByCpu) {
+    if (m_pane.autoKeyFrameByCpu() && x <= 1) m_choices.keyFrameOnly = false;
+    if (m_pane.channelMask() != 0) {
+        if (!m_pane.autoKeyFrameByCpu()) {
             bool decision = m_choices.keyFrameOnly;
             m_pane.keyFrameDecision(decision);
             m_choices.keyFrameOnly = decision;
         }
-        sendSpeedRequest(m_pane.m_channelMask, x);
+        sendSpeedRequest(m_pane.channelMask(), x);
     }
     m_pane.invalidateSpeed();
     if (m_choices.audioChannel >= 0 && x != 1) {
@@ -279,7 +273,7 @@ void CPaneCommands::SetThumbnailLevel(int level, bool on, int index)
     m_pane.setDrawEnabled(false);
     const auto setPanorama = m_pane.connector().SetPanorama;
     if (!setPanorama || setPanorama(on ? 1 : 0, m_pane.currentChannel(), level, index, decision ? 1 : 0) == 0 ||
-        m_pane.m_closing.load())
+        m_pane.closing())
         return;
     if (on) {
         m_pane.play().setAction(PlayAction::Play);
@@ -295,10 +289,10 @@ void CPaneCommands::SetThumbnailLevel(int level, bool on, int index)
     }
     if (decision != m_choices.keyFrameOnly) {
         m_choices.keyFrameOnly = decision;
-        m_pane.queueControl(-1, VQ_Speed, true, m_pane.m_channelMask);
+        m_pane.queueControl(-1, VQ_Speed, true, m_pane.channelMask());
     }
     m_pane.setDrawEnabled(true);
-    if (m_pane.m_visibleMask.load() != 0) request(VQ_Still, m_pane.m_visibleMask.load());
+    if (m_pane.visibleMask() != 0) request(VQ_Still, m_pane.visibleMask());
     m_pane.setPlayState(PlayPaused);
 }
 
@@ -449,7 +443,7 @@ void CPaneCommands::OnCommand(int id)
     }
     case kIdExit:
     case 1: {
-        if (m_pane.m_channelMask != 0) request(VQ_Pause, m_pane.m_channelMask, 1);
+        if (m_pane.channelMask() != 0) request(VQ_Pause, m_pane.channelMask(), 1);
         if (HWND parent = GetParent(m_pane.hwnd())) SendMessageW(parent, UM_CHANGE_PANE, 1, 0);
         return;
     }
@@ -468,7 +462,7 @@ bool CPaneCommands::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     switch (message) {
     case UM_CHANGE_PANE:
         if (wParam == 4) {
-            const int64_t elapsed = (win::clock().utcMs() - m_pane.m_lastDayQueryMs.load()) / 1000;
+            const int64_t elapsed = (win::clock().utcMs() - m_pane.lastDayQueryMs()) / 1000;
             if (elapsed / 60 >= 3) PostMessageW(m_pane.hwnd(), UM_DISPLAY_READY, 0, 0);
         }
         return true;

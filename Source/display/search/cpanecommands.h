@@ -59,7 +59,6 @@ private:
     bool guard() const;
     // the key-frame mode for the speed and layout now; true when it changed
     bool refreshKeyFrameOnly();
-    SYSTEMTIME lead() const; // leadPictureTime under the time lock
     CTimelinePanel* timelinePanel() const;
     CDrawCalendar* calendarControl() const;
     // queues a connector request

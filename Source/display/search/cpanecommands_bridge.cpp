@@ -26,7 +26,7 @@ void CPaneCommands::requestDay(int type, const SYSTEMTIME& day, int option)
 {
     VQCommand c{};
     c.type = type;
-    c.channelMask = m_pane.m_channelMask;
+    c.channelMask = m_pane.channelMask();
     c.startTime = day;
     c.startTime.wHour = c.startTime.wMinute = c.startTime.wSecond = c.startTime.wMilliseconds = 0;
     c.endTime = day;
@@ -93,7 +93,7 @@ void CPaneCommands::skipFrame(bool forward)
 {
     const PlayAction action = forward ? PlayAction::StepForward : PlayAction::StepBackward;
     const int arg = forward ? 1 : 0;
-    const uint32_t visible = m_pane.m_visibleMask.load();
+    const uint32_t visible = m_pane.visibleMask();
     CPanePlay& play = m_pane.play();
     if (m_choices.thumbnailMode) {
         play.setAction(action);
@@ -103,7 +103,7 @@ void CPaneCommands::skipFrame(bool forward)
     }
     if (!win::isTimeSet(m_pane.playTime())) return;
     const PlayAction last = play.action();
-    if (sameTime(lead(), m_pane.segmentEnd()))
+    if (sameTime(m_pane.leadPictureTime(), m_pane.segmentEnd()))
         m_pane.gotoTime(m_pane.nextTime(), true, true);
     else if (last == PlayAction::StepBackward || last == PlayAction::StepForward) {
         if (visible != 0) request(VQ_Step, visible, arg, 10);
@@ -120,13 +120,13 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
     auto is = [&name](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
     NamedParams p(params, is("OnChangeDivision") ? u"=|;" : u"=;");
     CTimelinePanel* panel = timelinePanel();
-    const uint32_t visible = m_pane.m_visibleMask.load();
+    const uint32_t visible = m_pane.visibleMask();
 
     if (is("OnReady")) {
-        m_pane.m_hostReady = true;
+        m_pane.setHostReady();
         m_pane.windowProc(UM_DISPLAY_READY, 0, 0);
     } else if (is("OnExit")) {
-        m_pane.m_closing = true;
+        m_pane.setClosing(true);
         m_pane.startTimer(kTimerForceExit, 10000);
         m_pane.windowProc(UM_COMMON_TERM, 0, 0);
     } else if (is("OnTimelinePosition")) {
@@ -145,7 +145,7 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
     } else if (is("OnTimelineChannelCount")) {
         const int count = p.number(QStringLiteral("count"));
         if (panel && (count == 4 || count == 8 || count == 16 || count == 32))
-            panel->setRowCount(count, m_pane.m_maxDivision);
+            panel->setRowCount(count, m_pane.maxDivision());
     } else if (is("OnTimelineStartChannel")) {
         if (panel) panel->setFirstRow(p.number(QStringLiteral("channel")));
     } else if (is("OnTimelineStartTime")) {
@@ -154,7 +154,7 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
         const int s = p.number(QStringLiteral("second"));
         if (panel) panel->ctrl()->setLeftSecond(h * 3600 + m * 60 + s, true, panel->ctrl()->level());
     } else if (is("OnTimelineShow")) {
-        if (panel) panel->setShown(p.value(QStringLiteral("show")) == QLatin1String("true"), m_pane.m_maxDivision);
+        if (panel) panel->setShown(p.value(QStringLiteral("show")) == QLatin1String("true"), m_pane.maxDivision());
     } else if (is("OnChangeCalendar")) {
         const int y = p.number(QStringLiteral("year"));
         const int m = p.number(QStringLiteral("month"));
@@ -203,7 +203,7 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
             return;
         }
         if (forward) {
-            const SYSTEMTIME l = lead();
+            const SYSTEMTIME l = m_pane.leadPictureTime();
             if (win::isTimeSet(l)) m_pane.setPlayTime(l);
             const SYSTEMTIME t = m_pane.clockBaseOf();
             m_pane.play().setForward(true);
@@ -211,12 +211,12 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
         } else {
             const SYSTEMTIME t = m_pane.clockBaseOf();
             if (!win::isTimeSet(t)) return;
-            m_pane.setPlayTime(lead());
+            m_pane.setPlayTime(m_pane.leadPictureTime());
             m_pane.gotoTime(t, true, true);
         }
     } else if (is("OnPause")) {
         m_pane.setDrawEnabled(false);
-        m_pane.setPlayTime(lead());
+        m_pane.setPlayTime(m_pane.leadPictureTime());
         if (visible != 0) request(VQ_Pause, visible, 1);
         m_pane.play().setPauseClearsDisplays(false);
     } else if (is("OnStop")) {
@@ -237,7 +237,7 @@ void CPaneCommands::OnNamedEvent(const char16_t* nameText, const char16_t* param
         const int rate = p.number(QStringLiteral("rate"));
         if (rate >= 1) {
             m_choices.speed = rate;
-            m_pane.queueControl(-1, VQ_Speed, true, m_pane.m_channelMask);
+            m_pane.queueControl(-1, VQ_Speed, true, m_pane.channelMask());
         }
     }
 }

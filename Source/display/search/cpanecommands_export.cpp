@@ -57,8 +57,7 @@ SYSTEMTIME CPaneCommands::pictureTime() const
     place.hour = m_choices.thumbnailHour;
     place.minute = m_choices.thumbnailMinute;
     place.selection = m_choices.thumbnailSelection;
-    std::lock_guard<std::recursive_mutex> lock(m_pane.timeLock());
-    return searchsave::thumbnailPictureTime(m_pane.m_thumbnailPictureTime, place);
+    return searchsave::thumbnailPictureTime(m_pane.thumbnailPictureTime(), place);
 }
 
 void CPaneCommands::save()
@@ -69,7 +68,7 @@ void CPaneCommands::save()
         return;
     }
     const int display = m_choices.selectedDisplay;
-    if (display < 0 || display >= m_pane.m_maxDivision) return;
+    if (display < 0 || display >= m_pane.maxDivision()) return;
     IDisplay* d = m_pane.displayForChannel(display);
     const QString folder = searchsave::saveFolder();
     if (!searchsave::makeFolder(folder) || !d) return;
@@ -84,7 +83,7 @@ void CPaneCommands::save()
 void CPaneCommands::areaSnapshot()
 {
     const int display = m_choices.selectedDisplay;
-    if (display < 0 || display >= m_pane.m_maxDivision) return;
+    if (display < 0 || display >= m_pane.maxDivision()) return;
     const QString folder = searchsave::saveFolder();
     if (!searchsave::makeFolder(folder)) return;
     const QString proposed = searchsave::proposedPath(folder, display, pictureTime());
@@ -111,7 +110,7 @@ void CPaneCommands::areaSnapshot()
 void CPaneCommands::print()
 {
     const int display = m_choices.selectedDisplay;
-    if (!m_pane.commandsEnabled() || display < 0 || display >= m_pane.m_maxDivision) return;
+    if (!m_pane.commandsEnabled() || display < 0 || display >= m_pane.maxDivision()) return;
     IDisplay* d = m_pane.displayForChannel(display);
     if (!d) return;
     int size = -1;
@@ -142,7 +141,7 @@ void CPaneCommands::fileExport()
     const SpanList spans = m_pane.spans(m_pane.currentChannel());
     if (!win::isTimeSet(start) && !spans.empty()) start = unpackTime(spans.front().start);
     const SYSTEMTIME end = spans.empty() ? m_pane.playTime() : unpackTime(spans.back().end);
-    const auto args = searchsave::vantrelArgs(u"", m_pane.m_channelCount, m_pane.currentChannel(),
+    const auto args = searchsave::vantrelArgs(u"", m_pane.channelCount(), m_pane.currentChannel(),
                                               searchsave::commandLineTime(start), searchsave::commandLineTime(end));
 
     m_pane.setCommandsEnabled(false, true);
@@ -162,7 +161,7 @@ void CPaneCommands::remoteBackup()
         start = m_choices.repeatStart;
         end = m_choices.repeatEnd;
     }
-    const int channels = m_choices.thumbnailMode ? std::min(m_pane.displayCount(), 25) : m_pane.m_channelCount;
+    const int channels = m_choices.thumbnailMode ? std::min(m_pane.displayCount(), 25) : m_pane.channelCount();
     const SearchLogin& login = m_pane.login();
     const auto args = searchsave::backupArgs(login.address, login.port, login.userId, channels,
                                              searchsave::commandLineTime(start), searchsave::commandLineTime(end));

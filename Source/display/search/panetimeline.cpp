@@ -108,7 +108,7 @@ void CSearchTimeline::setMode(int mode)
 
 void CSearchTimeline::showRows(int firstChannel, int rows)
 {
-    if (m_panel) m_panel->showRows(firstChannel, rows, m_pane.m_maxDivision);
+    if (m_panel) m_panel->showRows(firstChannel, rows, m_pane.maxDivision());
 }
 
 void CSearchTimeline::reset()

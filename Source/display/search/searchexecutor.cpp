@@ -126,7 +126,7 @@ bool CSearchExecutor::SendVQCommand(VQCommand* command)
             m_pane.freeChannelSpans();
             m_pane.enableWindow(true);
         }
-        m_pane.m_lastDayQueryMs = win::clock().utcMs();
+        m_pane.setLastDayQueryMs(win::clock().utcMs());
         break;
     case VQ_Open:
         displayLog(0, QStringLiteral("SendVQCommand::Open (%1)").arg(range));

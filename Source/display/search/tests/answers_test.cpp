@@ -10,7 +10,7 @@ protected:
     {
         SearchFixture::SetUp();
         openOnDay(4, 0xF);
-        pane->m_playActionSpy = [this](uint32_t mask, const std::u16string& action) {
+        searchPaneState(*pane).playActionSpy() = [this](uint32_t mask, const std::u16string& action) {
             actions.emplace_back(mask, action);
         };
     }
@@ -68,7 +68,7 @@ TEST_F(AnswersTest, RecordTimeCutsPeriodsAtTheDaysEdgesAndDropsEmptyOnes)
 TEST_F(AnswersTest, EventTimeInTheAllModeKeepsTheRecordTimeSpansAndMerges)
 {
     setServerType(2);
-    pane->m_lastEventKindIndex = 1;
+    searchPaneState(*pane).lastEventKindIndex() = 1;
     pane->setSearchMode(255);
     answer(0, u"RecordTime",
            daysAnswer(
@@ -79,8 +79,8 @@ TEST_F(AnswersTest, EventTimeInTheAllModeKeepsTheRecordTimeSpansAndMerges)
     answer(0, u"EventTime", daysAnswer("EventTime", {{0, {st(2024, 3, 5, 10, 5), st(2024, 3, 5, 10, 35)}}}));
     {
         std::lock_guard<std::recursive_mutex> lock(pane->timeLock());
-        EXPECT_EQ(pane->m_recordSpans[0].size(), 2u);
-        EXPECT_EQ(pane->m_eventSpans1[0].size(), 1u);
+        EXPECT_EQ(searchPaneState(*pane).recordSpans()[0].size(), 2u);
+        EXPECT_EQ(searchPaneState(*pane).eventSpans1()[0].size(), 1u);
     }
     const auto merged = spansOf(pane->spans(0));
     ASSERT_EQ(merged.size(), 3u);
@@ -101,7 +101,7 @@ TEST_F(AnswersTest, EventTimeInTheAllModeKeepsTheRecordTimeSpansAndMerges)
 TEST_F(AnswersTest, ADayPickedAfterReversePlayIsShownFromItsFirstSpan)
 {
     setServerType(2);
-    pane->m_lastEventKindIndex = 1;
+    searchPaneState(*pane).lastEventKindIndex() = 1;
     pane->setSearchMode(255);
     // the last play went backward
     pane->play().setForward(false);
@@ -178,7 +178,7 @@ TEST_P(FailureTest, FollowsTheFailureTable)
     answer(c.code, c.request, u"", c.result);
     EXPECT_TRUE(pane->window()->isEnabled());
     EXPECT_TRUE(logged(QString::fromLatin1(c.line))) << c.line;
-    EXPECT_EQ(pane->m_closing.load(), c.closing);
+    EXPECT_EQ(pane->closing(), c.closing);
     EXPECT_EQ(boxes.size(), c.box ? 1u : 0u);
     if (c.box) {
         EXPECT_EQ(boxes.at(0), QStringLiteral("DVR|Server diconnected."));

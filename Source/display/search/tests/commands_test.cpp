@@ -92,7 +92,7 @@ TEST_F(CommandsTest, EventNamesIgnoreCase)
 {
     openPane(16);
     choice().thumbnailMode = true;
-    pane->m_visibleMask = 0x3f;
+    pane->setVisibleMask(0x3f);
     pane->clearCommands();
     event(u"onplay");
     const auto sent = queuedRequests();
@@ -259,11 +259,11 @@ TEST_F(CommandsTest, DivisionFourPagesThroughSixteenChannelsAndWraps)
 {
     openPane(16);
     cmd->ChangeDivision(4, 0, false);
-    ASSERT_EQ(pane->m_visibleMask.load(), 0xfu);
+    ASSERT_EQ(pane->visibleMask(), 0xfu);
     std::vector<uint32_t> pages;
     for (int i = 0; i < 4; ++i) {
         cmd->OnCommand(kIdDivisionBase + 4);
-        pages.push_back(pane->m_visibleMask.load());
+        pages.push_back(pane->visibleMask());
     }
     EXPECT_EQ(pages, (std::vector<uint32_t>{0xf0, 0xf00, 0xf000, 0xf}));
     EXPECT_EQ(choice().firstChannel, 0);
@@ -278,7 +278,7 @@ TEST_F(CommandsTest, DivisionNineFromTheSecondPageShowsTheFirstNine)
     cmd->OnCommand(kIdDivisionBase + 9);
     EXPECT_EQ(choice().division, 9);
     EXPECT_EQ(choice().firstChannel, 0);
-    EXPECT_EQ(pane->m_visibleMask.load(), 0x1ffu);
+    EXPECT_EQ(pane->visibleMask(), 0x1ffu);
     EXPECT_EQ(choice().previousDivision, 4);
 }
 
@@ -400,8 +400,8 @@ TEST_F(CommandsTest, ShownAgainWithinThreeMinutesStartsNothing)
     ManualClock& clock = m_clock;
     win::setClock(&clock);
     openPane(16);
-    pane->m_hostReady = true;
-    pane->m_lastDayQueryMs = clock.utcMs() - 179 * 1000;
+    pane->setHostReady();
+    pane->setLastDayQueryMs(clock.utcMs() - 179 * 1000);
     pane->clearCommands();
     pane->windowProc(UM_CHANGE_PANE, 4, 0);
     pump();
@@ -483,7 +483,7 @@ TEST_F(CommandsTest, ThumbnailSearchWalksItsLevelsAndGivesTheDivisionBack)
     cmd->OnCommand(kIdPanorama);
     EXPECT_TRUE(choice().thumbnailMode);
     EXPECT_EQ(choice().division, 9);
-    EXPECT_EQ(pane->m_visibleMask.load(), (1u << 25) - 1);
+    EXPECT_EQ(pane->visibleMask(), (1u << 25) - 1);
     EXPECT_FALSE(pane->button(kIdModeChange)->buttonEnabled());
     ASSERT_EQ(panoramaCalls().size(), 1u);
     EXPECT_EQ(panoramaCalls()[0][0], 1);
@@ -501,7 +501,7 @@ TEST_F(CommandsTest, ThumbnailSearchWalksItsLevelsAndGivesTheDivisionBack)
     cmd->OnMessage(UM_SEARCH_THUMBNAIL, 1, 14, r);
     EXPECT_EQ(choice().thumbnailLevel, 1);
     EXPECT_EQ(choice().thumbnailHour, 14);
-    EXPECT_EQ(pane->m_visibleMask.load(), 0x3fu);
+    EXPECT_EQ(pane->visibleMask(), 0x3fu);
     EXPECT_EQ(pane->cellRect(0, true).width(), pane->videoArea().width() / 3);
     EXPECT_EQ(panel()->ctrl()->level(), 1);
     EXPECT_EQ(panel()->ctrl()->leftSecond(), 14 * 3600);
@@ -517,7 +517,7 @@ TEST_F(CommandsTest, ThumbnailSearchWalksItsLevelsAndGivesTheDivisionBack)
     cmd->OnCommand(kIdPanorama);
     EXPECT_FALSE(choice().thumbnailMode);
     EXPECT_EQ(choice().division, 9);
-    EXPECT_EQ(pane->m_visibleMask.load(), 0x1ffu);
+    EXPECT_EQ(pane->visibleMask(), 0x1ffu);
     EXPECT_TRUE(pane->button(kIdModeChange)->buttonEnabled());
     EXPECT_EQ(panoramaCalls().back()[0], 0);
 }
@@ -557,7 +557,7 @@ TEST_F(ExportTest, SaveProposesTheDisplayAndPictureTimeInTheSaveFolder)
     choice().thumbnailSelection = 3;
     {
         std::lock_guard<std::recursive_mutex> lock(pane->timeLock());
-        pane->m_thumbnailPictureTime = st(2012, 8, 27, 9, 47, 12);
+        searchPaneState(*pane).thumbnailPictureTime() = st(2012, 8, 27, 9, 47, 12);
     }
     const SYSTEMTIME t = cmd->pictureTime();
     EXPECT_EQ(t.wHour, 14);

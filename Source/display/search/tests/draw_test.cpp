@@ -163,7 +163,7 @@ TEST_F(DrawTest, ControlRequestsTakeTheirMaskAndArguments)
     pane->queueControl(2, 18, false, 0);  // mute off for channel 3
     pane->queueControl(-1, VQ_Pause, false, 0x8);
     pane->queueControl(-1, VQ_Close, false, 0);
-    pane->m_visibleMask = 0;
+    pane->setVisibleMask(0);
     pane->queueControl(-1, VQ_Pause, false, 0); // no channel: nothing
     const auto q = queuedRequests();
     ASSERT_EQ(q.size(), 4u);
@@ -247,7 +247,7 @@ TEST_F(DrawTest, PicturesAreDroppedOutsideSpansAndWhileDrawingIsOff)
     picture(1, at(10, 2)); // channel 2 has no span
     EXPECT_EQ(drawnTime(1), u"");
     picture(25, at(10, 2)); // no play state: nothing
-    pane->m_closing = true;
+    pane->setClosing(true);
     picture(0, at(10, 3));
     EXPECT_EQ(drawnTime(0), u" 2024.03.05 10:02:00");
 }

@@ -27,7 +27,7 @@ TEST_F(SearchEndToEnd, FindsTheRecordedDayLoadsItsSpansAndPlaysIt)
     ASSERT_NE(pane->connector().module, nullptr);
     // server list, ready, CmdReady, latest event date, latest record date, then the date is shown
     ASSERT_TRUE(until([&] { return commands->count(UM_PANE_ACTION, kActShowDate) == 1; }, std::chrono::seconds(30)));
-    EXPECT_EQ(pane->m_channelCount, 16);
+    EXPECT_EQ(pane->channelCount(), 16);
     EXPECT_EQ(pane->displayCount(), 25);
     SYSTEMTIME today{};
     GetLocalTime(&today);
@@ -45,7 +45,7 @@ TEST_F(SearchEndToEnd, FindsTheRecordedDayLoadsItsSpansAndPlaysIt)
     pane->setSearchMode(254);
     VQCommand times{};
     times.type = VQ_RecordTime;
-    times.channelMask = pane->m_channelMask;
+    times.channelMask = pane->channelMask();
     times.startTime = st(2026, 12, 10);
     times.endTime = st(2026, 12, 10, 23, 59, 59);
     pane->queueRequest(times);
@@ -59,7 +59,7 @@ TEST_F(SearchEndToEnd, FindsTheRecordedDayLoadsItsSpansAndPlaysIt)
     // a goto into the minute is followed by play; the channel's pictures set the play time
     commands->playback.division = 4;
     commands->playback.firstChannel = 0;
-    pane->m_visibleMask = 0xF;
+    pane->setVisibleMask(0xF);
     pane->LayoutDisplays(0xF);
     pane->play().setForward(true);
     pane->gotoTime(st(2026, 12, 10, 10, 15, 5), true, true);
@@ -68,10 +68,9 @@ TEST_F(SearchEndToEnd, FindsTheRecordedDayLoadsItsSpansAndPlaysIt)
     EXPECT_TRUE(until([&] { return pane->timerActive(kTimerClock); }));
     ASSERT_TRUE(until(
         [&] {
-            std::lock_guard<std::recursive_mutex> lock(pane->timeLock());
-            return pane->m_leadPictureTime.wHour == 10 && pane->m_leadPictureTime.wMinute == 15 &&
-                   pane->m_leadPictureTime.wSecond >= 5;
+            const SYSTEMTIME lead = pane->leadPictureTime();
+            return lead.wHour == 10 && lead.wMinute == 15 && lead.wSecond >= 5;
         },
         std::chrono::seconds(30)));
-    EXPECT_EQ(pane->m_leadChannel.load(), 2);
+    EXPECT_EQ(searchPaneState(*pane).leadChannel().load(), 2);
 }

@@ -52,8 +52,7 @@ public:
     }
     SYSTEMTIME lead()
     {
-        std::lock_guard<std::recursive_mutex> lock(pane->timeLock());
-        return pane->m_leadPictureTime;
+        return pane->leadPictureTime();
     }
 };
 

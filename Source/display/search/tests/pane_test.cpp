@@ -67,7 +67,7 @@ TEST_F(SearchAppTest, CreateKeepsTheLoginValuesAndMakesTheWindowWithAnEmptyPassw
 {
     searchDisplayLoad(moduleFolder().toStdU16String());
     CSearchDisplayApp& app = searchDisplayApp();
-    app.m_pane.m_renderer = m_table;
+    app.m_pane.renderer() = m_table;
     FakeConnector conn;
     conn.fill(app.m_pane.connector());
     QWidget* w = Create(m_parent.widget(), 1, u"10.0.0.5", 0x12345, u"admin", u"");
@@ -83,7 +83,7 @@ TEST_F(SearchAppTest, CreateKeepsTheLoginValuesAndMakesTheWindowWithAnEmptyPassw
     EXPECT_EQ(login.password, u"");
     EXPECT_EQ(conn.connects, 1);
     EXPECT_EQ(conn.connectPassword, u"");
-    EXPECT_EQ(app.m_pane.m_lastEventKindIndex, 2);
+    EXPECT_EQ(searchPaneState(app.m_pane).lastEventKindIndex(), 2);
     searchDisplayUnload();
     FakeConnector::current() = nullptr;
 }
@@ -95,10 +95,10 @@ using PaneWindowTest = SearchFixture;
 TEST_F(PaneWindowTest, SixChannelsGetDivisionNineTwentyFiveDisplaysAndTheirMask)
 {
     open(6);
-    EXPECT_EQ(pane->m_channelCount, 6);
-    EXPECT_EQ(pane->m_maxDivision, 9);
+    EXPECT_EQ(pane->channelCount(), 6);
+    EXPECT_EQ(pane->maxDivision(), 9);
     EXPECT_EQ(pane->displayCount(), 25);
-    EXPECT_EQ(pane->m_channelMask, 0x3fu);
+    EXPECT_EQ(pane->channelMask(), 0x3fu);
     EXPECT_EQ(timeline->created, 1);
     EXPECT_EQ(std::u16string(pane->displayForChannel(0)->GetName()), u"Search_Channel_01");
     EXPECT_EQ(std::u16string(pane->displayForChannel(24)->GetName()), u"Search_Channel_25");
@@ -107,9 +107,9 @@ TEST_F(PaneWindowTest, SixChannelsGetDivisionNineTwentyFiveDisplaysAndTheirMask)
 TEST_F(PaneWindowTest, ThirtyTwoChannelsGetThirtyTwoDisplays)
 {
     open(32);
-    EXPECT_EQ(pane->m_maxDivision, 32);
+    EXPECT_EQ(pane->maxDivision(), 32);
     EXPECT_EQ(pane->displayCount(), 32);
-    EXPECT_EQ(pane->m_channelMask, 0xffffffffu);
+    EXPECT_EQ(pane->channelMask(), 0xffffffffu);
 }
 
 TEST_F(PaneWindowTest, WithoutSessionNoGridIsBuilt)
@@ -268,7 +268,7 @@ TEST_F(PaneWindowTest, AfterTheRecorderEndedTheSessionShowingThePaneStartsItAgai
     EXPECT_TRUE(pane->workThreadRunning());
     ASSERT_TRUE(until([&] { return !connector.sent.empty(); }));
     EXPECT_EQ(connector.sent[0].type, VQ_LatestEventDate);
-    EXPECT_FALSE(pane->m_closing.load());
+    EXPECT_FALSE(pane->closing());
     // ended again it starts again; shown while it runs, it is left as it is
     pane->endProcess();
     SendMessageW(pane->hwnd(), UM_CHANGE_PANE, 4, 0);
@@ -284,7 +284,7 @@ TEST_F(PaneWindowTest, ReadyMessageNeedsBothFlagsThenQueuesReadyAndStartsOneWork
     // the server list alone: nothing
     EXPECT_EQ(pane->queue().size(), 0u);
     EXPECT_FALSE(pane->workThreadRunning());
-    pane->m_hostReady = true;
+    pane->setHostReady();
     SendMessageW(pane->hwnd(), UM_DISPLAY_READY, 0, 0);
     EXPECT_TRUE(pane->workThreadRunning());
     EXPECT_TRUE(pane->button(kIdChannelFirst + 5)->isVisibleTo(pane->window()));

@@ -56,8 +56,8 @@ public:
         pane->setSearchMode(255);
         {
             std::lock_guard<std::recursive_mutex> lock(pane->timeLock());
-            for (auto& [s, e] : records) pane->m_recordSpans[0].push_back(makeSpan(s, e, 0));
-            for (auto& [s, e] : events) pane->m_eventSpans1[0].push_back(makeSpan(s, e, 0));
+            for (auto& [s, e] : records) searchPaneState(*pane).recordSpans()[0].push_back(makeSpan(s, e, 0));
+            for (auto& [s, e] : events) searchPaneState(*pane).eventSpans1()[0].push_back(makeSpan(s, e, 0));
         }
         const int n = pane->mergeAllModeSpans();
         for (const PlaySpan& sp : pane->spans(0)) out.emplace_back(unpackTime(sp.start), unpackTime(sp.end));
@@ -231,7 +231,7 @@ TEST_F(PlayHelpersTest, DatePatternFollowsTheShortDateFormatsFirstLetter)
 TEST_F(PlayHelpersTest, UnsetGotoIsLoggedAndIgnored)
 {
     open(4);
-    pane->m_visibleMask = 1;
+    pane->setVisibleMask(1);
     pane->gotoTime(SYSTEMTIME{}, true, false);
     EXPECT_TRUE(logged(QStringLiteral("gotoTime()::st = 0000.00.00 00:00:00 (1) return."), 0));
     EXPECT_TRUE(queuedRequests().empty());
@@ -241,7 +241,7 @@ TEST_F(PlayHelpersTest, UnsetGotoIsLoggedAndIgnored)
 TEST_F(PlayHelpersTest, ChannelsBeyondTwentyHaveNoPlayState)
 {
     open(32);
-    pane->m_visibleMask = 0xFFFFFFFFu;
+    pane->setVisibleMask(0xFFFFFFFFu);
     commands->playback.division = 32;
     pane->LayoutDisplays(0xFFFFFFFFu);
     EXPECT_FALSE(pane->isInSpan(st(2024, 3, 5, 10), 25));

@@ -30,7 +30,7 @@ public:
         login.userId = u"admin";
         login.password = u"s3cret";
         pane->setLogin(login);
-        pane->m_hostReady = true;
+        pane->setHostReady();
     }
     void TearDown() override
     {

@@ -6,6 +6,7 @@
 #include "display/cdisplayskelvra.h"
 #include "display/search/caxpanesearch.h"
 #include "displayfixture.h"
+#include "searchpanepeer.h"
 #include "wire/timefmt.h"
 
 #include <QCoreApplication>
@@ -248,7 +249,7 @@ public:
         lib.group = u"Search";
         pane = std::make_unique<CAxPaneSearch>();
         connector.fill(pane->connector());
-        pane->m_renderer = m_table;
+        pane->renderer() = m_table;
         auto t = std::make_unique<RecordingTimeline>();
         timeline = t.get();
         pane->setTimeline(std::move(t));
@@ -258,7 +259,7 @@ public:
         auto m = std::make_unique<RecordingCommands>();
         commands = m.get();
         pane->setCommands(std::move(m));
-        pane->m_messageBoxHook = [this](const QString& text, const QString& caption) {
+        searchPaneState(*pane).messageBoxHook() = [this](const QString& text, const QString& caption) {
             boxes.push_back(caption + QLatin1Char('|') + text);
         };
     }
@@ -286,7 +287,7 @@ public:
         pane->setCurrentDateTime(t);
         if (searchMode >= 0) pane->setSearchMode(searchMode);
         commands->playback.division = division;
-        pane->m_visibleMask = visible;
+        pane->setVisibleMask(visible);
         pane->LayoutDisplays(visible);
     }
     // the recorder's kind the pane logs in to
@@ -312,7 +313,7 @@ public:
     void addSpans(int channel, const std::vector<std::pair<SYSTEMTIME, SYSTEMTIME>>& spans)
     {
         std::lock_guard<std::recursive_mutex> lock(pane->timeLock());
-        for (auto& [s, e] : spans) pane->m_channelSpans[channel].push_back(makeSpan(s, e, channel));
+        for (auto& [s, e] : spans) searchPaneState(*pane).channelSpans()[channel].push_back(makeSpan(s, e, channel));
     }
 
     FakeConnector connector;
