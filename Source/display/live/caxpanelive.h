@@ -140,34 +140,15 @@ public:
     // the remote setup tool's arguments and whether a password goes with them
     std::vector<std::u16string> setupArguments(bool* withPassword) const;
 
-    int m_serverType = 2;
-    int m_channelCount = 0;
-    int m_maxDivision = 16;
-    int m_setupPort = 8000;
-    int m_currentChannel = 0;
-    int m_returnStart = 0;
-    int m_audioChannel = -1;
-    int m_selectedDisplay = 0;
-    int m_division = 1;
-    int m_previousDivision = 1;
-    int m_firstChannel = 0;
-    uint32_t m_channelMask = 0;
-    uint32_t m_visibleMask = 0;
-    uint32_t m_streaming = 0; // channels whose live video is on (window thread)
-    bool m_switching = false;
-    bool m_fullScreen = false;
-    std::atomic<bool> m_ending{false};
-    bool m_setupAllowed = false;
-    uint32_t m_recorderVersion = 0;
-    SYSTEMTIME m_pausedFrameTime{};
-    int m_switchingSeconds = 10;
-    int m_lastMouseMessage = 0;
-    uint32_t m_divisionMask = 0x810881A9;
-    bool m_displaysCreated = false;
-    LivePaneDialogs m_dialogs;
+    // the recorder's kind the host named at creation
+    void setServerType(int type) { m_serverType = type; }
+    // the end of process began: the connector is not called again
+    bool ending() const { return m_ending.load(); }
+
 
 private:
     friend class LivePaneWidget;
+    friend class CAxPaneLivePeer;
     // creation
     bool startConnector();
     bool bindConnector();
@@ -230,6 +211,33 @@ private:
     // kThenLogIn asks the control for a new log-in once the box is closed
     static constexpr UINT kMsgShowError = WM_APP + 0x52;
     static constexpr LPARAM kThenLogIn = 1;
+
+    // the session, the layout and the modes (window thread; m_ending is read by the engine's threads too)
+    int m_serverType = 2;
+    int m_channelCount = 0;
+    int m_maxDivision = 16;
+    int m_setupPort = 8000;
+    int m_currentChannel = 0;
+    int m_returnStart = 0;
+    int m_audioChannel = -1;
+    int m_selectedDisplay = 0;
+    int m_division = 1;
+    int m_previousDivision = 1;
+    int m_firstChannel = 0;
+    uint32_t m_channelMask = 0;
+    uint32_t m_visibleMask = 0;
+    uint32_t m_streaming = 0; // channels whose live video is on (window thread)
+    bool m_switching = false;
+    bool m_fullScreen = false;
+    std::atomic<bool> m_ending{false};
+    bool m_setupAllowed = false;
+    uint32_t m_recorderVersion = 0;
+    SYSTEMTIME m_pausedFrameTime{};
+    int m_switchingSeconds = 10;
+    int m_lastMouseMessage = 0;
+    uint32_t m_divisionMask = 0x810881A9;
+    bool m_displaysCreated = false;
+    LivePaneDialogs m_dialogs; // tests replace them
 
     QPointer<LivePaneWidget> m_widget;
     HWND m_parentHwnd = nullptr; // set at creation, read by the engine's threads

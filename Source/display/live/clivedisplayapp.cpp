@@ -82,7 +82,7 @@ void CLiveDisplayApp::forgetPassword()
 int CLiveDisplayApp::connect()
 {
     if (m_connected) return 1;
-    if (m_pane.hasConnector() && !m_pane.m_ending &&
+    if (m_pane.hasConnector() && !m_pane.ending() &&
         m_pane.connector().Connect(m_address.c_str(), m_port, m_userId.c_str(), m_password.c_str()) != 0) {
         displayLog(0, QStringLiteral("Oxwyn.Live Server(%1) Connect Success.").arg(q(m_address)));
         m_connected = true;
@@ -98,7 +98,7 @@ int CLiveDisplayApp::connect()
 void CLiveDisplayApp::disconnect()
 {
     // a terminated connector is not called again
-    if (m_pane.hasConnector() && !m_pane.m_ending) {
+    if (m_pane.hasConnector() && !m_pane.ending()) {
         m_pane.connector().DisConnect();
     }
     m_pane.streamsEnded();

@@ -27,7 +27,7 @@ QWidget* Create(QWidget* parent, int serverType)
 {
     CLiveDisplayApp& app = liveDisplayApp();
     app.m_serverType = serverType;
-    app.m_pane.m_serverType = serverType;
+    app.m_pane.setServerType(serverType);
     return app.m_pane.create(parent);
 }
 

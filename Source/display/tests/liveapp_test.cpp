@@ -2,6 +2,7 @@
 #include "display/live/liveexports.h"
 #include "displayfixture.h"
 #include "fakeliveconnector.h"
+#include "livepanepeer.h"
 #include "win/loader.h"
 
 #include <QDir>
@@ -176,7 +177,7 @@ TEST_F(LiveAppTest, CreateMakesThePaneWindow)
     // the size of the image ini's pane (its defaults here)
     EXPECT_EQ(pane->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(liveDisplayApp().m_serverType, 1);
-    EXPECT_EQ(liveDisplayApp().m_pane.m_serverType, 1);
+    EXPECT_EQ(livePaneState(liveDisplayApp().m_pane).serverType(), 1);
     EXPECT_EQ(Create(m_parent.widget(), 1), pane);
     EXPECT_NE(liveDisplayApp().m_mouseMoveMessage, 0u);
 }

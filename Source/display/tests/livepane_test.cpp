@@ -9,6 +9,7 @@
 #include "display/live/panelayout.h"
 #include "displayfixture.h"
 #include "fakeliveconnector.h"
+#include "livepanepeer.h"
 #include "skelvra/skelvrasim.h"
 #include "skelvra/widgetwindow.h"
 #include "win/profile.h"
@@ -42,18 +43,18 @@ protected:
         CAxPaneLive& p = pane();
         p.connector() = FakeLiveConnector::binding();
         p.renderer() = m_table;
-        p.m_dialogs.error = [this](const QString& text, const QString& title) {
+        livePaneState(p).dialogs().error = [this](const QString& text, const QString& title) {
             errors.push_back(title + QLatin1Char('|') + text);
         };
-        p.m_dialogs.saveFile = [this](QWidget*, const QString& path) {
+        livePaneState(p).dialogs().saveFile = [this](QWidget*, const QString& path) {
             proposedPath = path;
             return chosenPath;
         };
-        p.m_dialogs.printSize = [this](QWidget*, int initial) {
+        livePaneState(p).dialogs().printSize = [this](QWidget*, int initial) {
             printInitial = initial;
             return printChoice;
         };
-        p.m_dialogs.toDisplay = [this](HWND display, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        livePaneState(p).dialogs().toDisplay = [this](HWND display, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
             toDisplay.push_back(
                 {display, message, wParam, QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam))});
             return displayAnswer;
@@ -65,6 +66,7 @@ protected:
         DisplayFixture::TearDown();
     }
     static CAxPaneLive& pane() { return liveDisplayApp().m_pane; }
+    static CAxPaneLivePeer state() { return livePaneState(pane()); }
     static FakeLiveConnector& fake() { return FakeLiveConnector::get(); }
 
     QWidget* create(int serverType = 2)
@@ -145,9 +147,9 @@ TEST_F(LivePane, ConnectorStartsWithThePaneWindowAndTheDisplaysComeWithTheServer
     fake().session.channelCount = 8;
     ASSERT_EQ(Connect(u"127.0.0.1", 9000, u"admin", u"pw"), TRUE);
     SendMessageW(pane().hwnd(), UM_SERVERLIST_READY, 0, 0);
-    EXPECT_EQ(pane().m_channelCount, 8);
-    EXPECT_EQ(pane().m_maxDivision, 9);
-    EXPECT_EQ(pane().m_channelMask, 0xFFu);
+    EXPECT_EQ(state().channelCount(), 8);
+    EXPECT_EQ(state().maxDivision(), 9);
+    EXPECT_EQ(state().channelMask(), 0xFFu);
     EXPECT_EQ(pane().displayCount(), 20);
     EXPECT_EQ(QString::fromUtf16(pane().display(7)->GetName()), QStringLiteral("Live_Channel_08"));
     std::vector<int> shown;
@@ -156,8 +158,8 @@ TEST_F(LivePane, ConnectorStartsWithThePaneWindowAndTheDisplaysComeWithTheServer
     EXPECT_EQ(shown, (std::vector<int>{1, 4, 6, 8, 9}));
     for (int c = 0; c < 20; ++c) EXPECT_EQ(pane().channelButton(c)->isVisible(), c < 8) << c;
     // the first page: four cells from channel 0, events for every channel, video for the page
-    EXPECT_EQ(pane().m_division, 4);
-    EXPECT_EQ(pane().m_visibleMask, 0xFu);
+    EXPECT_EQ(state().division(), 4);
+    EXPECT_EQ(state().visibleMask(), 0xFu);
     const std::vector<Cmd> sent = fake().takeCommands();
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(sent[0], (Cmd{VQ_LiveEvent, 0xFF, true}));
@@ -165,7 +167,7 @@ TEST_F(LivePane, ConnectorStartsWithThePaneWindowAndTheDisplaysComeWithTheServer
     // a second server list builds nothing again
     fake().session.channelCount = 16;
     SendMessageW(pane().hwnd(), UM_SERVERLIST_READY, 0, 0);
-    EXPECT_EQ(pane().m_channelCount, 8);
+    EXPECT_EQ(state().channelCount(), 8);
 }
 
 TEST_F(LivePane, InitFailureFailsTheWindow)
@@ -179,24 +181,24 @@ TEST_F(LivePane, SwitchingPagesOfNineAndSixteen)
 {
     connectWith(20);
     pane().command(liveid::kDivision1 + 8);
-    EXPECT_EQ(pane().m_division, 9);
-    EXPECT_EQ(pane().m_firstChannel, 0);
+    EXPECT_EQ(state().division(), 9);
+    EXPECT_EQ(state().firstChannel(), 0);
     pane().command(liveid::kSwitch);
-    EXPECT_TRUE(pane().m_switching);
+    EXPECT_TRUE(state().switching());
     EXPECT_TRUE(pane().switchTimer().isActive());
     EXPECT_EQ(pane().switchTimer().interval(), 10000);
     std::vector<int> starts;
     for (int i = 0; i < 3; ++i) {
         pane().onSwitchTimer();
-        starts.push_back(pane().m_firstChannel);
+        starts.push_back(state().firstChannel());
     }
     EXPECT_EQ(starts, (std::vector<int>{9, 11, 0}));
 
     pane().command(liveid::kDivision1 + 15);
-    starts = {pane().m_firstChannel};
+    starts = {state().firstChannel()};
     for (int i = 0; i < 2; ++i) {
         pane().onSwitchTimer();
-        starts.push_back(pane().m_firstChannel);
+        starts.push_back(state().firstChannel());
     }
     EXPECT_EQ(starts, (std::vector<int>{0, 4, 0}));
     pane().command(liveid::kSwitch);
@@ -207,15 +209,15 @@ TEST_F(LivePane, EightCellsSpanTheFirstChannel)
 {
     connectWith(20);
     pane().command(liveid::kDivision1 + 7);
-    ASSERT_EQ(pane().m_division, 8);
-    ASSERT_EQ(pane().m_firstChannel, 0);
+    ASSERT_EQ(state().division(), 8);
+    ASSERT_EQ(state().firstChannel(), 0);
     const QRect area = pane().videoArea();
     const int cw = area.width() / 4, ch = area.height() / 4;
     EXPECT_EQ(geometryOf(0), QRect(area.x(), area.y(), 3 * cw, 3 * ch));
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(geometryOf(k), QRect(area.x() + 3 * cw, area.y() + (k - 1) * ch, cw, ch));
     for (int k = 4; k <= 7; ++k) EXPECT_EQ(geometryOf(k), QRect(area.x() + (k - 4) * cw, area.y() + 3 * ch, cw, ch));
     EXPECT_FALSE(pane().display(8)->IsVisible());
-    EXPECT_EQ(pane().m_visibleMask, 0xFFu);
+    EXPECT_EQ(state().visibleMask(), 0xFFu);
 }
 
 // Every shown control lies inside the pane, apart from the others and from the video area, at the smallest size the
@@ -238,7 +240,7 @@ TEST_F(LivePane, TwentyCellsDisableSwitching)
 {
     connectWith(20);
     pane().command(liveid::kDivision1 + 19);
-    EXPECT_EQ(pane().m_division, 20);
+    EXPECT_EQ(state().division(), 20);
     EXPECT_FALSE(pane().button(liveid::kSwitch)->buttonEnabled());
     EXPECT_TRUE(pane().button(liveid::kDivision1 + 19)->toggled());
     pane().command(liveid::kDivision1 + 3);
@@ -250,42 +252,42 @@ TEST_F(LivePane, DoubleClickShowsOneChannelAndReturnsToThePage)
 {
     connectWith(20);
     pane().onSwitchTimer(); // the page of channels 5 to 8
-    ASSERT_EQ(pane().m_firstChannel, 4);
+    ASSERT_EQ(state().firstChannel(), 4);
     QWidget* cell = wnd::widgetOf(pane().display(6)->GetHwnd());
     ASSERT_NE(cell, nullptr);
     QTest::mouseDClick(cell, Qt::LeftButton, {}, QPoint(10, 10));
     pump();
-    EXPECT_EQ(pane().m_division, 1);
-    EXPECT_EQ(pane().m_firstChannel, 6);
-    EXPECT_EQ(pane().m_visibleMask, 1u << 6);
+    EXPECT_EQ(state().division(), 1);
+    EXPECT_EQ(state().firstChannel(), 6);
+    EXPECT_EQ(state().visibleMask(), 1u << 6);
     EXPECT_EQ(geometryOf(6), pane().videoArea());
     QTest::mouseDClick(cell, Qt::LeftButton, {}, QPoint(10, 10));
     pump();
-    EXPECT_EQ(pane().m_division, 4);
-    EXPECT_EQ(pane().m_firstChannel, 4);
-    EXPECT_EQ(pane().m_visibleMask, 0xF0u);
+    EXPECT_EQ(state().division(), 4);
+    EXPECT_EQ(state().firstChannel(), 4);
+    EXPECT_EQ(state().visibleMask(), 0xF0u);
 }
 
 TEST_F(LivePane, ChannelButtonsShowOneChannel)
 {
     connectWith(8);
     QTest::mouseClick(pane().channelButton(2), Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(pane().m_division, 1);
-    EXPECT_EQ(pane().m_firstChannel, 2);
-    EXPECT_EQ(pane().m_currentChannel, 2);
+    EXPECT_EQ(state().division(), 1);
+    EXPECT_EQ(state().firstChannel(), 2);
+    EXPECT_EQ(state().currentChannel(), 2);
     EXPECT_TRUE(pane().channelButton(2)->m_selected);
     EXPECT_FALSE(pane().channelButton(0)->m_selected);
     // the same button again keeps the view and its selected look
     QTest::mouseClick(pane().channelButton(2), Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(pane().m_division, 1);
+    EXPECT_EQ(state().division(), 1);
     EXPECT_TRUE(pane().channelButton(2)->m_selected);
     // four cells: the page that holds the current channel
     pane().command(liveid::kDivision1 + 3);
-    EXPECT_EQ(pane().m_division, 4);
-    EXPECT_EQ(pane().m_firstChannel, 0);
+    EXPECT_EQ(state().division(), 4);
+    EXPECT_EQ(state().firstChannel(), 0);
     pane().command(liveid::kDivision1 + 3);
-    EXPECT_EQ(pane().m_firstChannel, 4);
-    EXPECT_EQ(pane().m_currentChannel, 4);
+    EXPECT_EQ(state().firstChannel(), 4);
+    EXPECT_EQ(state().currentChannel(), 4);
 }
 
 TEST_F(LivePane, FullScreenHidesEveryButtonAndARightClickLeavesIt)
@@ -295,7 +297,7 @@ TEST_F(LivePane, FullScreenHidesEveryButtonAndARightClickLeavesIt)
     ASSERT_NE(pane().logo(), nullptr);
     ASSERT_TRUE(pane().logo()->isVisible());
     pane().command(liveid::kFullScreen);
-    EXPECT_TRUE(pane().m_fullScreen);
+    EXPECT_TRUE(state().fullScreen());
     for (QPushButton* b : pane().window()->findChildren<QPushButton*>())
         EXPECT_FALSE(b->isVisible()) << b->toolTip().toStdString();
     EXPECT_FALSE(pane().logo()->isVisible());
@@ -304,7 +306,7 @@ TEST_F(LivePane, FullScreenHidesEveryButtonAndARightClickLeavesIt)
     QWidget* cell = wnd::widgetOf(pane().display(1)->GetHwnd());
     QTest::mousePress(cell, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseRelease(cell, Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_FALSE(pane().m_fullScreen);
+    EXPECT_FALSE(state().fullScreen());
     EXPECT_TRUE(visible(liveid::kExit));
     EXPECT_TRUE(visible(liveid::kSetup));
     EXPECT_TRUE(visible(liveid::kDivision1 + 15));
@@ -320,13 +322,13 @@ TEST_F(LivePane, StreamsFollowThePageAndLeavePausedChannelsOut)
     pane().command(liveid::kPause); // channel 1, the selected one
     EXPECT_EQ(commandsOf(VQ_LiveVideo), (std::vector<Cmd>{{VQ_LiveVideo, 0x1, false}}));
     pane().command(liveid::kDivision1 + 3); // the same division: the next page
-    EXPECT_EQ(pane().m_firstChannel, 4);
+    EXPECT_EQ(state().firstChannel(), 4);
     EXPECT_EQ(commandsOf(VQ_LiveVideo), (std::vector<Cmd>{{VQ_LiveVideo, 0xF, false}, {VQ_LiveVideo, 0xF0, true}}));
     pane().onSwitchTimer();
     pane().onSwitchTimer();
     pane().onSwitchTimer();
     pane().onSwitchTimer(); // back to channels 1 to 4
-    ASSERT_EQ(pane().m_firstChannel, 0);
+    ASSERT_EQ(state().firstChannel(), 0);
     const std::vector<Cmd> last = commandsOf(VQ_LiveVideo);
     ASSERT_FALSE(last.empty());
     EXPECT_EQ(last.back(), (Cmd{VQ_LiveVideo, 0xE, true}));
@@ -341,8 +343,8 @@ TEST_F(LivePane, APagePastTheLastChannelShowsTheFirstOnesLive)
     pane().command(liveid::kDivision1 + 8);
     fake().takeCommands();
     pane().onSwitchTimer(); // channels 10 to 16, then 1 and 2 again
-    ASSERT_EQ(pane().m_firstChannel, 9);
-    EXPECT_EQ(pane().m_visibleMask, 0xFE03u);
+    ASSERT_EQ(state().firstChannel(), 9);
+    EXPECT_EQ(state().visibleMask(), 0xFE03u);
     EXPECT_EQ(commandsOf(VQ_LiveVideo), (std::vector<Cmd>{{VQ_LiveVideo, 0x1FC, false}, {VQ_LiveVideo, 0xFE03, true}}));
     EXPECT_TRUE(pane().channel(0).shown);
     EXPECT_TRUE(pane().channel(1).shown);
@@ -351,10 +353,10 @@ TEST_F(LivePane, APagePastTheLastChannelShowsTheFirstOnesLive)
     picture(1, 352, 240);
     EXPECT_EQ(SkelvraSim_DrawCount(pane().display(1)->GetHwnd()), drawn + 1);
     // the selected channel is on the page: it stays selected
-    EXPECT_EQ(pane().m_selectedDisplay, 0);
+    EXPECT_EQ(state().selectedDisplay(), 0);
     // the next page (its start of 18 becomes 11) wraps to channels 1 to 4
     pane().onSwitchTimer();
-    EXPECT_EQ(pane().m_firstChannel, 11);
+    EXPECT_EQ(state().firstChannel(), 11);
     EXPECT_EQ(commandsOf(VQ_LiveVideo), (std::vector<Cmd>{{VQ_LiveVideo, 0x600, false}, {VQ_LiveVideo, 0xF80F, true}}));
 }
 
@@ -403,7 +405,7 @@ TEST_F(LivePane, AudioFollowsTheSelectedCell)
     connectWith(20);
     fake().takeCommands();
     QTest::mouseClick(wnd::widgetOf(pane().display(2)->GetHwnd()), Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(pane().m_selectedDisplay, 2);
+    EXPECT_EQ(state().selectedDisplay(), 2);
     EXPECT_EQ(commandsOf(VQ_LiveAudio), (std::vector<Cmd>{{VQ_LiveAudio, 0x4, true}}));
     QTest::mouseClick(wnd::widgetOf(pane().display(3)->GetHwnd()), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(commandsOf(VQ_LiveAudio), (std::vector<Cmd>{{VQ_LiveAudio, 0x4, false}, {VQ_LiveAudio, 0x8, true}}));
@@ -425,7 +427,7 @@ TEST_F(LivePane, OnlyTheSelectedCellIsFramed)
     }
     // a page without the selected channel selects its first one
     pane().onSwitchTimer();
-    EXPECT_EQ(pane().m_selectedDisplay, 4);
+    EXPECT_EQ(state().selectedDisplay(), 4);
     EXPECT_EQ(framed(), std::vector<int>{4});
 }
 
@@ -476,7 +478,7 @@ TEST_F(LivePane, LoginRefusedAsksTheControlForTheLoginDialogOnceTheBoxIsClosed)
     connectWith(4);
     // the box runs its own loop while it is shown, and posts to itself, as a modal box does
     bool askedDuringTheBox = true;
-    pane().m_dialogs.error = [&](const QString&, const QString&) {
+    state().dialogs().error = [&](const QString&, const QString&) {
         QEventLoop box;
         QMetaObject::invokeMethod(&box, [] {}, Qt::QueuedConnection);
         QTimer::singleShot(50, &box, &QEventLoop::quit);
@@ -564,7 +566,7 @@ class SetupUser : public LivePane, public testing::WithParamInterface<SetupUserC
 TEST_P(SetupUser, SetupButtonsShowOnlyForTheSetupUser)
 {
     connectWith(4, GetParam().user, GetParam().checkUser);
-    EXPECT_EQ(pane().m_setupAllowed, GetParam().shown);
+    EXPECT_EQ(state().setupAllowed(), GetParam().shown);
     EXPECT_EQ(visible(liveid::kSetup), GetParam().shown);
     EXPECT_EQ(visible(liveid::kReboot), GetParam().shown);
 }
@@ -621,7 +623,7 @@ TEST_F(LivePane, VersionAndClock)
 {
     connectWith(4);
     SendMessageW(pane().hwnd(), UM_SERVERLIST_INFO, 0x04030201, 0);
-    EXPECT_EQ(pane().m_recorderVersion, 0x04030201u);
+    EXPECT_EQ(state().recorderVersion(), 0x04030201u);
     EXPECT_FALSE(pane().clockTime().isEmpty());
     EXPECT_EQ(CAxPaneLive::clockDateFormat(QStringLiteral("d/M/yy")), QStringLiteral("dd.MM.yyyy"));
     EXPECT_EQ(CAxPaneLive::clockDateFormat(QStringLiteral("M/d/yy")), QStringLiteral("MM.dd.yyyy"));
