@@ -11,6 +11,7 @@
 class CAxPaneSearch;
 class CDrawCalendar;
 class CTimelinePanel;
+class NamedParams;
 struct VQCommand;
 
 // the area snapshot's command id (no pane button sends it)
@@ -69,6 +70,36 @@ private:
     void modeRequests(int mode, const SYSTEMTIME& day);
     void sendSpeedRequest(uint32_t mask, double speed);
     void skipFrame(bool forward);
+    // play on from the lead picture's time (forward) or from the clock's base backward
+    void playFromLead(bool forward);
+    // a day or mode change pauses the play first
+    void pauseIfPlaying();
+
+    // the named events, one handler each (the table in OnNamedEvent)
+    void onReady(NamedParams& p);
+    void onExit(NamedParams& p);
+    void onTimelinePosition(NamedParams& p);
+    void onTimelineScale(NamedParams& p);
+    void onTimelineChannelCount(NamedParams& p);
+    void onTimelineStartChannel(NamedParams& p);
+    void onTimelineStartTime(NamedParams& p);
+    void onTimelineShow(NamedParams& p);
+    void onChangeCalendar(NamedParams& p);
+    void onChangeDate(NamedParams& p);
+    void onChangeChannel(NamedParams& p);
+    void onChangeMode(NamedParams& p);
+    void onChangeDivision(NamedParams& p);
+    void onSelectedTime(NamedParams& p);
+    void onPlay(NamedParams& p);
+    void onReversePlay(NamedParams& p);
+    void onPause(NamedParams& p);
+    void onStop(NamedParams& p);
+    void onSkipFrameForward(NamedParams& p);
+    void onSkipFrameBackward(NamedParams& p);
+    void onCallDurationRepeat(NamedParams& p);
+    void onCallImageSave(NamedParams& p);
+    void onCallImagePrint(NamedParams& p);
+    void onChangeSpeed(NamedParams& p);
     void onTimeline(WPARAM code, LPARAM value);
     void clearRepeat();
     void setButtonsForThumbnail();

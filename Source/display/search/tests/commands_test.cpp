@@ -198,12 +198,19 @@ TEST_F(CommandsTest, RefusedMonthRequestKeepsTheDateAndEnablesThePane)
     EXPECT_TRUE(logged(QStringLiteral("SendVQCommand::RecordDate (2013.01.01~2013.01.31) failed."), 0));
 }
 
-TEST_F(CommandsTest, DivisionTextWithABarAndScaleWithCase)
+TEST_F(CommandsTest, EventNamesInAnyCaseDivisionTextWithABarAndScaleWithCase)
 {
     openPane(16);
     pane->clearCommands();
     event(u"OnChangeDivision", QStringLiteral("x|9"));
     EXPECT_EQ(waiting(), (std::vector<std::string>{"c2:9"}));
+    // the later division takes the place of the one waiting
+    event(u"ONCHANGEDIVISION", QStringLiteral("x|4"));
+    event(u"onchangechannel", QStringLiteral("channel=3"));
+    // a name no event has, and none
+    event(u"OnChangeDivisions", QStringLiteral("x|1"));
+    event(nullptr, QStringLiteral("x|1"));
+    EXPECT_EQ(waiting(), (std::vector<std::string>{"c2:4", "c3:3"}));
     event(u"OnTimelineScale", QStringLiteral("scale=Hour"));
     EXPECT_EQ(panel()->ctrl()->level(), 0);
     event(u"OnTimelineScale", QStringLiteral("scale=minute"));
