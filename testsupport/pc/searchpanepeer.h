@@ -41,6 +41,9 @@ public:
     explicit CPaneCommandsPeer(CPaneCommands& commands) : m_commands(commands) {}
 
     PlaybackChoices& choices() { return m_commands.m_choices; }
+    std::function<QString(const QString&)>& saveDialog() { return m_commands.m_saveDialog; }
+    std::function<int()>& printDialog() { return m_commands.m_printDialog; }
+    std::function<void(const QString&, const QString&)>& errorBox() { return m_commands.m_errorBox; }
 
 private:
     CPaneCommands& m_commands;

@@ -50,12 +50,6 @@ public:
     // the picture time of the save name: the play time, or the selected thumbnail's
     SYSTEMTIME pictureTime() const;
 
-    // Dialogs and tools, replaced by tests: the save dialog (proposed path in, chosen path out, empty when
-    // cancelled), the print size dialog (-1 cancelled), and the printer-missing box.
-    std::function<QString(const QString& proposed)> m_saveDialog;
-    std::function<int()> m_printDialog;
-    std::function<void(const QString& text, const QString& caption)> m_errorBox;
-
 private:
     bool guard() const;
     // the key-frame mode for the speed and layout now; true when it changed
@@ -107,6 +101,11 @@ private:
 
     CAxPaneSearch& m_pane;
     PlaybackChoices m_choices;
+    // Dialogs and tools, replaced by tests: the save dialog (proposed path in, chosen path out, empty when
+    // cancelled), the print size dialog (-1 cancelled), and the printer-missing box.
+    std::function<QString(const QString& proposed)> m_saveDialog;
+    std::function<int()> m_printDialog;
+    std::function<void(const QString& text, const QString& caption)> m_errorBox;
     bool m_skipFileExportCheck = false;
 
     friend class CPaneCommandsPeer;

@@ -39,7 +39,7 @@ protected:
         calendar = nullptr;
         pane->setTimeline(nullptr);
         timeline = nullptr;
-        cmd->m_errorBox = [this](const QString& text, const QString& caption) {
+        peer().errorBox() = [this](const QString& text, const QString& caption) {
             boxes.push_back(caption + QLatin1Char('|') + text);
         };
     }
@@ -80,7 +80,8 @@ protected:
     }
 
     // the commands' playback choices, as the tests set and read them
-    PlaybackChoices& choice() { return CPaneCommandsPeer(*cmd).choices(); }
+    CPaneCommandsPeer peer() { return CPaneCommandsPeer(*cmd); }
+    PlaybackChoices& choice() { return peer().choices(); }
 
     CPaneCommands* cmd = nullptr;
     ManualClock m_clock; // outlives the pane, which reads the clock until it is gone
@@ -549,7 +550,7 @@ TEST_F(ExportTest, SaveProposesTheDisplayAndPictureTimeInTheSaveFolder)
     pane->setPlayTime(st(2012, 8, 27, 10, 5, 7));
     choice().selectedDisplay = 3;
     QString proposed;
-    cmd->m_saveDialog = [&](const QString& p) {
+    peer().saveDialog() = [&](const QString& p) {
         proposed = p;
         return QString();
     };
@@ -575,7 +576,7 @@ TEST_F(ExportTest, NoSelectedDisplayOrACancelSavesNothing)
 {
     openPane(4);
     int asked = 0;
-    cmd->m_saveDialog = [&](const QString&) {
+    peer().saveDialog() = [&](const QString&) {
         ++asked;
         return QString();
     };
@@ -595,7 +596,7 @@ TEST_F(ExportTest, SaveWithARepeatRangeOnServerType1DoesNothing)
     openPane(16, 1);
     choice().durationRepeat = true;
     int asked = 0;
-    cmd->m_saveDialog = [&](const QString&) {
+    peer().saveDialog() = [&](const QString&) {
         ++asked;
         return QString();
     };
@@ -661,7 +662,7 @@ TEST_F(ExportTest, AreaSnapshotWritesConvasAndCopiesItToTheChosenFile)
     openPane(4, 2);
     pane->setPlayTime(st(2012, 8, 27, 10, 5, 7));
     const QString chosen = moduleFolder() + QStringLiteral("/area.jpg");
-    cmd->m_saveDialog = [&](const QString&) { return chosen; };
+    peer().saveDialog() = [&](const QString&) { return chosen; };
     cmd->OnCommand(kIdAreaSnapshot);
     const QString convas = homePath() + QStringLiteral("/Documents/Convas.jpg");
     ASSERT_TRUE(QFile::exists(convas));
@@ -674,14 +675,14 @@ TEST_F(ExportTest, PrintWithoutAPrinterSaysSo)
     openPane(4);
     choice().selectedDisplay = 0;
     int asked = 0;
-    cmd->m_printDialog = [&] {
+    peer().printDialog() = [&] {
         ++asked;
         return 1;
     };
     cmd->OnCommand(kIdPrint);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(boxes, (std::vector<QString>{QStringLiteral("DVR|You have no default printer.")}));
-    cmd->m_printDialog = [] { return -1; };
+    peer().printDialog() = [] { return -1; };
     cmd->OnCommand(kIdPrint);
     EXPECT_EQ(boxes.size(), 1u);
 }

@@ -99,7 +99,7 @@ TEST_F(PaneEndToEnd, MarksTheMonthShowsTheDayPlaysAndSaves)
     // a snapshot of the selected display
     CPaneCommandsPeer(cmd()).choices().selectedDisplay = static_cast<uint16_t>(ch);
     const QString chosen = moduleFolder() + QStringLiteral("/picture.jpg");
-    cmd().m_saveDialog = [&](const QString&) { return chosen; };
+    CPaneCommandsPeer(cmd()).saveDialog() = [&](const QString&) { return chosen; };
     cmd().OnCommand(kIdPause);
     ASSERT_TRUE(settled());
     cmd().OnCommand(kIdSave);
