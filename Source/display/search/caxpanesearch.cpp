@@ -16,16 +16,13 @@
 
 #include <algorithm>
 
-namespace
-{
-
 // The pane window's widget: hands painting, sizing and showing to the pane.
-class PaneWidget : public QWidget
+class SearchPaneWidget : public QWidget
 {
 public:
-    PaneWidget(QWidget* parent, CAxPaneSearch* pane) : QWidget(parent), m_pane(pane) {}
+    SearchPaneWidget(QWidget* parent, CAxPaneSearch* pane) : QWidget(parent), m_pane(pane) {}
 
-    ~PaneWidget() override { m_pane->onDestroy(); }
+    ~SearchPaneWidget() override { m_pane->onDestroy(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -42,6 +39,9 @@ protected:
 private:
     CAxPaneSearch* m_pane;
 };
+
+namespace
+{
 
 const std::u16string& imageIni()
 {
@@ -150,7 +150,7 @@ void CAxPaneSearch::setTimeline(std::unique_ptr<ITimeline> t)
 QWidget* CAxPaneSearch::create(QWidget* parent)
 {
     if (m_widget) return m_widget;
-    auto* w = new PaneWidget(parent, this);
+    auto* w = new SearchPaneWidget(parent, this);
     w->setObjectName(QString::number(kIdPane));
     w->setGeometry(0, 0, 100, 100);
     m_widget = w;

@@ -137,10 +137,6 @@ public:
     void buildGrid(const SessionInfo* session);
     // the grid for a mask of channels (division, page, thumbnail cells)
     void LayoutDisplays(uint32_t mask);
-    // the relayout of a size change
-    void layoutForSize(int width, int height);
-    // the child controls moved for a size, the grid left as it is (showing the window)
-    void placeForSize(int width, int height);
     QRect videoArea() const { return m_videoArea; }
     // the cell rectangle of cell index in the current division (or thumbnail layout)
     QRect cellRect(int cell, bool thumbnailLayout) const;
@@ -162,13 +158,10 @@ public:
     int displayCount() const { return static_cast<int>(m_displays.size()); }
     // the displays shown now (bit i: display i), kept by the pane as it shows and hides them
     uint32_t shownMask() const { return m_shownMask.load(); }
-    // the window is being destroyed (the pane widget's destructor)
-    void onDestroy();
     // display index framed, the one framed before (previous) no more
     void frameDisplay(int index, int previous);
     // the display-event listener (the pane's event sink)
     void onDisplayEvent(const char16_t* name, DisplayEventArgs* args);
-    void paint(QPainter& p);
 
     // ---- seams ----
     // the commands' playback choices (the defaults while the pane has no commands)
@@ -231,9 +224,6 @@ public:
     void onClockTimer();
     void onForceExitTimer();
     void endProcess();
-    // after an end of process, with the window still there: the connector started again as at the window's
-    // creation, the pane as on its first connection (the host showing the pane again asks for it)
-    void restart();
     bool ended() const { return m_ended; }
     // the host's exit began: no more pictures are drawn
     bool closing() const { return m_closing.load(); }
@@ -299,6 +289,17 @@ public:
 private:
     friend class CSearchExecutor;
     friend class CAxPaneSearchPeer;
+    friend class SearchPaneWidget;
+    // the relayout of a size change
+    void layoutForSize(int width, int height);
+    // the child controls moved for a size, the grid left as it is (showing the window)
+    void placeForSize(int width, int height);
+    // the window is being destroyed (the pane widget's destructor)
+    void onDestroy();
+    void paint(QPainter& p);
+    // after an end of process, with the window still there: the connector started again as at the window's
+    // creation, the pane as on its first connection (the host showing the pane again asks for it)
+    void restart();
     void createControls();
     void readSurface();
     void placeControls();
