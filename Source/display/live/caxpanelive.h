@@ -104,18 +104,11 @@ public:
     LiveConnectorBinding& connector() { return m_connector; }
     SkelvraTable& renderer() { return m_renderer; }
 
-    // layout of division d from start s (-1: the next page); force sends the streams again
-    void layout(int d, int s, bool force);
     // a command of a button or the host (ids above)
     void command(int id);
-    // the end of process, once: displays deleted, connector terminated, the parent told
-    void endProcess();
     // timer 1: the next page of the current division
     void onSwitchTimer();
     QTimer& switchTimer() { return m_switchTimer; }
-
-    // the window's messages
-    LRESULT windowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
     CButtonCtrl* button(int id) const;
     CStatusButton* channelButton(int channel) const;
@@ -129,8 +122,6 @@ public:
     QString clockTime() const { return m_clockTime; }
     LiveChannelState& channel(int c) { return m_channels[c]; }
 
-    // sends one stream command for the channels of mask (paused channels left out of an "on"); nothing when empty
-    void sendCommand(int32_t type, bool on, uint32_t mask);
     // the session's streams are gone (disconnected): every stream switched on later starts anew
     void streamsEnded() { m_streaming = 0; }
     // the date format of the clock for a short date format of the locale
@@ -145,10 +136,17 @@ public:
     // the end of process began: the connector is not called again
     bool ending() const { return m_ending.load(); }
 
-
 private:
     friend class LivePaneWidget;
     friend class CAxPaneLivePeer;
+    // layout of division d from start s (-1: the next page); force sends the streams again
+    void layout(int d, int s, bool force);
+    // the end of process, once: displays deleted, connector terminated, the parent told
+    void endProcess();
+    // the window's messages
+    LRESULT windowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // sends one stream command for the channels of mask (paused channels left out of an "on"); nothing when empty
+    void sendCommand(int32_t type, bool on, uint32_t mask);
     // creation
     bool startConnector();
     bool bindConnector();
