@@ -267,7 +267,8 @@ void CAxPaneSearch::handleControl(const std::u16string& xml)
             const int32_t sessionId = intAttr(session, "id");
             const int32_t key = intAttr(session, "key");
             int16_t channel = -1;
-            if (!m_connector.GetChInfo || !m_connector.GetChInfo(&channel, productId, sessionId, key, choices().thumbnailMode))
+            if (!m_connector.GetChInfo ||
+                !m_connector.GetChInfo(&channel, productId, sessionId, key, choices().thumbnailMode))
                 continue;
             lastRead = session.attribute("type");
             if (lastRead == u"CannotFound") {

@@ -78,8 +78,8 @@ bool CAxPaneSearch::startConnector(const SearchLogin& login)
         m_connector.bind(displayLibrary().moduleFolder);
     // a missing library or entry point fails as a failed Init does
     if (!m_connector.Init || !m_connector.Connect || !m_connector.SetCallBack ||
-        m_connector.Init(hwnd(), this, login.serverType, maxSession, maxThread, maxTTL, maxMTU, maxRecvBuff, maxSendBuff,
-                         videoBuffering, static_cast<uint8_t>(videoSync), static_cast<uint8_t>(throwAway),
+        m_connector.Init(hwnd(), this, login.serverType, maxSession, maxThread, maxTTL, maxMTU, maxRecvBuff,
+                         maxSendBuff, videoBuffering, static_cast<uint8_t>(videoSync), static_cast<uint8_t>(throwAway),
                          notBuffering) == 0) {
         displayLog(2, QStringLiteral("Search.Link Init() Failed."));
         return false;

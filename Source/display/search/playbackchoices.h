@@ -13,8 +13,8 @@ struct PlaybackChoices {
     int previousDivision = 1;
     uint16_t firstChannel = 0;
     uint16_t selectedDisplay = 0;
-    bool fitToCell = false; // division 1: the picture fills the cell instead of its own size
-    uint32_t openMask = 0;  // the displays shown when the division last changed
+    bool fitToCell = false;    // division 1: the picture fills the cell instead of its own size
+    uint32_t openMask = 0;     // the displays shown when the division last changed
     int16_t audioChannel = -1; // -1: no sound
     double speed = 1.0;
     bool keyFrameOnly = false;

@@ -54,7 +54,8 @@ protected:
             printInitial = initial;
             return printChoice;
         };
-        livePaneState(p).dialogs().toDisplay = [this](HWND display, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        livePaneState(p).dialogs().toDisplay = [this](HWND display, UINT message, WPARAM wParam,
+                                                      LPARAM lParam) -> LRESULT {
             toDisplay.push_back(
                 {display, message, wParam, QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam))});
             return displayAnswer;

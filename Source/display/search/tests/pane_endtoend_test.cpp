@@ -50,10 +50,7 @@ public:
             },
             limit);
     }
-    SYSTEMTIME lead()
-    {
-        return pane->leadPictureTime();
-    }
+    SYSTEMTIME lead() { return pane->leadPictureTime(); }
 };
 
 } // namespace
