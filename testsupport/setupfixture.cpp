@@ -1,4 +1,5 @@
 #include "setupfixture.h"
+#include "setupthpeer.h"
 
 #include "app/props_caps.h"
 #include "dvr/setupacts.h"

@@ -1,5 +1,6 @@
 // The context menu's rights and log-in, the device notification dispatcher, the tick and the key routing.
 #include "mainfixture.h"
+#include "setupthpeer.h"
 
 #include "app/props_system.h"
 #include "app/tlog.h"
@@ -580,7 +581,7 @@ TEST_F(DispatchTest, RemoteSetupRunsAfterTheCancelOfTheOpenSetup)
     w(Wnd_Setup)->setVisible(true);
     // the setup frame's CANCEL starts an apply run
     TSetupth* th = m_main->m_setupth;
-    th->m_startDelayMs = 1;
+    setupthState(*th).startDelayMs() = 1;
     // the request each run ended with, read on the thread itself
     std::vector<int> ran;
     std::mutex ranLock;
@@ -588,7 +589,7 @@ TEST_F(DispatchTest, RemoteSetupRunsAfterTheCancelOfTheOpenSetup)
         th, &QThread::finished, th,
         [&] {
             std::lock_guard<std::mutex> l(ranLock);
-            ran.push_back(th->m_flag);
+            ran.push_back(th->flag());
         },
         Qt::DirectConnection);
     QSignalSpy runs(th, &QThread::finished);

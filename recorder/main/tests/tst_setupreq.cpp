@@ -1,6 +1,7 @@
 // The setup frame's requests that the main window answers itself: device calls, replies to the frame, the preview
 // area, the shutdown and the refusals.
 #include "mainfixture.h"
+#include "setupthpeer.h"
 
 #include "app/tlog.h"
 #include "app/tstring.h"

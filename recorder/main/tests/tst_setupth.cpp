@@ -1,6 +1,7 @@
 // The settings-apply thread as the setup frame starts it: page applies, OK and CANCEL, import and defaults, and
 // requests that arrive while a run is going. These cases also run under ThreadSanitizer (`make tsan`).
 #include "mainfixture.h"
+#include "setupthpeer.h"
 
 #include "app/props_camera.h"
 #include "app/props_network.h"

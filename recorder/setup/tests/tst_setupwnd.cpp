@@ -1,6 +1,7 @@
 // The setup frame on the real main window: categories and pages, the live picture handed between preview pages,
 // OK / CANCEL / SHUTDOWN, the leave check, answers routed to the pages, and what the frame refuses.
 #include "setupfixture.h"
+#include "setupthpeer.h"
 
 #include "app/tstring.h"
 #include "main/tsetupth.h"

@@ -14,6 +14,7 @@
 #include "msgcapture.h"
 #include "root/dvrpath.h"
 #include "dvrfixture.h"
+#include "setupthpeer.h"
 #include "toolkit/tbackgrnd.h"
 #include "toolkit/tres.h"
 

@@ -8,6 +8,7 @@
 #include "setupwindow.h"
 
 #include "mainfixture.h"
+#include "setupthpeer.h"
 
 #include "app/initext.h"
 #include "dvr/dvrrecords.h"
