@@ -1,5 +1,6 @@
 #include "setupfixture.h"
 #include "setupthpeer.h"
+#include "setupwndpeer.h"
 
 #include "app/props_caps.h"
 #include "dvr/setupacts.h"
@@ -80,7 +81,7 @@ TSetupPage* SetupFixture::openPage(int id)
     const SetupPageInfo* info = setupPage(id);
     if (!info) return nullptr;
     if (!frame()->isVisible()) openSetup(info->category);
-    if (frame()->m_menu != info->category) clickMenu(info->category);
+    if (frame()->category() != info->category) clickMenu(info->category);
     clickMenu(id);
     // the page's own request of its showing has gone out, as it has before a user's first key
     TSetupPage* page = frame()->page(id);

@@ -510,7 +510,7 @@ bool Walk::openSetup(int category)
     key(QStringLiteral("ENTER"));
     return waitFor([this, category] {
         auto* f = qobject_cast<TSetupWnd*>(m_main->m_wnd[Wnd_Setup]);
-        return f && f->isVisible() && f->m_menu == category;
+        return f && f->isVisible() && f->category() == category;
     });
 }
 

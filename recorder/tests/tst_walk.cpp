@@ -719,7 +719,7 @@ TEST(WalkSetupPages, CategoriesFollowEachOtherByArrows)
         ASSERT_TRUE(w.openSetup(Btn_Display));
         for (int category : {8, 14, 23, 30, 3}) {
             w.keys(QStringLiteral("RIGHT ENTER"));
-            EXPECT_EQ(w.read<int>([&] { return w.setupFrame()->m_menu; }), category);
+            EXPECT_EQ(w.read<int>([&] { return w.setupFrame()->category(); }), category);
             EXPECT_EQ(w.setupPageShown(), firstPageOf(category));
             EXPECT_EQ(w.focused(), menuButton(w, category));
         }

@@ -3,6 +3,7 @@
 // file then hold.
 #include "walk.h"
 #include "dvrpeer.h"
+#include "setupwndpeer.h"
 
 #include "app/gobj.h"
 #include "app/props_system.h"

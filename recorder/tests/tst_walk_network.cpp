@@ -3,6 +3,7 @@
 // settings file holds.
 #include "walk.h"
 #include "dvrpeer.h"
+#include "setupwndpeer.h"
 
 #include "app/gobj.h"
 #include "app/props_network.h"

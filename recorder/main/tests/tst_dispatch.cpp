@@ -1,6 +1,7 @@
 // The context menu's rights and log-in, the device notification dispatcher, the tick and the key routing.
 #include "mainfixture.h"
 #include "setupthpeer.h"
+#include "setupwndpeer.h"
 
 #include "app/props_system.h"
 #include "app/tlog.h"

@@ -2,6 +2,7 @@
 // set, the keyboards' answers with bad input refused, Default, the key map, and the round trip from a hand-written
 // file through Apply to the device and the saved file, with the lease notice after a DHCP apply.
 #include "setupfixture.h"
+#include "setupwndpeer.h"
 
 #include "app/props_network.h"
 #include "app/tstring.h"

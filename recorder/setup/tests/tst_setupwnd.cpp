@@ -2,6 +2,7 @@
 // OK / CANCEL / SHUTDOWN, the leave check, answers routed to the pages, and what the frame refuses.
 #include "setupfixture.h"
 #include "setupthpeer.h"
+#include "setupwndpeer.h"
 
 #include "app/tstring.h"
 #include "main/tsetupth.h"
@@ -45,7 +46,7 @@ TEST_F(SetupWndTest, EachCategoryOpensItsFirstPageWithTheFocusOnTheCategory)
         SCOPED_TRACE(c.category);
         openSetup(c.category);
         ASSERT_TRUE(frame()->isVisible());
-        EXPECT_EQ(frame()->m_page, c.first);
+        EXPECT_EQ(setupWndState(*frame()).page(), c.first);
         EXPECT_TRUE(page(c.first)->isVisible());
         EXPECT_EQ(frame()->shownPage(), page(c.first));
         EXPECT_EQ(btn(c.first)->state(), 1);
@@ -72,13 +73,13 @@ TEST_F(SetupWndTest, OpenCategoryAndShownPageClickedAgainDoNothing)
 {
     openSetup(8);
     clickMenu(Btn_Record_Schedule);
-    EXPECT_EQ(frame()->m_page, 11);
+    EXPECT_EQ(setupWndState(*frame()).page(), 11);
     EXPECT_EQ(btn(9)->state(), 2);
     EXPECT_EQ(btn(11)->state(), 1);
     takeRequests();
     clickMenu(Btn_Record);
     clickMenu(Btn_Record_Schedule);
-    EXPECT_EQ(frame()->m_page, 11);
+    EXPECT_EQ(setupWndState(*frame()).page(), 11);
     EXPECT_TRUE(page(11)->isVisible());
     EXPECT_TRUE(takeRequests().empty());
 }
@@ -91,7 +92,7 @@ TEST_F(SetupWndTest, PreviewIsHandedBetweenPreviewPagesAndEndedForOthers)
     clickMenu(Btn_Device_Motion);
     // Private Zone to Motion: one 82 with the Motion camera (and its motion flag), no 81; then the trace
     EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipCell, 5, 1}, {Act_MotionTrace, 5, 1}}));
-    EXPECT_EQ(frame()->m_pipHold, 0);
+    EXPECT_EQ(setupWndState(*frame()).pipHold(), 0);
     // Motion to Alarm ends the trace and the picture
     clickMenu(Btn_Device_Alarm);
     EXPECT_EQ(takeCodes(), (std::vector<int>{Act_MotionTrace, Act_PipEnd}));
@@ -148,14 +149,14 @@ TEST_F(SetupWndTest, AVetoKeepsThePageAndCancelIsNeverVetoed)
     openSetup(8);
     for (int id : {Btn_Record_Group, Btn_Device, Btn_Ok}) {
         clickMenu(id);
-        EXPECT_EQ(frame()->m_page, Btn_Record_Record);
+        EXPECT_EQ(setupWndState(*frame()).page(), Btn_Record_Record);
         EXPECT_TRUE(msg()->isVisible());
         answerQuestion(0);
     }
     EXPECT_TRUE(frame()->isVisible());
     frames = 480;
     clickMenu(Btn_Record_Group);
-    EXPECT_EQ(frame()->m_page, Btn_Record_Group);
+    EXPECT_EQ(setupWndState(*frame()).page(), Btn_Record_Group);
     frames = 400;
     clickMenu(Btn_Cancel);
     EXPECT_FALSE(frame()->isVisible());
@@ -280,14 +281,14 @@ TEST_F(SetupWndTest, NoClickOrKeyFromApplyUntilTheRunEnds)
     page(Btn_Display_Osd)->m_btnApply->click();
     settle();
     EXPECT_EQ(takeCodes(), (std::vector<int>{Btn_Display_Osd}));
-    EXPECT_EQ(frame()->m_running, 1);
+    EXPECT_EQ(setupWndState(*frame()).running(), 1);
     clickMenu(Btn_Display_Spot);
     key(Qt::Key_Escape);
-    EXPECT_EQ(frame()->m_page, Btn_Display_Osd);
+    EXPECT_EQ(setupWndState(*frame()).page(), Btn_Display_Osd);
     EXPECT_TRUE(frame()->isVisible());
     waitRun();
     clickMenu(Btn_Display_Spot);
-    EXPECT_EQ(frame()->m_page, Btn_Display_Spot);
+    EXPECT_EQ(setupWndState(*frame()).page(), Btn_Display_Spot);
 }
 
 TEST_F(SetupWndTest, HideClosesTheKeyboardWithCancel)
@@ -324,7 +325,7 @@ TEST_F(SetupWndTest, FrameKeysWalkTheMenuWhenNoPageIsShown)
 {
     openSetup(3);
     page(Btn_Display_Osd)->hideWnd();
-    frame()->m_page = -1;
+    setupWndState(*frame()).page() = -1;
     btn(Btn_Display)->setFocus();
     key(Qt::Key_Right);
     EXPECT_TRUE(btn(Btn_Record)->hasFocus());
