@@ -2,6 +2,7 @@
 // and what the TV then shows, read from the window tree and the on-screen-display state.
 #include "walk.h"
 #include "dvrpeer.h"
+#include "setuppagepeer.h"
 
 #include "app/gobj.h"
 #include "app/props_display.h"
@@ -748,7 +749,7 @@ TEST(WalkSetupPages, OsdPageAppliesItsCheckByKeys)
         // down to Apply
         w.keys(QStringLiteral("DOWN DOWN DOWN"));
         TSetupPage* osd = w.read<TSetupPage*>([&] { return w.setupFrame()->page(Btn_Display_Osd); });
-        ASSERT_EQ(w.focused(), w.read<QWidget*>([&] { return static_cast<QWidget*>(osd->m_btnApply); }));
+        ASSERT_EQ(w.focused(), w.read<QWidget*>([&] { return static_cast<QWidget*>(pageState(*osd).btnApply()); }));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([&] { return osdOn(1) == 0; }));

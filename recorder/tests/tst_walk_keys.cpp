@@ -3,6 +3,7 @@
 // keyboards typed on.
 #include "walk.h"
 #include "dvrpeer.h"
+#include "setuppagepeer.h"
 
 #include "app/gobj.h"
 #include "app/props_camera.h"
@@ -114,7 +115,8 @@ const ReturnCase kReturnCases[] = {
      [](Walk& w) {
          ASSERT_TRUE(w.enterSetupPage(Btn_Display_Disp));
          w.keyUntil(QStringLiteral("DOWN"), [&] {
-             return QApplication::focusWidget() == w.setupPage<TSetupDisp>(Btn_Display_Disp)->m_rowCtls.back();
+             return QApplication::focusWidget() ==
+                    pageState(*w.setupPage<TSetupDisp>(Btn_Display_Disp)).rowCtls().back();
          });
      },
      [](Walk& w) {
@@ -349,8 +351,9 @@ TEST(WalkPageLook, CameraPageCheckBoxesLookLikeEveryPagesOnes)
     Walk walk;
     walk.run([](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Display_Disp));
-        auto* ratio = w.read<TButton*>(
-            [&] { return static_cast<TButton*>(w.setupPage<TSetupDisp>(Btn_Display_Disp)->m_rowCtls.back()); });
+        auto* ratio = w.read<TButton*>([&] {
+            return static_cast<TButton*>(pageState(*w.setupPage<TSetupDisp>(Btn_Display_Disp)).rowCtls().back());
+        });
         w.key(QStringLiteral("EXIT"));
         ASSERT_TRUE(w.leftSetup());
         ASSERT_TRUE(w.enterSetupPage(Btn_Device_Camera));
@@ -376,16 +379,17 @@ TEST(WalkPageLook, ApplyAndDefaultStandAlikeOnEveryPage)
     walk.run([](Walk& w) {
         ASSERT_TRUE(w.openSetup(Btn_Display));
         w.gui([&] {
-            const TSetupPage* first = w.setupFrame()->page(Btn_Display_Osd);
-            const QRect apply = first->m_btnApply->geometry(), def = first->m_btnDefault->geometry();
+            TSetupPage* first = w.setupFrame()->page(Btn_Display_Osd);
+            const QRect apply = pageState(*first).btnApply()->geometry(),
+                        def = pageState(*first).btnDefault()->geometry();
             EXPECT_LT(apply.right(), def.left());
             EXPECT_EQ(apply.top(), def.top());
             EXPECT_GT(apply.top(), first->height() * 3 / 4);
             for (const SetupPageInfo* i = setupPagesBegin(); i != setupPagesEnd(); ++i) {
-                const TSetupPage* p = w.setupFrame()->page(i->id);
-                if (p->m_btnApply->isHidden()) continue; // the pages without them
-                EXPECT_EQ(p->m_btnApply->geometry(), apply) << i->id;
-                EXPECT_EQ(p->m_btnDefault->geometry(), def) << i->id;
+                TSetupPage* p = w.setupFrame()->page(i->id);
+                if (pageState(*p).btnApply()->isHidden()) continue; // the pages without them
+                EXPECT_EQ(pageState(*p).btnApply()->geometry(), apply) << i->id;
+                EXPECT_EQ(pageState(*p).btnDefault()->geometry(), def) << i->id;
             }
         });
         EXPECT_TRUE(w.exitSetup());

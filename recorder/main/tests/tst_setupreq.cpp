@@ -1,6 +1,7 @@
 // The setup frame's requests that the main window answers itself: device calls, replies to the frame, the preview
 // area, the shutdown and the refusals.
 #include "mainfixture.h"
+#include "setuppagepeer.h"
 #include "setupthpeer.h"
 
 #include "app/tlog.h"
@@ -115,7 +116,7 @@ TEST_F(SetupRequestTest, PreviewAreaIsOpenedAndCoveredAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_rgn[Wnd_Setup].contains(frame.center()); }, 5000));
     // the Color page shows the live picture in its preview area
     TSetupPage* color = setup()->page(Btn_Display_Color);
-    color->m_previewArea = QRect(color->mapFrom(setup(), QPoint(200, 150)), QSize(320, 240));
+    pageState(*color).previewArea() = QRect(color->mapFrom(setup(), QPoint(200, 150)), QSize(320, 240));
     setup()->sl_btnclicked(Btn_Display_Color, 0);
     ASSERT_TRUE(color->isVisible());
     const QRect preview(setup()->mapToGlobal(QPoint(200, 150)), QSize(320, 240));

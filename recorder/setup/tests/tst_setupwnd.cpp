@@ -1,6 +1,7 @@
 // The setup frame on the real main window: categories and pages, the live picture handed between preview pages,
 // OK / CANCEL / SHUTDOWN, the leave check, answers routed to the pages, and what the frame refuses.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 #include "setupthpeer.h"
 #include "setupwndpeer.h"
 
@@ -88,7 +89,7 @@ TEST_F(SetupWndTest, PreviewIsHandedBetweenPreviewPagesAndEndedForOthers)
 {
     openPage(Btn_Device_Private);
     EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipStart, 0, 0}}));
-    page(Btn_Device_Motion)->m_camera = 5;
+    pageState(*page(Btn_Device_Motion)).camera() = 5;
     clickMenu(Btn_Device_Motion);
     // Private Zone to Motion: one 82 with the Motion camera (and its motion flag), no 81; then the trace
     EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipCell, 5, 1}, {Act_MotionTrace, 5, 1}}));
@@ -278,7 +279,7 @@ TEST_F(SetupWndTest, NoClickOrKeyFromApplyUntilTheRunEnds)
     openSetup(3);
     takeRequests();
     m_main->m_setupth->m_startDelayMs = 300;
-    page(Btn_Display_Osd)->m_btnApply->click();
+    pageState(*page(Btn_Display_Osd)).btnApply()->click();
     settle();
     EXPECT_EQ(takeCodes(), (std::vector<int>{Btn_Display_Osd}));
     EXPECT_EQ(setupWndState(*frame()).running(), 1);
@@ -313,8 +314,8 @@ TEST_F(SetupWndTest, TheHiddenMenuHidesItsPage)
         openShown(id);
         TSetupPage* p = page(id);
         ASSERT_TRUE(p->isVisible());
-        EXPECT_FALSE(p->m_btnMenu->isVisible());
-        p->m_btnMenu->click();
+        EXPECT_FALSE(pageState(*p).btnMenu()->isVisible());
+        pageState(*p).btnMenu()->click();
         settle();
         EXPECT_FALSE(p->isVisible());
     }
