@@ -6,6 +6,7 @@
 #include "walk.h"
 
 #include "dvrpeer.h"
+#include "searchpeer.h"
 
 #include "app/gobj.h"
 #include "dvr/tdvrapi.h"
@@ -146,11 +147,12 @@ void searchScreens(Gallery& g)
             w.key(QStringLiteral("SEARCH"));
             waitDay(w);
             // the window opens with the focus on its Mode list
-            shoot(g, w, QStringLiteral("search_time_") + size, focusOn(s->m_combo[TSearchWnd::Cb_Mode]));
+            shoot(g, w, QStringLiteral("search_time_") + size, focusOn(searchState(*s).combo()[TSearchWnd::Cb_Mode]));
             if (res) return;
             // down Refresh, Backup and Exit to camera 1's button
-            w.keyUntil(QStringLiteral("DOWN"), focusOn(s->m_btn[TSearchWnd::Btn_Ch0]), 6);
-            shoot(g, w, QStringLiteral("search_time_focus_camera1"), focusOn(s->m_btn[TSearchWnd::Btn_Ch0]));
+            w.keyUntil(QStringLiteral("DOWN"), focusOn(searchState(*s).btn()[TSearchWnd::Btn_Ch0]), 6);
+            shoot(g, w, QStringLiteral("search_time_focus_camera1"),
+                  focusOn(searchState(*s).btn()[TSearchWnd::Btn_Ch0]));
             w.key(QStringLiteral("PLAY"));
             w.keys(QStringLiteral("FF FF"));
             w.tick();
@@ -158,15 +160,15 @@ void searchScreens(Gallery& g)
                   [] { return g_api.isPlayback() != 0 && g_api.playRate() == 4; });
             w.key(QStringLiteral("STOP"));
             // the options panel: up to Refresh, right to Option
-            w.keyUntil(QStringLiteral("UP"), focusOn(s->m_btn[TSearchWnd::Btn_Refresh]), 6);
-            w.keyUntil(QStringLiteral("RIGHT"), focusOn(s->m_btn[TSearchWnd::Btn_Option]), 2);
+            w.keyUntil(QStringLiteral("UP"), focusOn(searchState(*s).btn()[TSearchWnd::Btn_Refresh]), 6);
+            w.keyUntil(QStringLiteral("RIGHT"), focusOn(searchState(*s).btn()[TSearchWnd::Btn_Option]), 2);
             w.key(QStringLiteral("ENTER"));
-            shoot(g, w, QStringLiteral("search_options"), [&] { return s->m_opt->isVisible(); });
+            shoot(g, w, QStringLiteral("search_options"), [&] { return searchState(*s).opt()->isVisible(); });
             w.key(QStringLiteral("EXIT"));
-            w.waitFor([&] { return !s->m_opt->isVisible() && focusedIn(w, Wnd_Search); });
+            w.waitFor([&] { return !searchState(*s).opt()->isVisible() && focusedIn(w, Wnd_Search); });
             // the event search through the mode list
-            TCombo* mode = s->m_combo[TSearchWnd::Cb_Mode];
-            w.keyUntil(QStringLiteral("UP"), focusOn(s->m_combo[TSearchWnd::Cb_Mode]), 4);
+            TCombo* mode = searchState(*s).combo()[TSearchWnd::Cb_Mode];
+            w.keyUntil(QStringLiteral("UP"), focusOn(searchState(*s).combo()[TSearchWnd::Cb_Mode]), 4);
             w.key(QStringLiteral("ENTER"));
             shoot(g, w, QStringLiteral("search_mode_list_open"), [&] { return mode->view()->isVisible(); });
             w.keys(QStringLiteral("DOWN ENTER"));
@@ -174,8 +176,8 @@ void searchScreens(Gallery& g)
             w.tick(2);
             w.waitNotice();
             shoot(g, w, QStringLiteral("search_event"), [&] {
-                return s->m_type == 1 && !mode->view()->isVisible() && s->m_listView->isVisible() &&
-                       !s->m_listView->m_items.isEmpty();
+                return searchState(*s).type() == 1 && !mode->view()->isVisible() &&
+                       searchState(*s).listView()->isVisible() && !searchState(*s).listView()->m_items.isEmpty();
             });
             for (int k = 0; k < 3 && w.read<bool>([&] { return s->isVisible(); }); ++k) {
                 w.key(QStringLiteral("EXIT"));
