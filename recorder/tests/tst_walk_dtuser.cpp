@@ -32,7 +32,7 @@ namespace
 
 bool runEnded(Walk& w)
 {
-    return w.waitFor([&] { return !w.main().m_setupth->isRunning() && !w.setupFrame()->m_running; });
+    return w.waitFor([&] { return !w.main().setupth()->isRunning() && !setupWndState(*w.setupFrame()).running(); });
 }
 
 TEST(WalkDtUser, DateTimeHourSteppedAndApplied)

@@ -3,6 +3,7 @@
 // keyboards typed on.
 #include "walk.h"
 #include "dvrpeer.h"
+#include "mainpeer.h"
 #include "setuppagepeer.h"
 
 #include "app/gobj.h"
@@ -126,15 +127,15 @@ const ReturnCase kReturnCases[] = {
      [](Walk& w) {
          w.logIn();
          w.key(QStringLiteral("BACKUP"));
-         ASSERT_TRUE(w.waitFor([&] { return w.main().m_wnd[Wnd_Backup]->isVisible(); }));
+         ASSERT_TRUE(w.waitFor([&] { return mainState(w.main()).wnd()[Wnd_Backup]->isVisible(); }));
          w.waitNotice();
          // to its Exit button
          w.keyUntil(QStringLiteral("RIGHT"), [&] {
              return QApplication::focusWidget() ==
-                    static_cast<TBackupWnd*>(w.main().m_wnd[Wnd_Backup])->m_btn[TBackupWnd::Btn_Exit];
+                    static_cast<TBackupWnd*>(mainState(w.main()).wnd()[Wnd_Backup])->m_btn[TBackupWnd::Btn_Exit];
          });
      },
-     [](Walk& w) { EXPECT_FALSE(w.read<bool>([&] { return w.main().m_wnd[Wnd_Backup]->isVisible(); })); }},
+     [](Walk& w) { EXPECT_FALSE(w.read<bool>([&] { return mainState(w.main()).wnd()[Wnd_Backup]->isVisible(); })); }},
 };
 
 class WalkReturn : public testing::TestWithParam<std::tuple<ReturnCase, bool>>
@@ -264,11 +265,11 @@ TEST(WalkTyped, SecondLogInByTypingAndEnter)
             w.type(Qt::Key_Enter);
             EXPECT_EQ(w.openPad(), nullptr) << round;
             w.waitNotice();
-            EXPECT_TRUE(w.read<bool>([&] { return w.main().m_loggedIn == 1; })) << round;
+            EXPECT_TRUE(w.read<bool>([&] { return mainState(w.main()).loggedIn() == 1; })) << round;
             // out of the search window the key opened, and the lock logs out
             w.key(QStringLiteral("EXIT"));
             w.key(QStringLiteral("LOCK"));
-            ASSERT_TRUE(w.read<bool>([&] { return w.main().m_loggedIn == 0; })) << round;
+            ASSERT_TRUE(w.read<bool>([&] { return mainState(w.main()).loggedIn() == 0; })) << round;
         }
     });
     EXPECT_TRUE(walk.ok());
@@ -419,13 +420,13 @@ void expectShownWindow(Walk& w, const char* cls)
 const DesktopCase kDesktopCases[] = {
     {"Display", Qt::Key_D, Qt::ControlModifier, [](Walk& w) { expectShownWindow(w, "TSplitWnd"); }},
     {"Menu", Qt::Key_M, Qt::ControlModifier,
-     [](Walk& w) { EXPECT_TRUE(w.read<bool>([&] { return w.main().m_menu->isVisible(); })); }},
+     [](Walk& w) { EXPECT_TRUE(w.read<bool>([&] { return mainState(w.main()).menu()->isVisible(); })); }},
     {"Search", Qt::Key_S, Qt::ControlModifier, [](Walk& w) { expectShownWindow(w, "TLogin"); }},
     {"Backup", Qt::Key_B, Qt::ControlModifier, [](Walk& w) { expectShownWindow(w, "TLogin"); }},
     {"Ptz", Qt::Key_P, Qt::ControlModifier, [](Walk& w) { expectShownWindow(w, "TLogin"); }},
     {"Zoom", Qt::Key_Z, Qt::ControlModifier, [](Walk& w) { expectShownWindow(w, "TZoomWnd"); }},
     {"Info", Qt::Key_I, Qt::ControlModifier,
-     [](Walk& w) { EXPECT_EQ(w.read<int>([&] { return w.main().m_osdOn; }), 0); }},
+     [](Walk& w) { EXPECT_EQ(w.read<int>([&] { return mainState(w.main()).osdOn(); }), 0); }},
     {"PlayNeedsALogIn", Qt::Key_Insert, Qt::NoModifier, [](Walk& w) { expectShownWindow(w, "TLogin"); }},
     {"FastBackNeedsALogIn", Qt::Key_Home, Qt::NoModifier, [](Walk& w) { expectShownWindow(w, "TLogin"); }},
     // the panic key is the board's alone: the bridge takes it before any window
@@ -503,10 +504,10 @@ void logInOnX(Walk& w)
         w.waitFor([] { return g_obj.keyboard->isVisible() && QApplication::activeWindow() == g_obj.keyboard; }));
     w.typeText(QStringLiteral("1234"));
     w.type(Qt::Key_Return);
-    ASSERT_TRUE(w.waitFor([&] { return w.main().m_loggedIn == 1; }));
+    ASSERT_TRUE(w.waitFor([&] { return mainState(w.main()).loggedIn() == 1; }));
     w.waitNotice();
     w.key(QStringLiteral("EXIT"));
-    ASSERT_TRUE(w.waitFor([&] { return !w.main().m_wnd[Wnd_Search]->isVisible(); }));
+    ASSERT_TRUE(w.waitFor([&] { return !mainState(w.main()).wnd()[Wnd_Search]->isVisible(); }));
 }
 
 class WalkX11 : public testing::Test
@@ -539,7 +540,7 @@ TEST_F(WalkX11, SelectorsAndKeyboardsTakeTheKeyboardWhenTheyShow)
         QWidget* live = w.read<QWidget*>([&] { return static_cast<QWidget*>(&w.main()); });
         for (const ActiveCase& c : kActiveCases) {
             w.keys(QString::fromLatin1(c.keys));
-            QWidget* shownWnd = w.read<QWidget*>([&] { return w.main().m_wnd[c.window]; });
+            QWidget* shownWnd = w.read<QWidget*>([&] { return mainState(w.main()).wnd()[c.window]; });
             EXPECT_TRUE(w.waitFor([&] { return QApplication::activeWindow() == shownWnd; })) << c.name;
             QWidget* focus = w.focused();
             EXPECT_TRUE(focus && w.read<bool>([&] { return shownWnd->isAncestorOf(focus); })) << c.name;

@@ -1,6 +1,7 @@
 // The search window step after step as a user takes it: another day after today, a time on its time line, a
 // backup then its import, the modes' lists, and the speed the information bar shows.
 #include "walk.h"
+#include "mainpeer.h"
 #include "searchpeer.h"
 
 #include "app/gobj.h"
@@ -35,12 +36,12 @@ const int kRounds = 2400;
 
 TSearchWnd* searchWnd(Walk& w)
 {
-    return w.read<TSearchWnd*>([&] { return static_cast<TSearchWnd*>(w.main().m_wnd[Wnd_Search]); });
+    return w.read<TSearchWnd*>([&] { return static_cast<TSearchWnd*>(mainState(w.main()).wnd()[Wnd_Search]); });
 }
 
 TMsgWnd* msgWnd(Walk& w)
 {
-    return w.read<TMsgWnd*>([&] { return static_cast<TMsgWnd*>(w.main().m_wnd[Wnd_Msg]); });
+    return w.read<TMsgWnd*>([&] { return static_cast<TMsgWnd*>(mainState(w.main()).wnd()[Wnd_Msg]); });
 }
 
 // The message window's lines while it shows, else none.
@@ -166,7 +167,7 @@ TEST(WalkSearch, ImportsTheBackupJustMade)
         recordLastHalfHour();
         w.logInByKeys();
         w.key(QStringLiteral("BACKUP"));
-        auto* b = w.read<TBackupWnd*>([&] { return static_cast<TBackupWnd*>(w.main().m_wnd[Wnd_Backup]); });
+        auto* b = w.read<TBackupWnd*>([&] { return static_cast<TBackupWnd*>(mainState(w.main()).wnd()[Wnd_Backup]); });
         ASSERT_TRUE(w.waitFor([&] { return b->isVisible() && b->m_numDate > 0; }, kRounds));
         w.waitNotice();
         // from Exit up to All On, left to Estimation; then down to Start

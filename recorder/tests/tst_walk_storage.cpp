@@ -2,6 +2,7 @@
 // board's keys, the disks listed, a format question declined, overwrite switched off and applied, the checks switched
 // on and applied, and the pages left again, with what the device layer and the settings file then hold.
 #include "walk.h"
+#include "mainpeer.h"
 #include "setuppagepeer.h"
 
 #include "app/gobj.h"
@@ -60,7 +61,7 @@ TEST(WalkStorage, ListsTheDisksDeclinesAFormatAndAppliesOverwrite)
         w.key(QStringLiteral("RIGHT"));
         ASSERT_EQ(w.focused(), strg->m_format[0]);
         w.key(QStringLiteral("ENTER"));
-        auto* msg = w.read<TMsgWnd*>([&] { return qobject_cast<TMsgWnd*>(w.main().m_wnd[Wnd_Msg]); });
+        auto* msg = w.read<TMsgWnd*>([&] { return qobject_cast<TMsgWnd*>(mainState(w.main()).wnd()[Wnd_Msg]); });
         ASSERT_TRUE(w.read<bool>([&] { return msg->isVisible(); }));
         EXPECT_EQ(w.read<QString>([&] { return msg->m_text; }), TString::uiText(235) + "?");
         w.key(QStringLiteral("EXIT"));

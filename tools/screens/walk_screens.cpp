@@ -6,6 +6,7 @@
 #include "walk.h"
 
 #include "dvrpeer.h"
+#include "mainpeer.h"
 #include "searchpeer.h"
 
 #include "app/gobj.h"
@@ -35,13 +36,13 @@ namespace
 
 bool shown(Walk& w, int id)
 {
-    return w.main().m_wnd[id] && w.main().m_wnd[id]->isVisible();
+    return mainState(w.main()).wnd()[id] && mainState(w.main()).wnd()[id]->isVisible();
 }
 
 bool focusedIn(Walk& w, int id)
 {
     const QWidget* f = QApplication::focusWidget();
-    return f && w.main().m_wnd[id] && w.main().m_wnd[id]->isAncestorOf(f);
+    return f && mainState(w.main()).wnd()[id] && mainState(w.main()).wnd()[id]->isAncestorOf(f);
 }
 
 // The information bar, as the pointer at the bottom of the screen brings it.
@@ -60,7 +61,7 @@ void hideBar(Walk& w)
 
 TSplitWnd* splitWnd(Walk& w)
 {
-    return static_cast<TSplitWnd*>(w.main().m_wnd[Wnd_Split]);
+    return static_cast<TSplitWnd*>(mainState(w.main()).wnd()[Wnd_Split]);
 }
 
 // The live view shows layout `code` (page `page` when one is given).
@@ -101,7 +102,7 @@ bool chooseLayout(Walk& w, int code)
 
 TSearchWnd* searchWnd(Walk& w)
 {
-    return static_cast<TSearchWnd*>(w.main().m_wnd[Wnd_Search]);
+    return static_cast<TSearchWnd*>(mainState(w.main()).wnd()[Wnd_Search]);
 }
 
 // Waits until the search window's time line shows the day it asked for.
@@ -207,7 +208,7 @@ void searchScreens(Gallery& g)
 // The backup window: a stick with dates, an estimate, a copy under way and its end, no device, 12-hour times.
 void backupScreens(Gallery& g)
 {
-    auto backupWnd = [](Walk& w) { return static_cast<TBackupWnd*>(w.main().m_wnd[Wnd_Backup]); };
+    auto backupWnd = [](Walk& w) { return static_cast<TBackupWnd*>(mainState(w.main()).wnd()[Wnd_Backup]); };
     Walk walk;
     walk.run([&](Walk& w) {
         recordLastHalfHour(10);
@@ -303,7 +304,7 @@ void walkScreens(Gallery& g)
         hideBar(w);
 
         w.keys(QStringLiteral("MENU DOWN DOWN ENTER"));
-        auto* audio = static_cast<TAudioWnd*>(w.main().m_wnd[Wnd_Audio]);
+        auto* audio = static_cast<TAudioWnd*>(mainState(w.main()).wnd()[Wnd_Audio]);
         shoot(g, w, QStringLiteral("audio_selector"), [&] { return audio->isVisible(); });
         // it opens on the input that plays (box 1, input 0); RIGHT to input 1 (box 0 is Off)
         w.key(QStringLiteral("RIGHT"));

@@ -340,7 +340,8 @@ TEST_F(SetupAddrFileTest, RoundTripFromFileThroughApplyToTheDeviceAndTheFile)
     page()->m_dhcp->click();
     pageState(*page()).btnApply()->click();
     TStatusWnd* status = m_main->wnd<TStatusWnd>(Wnd_Status);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_main->m_setupth->isRunning() && !frame()->m_running; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !m_main->setupth()->isRunning() && !setupWndState(*frame()).running(); }, 10000));
     settle();
     EXPECT_TRUE(status->isVisible());
     EXPECT_EQ(QSettings(dvrPath("/dvr/t.conf"), QSettings::IniFormat).value("NETADDR/dhcp").toInt(), 1);

@@ -278,7 +278,7 @@ TEST_F(SetupWndTest, NoClickOrKeyFromApplyUntilTheRunEnds)
 {
     openSetup(3);
     takeRequests();
-    m_main->m_setupth->m_startDelayMs = 300;
+    setupthState(*m_main->setupth()).startDelayMs() = 300;
     pageState(*page(Btn_Display_Osd)).btnApply()->click();
     settle();
     EXPECT_EQ(takeCodes(), (std::vector<int>{Btn_Display_Osd}));
