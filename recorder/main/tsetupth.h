@@ -79,8 +79,6 @@ private:
     // Tests reach the fields through testsupport/setupthpeer.h.
     friend class TSetupthPeer;
 
-public:
-
     int m_flag = 0;
     QString m_val1; // the file name of an import
     int m_val2 = 0;
@@ -88,7 +86,6 @@ public:
     std::atomic<int> m_addrChanged{0};
     // the wait before a run starts
     int m_startDelayMs = 500;
-private:
     TMain* m_main;
     QObject* m_gui; // lives in the GUI thread: the target of the GUI steps
     QByteArray m_new[Sections];
