@@ -91,8 +91,6 @@ private:
     // Tests reach the fields through testsupport/setupwndpeer.h.
     friend class TSetupWndPeer;
 
-public:
-
     int m_startMenu = 3;
     int m_menu = 3;
     int m_lastMenu = -1;
@@ -103,7 +101,6 @@ public:
     int m_running = 0; // an Apply or OK run is going: no click or key
     int m_lockWaitMs = 1000;
 
-private:
     TButton* m_btn[MenuIds] = {};
     TSetupPage* m_pages[MenuIds] = {};
     MenuKeymap m_menuKeymap = {};
