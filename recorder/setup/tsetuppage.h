@@ -181,8 +181,6 @@ protected:
     // Tests reach the fields through testsupport/setuppagepeer.h.
     friend class TSetupPagePeer;
 
-public:
-
     std::vector<Ctl> m_ctls;
     std::vector<FormRow> m_rows;
     std::vector<QWidget*> m_rowCtls; // the control of each row
@@ -202,7 +200,6 @@ public:
     std::vector<TButton*> m_camButtons;
     int m_firstCamCtl = -1;
 
-protected:
     std::vector<KeymapEntry> m_keymap;
     int m_menuEntries = 0;
     QTimer* m_showTimer = nullptr;
