@@ -173,8 +173,6 @@ private:
     // Tests reach the fields through testsupport/searchpeer.h.
     friend class TSearchWndPeer;
 
-public:
-
     // state
     int m_type = -1;
     int m_timeDbLoaded = 0;
@@ -219,7 +217,6 @@ public:
     QImage m_backBuf;
     bool m_backStale = true;
 
-private:
     std::unique_ptr<QIcon> m_iconPush;
     std::unique_ptr<QIcon> m_iconSplit[12];
     std::unique_ptr<QIcon> m_iconPb[6];
