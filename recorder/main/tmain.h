@@ -297,8 +297,6 @@ private:
     // Tests reach the fields below through testsupport/mainpeer.h.
     friend class TMainPeer;
 
-public:
-
     // Windows and screen (tmain.cpp, tmain_screen.cpp): the menus, the tool windows of the table and the regions
     // they cover, the picture-in-picture area, the information bar, the output's stacking and the pointer.
     QMenu* m_menu = nullptr;
