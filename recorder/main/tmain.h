@@ -272,6 +272,9 @@ private:
     // (tmain_setup.cpp, tmain_search.cpp): a new request is a row and a handler there.
     struct SetupActs;
     struct SearchActs;
+    // The context menu's entries (runMenu, needLogin): a row each with its log-in, its right and its handler
+    // (tmain_menu.cpp).
+    struct MenuActs;
 
     // Any window of the table other than the main window is shown.
     bool toolWndVisible() const;

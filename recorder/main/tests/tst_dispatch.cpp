@@ -264,6 +264,61 @@ TEST_F(DispatchTest, LockWritesTheLogOutOfTheUserWhoWasIn)
     EXPECT_STREQ(lastLog().text, "guest");
 }
 
+// Each entry of the context menu, logged in with every right: its window or its step, and the place of the menu
+// forgotten; an entry it does not know, or one refused, keeps the place.
+TEST_F(DispatchTest, EachMenuEntryRunsItsStep)
+{
+    m_main->show();
+    logIn(0, QStringLiteral("1111"));
+    ASSERT_EQ(mainState(*m_main).loggedIn(), 1);
+    struct Case {
+        int text;
+        int wnd; // the window it shows, -1 none
+        std::function<bool(TMain&)> ran;
+    };
+    const Case cases[] = {
+        {2, Wnd_Setup, nullptr},
+        {9, Wnd_Search, nullptr},
+        {10, Wnd_Split, nullptr},
+        {131, Wnd_Audio, nullptr},
+        {11, Wnd_Backup, nullptr},
+        {13, Wnd_Ptz, nullptr},
+        {20, Wnd_Zoom, nullptr},
+        {14, -1, [](TMain& m) { return mainState(m).seqOn() != 0; }},
+        {15, -1, [](TMain& m) { return mainState(m).osdOn() != 0; }},
+        {12, -1, [](TMain&) { return !dalsim::journalNames("DalDecStart").empty(); }},
+    };
+    for (const Case& c : cases) {
+        hideAll();
+        dalsim::clearJournal();
+        mainState(*m_main).seqOn() = 0;
+        mainState(*m_main).osdOn() = 0;
+        mainState(*m_main).menuPos() = QPoint(10, 10);
+        m_main->runMenu(tr_(c.text), 0);
+        if (c.wnd >= 0) {
+            EXPECT_TRUE(w(c.wnd)->isVisible()) << c.text;
+        }
+        if (c.ran) {
+            EXPECT_TRUE(c.ran(*m_main)) << c.text;
+        }
+        EXPECT_EQ(mainState(*m_main).menuPos(), QPoint(0, 0)) << c.text;
+    }
+    g_api.decStop();
+    g_api.setMode(0);
+    hideAll();
+
+    mainState(*m_main).menuPos() = QPoint(10, 10);
+    m_main->runMenu(QStringLiteral("no such entry"), 0);
+    EXPECT_EQ(mainState(*m_main).menuPos(), QPoint(10, 10));
+    m_main->runMenu(tr_(17), 0);
+    logIn(3, QStringLiteral("abc")); // search only
+    mainState(*m_main).menuPos() = QPoint(10, 10);
+    m_main->runMenu(tr_(11), 0);
+    EXPECT_FALSE(w(Wnd_Backup)->isVisible());
+    EXPECT_EQ(msg()->m_text, tr_(296));
+    EXPECT_EQ(mainState(*m_main).menuPos(), QPoint(10, 10));
+}
+
 TEST_F(DispatchTest, ZoomTakesTheCameraOfTheKeyOrUnderTheMenu)
 {
     m_main->show();
