@@ -7,6 +7,7 @@
 #include "search/tsearchwnd.h"
 #include "toolkit/tlinegraph.h"
 #include "walk.h"
+#include "mainpeer.h"
 
 #include "ratio.h"
 
@@ -26,7 +27,7 @@ Walk* g_walk = nullptr;
 
 QWidget* searchWindow(Walk& w)
 {
-    return w.main().m_wnd[Wnd_Search];
+    return mainState(w.main()).wnd()[Wnd_Search];
 }
 
 // the time of one grab of `window`, on the GUI thread

@@ -1,4 +1,7 @@
 #include "setupfixture.h"
+#include "mainpeer.h"
+#include "setupthpeer.h"
+#include "setupwndpeer.h"
 
 #include "app/props_caps.h"
 #include "dvr/setupacts.h"
@@ -22,11 +25,11 @@ void SetupFixture::SetUp()
     MainFixture::SetUp();
     // the edit copy level with the live one, as after the device start
     g_obj.config->reload(QString());
-    m_main->m_setupth->m_startDelayMs = 1;
+    setupthState(*m_main->setupth()).startDelayMs() = 1;
     m_main->show();
     // setup opens on a started device, as on the recorder: the start half a second after the first show, with the
     // status pop-up it raises closed again, is over before the case begins
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m_main->m_ready == 1; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return mainState(*m_main).ready() == 1; }, 10000));
     settle();
     m_main->sl_hideStatus();
     QApplication::setActiveWindow(m_main.get());
@@ -38,7 +41,7 @@ void SetupFixture::SetUp()
 void SetupFixture::TearDown()
 {
     m_requests.reset();
-    if (m_main && m_main->m_setupth) m_main->m_setupth->wait();
+    if (m_main && m_main->setupth()) m_main->setupth()->wait();
     MainFixture::TearDown();
 }
 
@@ -79,7 +82,7 @@ TSetupPage* SetupFixture::openPage(int id)
     const SetupPageInfo* info = setupPage(id);
     if (!info) return nullptr;
     if (!frame()->isVisible()) openSetup(info->category);
-    if (frame()->m_menu != info->category) clickMenu(info->category);
+    if (frame()->category() != info->category) clickMenu(info->category);
     clickMenu(id);
     // the page's own request of its showing has gone out, as it has before a user's first key
     TSetupPage* page = frame()->page(id);
@@ -175,9 +178,12 @@ std::vector<int> SetupFixture::takeCodes()
 
 void SetupFixture::waitRun()
 {
-    TSetupth* th = m_main->m_setupth;
+    TSetupth* th = m_main->setupth();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !th->isRunning() && m_main->m_setupQueue.isEmpty() && !frame()->m_running; }, 10000));
+        [&] {
+            return !th->isRunning() && mainState(*m_main).setupQueue().isEmpty() && !setupWndState(*frame()).running();
+        },
+        10000));
     // the status pop-up's hiding timer has nothing left to wait for
     m_main->sl_hideStatus();
     // the offscreen platform gives the activation back to no window by itself
@@ -188,7 +194,7 @@ void SetupFixture::waitRun()
 void NetSetupFixture::SetUp()
 {
     SetupFixture::SetUp();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready != 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainState(*m_main).ready() != 0; }, 5000));
     waitRun();
 }
 

@@ -1,4 +1,5 @@
 #include "walk.h"
+#include "mainpeer.h"
 
 #include "app/gobj.h"
 #include "app/tconfig.h"
@@ -190,7 +191,7 @@ bool Walk::waitNotice()
 {
     return waitFor(
         [this] {
-            const QWidget* status = m_main->m_wnd[Wnd_Status];
+            const QWidget* status = mainState(*m_main).wnd()[Wnd_Status];
             return !(status && status->isVisible());
         },
         1200);
@@ -241,8 +242,8 @@ int Walk::run(const std::function<void(Walk&)>& scenario)
         m_main = &main;
         // the live screen once the start's disk check has closed its notice
         walkLoop([&] {
-            const QWidget* status = main.m_wnd[Wnd_Status];
-            return main.m_ready == 1 && dalsim::running() && !(status && status->isVisible());
+            const QWidget* status = mainState(main).wnd()[Wnd_Status];
+            return mainState(main).ready() == 1 && dalsim::running() && !(status && status->isVisible());
         });
         m_main = nullptr;
         return 0;
@@ -384,7 +385,7 @@ void Walk::pointer(QPoint screen)
 
 void Walk::logIn()
 {
-    if (read<bool>([this] { return m_main->m_loggedIn == 1; })) return;
+    if (read<bool>([this] { return mainState(*m_main).loggedIn() == 1; })) return;
     logInByKeys();
     waitNotice();
 }
@@ -415,13 +416,13 @@ bool Walk::exitSetup()
 
 TSetupWnd* Walk::setupFrame() const
 {
-    return static_cast<TSetupWnd*>(m_main->m_wnd[Wnd_Setup]);
+    return static_cast<TSetupWnd*>(mainState(*m_main).wnd()[Wnd_Setup]);
 }
 
 QWidget* Walk::setupPageWidget(int id)
 {
     return read<QWidget*>([&]() -> QWidget* {
-        auto* f = qobject_cast<TSetupWnd*>(m_main->m_wnd[Wnd_Setup]);
+        auto* f = qobject_cast<TSetupWnd*>(mainState(*m_main).wnd()[Wnd_Setup]);
         return f ? f->page(id) : nullptr;
     });
 }
@@ -509,8 +510,8 @@ bool Walk::openSetup(int category)
     for (int i = 0; i < index; ++i) key(QStringLiteral("DOWN"));
     key(QStringLiteral("ENTER"));
     return waitFor([this, category] {
-        auto* f = qobject_cast<TSetupWnd*>(m_main->m_wnd[Wnd_Setup]);
-        return f && f->isVisible() && f->m_menu == category;
+        auto* f = qobject_cast<TSetupWnd*>(mainState(*m_main).wnd()[Wnd_Setup]);
+        return f && f->isVisible() && f->category() == category;
     });
 }
 
@@ -528,7 +529,7 @@ bool Walk::openSetupPage(int id)
     // the page's own request of its showing has gone out and its notice, if any, has closed, as before a user's
     // first key
     waitFor([this] {
-        auto* f = qobject_cast<TSetupWnd*>(m_main->m_wnd[Wnd_Setup]);
+        auto* f = qobject_cast<TSetupWnd*>(mainState(*m_main).wnd()[Wnd_Setup]);
         TSetupPage* p = f ? f->shownPage() : nullptr;
         return !p || !p->showPending();
     });
@@ -539,7 +540,7 @@ bool Walk::openSetupPage(int id)
 int Walk::setupPageShown()
 {
     return read<int>([this] {
-        auto* f = qobject_cast<TSetupWnd*>(m_main->m_wnd[Wnd_Setup]);
+        auto* f = qobject_cast<TSetupWnd*>(mainState(*m_main).wnd()[Wnd_Setup]);
         TSetupPage* p = f && f->isVisible() ? f->shownPage() : nullptr;
         return p ? p->m_id : -1;
     });
@@ -554,8 +555,8 @@ bool Walk::leftSetup()
 {
     waitNotice();
     return waitFor([this] {
-               const QWidget* f = m_main->m_wnd[Wnd_Setup];
-               const QWidget* status = m_main->m_wnd[Wnd_Status];
+               const QWidget* f = mainState(*m_main).wnd()[Wnd_Setup];
+               const QWidget* status = mainState(*m_main).wnd()[Wnd_Status];
                return !(f && f->isVisible()) && !(status && status->isVisible());
            }) &&
            windowsOverLive().isEmpty();
@@ -577,7 +578,7 @@ QList<QWidget*> Walk::shownWindows()
                                      Wnd_Status, Wnd_Ptz,          Wnd_Zoom,      Wnd_Split, Wnd_Audio,
                                      Wnd_File,   Wnd_VKeyNumboard, Wnd_VKeyboard, Wnd_Msg};
         for (int id : kStack)
-            if (QWidget* w = m_main ? m_main->m_wnd[id] : nullptr; w && w->isVisible()) shown << w;
+            if (QWidget* w = m_main ? mainState(*m_main).wnd()[id] : nullptr; w && w->isVisible()) shown << w;
         if (g_obj.backgrnd && g_obj.backgrnd->isVisible()) shown << g_obj.backgrnd;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != m_main && w->isVisible() && !shown.contains(w) && !qobject_cast<QMenu*>(w) && !screenMix(w))
@@ -591,7 +592,7 @@ QList<QWidget*> Walk::shownWindows()
 QList<QWidget*> Walk::windowsOverLive()
 {
     QList<QWidget*> shown = shownWindows();
-    shown.removeOne(m_main ? m_main->m_wnd[Wnd_Info] : nullptr);
+    shown.removeOne(m_main ? mainState(*m_main).wnd()[Wnd_Info] : nullptr);
     return shown;
 }
 
@@ -602,9 +603,9 @@ QImage Walk::tv()
     gui([&] {
         const QSize out = TDVRAPI::outputSize(1);
         QImage osd;
-        if (m_main && m_main->m_mix) {
+        if (m_main && mainState(*m_main).mix()) {
             // the screen's own layer: what the desktop run mixes
-            osd = m_main->m_mix->layer(out);
+            osd = mainState(*m_main).mix()->layer(out);
         } else {
             // the board test: its windows in their order
             osd = QImage(out, QImage::Format_ARGB32);
@@ -635,7 +636,7 @@ QImage Walk::desktop()
         if (m_main) put(m_main);
         for (QWidget* w : windows)
             if (w->isWindow()) put(w);
-        if (m_main && m_main->m_mix && m_main->m_mix->isVisible()) put(m_main->m_mix);
+        if (m_main && mainState(*m_main).mix() && mainState(*m_main).mix()->isVisible()) put(mainState(*m_main).mix());
         p.end();
         picture = screen;
     });

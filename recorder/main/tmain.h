@@ -141,6 +141,12 @@ public:
     void audioChanged(int ch);
     void logoutRemovedUser(const UserProp& now, const UserProp& before);
     int loginUser() const { return m_loginUser; }
+    // The settings-apply thread object, null before createWnd.
+    TSetupth* setupth() const { return m_setupth; }
+    // The run's ending, read by main after the event loop: a firmware upgrade is to be installed, or the power
+    // switched off.
+    int exitUpgrade() const { return m_exitUpgrade; }
+    int exitPowerOff() const { return m_exitPowerOff; }
     // Switches the texts to the edit copy's OSD language when it differs from the one in force; local (1) also
     // refreshes the storage text at the next tick and lets the windows re-translate at once, remote (2) does not.
     void osdLanguageCheck(int local);
@@ -158,60 +164,6 @@ public:
         if (!m_wnd[id] && m_laterWnd) createLaterWnd();
         return static_cast<T*>(m_wnd[id]);
     }
-
-    QMenu* m_menu = nullptr;
-    QMenu* m_setupMenu = nullptr;
-    QWidget* m_wnd[Wnd_Count] = {};
-    // the windows of Build::AfterFirstPaint are still to be made
-    bool m_laterWnd = false;
-    QRect m_pipRect{0, 0, -1, -1};
-    QRegion m_rgn[Wnd_Count];
-    TSetupth* m_setupth = nullptr;
-    // the screen as the output shows it: the windows' stacking, and where the layer mixes the video, the picture
-    TVideoMix* m_mix = nullptr;
-    QPoint m_menuPos{0, 0};
-    int m_seqOn = 0;
-    int m_seqCount = 0;
-    int m_nMainSeqDur = 1;
-    int m_strgTick = 0;
-    int m_popupCount = 0;
-    int m_popupCh = -1;
-    int m_spotCount = 0;
-    int m_spotCh = -1;
-    int m_loginUser = 0;
-    int m_loginSel = 0;
-    int m_loggedIn = 0;
-    int m_autoOut = 0;
-    QString m_pendingMenu;
-    int m_pendingData = 0;
-    int m_osdOn = 0;
-    QString m_svcDigits;
-    QTime m_chKeyTime;
-    QPoint m_mousePos{0, 0};
-    QRect m_infoRect{0, 0, -1, -1};
-    int m_exitUpgrade = 0;
-    int m_exitPowerOff = 0;
-    int m_pendingKey = 0;
-    int m_ready = 0;
-    int m_audioCh = -1;
-    int m_nChKey = 0;
-    int m_idCount = 0;
-    int m_idleTicks = 0;
-    int m_typedKey = 0;     // the keyboard key a window took as typed, until its release
-    int m_wheel = 0;        // wheel turn not yet a whole notch
-    bool m_wheelJog = true; // the device layer takes the wheel as the jog
-    // work waiting for the settings-apply thread to end its run (remote setup after a local CANCEL)
-    std::vector<std::function<void()>> m_afterApply;
-
-    // Settings-apply requests waiting for the running one.
-    struct SetupRequest {
-        int flag;
-        int val1;
-        int val2;
-        QString name;
-        int langCheck;
-    };
-    QList<SetupRequest> m_setupQueue;
 
 signals:
     void sg_init();
@@ -258,6 +210,14 @@ protected:
     void moveEvent(QMoveEvent* e) override;
 
 private:
+    // A settings-apply request waiting for the running one (m_setupQueue).
+    struct SetupRequest {
+        int flag;
+        int val1;
+        int val2;
+        QString name;
+        int langCheck;
+    };
     // A device notification as sl_fromDvr received it. sl_fromDvr routes each code through the table of
     // noteHandler to one handler below (tmain_notify.cpp): a new code is a row there and, if needed, a handler here.
     struct DvrNote {
@@ -312,6 +272,9 @@ private:
     // (tmain_setup.cpp, tmain_search.cpp): a new request is a row and a handler there.
     struct SetupActs;
     struct SearchActs;
+    // The context menu's entries (runMenu, needLogin): a row each with its log-in, its right and its handler
+    // (tmain_menu.cpp).
+    struct MenuActs;
 
     // Any window of the table other than the main window is shown.
     bool toolWndVisible() const;
@@ -333,4 +296,64 @@ private:
     void reqStatusShow(int title, int text);
     void reqStatusText(int title, int text);
     void reqStatusHideIn(int ms);
+
+    // Tests reach the fields below through testsupport/mainpeer.h.
+    friend class TMainPeer;
+
+    // Windows and screen (tmain.cpp, tmain_screen.cpp): the menus, the tool windows of the table and the regions
+    // they cover, the picture-in-picture area, the information bar, the output's stacking and the pointer.
+    QMenu* m_menu = nullptr;
+    QMenu* m_setupMenu = nullptr;
+    QWidget* m_wnd[Wnd_Count] = {};
+    // the windows of Build::AfterFirstPaint are still to be made
+    bool m_laterWnd = false;
+    QRect m_pipRect{0, 0, -1, -1};
+    QRegion m_rgn[Wnd_Count];
+    // the screen as the output shows it: the windows' stacking, and where the layer mixes the video, the picture
+    TVideoMix* m_mix = nullptr;
+    QPoint m_menuPos{0, 0};
+    QPoint m_mousePos{0, 0};
+    QRect m_infoRect{0, 0, -1, -1};
+    int m_ready = 0;
+    int m_osdOn = 0;
+
+    // Sequence, pop-ups and audio (tmain_live.cpp).
+    int m_seqOn = 0;
+    int m_seqCount = 0;
+    int m_nMainSeqDur = 1;
+    int m_popupCount = 0;
+    int m_popupCh = -1;
+    int m_spotCount = 0;
+    int m_spotCh = -1;
+    int m_audioCh = -1;
+
+    // Keys (tmain_keys.cpp; the keyboard, the wheel and the remote id in tmain_tick.cpp).
+    QString m_svcDigits;
+    QTime m_chKeyTime;
+    int m_nChKey = 0;
+    int m_pendingKey = 0;
+    int m_idCount = 0;
+    int m_typedKey = 0;     // the keyboard key a window took as typed, until its release
+    int m_wheel = 0;        // wheel turn not yet a whole notch
+    bool m_wheelJog = true; // the device layer takes the wheel as the jog
+
+    // Log-in (tmain_menu.cpp; the auto-logout in tmain_tick.cpp): the user, the menu action waiting for it.
+    int m_loginUser = 0;
+    int m_loginSel = 0;
+    int m_loggedIn = 0;
+    int m_autoOut = 0;
+    int m_idleTicks = 0;
+    QString m_pendingMenu;
+    int m_pendingData = 0;
+
+    // Settings apply (tmain_setup.cpp): the thread object, the requests waiting for the running one, the work
+    // waiting for its run to end (remote setup after a local CANCEL), the storage text's refresh at the tick.
+    TSetupth* m_setupth = nullptr;
+    QList<SetupRequest> m_setupQueue;
+    std::vector<std::function<void()>> m_afterApply;
+    int m_strgTick = 0;
+
+    // The run's ending (exitUpgrade, exitPowerOff).
+    int m_exitUpgrade = 0;
+    int m_exitPowerOff = 0;
 };

@@ -117,12 +117,159 @@ void TMain::mousePressEvent(QMouseEvent* e)
     }
 }
 
+// The context menu's entries, one handler each; an entry's handler returns false when it refused to run.
+struct TMain::MenuActs {
+    using Fn = bool (*)(TMain& m, int data);
+    struct Row {
+        int text;   // the entry's text id
+        bool login; // asks for the log-in first
+        int right;  // the user right it needs, -1 none
+        Fn fn;      // null: nothing to run (the log-in entry itself)
+    };
+    static const Row* find(const QString& action);
+
+    static void open(TMain& m, int id, bool centred)
+    {
+        QWidget* w = m.m_wnd[id];
+        m.m_menuPos = QPoint(0, 0);
+        m.stopSeq();
+        if (!w) return;
+        if (centred) m.moveCenter(w, 1);
+        w->setVisible(true);
+    }
+    static int cameraAtMenu(const TMain& m)
+    {
+        const QPoint at = m.m_menuPos.isNull() ? QPoint(50, 50) : m.m_menuPos;
+        const int c = g_api.findCell(at.x(), at.y());
+        return c < 0 ? 0 : c;
+    }
+    static void fullScreenTool(TMain& m)
+    {
+        g_api.updateOsdIcons(0);
+        g_api.setOsdLock(1);
+        m.muteAudio();
+    }
+
+    static bool setup(TMain& m, int data)
+    {
+        g_api.writeLog(LOG_SETUP_START, nullptr, nullptr);
+        if (auto* w = m.wnd<TSetupWnd>(Wnd_Setup)) w->setStartMenu(data);
+        fullScreenTool(m);
+        m.showInfoBar(0, 0);
+        open(m, Wnd_Setup, true);
+        return true;
+    }
+    static bool search(TMain& m, int)
+    {
+        if (!g_api.isPlayback()) g_api.writeLog(LOG_SEARCH_START, nullptr, nullptr);
+        open(m, Wnd_Search, true);
+        return true;
+    }
+    static bool split(TMain& m, int)
+    {
+        if (auto* w = m.wnd<TSplitWnd>(Wnd_Split)) w->setSplit(g_api.liveView().layout);
+        open(m, Wnd_Split, false);
+        return true;
+    }
+    static bool audio(TMain& m, int)
+    {
+        if (auto* w = m.wnd<TAudioWnd>(Wnd_Audio)) w->setCurrent(m.m_audioCh + 1);
+        open(m, Wnd_Audio, false);
+        return true;
+    }
+    static bool backup(TMain& m, int)
+    {
+        if (g_api.importedDb()) {
+            m.showWarning(TString::uiText(342));
+            return false;
+        }
+        g_api.writeLog(LOG_BACKUP_START, nullptr, nullptr);
+        if (g_api.isPlayback()) {
+            g_api.decRate(0.0);
+            if (m.info()) m.info()->updateRate(0.0);
+        }
+        open(m, Wnd_Backup, true);
+        return true;
+    }
+    static bool playback(TMain& m, int)
+    {
+        m.stopSeq();
+        if (m.info()) m.info()->setMode(1);
+        g_api.setMode(1);
+        g_api.decStart(-1, -1, -1, 1.0);
+        // the decoder reports a rate only when it changes one: the bar shows what plays now
+        if (m.info()) m.info()->updateRate(g_api.isPlayback() ? 1.0 : 0.0);
+        return true;
+    }
+    static bool ptz(TMain& m, int)
+    {
+        g_api.writeLog(LOG_PTZ_START, nullptr, nullptr);
+        if (auto* w = m.wnd<TPtzWnd>(Wnd_Ptz)) {
+            w->setCamera(cameraAtMenu(m));
+            w->setRemote(g_api.fromRemote());
+        }
+        fullScreenTool(m);
+        open(m, Wnd_Ptz, true);
+        return true;
+    }
+    static bool zoom(TMain& m, int data)
+    {
+        const int c = data >= 0 ? data : cameraAtMenu(m);
+        if (auto* w = m.wnd<TZoomWnd>(Wnd_Zoom)) w->setCamera(c);
+        if (auto* w = m.wnd<TPtzWnd>(Wnd_Ptz)) w->setRemote(g_api.fromRemote());
+        fullScreenTool(m);
+        open(m, Wnd_Zoom, true);
+        return true;
+    }
+    static bool sequence(TMain& m, int)
+    {
+        if (m.m_seqOn)
+            m.stopSeq();
+        else
+            m.seqLayout(100);
+        return true;
+    }
+    static bool osd(TMain& m, int)
+    {
+        m.m_osdOn = !m.m_osdOn;
+        g_api.setOsdOn(m.m_osdOn);
+        return true;
+    }
+    static bool lock(TMain& m, int)
+    {
+        m.logout(LOG_LOGOUT);
+        return true;
+    }
+    static bool deinterlace(TMain&, int)
+    {
+        g_api.decSetDeint(!g_api.deinterlace());
+        return true;
+    }
+    static bool stop(TMain& m, int)
+    {
+        m.runDecKey(Qt::Key_Stop, 0);
+        return true;
+    }
+};
+
+const TMain::MenuActs::Row* TMain::MenuActs::find(const QString& action)
+{
+    static const Row kRows[] = {
+        {2, true, 0, &setup},       {9, true, 1, &search},    {10, false, -1, &split}, {131, false, -1, &audio},
+        {11, true, 2, &backup},     {12, true, 1, &playback}, {13, true, 3, &ptz},     {20, false, -1, &zoom},
+        {14, false, -1, &sequence}, {15, false, -1, &osd},    {17, false, -1, &lock},  {22, false, -1, &deinterlace},
+        {32, false, -1, &stop},     {19, true, -1, nullptr},
+    };
+    for (const Row& r : kRows)
+        if (action == TString::uiText(r.text)) return &r;
+    return nullptr;
+}
+
 bool TMain::needLogin(const QString& action) const
 {
     if (m_loggedIn) return false;
-    for (int id : {2, 9, 11, 12, 13, 19})
-        if (action == TString::uiText(id)) return true;
-    return false;
+    const MenuActs::Row* row = MenuActs::find(action);
+    return row && row->login;
 }
 
 void TMain::runMenu(const QString& action, int data)
@@ -135,120 +282,13 @@ void TMain::runMenu(const QString& action, int data)
     }
     m_pendingMenu = QString();
 
-    auto refused = [&](int right) {
-        if (g_api.userRight(right)) return false;
+    const MenuActs::Row* row = MenuActs::find(action);
+    if (!row) return;
+    if (row->right >= 0 && !g_api.userRight(row->right)) {
         showWarning(TString::uiText(296));
-        return true;
-    };
-    auto open = [&](int id, bool centred) {
-        QWidget* w = m_wnd[id];
-        m_menuPos = QPoint(0, 0);
-        stopSeq();
-        if (!w) return;
-        if (centred) moveCenter(w, 1);
-        w->setVisible(true);
-    };
-    auto cameraAtMenu = [&]() {
-        const QPoint at = m_menuPos.isNull() ? QPoint(50, 50) : m_menuPos;
-        const int c = g_api.findCell(at.x(), at.y());
-        return c < 0 ? 0 : c;
-    };
-    auto fullScreenTool = [&]() {
-        g_api.updateOsdIcons(0);
-        g_api.setOsdLock(1);
-        muteAudio();
-    };
-    auto is = [&](int id) { return action == TString::uiText(id); };
-
-    if (is(2)) {
-        if (refused(0)) return;
-        g_api.writeLog(LOG_SETUP_START, nullptr, nullptr);
-        if (auto* w = wnd<TSetupWnd>(Wnd_Setup)) w->setStartMenu(data);
-        g_api.updateOsdIcons(0);
-        g_api.setOsdLock(1);
-        muteAudio();
-        showInfoBar(0, 0);
-        open(Wnd_Setup, true);
         return;
     }
-    if (is(9)) {
-        if (refused(1)) return;
-        if (!g_api.isPlayback()) g_api.writeLog(LOG_SEARCH_START, nullptr, nullptr);
-        open(Wnd_Search, true);
-        return;
-    }
-    if (is(10)) {
-        if (auto* w = wnd<TSplitWnd>(Wnd_Split)) w->setSplit(g_api.liveView().layout);
-        open(Wnd_Split, false);
-        return;
-    }
-    if (is(131)) {
-        if (auto* w = wnd<TAudioWnd>(Wnd_Audio)) w->setCurrent(m_audioCh + 1);
-        open(Wnd_Audio, false);
-        return;
-    }
-    if (is(11)) {
-        if (refused(2)) return;
-        if (g_api.importedDb()) {
-            showWarning(TString::uiText(342));
-            return;
-        }
-        g_api.writeLog(LOG_BACKUP_START, nullptr, nullptr);
-        if (g_api.isPlayback()) {
-            g_api.decRate(0.0);
-            if (info()) info()->updateRate(0.0);
-        }
-        open(Wnd_Backup, true);
-        return;
-    }
-    if (is(12)) {
-        if (refused(1)) return;
-        stopSeq();
-        if (info()) info()->setMode(1);
-        g_api.setMode(1);
-        g_api.decStart(-1, -1, -1, 1.0);
-        // the decoder reports a rate only when it changes one: the bar shows what plays now
-        if (info()) info()->updateRate(g_api.isPlayback() ? 1.0 : 0.0);
-        m_menuPos = QPoint(0, 0);
-        return;
-    }
-    if (is(13)) {
-        if (refused(3)) return;
-        g_api.writeLog(LOG_PTZ_START, nullptr, nullptr);
-        if (auto* w = wnd<TPtzWnd>(Wnd_Ptz)) {
-            w->setCamera(cameraAtMenu());
-            w->setRemote(g_api.fromRemote());
-        }
-        fullScreenTool();
-        open(Wnd_Ptz, true);
-        return;
-    }
-    if (is(20)) {
-        const int c = data >= 0 ? data : cameraAtMenu();
-        if (auto* w = wnd<TZoomWnd>(Wnd_Zoom)) w->setCamera(c);
-        if (auto* w = wnd<TPtzWnd>(Wnd_Ptz)) w->setRemote(g_api.fromRemote());
-        fullScreenTool();
-        open(Wnd_Zoom, true);
-        return;
-    }
-    if (is(14)) {
-        if (m_seqOn)
-            stopSeq();
-        else
-            seqLayout(100);
-    } else if (is(15)) {
-        m_osdOn = !m_osdOn;
-        g_api.setOsdOn(m_osdOn);
-    } else if (is(17)) {
-        logout(LOG_LOGOUT);
-    } else if (is(22)) {
-        g_api.decSetDeint(!g_api.deinterlace());
-    } else if (is(32)) {
-        runDecKey(Qt::Key_Stop, 0);
-    } else if (!is(19)) {
-        return;
-    }
-    m_menuPos = QPoint(0, 0);
+    if (!row->fn || row->fn(*this, data)) m_menuPos = QPoint(0, 0);
 }
 
 void TMain::showWarning(const QString& text)

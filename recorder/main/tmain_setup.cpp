@@ -279,9 +279,9 @@ void TMain::sl_setupThEnd()
 {
     m_setupth->wait();
     m_setupth->endSync();
-    const int flag = m_setupth->m_flag;
+    const int flag = m_setupth->flag();
     const auto* addr = dvrprops::section<NetAddrProp>(IDX_PROP_NETADDR, 1);
-    const bool waitDhcp = flag == Btn_Network_Addr && addr && addr->dhcp && m_setupth->m_addrChanged;
+    const bool waitDhcp = flag == Btn_Network_Addr && addr && addr->dhcp && m_setupth->addrChanged();
     if (flag == Btn_System_Dt) {
         qDebug("TMain::sl_setupThEnd.. Btn_System_Dt\n");
         auto* setup = wnd<TSetupWnd>(Wnd_Setup);

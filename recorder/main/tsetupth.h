@@ -42,13 +42,10 @@ public:
     // which ThreadSanitizer sees, unlike QThread::wait).
     void endSync();
 
-    int m_flag = 0;
-    QString m_val1; // the file name of an import
-    int m_val2 = 0;
-    QString m_text;
-    std::atomic<int> m_addrChanged{0};
-    // the wait before a run starts
-    int m_startDelayMs = 500;
+    // The request of the last run (a page id, 1 OK, 2 CANCEL, 78 import, 79 defaults).
+    int flag() const { return m_flag; }
+    // The last run changed the network address section.
+    bool addrChanged() const { return m_addrChanged != 0; }
 
 protected:
     void run() override;
@@ -79,6 +76,16 @@ private:
     static const SectionRow kSections[];
     static const SectionRow* rowOf(int idx);
 
+    // Tests reach the fields through testsupport/setupthpeer.h.
+    friend class TSetupthPeer;
+
+    int m_flag = 0;
+    QString m_val1; // the file name of an import
+    int m_val2 = 0;
+    QString m_text;
+    std::atomic<int> m_addrChanged{0};
+    // the wait before a run starts
+    int m_startDelayMs = 500;
     TMain* m_main;
     QObject* m_gui; // lives in the GUI thread: the target of the GUI steps
     QByteArray m_new[Sections];

@@ -117,51 +117,6 @@ public:
     // The speed text of a playback rate.
     static QString rateText(double rate);
 
-    // state
-    int m_type = -1;
-    int m_timeDbLoaded = 0;
-    int m_evtDbLoaded = 0;
-    int m_ch = 0;
-    int m_interval = 0;
-    int m_evtType = 0;
-    const void* m_dayData = nullptr; // set during an answer 64 only
-    int m_keptDayIdx = -1;
-    int m_keptDay = 1;
-    int m_page = -1;
-    int m_pageCount = 0;
-    int m_readDay = 1;
-    int m_position = 0;
-    char m_szdb[64] = {};
-    int m_running = 0;
-    int m_reqId = -1;
-    int m_keepDate = 0;
-    QDate m_keptDate;
-    int m_overlaySkip = 0;
-    double m_rate = 0.0; // last rate handed over
-    QString m_pbTime;
-    QString m_rateText;
-    QStringList m_itemTexts; // the text of each item of the event page shown (text search)
-
-    // controls
-    TCombo* m_combo[Cb_Count] = {};
-    TEdit* m_edit = nullptr;
-    TTime* m_gotoTime = nullptr;
-    TButton* m_btn[Btn_Count] = {};
-    TCalendar* m_calendar = nullptr;
-    TLineGraph* m_lineGraph = nullptr;
-    TListView* m_listView = nullptr;
-    TPosView* m_posView = nullptr;
-    TSearchOpt* m_opt = nullptr;
-    TDatasetTh* m_dataset = nullptr;
-    KeymapEntry m_keymap[KeymapSize];
-    QRect m_label[Labels];
-    QRect m_pbTimeRect;
-    QRect m_rateRect;
-    // the background, painted when the window first paints after a resize (1920 x 1080: 8 MB the start need not hold)
-    QImage m_backBuf;
-    bool m_backStale = true;
-    void paintBack();
-
 signals:
     void sg_request(int type, void* param);
     void sg_reply(int type, void* param);
@@ -213,6 +168,54 @@ private:
     int videos() const;
     QSize screenSize() const;
     void setTypeVisible(int type);
+    void paintBack();
+
+    // Tests reach the fields through testsupport/searchpeer.h.
+    friend class TSearchWndPeer;
+
+    // state
+    int m_type = -1;
+    int m_timeDbLoaded = 0;
+    int m_evtDbLoaded = 0;
+    int m_ch = 0;
+    int m_interval = 0;
+    int m_evtType = 0;
+    const void* m_dayData = nullptr; // set during an answer 64 only
+    int m_keptDayIdx = -1;
+    int m_keptDay = 1;
+    int m_page = -1;
+    int m_pageCount = 0;
+    int m_readDay = 1;
+    int m_position = 0;
+    char m_szdb[64] = {};
+    int m_running = 0;
+    int m_reqId = -1;
+    int m_keepDate = 0;
+    QDate m_keptDate;
+    int m_overlaySkip = 0;
+    double m_rate = 0.0; // last rate handed over
+    QString m_pbTime;
+    QString m_rateText;
+    QStringList m_itemTexts; // the text of each item of the event page shown (text search)
+
+    // controls
+    TCombo* m_combo[Cb_Count] = {};
+    TEdit* m_edit = nullptr;
+    TTime* m_gotoTime = nullptr;
+    TButton* m_btn[Btn_Count] = {};
+    TCalendar* m_calendar = nullptr;
+    TLineGraph* m_lineGraph = nullptr;
+    TListView* m_listView = nullptr;
+    TPosView* m_posView = nullptr;
+    TSearchOpt* m_opt = nullptr;
+    TDatasetTh* m_dataset = nullptr;
+    KeymapEntry m_keymap[KeymapSize];
+    QRect m_label[Labels];
+    QRect m_pbTimeRect;
+    QRect m_rateRect;
+    // the background, painted when the window first paints after a resize (1920 x 1080: 8 MB the start need not hold)
+    QImage m_backBuf;
+    bool m_backStale = true;
 
     std::unique_ptr<QIcon> m_iconPush;
     std::unique_ptr<QIcon> m_iconSplit[12];

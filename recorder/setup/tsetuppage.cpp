@@ -500,7 +500,7 @@ QWidget* TSetupPage::target(int t, int self) const
     case To_OwnPage:
         return f ? static_cast<QWidget*>(f->button(m_id)) : nullptr;
     case To_Category:
-        return f ? static_cast<QWidget*>(f->button(f->m_menu)) : nullptr;
+        return f ? static_cast<QWidget*>(f->button(f->category())) : nullptr;
     case To_FirstPage:
         return menu ? (*menu)[1][0] : nullptr;
     case To_Ok:
@@ -530,10 +530,10 @@ void TSetupPage::buildKeymap()
     QWidget* firstCtl = m_ctls.empty() ? nullptr : m_ctls.front().w;
     if (f) {
         const auto& menu = f->menuKeymap();
-        QWidget* category = f->button(f->m_menu);
+        QWidget* category = f->button(f->category());
         QWidget* cancel = menu[11][0];
         QWidget* ok = menu[10][0];
-        QWidget* shutdown = f->m_menu == 30 ? menu[9][0] : nullptr;
+        QWidget* shutdown = f->category() == 30 ? menu[9][0] : nullptr;
         std::vector<QWidget*> pages;
         for (int r = 1; r <= 8; ++r)
             if (menu[r][0]) pages.push_back(menu[r][0]);

@@ -120,24 +120,6 @@ public:
         int kind;
         int right, left, down, up;
     };
-    std::vector<Ctl> m_ctls;
-    std::vector<FormRow> m_rows;
-    std::vector<QWidget*> m_rowCtls; // the control of each row
-    std::vector<QRect> m_captionRects;
-
-    TButton* m_btnDefault = nullptr;
-    TButton* m_btnApply = nullptr;
-    TButton* m_btnMenu = nullptr;
-    QWidget* m_fallback = nullptr;
-    // The jog keys' fallback where it is not m_fallback.
-    QWidget* m_jogFallback = nullptr;
-    int m_camera = 0;
-    QRect m_previewArea;
-    // Left of the page buttons: the first control (To_Self) or another target (the last camera button).
-    int m_pageButtonLeft = To_Self;
-    // The camera row, empty when the page has none; its first key-map index.
-    std::vector<TButton*> m_camButtons;
-    int m_firstCamCtl = -1;
 
 signals:
     void sg_action(int code, int val1, int val2);
@@ -195,6 +177,28 @@ protected:
     void buildKeymap();
     void createCommonButtons();
     void retranslateCameras();
+
+    // Tests reach the fields through testsupport/setuppagepeer.h.
+    friend class TSetupPagePeer;
+
+    std::vector<Ctl> m_ctls;
+    std::vector<FormRow> m_rows;
+    std::vector<QWidget*> m_rowCtls; // the control of each row
+    std::vector<QRect> m_captionRects;
+
+    TButton* m_btnDefault = nullptr;
+    TButton* m_btnApply = nullptr;
+    TButton* m_btnMenu = nullptr;
+    QWidget* m_fallback = nullptr;
+    // The jog keys' fallback where it is not m_fallback.
+    QWidget* m_jogFallback = nullptr;
+    int m_camera = 0;
+    QRect m_previewArea;
+    // Left of the page buttons: the first control (To_Self) or another target (the last camera button).
+    int m_pageButtonLeft = To_Self;
+    // The camera row, empty when the page has none; its first key-map index.
+    std::vector<TButton*> m_camButtons;
+    int m_firstCamCtl = -1;
 
     std::vector<KeymapEntry> m_keymap;
     int m_menuEntries = 0;

@@ -63,15 +63,8 @@ public:
     void keyMatch();
     void setPage(int id);
 
-    int m_startMenu = 3;
-    int m_menu = 3;
-    int m_lastMenu = -1;
-    int m_nextPage = 3;
-    int m_page = -1;
-    int m_askShutdown = -1;
-    int m_pipHold = 0;
-    int m_running = 0; // an Apply or OK run is going: no click or key
-    int m_lockWaitMs = 1000;
+    // The open category: the id of its button.
+    int category() const { return m_menu; }
 
 signals:
     void sg_request(int type, int val1, int val2);
@@ -94,6 +87,19 @@ private:
     void closeFrame(int code);
     void connectPage(TSetupPage* p);
     void send(int code, int val1, int val2);
+
+    // Tests reach the fields through testsupport/setupwndpeer.h.
+    friend class TSetupWndPeer;
+
+    int m_startMenu = 3;
+    int m_menu = 3;
+    int m_lastMenu = -1;
+    int m_nextPage = 3;
+    int m_page = -1;
+    int m_askShutdown = -1;
+    int m_pipHold = 0;
+    int m_running = 0; // an Apply or OK run is going: no click or key
+    int m_lockWaitMs = 1000;
 
     TButton* m_btn[MenuIds] = {};
     TSetupPage* m_pages[MenuIds] = {};

@@ -113,13 +113,13 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
     // The apply, job and tour threads read the settings, the texts and the bridge: they end before any of these
     // is torn down, and before the ending reads the upgrade flag the job sets. A settings request under way is
     // finished, so that it is saved whole.
-    if (main->m_setupth) main->m_setupth->finish();
+    if (main->setupth()) main->setupth()->finish();
     g_api.stopThreads();
 
     // a firmware accepted by the bridge (from the medium or the network) is installed whatever the window noted;
     // an install still under way when the loop ended is finished or abandoned first
     g_api.finishJobs();
-    const Ending ending = decideEnding(main->m_exitUpgrade || g_api.upgradeStarted(), main->m_exitPowerOff);
+    const Ending ending = decideEnding(main->exitUpgrade() || g_api.upgradeStarted(), main->exitPowerOff());
     if (ending == Ending::PowerOff) {
         seams.waitForPowerOff();
         return result;

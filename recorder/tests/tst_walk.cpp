@@ -2,6 +2,8 @@
 // and what the TV then shows, read from the window tree and the on-screen-display state.
 #include "walk.h"
 #include "dvrpeer.h"
+#include "mainpeer.h"
+#include "setuppagepeer.h"
 
 #include "app/gobj.h"
 #include "app/props_display.h"
@@ -49,7 +51,7 @@ QString nameOf(QWidget* w)
 
 bool loggedIn(Walk& w)
 {
-    return w.read<bool>([&] { return w.main().m_loggedIn == 1; });
+    return w.read<bool>([&] { return mainState(w.main()).loggedIn() == 1; });
 }
 
 QStringList shownNames(Walk& w)
@@ -66,7 +68,7 @@ void expectOnScreen(Walk& w, const QString& where)
     w.gui([&] {
         EXPECT_EQ(w.main().geometry(), screen) << qPrintable(where);
         for (int id = 0; id < Wnd_Main; ++id) {
-            QWidget* x = w.main().m_wnd[id];
+            QWidget* x = mainState(w.main()).wnd()[id];
             if (!x || !x->isVisible()) continue;
             const QRect r(x->mapToGlobal(QPoint(0, 0)), x->size());
             EXPECT_TRUE(screen.contains(r)) << qPrintable(where) << " " << qPrintable(nameOf(x)) << " at " << r.x()
@@ -122,7 +124,7 @@ void expectNoStaleTitles(Walk& w, const QString& where)
             for (const OsdItem& it : cs.item)
                 if (it.visible) items += QRect(it.x, it.y, it.w, it.h);
         for (int id = 0; id < Wnd_Main; ++id)
-            if (QWidget* x = w.main().m_wnd[id]; x && x->isVisible()) items += x->geometry();
+            if (QWidget* x = mainState(w.main()).wnd()[id]; x && x->isVisible()) items += x->geometry();
         // what the window shows now, not a fresh painting of it
         const QImage img = QApplication::primaryScreen()
                                ->grabWindow(w.main().winId())
@@ -322,10 +324,12 @@ const KeyCase kKeyCases[] = {
     {"Play", "PLAY", Qt::Key_Play, [](Walk& w) { expectShown(w, "TLogin"); }},
     {"Menu", "MENU", Qt::Key_Menu, [](Walk& w) { expectShown(w, "QMenu"); }},
     {"Zoom", "ZOOM", Qt::Key_Zoom, [](Walk& w) { expectShown(w, "TZoomWnd"); }},
-    {"Info", "INFO", Qt::Key_F22, [](Walk& w) { EXPECT_EQ(w.read<int>([&] { return w.main().m_osdOn; }), 0); }},
-    {"SequenceUp", "UP", Qt::Key_Up, [](Walk& w) { EXPECT_EQ(w.read<int>([&] { return w.main().m_seqOn; }), 1); }},
+    {"Info", "INFO", Qt::Key_F22,
+     [](Walk& w) { EXPECT_EQ(w.read<int>([&] { return mainState(w.main()).osdOn(); }), 0); }},
+    {"SequenceUp", "UP", Qt::Key_Up,
+     [](Walk& w) { EXPECT_EQ(w.read<int>([&] { return mainState(w.main()).seqOn(); }), 1); }},
     {"SequenceDown", "DOWN", Qt::Key_Down,
-     [](Walk& w) { EXPECT_EQ(w.read<int>([&] { return w.main().m_seqOn; }), 1); }},
+     [](Walk& w) { EXPECT_EQ(w.read<int>([&] { return mainState(w.main()).seqOn(); }), 1); }},
     {"EnterInOneCell", "1 ENTER", 0, [](Walk& w) { expectShown(w, "TZoomWnd"); }},
 };
 
@@ -442,11 +446,11 @@ TEST(WalkSeen, MenuOpensWithItsFirstEntryLit)
     walk.run([](Walk& w) {
         w.key(QStringLiteral("MENU"));
         w.gui([&] {
-            QMenu* menu = w.main().m_menu;
+            QMenu* menu = mainState(w.main()).menu();
             ASSERT_TRUE(menu->isVisible());
             EXPECT_EQ(menu->activeAction(), menu->actions().value(0));
             // lit, not opened: the Setup entry's sub-menu waits for Enter
-            EXPECT_FALSE(w.main().m_setupMenu && w.main().m_setupMenu->isVisible());
+            EXPECT_FALSE(mainState(w.main()).setupMenu() && mainState(w.main()).setupMenu()->isVisible());
         });
     });
 }
@@ -479,7 +483,7 @@ TEST(WalkSeen, FourLineMessageKeepsItsLastLineAboveTheButtons)
     Walk walk(o);
     walk.run([](Walk& w) {
         w.gui([&] {
-            auto* msg = qobject_cast<TMsgWnd*>(w.main().m_wnd[Wnd_Msg]);
+            auto* msg = qobject_cast<TMsgWnd*>(mainState(w.main()).wnd()[Wnd_Msg]);
             ASSERT_TRUE(msg && msg->isVisible());
             ASSERT_EQ(msg->m_lines.size(), 4);
             const int lineH = msg->fontMetrics().height();
@@ -500,7 +504,7 @@ TEST(WalkSeen, AudioOffBoxShowsOneFace)
     walk.run([](Walk& w) {
         w.keys(QStringLiteral("MENU DOWN DOWN ENTER"));
         w.gui([&] {
-            auto* audio = qobject_cast<TAudioWnd*>(w.main().m_wnd[Wnd_Audio]);
+            auto* audio = qobject_cast<TAudioWnd*>(mainState(w.main()).wnd()[Wnd_Audio]);
             ASSERT_TRUE(audio && audio->isVisible() && audio->m_offImage);
             const QRect box = audio->m_boxRect[0];
             const QPixmap& strip = *audio->m_offImage;
@@ -527,7 +531,7 @@ TEST(WalkSeen, DisabledButtonsLookDisabled)
         w.logInByKeys();
         w.keys(QStringLiteral("PLAY DISPLAY"));
         w.gui([&] {
-            auto* split = qobject_cast<TSplitWnd*>(w.main().m_wnd[Wnd_Split]);
+            auto* split = qobject_cast<TSplitWnd*>(mainState(w.main()).wnd()[Wnd_Split]);
             ASSERT_TRUE(split && split->isVisible());
             TButton* off = split->m_layoutBtn[4];
             TButton* on = split->m_layoutBtn[3];
@@ -719,7 +723,7 @@ TEST(WalkSetupPages, CategoriesFollowEachOtherByArrows)
         ASSERT_TRUE(w.openSetup(Btn_Display));
         for (int category : {8, 14, 23, 30, 3}) {
             w.keys(QStringLiteral("RIGHT ENTER"));
-            EXPECT_EQ(w.read<int>([&] { return w.setupFrame()->m_menu; }), category);
+            EXPECT_EQ(w.read<int>([&] { return w.setupFrame()->category(); }), category);
             EXPECT_EQ(w.setupPageShown(), firstPageOf(category));
             EXPECT_EQ(w.focused(), menuButton(w, category));
         }
@@ -748,7 +752,7 @@ TEST(WalkSetupPages, OsdPageAppliesItsCheckByKeys)
         // down to Apply
         w.keys(QStringLiteral("DOWN DOWN DOWN"));
         TSetupPage* osd = w.read<TSetupPage*>([&] { return w.setupFrame()->page(Btn_Display_Osd); });
-        ASSERT_EQ(w.focused(), w.read<QWidget*>([&] { return static_cast<QWidget*>(osd->m_btnApply); }));
+        ASSERT_EQ(w.focused(), w.read<QWidget*>([&] { return static_cast<QWidget*>(pageState(*osd).btnApply()); }));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([&] { return osdOn(1) == 0; }));
@@ -769,7 +773,7 @@ TEST(WalkSetupPages, ShutdownAsksAndExitKeepsSetup)
         for (size_t i = 0; i <= pagesOf(Btn_System).size(); ++i) w.key(QStringLiteral("DOWN"));
         ASSERT_EQ(w.focused(), menuButton(w, Btn_Shutdown));
         w.key(QStringLiteral("ENTER"));
-        auto* msg = w.read<TMsgWnd*>([&] { return qobject_cast<TMsgWnd*>(w.main().m_wnd[Wnd_Msg]); });
+        auto* msg = w.read<TMsgWnd*>([&] { return qobject_cast<TMsgWnd*>(mainState(w.main()).wnd()[Wnd_Msg]); });
         ASSERT_TRUE(w.read<bool>([&] { return msg->isVisible(); }));
         EXPECT_EQ(w.read<QString>([&] { return msg->m_text; }), TString::uiText(235) + "?");
         w.key(QStringLiteral("EXIT"));
@@ -846,7 +850,7 @@ namespace
 
 TBackupWnd* backupWnd(Walk& w)
 {
-    return w.read<TBackupWnd*>([&] { return static_cast<TBackupWnd*>(w.main().m_wnd[Wnd_Backup]); });
+    return w.read<TBackupWnd*>([&] { return static_cast<TBackupWnd*>(mainState(w.main()).wnd()[Wnd_Backup]); });
 }
 
 // From the live screen to a copy of the last ten minutes on the stick and back, by keys alone.

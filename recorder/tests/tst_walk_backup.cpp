@@ -1,6 +1,7 @@
 // The backup window in the real program on a seeded history: the whole road from the key to the file on the stick,
 // a stick pulled out while it is written, and one plugged in while the window shows no device.
 #include "walk.h"
+#include "mainpeer.h"
 
 #include "app/tstring.h"
 #include "dvr/tdvrapi.h"
@@ -40,7 +41,7 @@ int seedOldDay()
 
 TBackupWnd* backupWnd(Walk& w)
 {
-    return w.read<TBackupWnd*>([&] { return static_cast<TBackupWnd*>(w.main().m_wnd[Wnd_Backup]); });
+    return w.read<TBackupWnd*>([&] { return static_cast<TBackupWnd*>(mainState(w.main()).wnd()[Wnd_Backup]); });
 }
 
 // BACKUP from the live screen, logged in; the window once its scan has ended.

@@ -3,6 +3,7 @@
 // a changed recording section reaches the encoder when setup closes by OK.
 #include "walk.h"
 #include "dvrpeer.h"
+#include "mainpeer.h"
 
 #include "app/props_record.h"
 #include "app/tproperty.h"
@@ -84,21 +85,22 @@ const ToolCase kToolCases[] = {
     {"Zoom",
      [](Walk& w) {
          w.key(QStringLiteral("ZOOM"));
-         ASSERT_TRUE(w.waitFor([&] { return w.main().m_wnd[Wnd_Zoom]->isVisible(); }));
+         ASSERT_TRUE(w.waitFor([&] { return mainState(w.main()).wnd()[Wnd_Zoom]->isVisible(); }));
      },
      screenMiddle},
     {"Ptz",
      [](Walk& w) {
          w.logInByKeys();
          w.key(QStringLiteral("PTZ"));
-         ASSERT_TRUE(w.waitFor([&] { return w.main().m_wnd[Wnd_Ptz]->isVisible(); }));
+         ASSERT_TRUE(w.waitFor([&] { return mainState(w.main()).wnd()[Wnd_Ptz]->isVisible(); }));
      },
      screenMiddle},
     {"Search",
      [](Walk& w) {
          w.logInByKeys();
          w.key(QStringLiteral("SEARCH"));
-         ASSERT_TRUE(w.waitFor([&] { return w.main().m_wnd[Wnd_Search]->isVisible() && g_api.isPlayback(); }, kRounds));
+         ASSERT_TRUE(w.waitFor([&] { return mainState(w.main()).wnd()[Wnd_Search]->isVisible() && g_api.isPlayback(); },
+                               kRounds));
      },
      [](Walk& w) {
          // inside the first cell of the playback the layer put in the window's video area
@@ -106,7 +108,7 @@ const ToolCase kToolCases[] = {
          const QPoint at =
              cells.empty() ? QPoint(-1, -1) : QPoint(cells[0].x + cells[0].w / 2, cells[0].y + cells[0].h * 3 / 4);
          const QRect area = w.read<QRect>([&] {
-             auto* s = static_cast<TSearchWnd*>(w.main().m_wnd[Wnd_Search]);
+             auto* s = static_cast<TSearchWnd*>(mainState(w.main()).wnd()[Wnd_Search]);
              return QRect(s->mapToGlobal(s->videoRect().topLeft()), s->videoRect().size());
          });
          EXPECT_TRUE(area.contains(at));
@@ -220,7 +222,7 @@ TEST_P(WalkSplitButtons, EachButtonGivesTheLayoutItPictures)
     o.history = 0;
     Walk walk(o);
     walk.run([](Walk& w) {
-        auto* split = w.read<TSplitWnd*>([&] { return static_cast<TSplitWnd*>(w.main().m_wnd[Wnd_Split]); });
+        auto* split = w.read<TSplitWnd*>([&] { return static_cast<TSplitWnd*>(mainState(w.main()).wnd()[Wnd_Split]); });
         const int count = w.read<int>([] { return TSplitWnd::layoutCount(); });
         ASSERT_GE(count, 2);
         for (int k = 0; k < count; ++k) {

@@ -3,6 +3,7 @@
 // file then hold.
 #include "walk.h"
 #include "dvrpeer.h"
+#include "setupwndpeer.h"
 
 #include "app/gobj.h"
 #include "app/props_system.h"
@@ -31,7 +32,7 @@ namespace
 
 bool runEnded(Walk& w)
 {
-    return w.waitFor([&] { return !w.main().m_setupth->isRunning() && !w.setupFrame()->m_running; });
+    return w.waitFor([&] { return !w.main().setupth()->isRunning() && !setupWndState(*w.setupFrame()).running(); });
 }
 
 TEST(WalkDtUser, DateTimeHourSteppedAndApplied)

@@ -3,6 +3,8 @@
 // keyboards typed on.
 #include "walk.h"
 #include "dvrpeer.h"
+#include "mainpeer.h"
+#include "setuppagepeer.h"
 
 #include "app/gobj.h"
 #include "app/props_camera.h"
@@ -114,7 +116,8 @@ const ReturnCase kReturnCases[] = {
      [](Walk& w) {
          ASSERT_TRUE(w.enterSetupPage(Btn_Display_Disp));
          w.keyUntil(QStringLiteral("DOWN"), [&] {
-             return QApplication::focusWidget() == w.setupPage<TSetupDisp>(Btn_Display_Disp)->m_rowCtls.back();
+             return QApplication::focusWidget() ==
+                    pageState(*w.setupPage<TSetupDisp>(Btn_Display_Disp)).rowCtls().back();
          });
      },
      [](Walk& w) {
@@ -124,15 +127,15 @@ const ReturnCase kReturnCases[] = {
      [](Walk& w) {
          w.logIn();
          w.key(QStringLiteral("BACKUP"));
-         ASSERT_TRUE(w.waitFor([&] { return w.main().m_wnd[Wnd_Backup]->isVisible(); }));
+         ASSERT_TRUE(w.waitFor([&] { return mainState(w.main()).wnd()[Wnd_Backup]->isVisible(); }));
          w.waitNotice();
          // to its Exit button
          w.keyUntil(QStringLiteral("RIGHT"), [&] {
              return QApplication::focusWidget() ==
-                    static_cast<TBackupWnd*>(w.main().m_wnd[Wnd_Backup])->m_btn[TBackupWnd::Btn_Exit];
+                    static_cast<TBackupWnd*>(mainState(w.main()).wnd()[Wnd_Backup])->m_btn[TBackupWnd::Btn_Exit];
          });
      },
-     [](Walk& w) { EXPECT_FALSE(w.read<bool>([&] { return w.main().m_wnd[Wnd_Backup]->isVisible(); })); }},
+     [](Walk& w) { EXPECT_FALSE(w.read<bool>([&] { return mainState(w.main()).wnd()[Wnd_Backup]->isVisible(); })); }},
 };
 
 class WalkReturn : public testing::TestWithParam<std::tuple<ReturnCase, bool>>
@@ -262,11 +265,11 @@ TEST(WalkTyped, SecondLogInByTypingAndEnter)
             w.type(Qt::Key_Enter);
             EXPECT_EQ(w.openPad(), nullptr) << round;
             w.waitNotice();
-            EXPECT_TRUE(w.read<bool>([&] { return w.main().m_loggedIn == 1; })) << round;
+            EXPECT_TRUE(w.read<bool>([&] { return mainState(w.main()).loggedIn() == 1; })) << round;
             // out of the search window the key opened, and the lock logs out
             w.key(QStringLiteral("EXIT"));
             w.key(QStringLiteral("LOCK"));
-            ASSERT_TRUE(w.read<bool>([&] { return w.main().m_loggedIn == 0; })) << round;
+            ASSERT_TRUE(w.read<bool>([&] { return mainState(w.main()).loggedIn() == 0; })) << round;
         }
     });
     EXPECT_TRUE(walk.ok());
@@ -349,8 +352,9 @@ TEST(WalkPageLook, CameraPageCheckBoxesLookLikeEveryPagesOnes)
     Walk walk;
     walk.run([](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Display_Disp));
-        auto* ratio = w.read<TButton*>(
-            [&] { return static_cast<TButton*>(w.setupPage<TSetupDisp>(Btn_Display_Disp)->m_rowCtls.back()); });
+        auto* ratio = w.read<TButton*>([&] {
+            return static_cast<TButton*>(pageState(*w.setupPage<TSetupDisp>(Btn_Display_Disp)).rowCtls().back());
+        });
         w.key(QStringLiteral("EXIT"));
         ASSERT_TRUE(w.leftSetup());
         ASSERT_TRUE(w.enterSetupPage(Btn_Device_Camera));
@@ -376,16 +380,17 @@ TEST(WalkPageLook, ApplyAndDefaultStandAlikeOnEveryPage)
     walk.run([](Walk& w) {
         ASSERT_TRUE(w.openSetup(Btn_Display));
         w.gui([&] {
-            const TSetupPage* first = w.setupFrame()->page(Btn_Display_Osd);
-            const QRect apply = first->m_btnApply->geometry(), def = first->m_btnDefault->geometry();
+            TSetupPage* first = w.setupFrame()->page(Btn_Display_Osd);
+            const QRect apply = pageState(*first).btnApply()->geometry(),
+                        def = pageState(*first).btnDefault()->geometry();
             EXPECT_LT(apply.right(), def.left());
             EXPECT_EQ(apply.top(), def.top());
             EXPECT_GT(apply.top(), first->height() * 3 / 4);
             for (const SetupPageInfo* i = setupPagesBegin(); i != setupPagesEnd(); ++i) {
-                const TSetupPage* p = w.setupFrame()->page(i->id);
-                if (p->m_btnApply->isHidden()) continue; // the pages without them
-                EXPECT_EQ(p->m_btnApply->geometry(), apply) << i->id;
-                EXPECT_EQ(p->m_btnDefault->geometry(), def) << i->id;
+                TSetupPage* p = w.setupFrame()->page(i->id);
+                if (pageState(*p).btnApply()->isHidden()) continue; // the pages without them
+                EXPECT_EQ(pageState(*p).btnApply()->geometry(), apply) << i->id;
+                EXPECT_EQ(pageState(*p).btnDefault()->geometry(), def) << i->id;
             }
         });
         EXPECT_TRUE(w.exitSetup());
@@ -415,13 +420,13 @@ void expectShownWindow(Walk& w, const char* cls)
 const DesktopCase kDesktopCases[] = {
     {"Display", Qt::Key_D, Qt::ControlModifier, [](Walk& w) { expectShownWindow(w, "TSplitWnd"); }},
     {"Menu", Qt::Key_M, Qt::ControlModifier,
-     [](Walk& w) { EXPECT_TRUE(w.read<bool>([&] { return w.main().m_menu->isVisible(); })); }},
+     [](Walk& w) { EXPECT_TRUE(w.read<bool>([&] { return mainState(w.main()).menu()->isVisible(); })); }},
     {"Search", Qt::Key_S, Qt::ControlModifier, [](Walk& w) { expectShownWindow(w, "TLogin"); }},
     {"Backup", Qt::Key_B, Qt::ControlModifier, [](Walk& w) { expectShownWindow(w, "TLogin"); }},
     {"Ptz", Qt::Key_P, Qt::ControlModifier, [](Walk& w) { expectShownWindow(w, "TLogin"); }},
     {"Zoom", Qt::Key_Z, Qt::ControlModifier, [](Walk& w) { expectShownWindow(w, "TZoomWnd"); }},
     {"Info", Qt::Key_I, Qt::ControlModifier,
-     [](Walk& w) { EXPECT_EQ(w.read<int>([&] { return w.main().m_osdOn; }), 0); }},
+     [](Walk& w) { EXPECT_EQ(w.read<int>([&] { return mainState(w.main()).osdOn(); }), 0); }},
     {"PlayNeedsALogIn", Qt::Key_Insert, Qt::NoModifier, [](Walk& w) { expectShownWindow(w, "TLogin"); }},
     {"FastBackNeedsALogIn", Qt::Key_Home, Qt::NoModifier, [](Walk& w) { expectShownWindow(w, "TLogin"); }},
     // the panic key is the board's alone: the bridge takes it before any window
@@ -499,10 +504,10 @@ void logInOnX(Walk& w)
         w.waitFor([] { return g_obj.keyboard->isVisible() && QApplication::activeWindow() == g_obj.keyboard; }));
     w.typeText(QStringLiteral("1234"));
     w.type(Qt::Key_Return);
-    ASSERT_TRUE(w.waitFor([&] { return w.main().m_loggedIn == 1; }));
+    ASSERT_TRUE(w.waitFor([&] { return mainState(w.main()).loggedIn() == 1; }));
     w.waitNotice();
     w.key(QStringLiteral("EXIT"));
-    ASSERT_TRUE(w.waitFor([&] { return !w.main().m_wnd[Wnd_Search]->isVisible(); }));
+    ASSERT_TRUE(w.waitFor([&] { return !mainState(w.main()).wnd()[Wnd_Search]->isVisible(); }));
 }
 
 class WalkX11 : public testing::Test
@@ -535,7 +540,7 @@ TEST_F(WalkX11, SelectorsAndKeyboardsTakeTheKeyboardWhenTheyShow)
         QWidget* live = w.read<QWidget*>([&] { return static_cast<QWidget*>(&w.main()); });
         for (const ActiveCase& c : kActiveCases) {
             w.keys(QString::fromLatin1(c.keys));
-            QWidget* shownWnd = w.read<QWidget*>([&] { return w.main().m_wnd[c.window]; });
+            QWidget* shownWnd = w.read<QWidget*>([&] { return mainState(w.main()).wnd()[c.window]; });
             EXPECT_TRUE(w.waitFor([&] { return QApplication::activeWindow() == shownWnd; })) << c.name;
             QWidget* focus = w.focused();
             EXPECT_TRUE(focus && w.read<bool>([&] { return shownWnd->isAncestorOf(focus); })) << c.name;

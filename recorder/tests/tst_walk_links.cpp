@@ -1,6 +1,7 @@
 // The link and port pages by keys from the real start-up: each is reached from the live screen, used, and left, and
 // what it changed is read back from the device and the settings file.
 #include "walk.h"
+#include "mainpeer.h"
 
 #include "app/gobj.h"
 #include "app/props_alarm.h"
@@ -65,7 +66,8 @@ TEST(WalkLinks, PtzDriverPushedAtOnceAndTakenBackByCancel)
     Walk walk;
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Device_Ptz));
-        EXPECT_FALSE(w.read<bool>([&] { return w.main().m_pipRect.isEmpty(); })); // the live picture in the page
+        EXPECT_FALSE(
+            w.read<bool>([&] { return mainState(w.main()).pipRect().isEmpty(); })); // the live picture in the page
         w.keys(QStringLiteral("RIGHT DOWN ENTER DOWN ENTER"));
         EXPECT_EQ(dalsim::ptzAddress(0).driver, 1);
         EXPECT_EQ(dalsim::ptzLink(0), 0);

@@ -3,6 +3,7 @@
 // settings file holds.
 #include "walk.h"
 #include "dvrpeer.h"
+#include "setupwndpeer.h"
 
 #include "app/gobj.h"
 #include "app/props_network.h"
@@ -65,7 +66,8 @@ TEST(WalkNetwork, AddressNameTypedAndApplied)
         EXPECT_EQ(w.focusedName(), "TButton 2");
         w.key(QStringLiteral("ENTER"));
         // with DHCP on the status pop-up waits for the interface's new lease, which the network then gives
-        ASSERT_TRUE(w.waitFor([&] { return !w.main().m_setupth->isRunning() && !w.setupFrame()->m_running; }));
+        ASSERT_TRUE(
+            w.waitFor([&] { return !w.main().setupth()->isRunning() && !setupWndState(*w.setupFrame()).running(); }));
         EXPECT_TRUE(shownNames(w).contains(QStringLiteral("TStatusWnd")));
         EXPECT_EQ(fileValue(w, "NETADDR/name"), "shop");
         NetAddr lease = dalsim::address();

@@ -1,6 +1,7 @@
 // The Record category's pages as a user works them from the live screen by the board's keys: a setting changed,
 // Apply, what the live settings and the file then hold, and EXIT back to the live screen.
 #include "walk.h"
+#include "setuppagepeer.h"
 
 #include "app/gobj.h"
 #include "app/props_record.h"
@@ -39,7 +40,7 @@ TEST(WalkRecordPages, RecordTypeChosenByKeysIsApplied)
         // into the camera row, to camera 2, select it, down to Rec Type and open its list
         w.keys(QStringLiteral("RIGHT RIGHT ENTER DOWN"));
         EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return p->setting(TSetupRecord::SetType); }));
-        EXPECT_EQ(w.read<int>([&] { return p->m_camera; }), 1);
+        EXPECT_EQ(w.read<int>([&] { return pageState(*p).camera(); }), 1);
         w.key(QStringLiteral("ENTER"));
         EXPECT_TRUE(w.read<bool>([&] { return p->setting(TSetupRecord::SetType)->view()->isVisible(); }));
         // "Continuously" to "Event"
@@ -48,7 +49,7 @@ TEST(WalkRecordPages, RecordTypeChosenByKeysIsApplied)
         EXPECT_FALSE(w.read<bool>([&] { return p->setting(TSetupRecord::SetContFps)->isEnabled(); }));
         // down the enabled rows to Apply
         ASSERT_TRUE(w.keyUntil(
-            QStringLiteral("DOWN"), [&] { return QApplication::focusWidget() == p->m_btnApply; }, 12));
+            QStringLiteral("DOWN"), [&] { return QApplication::focusWidget() == pageState(*p).btnApply(); }, 12));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([&] { return w.section<RecordProp>(IDX_PROP_RECORD).entry[1].recType == 2; }));
@@ -103,7 +104,7 @@ TEST(WalkRecordPages, HolidayAndEventInByKeys)
         w.keys(QStringLiteral("RIGHT DOWN"));
         EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return h->m_btnAdd; }));
         w.keys(QStringLiteral("ENTER DOWN DOWN"));
-        EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return h->m_btnApply; }));
+        EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return pageState(*h).btnApply(); }));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(
@@ -117,7 +118,7 @@ TEST(WalkRecordPages, HolidayAndEventInByKeys)
         w.key(QStringLiteral("ENTER")); // 3 (the diagonal's default) to nothing
         EXPECT_EQ(w.section<EventProp>(IDX_PROP_EVENT, 0).cell[1][1], 0);
         for (int i = 0; i < 15; ++i) w.key(QStringLiteral("DOWN"));
-        EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return e->m_btnApply; }));
+        EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return pageState(*e).btnApply(); }));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([&] { return w.section<EventProp>(IDX_PROP_EVENT).cell[1][1] == 0; }));

@@ -1,6 +1,8 @@
 // The search window step after step as a user takes it: another day after today, a time on its time line, a
 // backup then its import, the modes' lists, and the speed the information bar shows.
 #include "walk.h"
+#include "mainpeer.h"
+#include "searchpeer.h"
 
 #include "app/gobj.h"
 #include "app/tstring.h"
@@ -34,12 +36,12 @@ const int kRounds = 2400;
 
 TSearchWnd* searchWnd(Walk& w)
 {
-    return w.read<TSearchWnd*>([&] { return static_cast<TSearchWnd*>(w.main().m_wnd[Wnd_Search]); });
+    return w.read<TSearchWnd*>([&] { return static_cast<TSearchWnd*>(mainState(w.main()).wnd()[Wnd_Search]); });
 }
 
 TMsgWnd* msgWnd(Walk& w)
 {
-    return w.read<TMsgWnd*>([&] { return static_cast<TMsgWnd*>(w.main().m_wnd[Wnd_Msg]); });
+    return w.read<TMsgWnd*>([&] { return static_cast<TMsgWnd*>(mainState(w.main()).wnd()[Wnd_Msg]); });
 }
 
 // The message window's lines while it shows, else none.
@@ -68,8 +70,10 @@ void pickDayBefore(Walk& w, TSearchWnd* s)
 {
     w.key(QStringLiteral("UP"));
     if (QDate::currentDate().day() == 1) {
-        const QPoint prev = w.read<QPoint>(
-            [&] { return s->m_calendar->m_btnPrev->mapToGlobal(s->m_calendar->m_btnPrev->rect().center()); });
+        const QPoint prev = w.read<QPoint>([&] {
+            return searchState(*s).calendar()->m_btnPrev->mapToGlobal(
+                searchState(*s).calendar()->m_btnPrev->rect().center());
+        });
         w.click(prev);
         w.waitNotice();
         // from the month button to the month's last day
@@ -118,14 +122,15 @@ TEST(WalkSearch, PlaysAnotherDayFromTheTimeChosen)
         TSearchWnd* s = openSearch(w);
         const int today = w.read<int>([] { return g_api.decCurDateId(); });
         pickDayBefore(w, s);
-        EXPECT_EQ(w.read<QDate>([&] { return s->m_calendar->date(); }), before);
-        ASSERT_TRUE(w.waitFor([&] { return s->m_lineGraph->cell(0, 630) != 0; }, kRounds)) << "its time line";
+        EXPECT_EQ(w.read<QDate>([&] { return searchState(*s).calendar()->date(); }), before);
+        ASSERT_TRUE(w.waitFor([&] { return searchState(*s).lineGraph()->cell(0, 630) != 0; }, kRounds))
+            << "its time line";
         timeLineAt(w, 10);
         w.key(QStringLiteral("ENTER"));
         ASSERT_TRUE(w.waitFor([&] { return g_api.decCurDateId() != today; }, kRounds)) << "today still plays";
-        EXPECT_TRUE(w.waitFor([&] { return s->m_pbTime.startsWith(QStringLiteral("10:0")); }, kRounds))
-            << s->m_pbTime.toStdString();
-        EXPECT_EQ(w.read<QString>([&] { return s->m_rateText; }), QStringLiteral("X 1"));
+        EXPECT_TRUE(w.waitFor([&] { return searchState(*s).pbTime().startsWith(QStringLiteral("10:0")); }, kRounds))
+            << searchState(*s).pbTime().toStdString();
+        EXPECT_EQ(w.read<QString>([&] { return searchState(*s).rateText(); }), QStringLiteral("X 1"));
         EXPECT_GE(dalsim::decPosition(), 36000);
         EXPECT_TRUE(message(w).isEmpty());
 
@@ -137,7 +142,7 @@ TEST(WalkSearch, PlaysAnotherDayFromTheTimeChosen)
         EXPECT_TRUE(w.waitFor([&] { return !message(w).isEmpty(); }, kRounds));
         EXPECT_EQ(message(w), QStringList{TString::uiText(236)});
         EXPECT_EQ(w.read<int>([] { return g_api.decCurDateId(); }), playing);
-        EXPECT_EQ(w.read<QString>([&] { return s->m_rateText; }), TString::uiText(111));
+        EXPECT_EQ(w.read<QString>([&] { return searchState(*s).rateText(); }), TString::uiText(111));
         w.key(QStringLiteral("ENTER"));
         w.key(QStringLiteral("EXIT"));
     });
@@ -162,7 +167,7 @@ TEST(WalkSearch, ImportsTheBackupJustMade)
         recordLastHalfHour();
         w.logInByKeys();
         w.key(QStringLiteral("BACKUP"));
-        auto* b = w.read<TBackupWnd*>([&] { return static_cast<TBackupWnd*>(w.main().m_wnd[Wnd_Backup]); });
+        auto* b = w.read<TBackupWnd*>([&] { return static_cast<TBackupWnd*>(mainState(w.main()).wnd()[Wnd_Backup]); });
         ASSERT_TRUE(w.waitFor([&] { return b->isVisible() && b->m_numDate > 0; }, kRounds));
         w.waitNotice();
         // from Exit up to All On, left to Estimation; then down to Start
@@ -195,13 +200,14 @@ TEST(WalkSearch, ImportsTheBackupJustMade)
         w.keys(QStringLiteral("ENTER ENTER EXIT DOWN ENTER"));
         w.waitNotice();
         ASSERT_TRUE(w.waitFor([&] { return !file->isVisible() && g_api.importedDb(); }, kRounds));
-        EXPECT_EQ(w.read<QString>([&] { return QString::fromLatin1(s->m_szdb); }),
+        EXPECT_EQ(w.read<QString>([&] { return QString::fromLatin1(searchState(*s).szdb()); }),
                   QStringLiteral("/backup/") + names[0]);
-        EXPECT_TRUE(w.waitFor([&] { return s->m_calendar->date() == QDate::currentDate(); }, kRounds));
+        EXPECT_TRUE(w.waitFor([&] { return searchState(*s).calendar()->date() == QDate::currentDate(); }, kRounds));
         w.waitNotice();
 
         // Backup, left of Import (or, with nothing focused, below Refresh under the mode list): the stick is in use
-        QWidget* backup = w.read<QWidget*>([&] { return static_cast<QWidget*>(s->m_btn[TSearchWnd::Btn_Backup]); });
+        QWidget* backup =
+            w.read<QWidget*>([&] { return static_cast<QWidget*>(searchState(*s).btn()[TSearchWnd::Btn_Backup]); });
         w.key(QStringLiteral("LEFT"));
         if (w.focused() != backup) w.keys(QStringLiteral("DOWN DOWN"));
         ASSERT_EQ(w.focused(), backup) << qPrintable(w.focusedName());
@@ -223,7 +229,7 @@ TEST(WalkSearch, TimeLineKeepsItsButtonsInItsBottomRow)
         recordLastHalfHour();
         TSearchWnd* s = openSearch(w);
         w.gui([&] {
-            TLineGraph* g = s->m_lineGraph;
+            TLineGraph* g = searchState(*s).lineGraph();
             const int W = g->width(), H = g->height(), w0 = g->m_buttons[0]->width();
             const struct {
                 int id, x;
@@ -275,12 +281,13 @@ TEST(WalkSearch, TextSearchWithoutDataKeepsNoEventLines)
         TSearchWnd* s = openSearch(w);
         // the mode list (which has the focus): Event, then POS
         w.keys(QStringLiteral("ENTER DOWN ENTER"));
-        ASSERT_TRUE(w.waitFor([&] { return s->m_type == 1 && !s->m_listView->m_items.isEmpty(); }, kRounds));
+        ASSERT_TRUE(w.waitFor(
+            [&] { return searchState(*s).type() == 1 && !searchState(*s).listView()->m_items.isEmpty(); }, kRounds));
         w.waitNotice();
         w.keys(QStringLiteral("ENTER DOWN ENTER"));
-        ASSERT_TRUE(w.waitFor([&] { return s->m_type == 2 && !message(w).isEmpty(); }, kRounds));
+        ASSERT_TRUE(w.waitFor([&] { return searchState(*s).type() == 2 && !message(w).isEmpty(); }, kRounds));
         EXPECT_EQ(message(w), QStringList{TString::uiText(236)});
-        EXPECT_TRUE(w.read<QStringList>([&] { return s->m_listView->m_items; }).isEmpty());
+        EXPECT_TRUE(w.read<QStringList>([&] { return searchState(*s).listView()->m_items; }).isEmpty());
         w.key(QStringLiteral("ENTER"));
         w.key(QStringLiteral("EXIT"));
     });

@@ -2,6 +2,8 @@
 // board's keys, the disks listed, a format question declined, overwrite switched off and applied, the checks switched
 // on and applied, and the pages left again, with what the device layer and the settings file then hold.
 #include "walk.h"
+#include "mainpeer.h"
+#include "setuppagepeer.h"
 
 #include "app/gobj.h"
 #include "app/props_system.h"
@@ -59,7 +61,7 @@ TEST(WalkStorage, ListsTheDisksDeclinesAFormatAndAppliesOverwrite)
         w.key(QStringLiteral("RIGHT"));
         ASSERT_EQ(w.focused(), strg->m_format[0]);
         w.key(QStringLiteral("ENTER"));
-        auto* msg = w.read<TMsgWnd*>([&] { return qobject_cast<TMsgWnd*>(w.main().m_wnd[Wnd_Msg]); });
+        auto* msg = w.read<TMsgWnd*>([&] { return qobject_cast<TMsgWnd*>(mainState(w.main()).wnd()[Wnd_Msg]); });
         ASSERT_TRUE(w.read<bool>([&] { return msg->isVisible(); }));
         EXPECT_EQ(w.read<QString>([&] { return msg->m_text; }), TString::uiText(235) + "?");
         w.key(QStringLiteral("EXIT"));
@@ -75,7 +77,7 @@ TEST(WalkStorage, ListsTheDisksDeclinesAFormatAndAppliesOverwrite)
         w.key(QStringLiteral("DOWN"));
         ASSERT_EQ(w.focused(), strg->m_mirror);
         w.keys(QStringLiteral("DOWN DOWN"));
-        ASSERT_EQ(w.focused(), strg->m_btnApply);
+        ASSERT_EQ(w.focused(), pageState(*strg).btnApply());
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([] { return section<StorageProp>(IDX_PROP_STORAGE, 1).overwrite == 0; }));
@@ -98,7 +100,7 @@ TEST(WalkStorage, SmartOnIsAppliedAndTheNextShowingListsTheDisk)
         w.key(QStringLiteral("ENTER"));
         EXPECT_TRUE(w.read<bool>([&] { return smart->m_combos[0]->isEnabled(); }));
         w.keys(QStringLiteral("DOWN DOWN DOWN DOWN DOWN DOWN"));
-        ASSERT_EQ(w.focused(), smart->m_btnApply);
+        ASSERT_EQ(w.focused(), pageState(*smart).btnApply());
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([] { return section<SmartProp>(IDX_PROP_SMART, 1).on == 1; }));

@@ -346,114 +346,138 @@ int TCalendar::keyAction(int key)
 {
     if (m_pop && m_pop->isVisible() && m_pop->keyAction(key)) return 1;
     if (!m_active) return 0;
-    const int focused = m_focusBtn == m_btnPrev ? 0 : m_focusBtn == m_btnNext ? 1 : -1;
-    const int cur = cursorCell();
-    auto selectFromButton = [this](int cell) {
-        m_focusBtn = nullptr;
-        selectCell(cell);
+    struct Row {
+        int key;
+        void (TCalendar::*handler)(const KeyCall&);
     };
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (focused < 0) {
-            const int c = cellOf(m_date.day());
-            if (c >= 0 && m_marks[c] > 1)
-                openPop(c);
-            else
-                emit sg_dblclicked(m_date);
-        } else {
-            TDefWnd::postSpace(m_focusBtn, true);
-            TDefWnd::postSpace(m_focusBtn, false);
+    static const Row kRows[] = {
+        {Qt::Key_Return, &TCalendar::keyEnter},    {Qt::Key_Enter, &TCalendar::keyEnter},
+        {Qt::Key_Escape, &TCalendar::keyEscape},   {JOG_RIGHT_KEY, &TCalendar::keyJogRight},
+        {JOG_LEFT_KEY, &TCalendar::keyJogLeft},    {Qt::Key_Left, &TCalendar::keyLeftRight},
+        {Qt::Key_Right, &TCalendar::keyLeftRight}, {Qt::Key_Up, &TCalendar::keyUpDown},
+        {Qt::Key_Down, &TCalendar::keyUpDown},
+    };
+    const KeyCall k{key, m_focusBtn == m_btnPrev ? 0 : m_focusBtn == m_btnNext ? 1 : -1, cursorCell()};
+    for (const Row& r : kRows)
+        if (r.key == key) {
+            (this->*r.handler)(k);
+            break;
         }
-        break;
-    case Qt::Key_Escape:
-        clearCursor();
-        m_active = 0;
-        m_btnPrev->clearFocus();
-        m_btnNext->clearFocus();
-        update();
-        setFocus(Qt::OtherFocusReason);
-        break;
-    case JOG_RIGHT_KEY:
-        if (focused == 0) {
-            focusButton(m_btnNext);
-        } else if (focused == 1) {
-            selectFromButton(firstDayCell());
-        } else if (cur < 0) {
-            focusButton(m_btnPrev);
-        } else {
-            const int n = moveFocus(cur, JOG_RIGHT_KEY);
-            qDebug("JOG_RIGHT_KEY.. ridx:%d ridx2:%d\n", cur, n);
-            if (n >= cur)
-                selectCell(n);
-            else
-                focusButton(m_btnPrev);
-        }
-        break;
-    case JOG_LEFT_KEY:
-        if (focused == 0) {
-            selectFromButton(lastDayCell());
-        } else if (focused == 1) {
-            focusButton(m_btnPrev);
-        } else if (cur < 0) {
-            focusButton(m_btnPrev);
-        } else {
-            const int n = moveFocus(cur, JOG_LEFT_KEY);
-            qDebug("JOG_LEFT_KEY.. ridx:%d ridx2:%d\n", cur, n);
-            if (n >= 0 && n <= cur)
-                selectCell(n);
-            else
-                focusButton(m_btnNext);
-        }
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (focused < 0) {
-            if (cur >= 0) {
-                const int n = moveFocus(cur, key);
-                if (n >= 0) selectCell(n);
-            }
-            m_zone = 1;
-        } else {
-            focusButton(focused == 0 ? m_btnNext : m_btnPrev);
-            m_zone = 2;
-        }
-        update();
-        break;
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-        auto downFromButtons = [&] {
-            const int n = moveFocus(0, Qt::Key_Down);
-            if (n < 0) return;
-            selectCell(n);
-            leaveButtons();
-        };
-        if (focused < 0) {
-            const int n = cur >= 0 ? moveFocus(cur, key) : -1;
-            if (n >= 0) {
-                selectCell(n);
-                if (key == Qt::Key_Down) leaveButtons();
-            } else {
-                focusButton(m_btnPrev);
-                m_zone = 2;
-                update();
-            }
-        } else if (key == Qt::Key_Down) {
-            downFromButtons();
-        } else if (m_zone == 2) {
-            downFromButtons();
-            m_zone = 1;
-        } else {
-            setFocus(Qt::OtherFocusReason);
-            const int n = moveFocus(41, Qt::Key_Up);
-            if (n >= 0) selectFromButton(n);
-        }
-        break;
-    }
-    default:
-        break;
-    }
+    // the calendar takes every key while it is active
     return 1;
+}
+
+void TCalendar::selectFromButton(int cell)
+{
+    m_focusBtn = nullptr;
+    selectCell(cell);
+}
+
+void TCalendar::keyEnter(const KeyCall& k)
+{
+    if (k.focused < 0) {
+        const int c = cellOf(m_date.day());
+        if (c >= 0 && m_marks[c] > 1)
+            openPop(c);
+        else
+            emit sg_dblclicked(m_date);
+    } else {
+        TDefWnd::postSpace(m_focusBtn, true);
+        TDefWnd::postSpace(m_focusBtn, false);
+    }
+}
+
+void TCalendar::keyEscape(const KeyCall&)
+{
+    clearCursor();
+    m_active = 0;
+    m_btnPrev->clearFocus();
+    m_btnNext->clearFocus();
+    update();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TCalendar::keyJogRight(const KeyCall& k)
+{
+    if (k.focused == 0) {
+        focusButton(m_btnNext);
+    } else if (k.focused == 1) {
+        selectFromButton(firstDayCell());
+    } else if (k.cur < 0) {
+        focusButton(m_btnPrev);
+    } else {
+        const int n = moveFocus(k.cur, JOG_RIGHT_KEY);
+        qDebug("JOG_RIGHT_KEY.. ridx:%d ridx2:%d\n", k.cur, n);
+        if (n >= k.cur)
+            selectCell(n);
+        else
+            focusButton(m_btnPrev);
+    }
+}
+
+void TCalendar::keyJogLeft(const KeyCall& k)
+{
+    if (k.focused == 0) {
+        selectFromButton(lastDayCell());
+    } else if (k.focused == 1) {
+        focusButton(m_btnPrev);
+    } else if (k.cur < 0) {
+        focusButton(m_btnPrev);
+    } else {
+        const int n = moveFocus(k.cur, JOG_LEFT_KEY);
+        qDebug("JOG_LEFT_KEY.. ridx:%d ridx2:%d\n", k.cur, n);
+        if (n >= 0 && n <= k.cur)
+            selectCell(n);
+        else
+            focusButton(m_btnNext);
+    }
+}
+
+void TCalendar::keyLeftRight(const KeyCall& k)
+{
+    if (k.focused < 0) {
+        if (k.cur >= 0) {
+            const int n = moveFocus(k.cur, k.key);
+            if (n >= 0) selectCell(n);
+        }
+        m_zone = 1;
+    } else {
+        focusButton(k.focused == 0 ? m_btnNext : m_btnPrev);
+        m_zone = 2;
+    }
+    update();
+}
+
+void TCalendar::downFromButtons()
+{
+    const int n = moveFocus(0, Qt::Key_Down);
+    if (n < 0) return;
+    selectCell(n);
+    leaveButtons();
+}
+
+void TCalendar::keyUpDown(const KeyCall& k)
+{
+    if (k.focused < 0) {
+        const int n = k.cur >= 0 ? moveFocus(k.cur, k.key) : -1;
+        if (n >= 0) {
+            selectCell(n);
+            if (k.key == Qt::Key_Down) leaveButtons();
+        } else {
+            focusButton(m_btnPrev);
+            m_zone = 2;
+            update();
+        }
+    } else if (k.key == Qt::Key_Down) {
+        downFromButtons();
+    } else if (m_zone == 2) {
+        downFromButtons();
+        m_zone = 1;
+    } else {
+        setFocus(Qt::OtherFocusReason);
+        const int n = moveFocus(41, Qt::Key_Up);
+        if (n >= 0) selectFromButton(n);
+    }
 }
 
 void TCalendar::paintEvent(QPaintEvent*)

@@ -102,6 +102,23 @@ private:
     // Takes the focus off the month buttons: the cursor is back in the days.
     void leaveButtons();
     void openPop(int cell);
+    // keyAction's handlers, one per key or pair of keys, found through its table. `focused` is the month button
+    // that holds the focus (0 previous, 1 next, -1 none), `cur` the cursor's cell (-1 none).
+    struct KeyCall {
+        int key;
+        int focused;
+        int cur;
+    };
+    void keyEnter(const KeyCall& k);
+    void keyEscape(const KeyCall& k);
+    void keyJogRight(const KeyCall& k);
+    void keyJogLeft(const KeyCall& k);
+    void keyLeftRight(const KeyCall& k);
+    void keyUpDown(const KeyCall& k);
+    // From a month button to a day cell.
+    void selectFromButton(int cell);
+    // From the month buttons down to the first day row.
+    void downFromButtons();
     int cellAt(const QPoint& p) const;
 
     std::unique_ptr<QIcon> m_icons[2];

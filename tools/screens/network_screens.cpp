@@ -5,6 +5,7 @@
 #include "gallery.h"
 
 #include "walk.h"
+#include "mainpeer.h"
 
 #include "app/gobj.h"
 #include "app/props_network.h"
@@ -147,7 +148,7 @@ void statusScreens(Gallery& g)
         w.enterSetupPage(Btn_Network_Status);
         w.waitFor([&] {
             auto* st = static_cast<TSetupStatus*>(
-                static_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup])->page(Btn_Network_Status));
+                static_cast<TSetupWnd*>(mainState(w.main()).wnd()[Wnd_Setup])->page(Btn_Network_Status));
             return st->m_list->count() == 3;
         });
         g.save(QStringLiteral("setup_net_status_clients"), w.tv());

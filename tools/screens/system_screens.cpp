@@ -4,6 +4,7 @@
 #include "gallery.h"
 
 #include "walk.h"
+#include "mainpeer.h"
 
 #include "app/gobj.h"
 #include "app/tlog.h"
@@ -32,8 +33,8 @@ void logScreens(Gallery& g)
                 g_api.log()->log_write(i % 3 ? LOG_LOGIN : LOG_SETUP_START, i % 3 ? "admin" : nullptr, nullptr);
         });
         w.openSetupPage(Btn_System_Slog);
-        auto* slog =
-            static_cast<TSetupSlog*>(static_cast<TSetupWnd*>(w.main().m_wnd[Wnd_Setup])->page(Btn_System_Slog));
+        auto* slog = static_cast<TSetupSlog*>(
+            static_cast<TSetupWnd*>(mainState(w.main()).wnd()[Wnd_Setup])->page(Btn_System_Slog));
         w.waitFor([&] { return !slog->m_list->m_items.isEmpty(); });
         g.save(QStringLiteral("setup_system_log_newest"), w.tv());
         w.key(QStringLiteral("RIGHT"));

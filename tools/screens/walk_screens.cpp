@@ -6,6 +6,8 @@
 #include "walk.h"
 
 #include "dvrpeer.h"
+#include "mainpeer.h"
+#include "searchpeer.h"
 
 #include "app/gobj.h"
 #include "dvr/tdvrapi.h"
@@ -34,13 +36,13 @@ namespace
 
 bool shown(Walk& w, int id)
 {
-    return w.main().m_wnd[id] && w.main().m_wnd[id]->isVisible();
+    return mainState(w.main()).wnd()[id] && mainState(w.main()).wnd()[id]->isVisible();
 }
 
 bool focusedIn(Walk& w, int id)
 {
     const QWidget* f = QApplication::focusWidget();
-    return f && w.main().m_wnd[id] && w.main().m_wnd[id]->isAncestorOf(f);
+    return f && mainState(w.main()).wnd()[id] && mainState(w.main()).wnd()[id]->isAncestorOf(f);
 }
 
 // The information bar, as the pointer at the bottom of the screen brings it.
@@ -59,7 +61,7 @@ void hideBar(Walk& w)
 
 TSplitWnd* splitWnd(Walk& w)
 {
-    return static_cast<TSplitWnd*>(w.main().m_wnd[Wnd_Split]);
+    return static_cast<TSplitWnd*>(mainState(w.main()).wnd()[Wnd_Split]);
 }
 
 // The live view shows layout `code` (page `page` when one is given).
@@ -100,7 +102,7 @@ bool chooseLayout(Walk& w, int code)
 
 TSearchWnd* searchWnd(Walk& w)
 {
-    return static_cast<TSearchWnd*>(w.main().m_wnd[Wnd_Search]);
+    return static_cast<TSearchWnd*>(mainState(w.main()).wnd()[Wnd_Search]);
 }
 
 // Waits until the search window's time line shows the day it asked for.
@@ -146,11 +148,12 @@ void searchScreens(Gallery& g)
             w.key(QStringLiteral("SEARCH"));
             waitDay(w);
             // the window opens with the focus on its Mode list
-            shoot(g, w, QStringLiteral("search_time_") + size, focusOn(s->m_combo[TSearchWnd::Cb_Mode]));
+            shoot(g, w, QStringLiteral("search_time_") + size, focusOn(searchState(*s).combo()[TSearchWnd::Cb_Mode]));
             if (res) return;
             // down Refresh, Backup and Exit to camera 1's button
-            w.keyUntil(QStringLiteral("DOWN"), focusOn(s->m_btn[TSearchWnd::Btn_Ch0]), 6);
-            shoot(g, w, QStringLiteral("search_time_focus_camera1"), focusOn(s->m_btn[TSearchWnd::Btn_Ch0]));
+            w.keyUntil(QStringLiteral("DOWN"), focusOn(searchState(*s).btn()[TSearchWnd::Btn_Ch0]), 6);
+            shoot(g, w, QStringLiteral("search_time_focus_camera1"),
+                  focusOn(searchState(*s).btn()[TSearchWnd::Btn_Ch0]));
             w.key(QStringLiteral("PLAY"));
             w.keys(QStringLiteral("FF FF"));
             w.tick();
@@ -158,15 +161,15 @@ void searchScreens(Gallery& g)
                   [] { return g_api.isPlayback() != 0 && g_api.playRate() == 4; });
             w.key(QStringLiteral("STOP"));
             // the options panel: up to Refresh, right to Option
-            w.keyUntil(QStringLiteral("UP"), focusOn(s->m_btn[TSearchWnd::Btn_Refresh]), 6);
-            w.keyUntil(QStringLiteral("RIGHT"), focusOn(s->m_btn[TSearchWnd::Btn_Option]), 2);
+            w.keyUntil(QStringLiteral("UP"), focusOn(searchState(*s).btn()[TSearchWnd::Btn_Refresh]), 6);
+            w.keyUntil(QStringLiteral("RIGHT"), focusOn(searchState(*s).btn()[TSearchWnd::Btn_Option]), 2);
             w.key(QStringLiteral("ENTER"));
-            shoot(g, w, QStringLiteral("search_options"), [&] { return s->m_opt->isVisible(); });
+            shoot(g, w, QStringLiteral("search_options"), [&] { return searchState(*s).opt()->isVisible(); });
             w.key(QStringLiteral("EXIT"));
-            w.waitFor([&] { return !s->m_opt->isVisible() && focusedIn(w, Wnd_Search); });
+            w.waitFor([&] { return !searchState(*s).opt()->isVisible() && focusedIn(w, Wnd_Search); });
             // the event search through the mode list
-            TCombo* mode = s->m_combo[TSearchWnd::Cb_Mode];
-            w.keyUntil(QStringLiteral("UP"), focusOn(s->m_combo[TSearchWnd::Cb_Mode]), 4);
+            TCombo* mode = searchState(*s).combo()[TSearchWnd::Cb_Mode];
+            w.keyUntil(QStringLiteral("UP"), focusOn(searchState(*s).combo()[TSearchWnd::Cb_Mode]), 4);
             w.key(QStringLiteral("ENTER"));
             shoot(g, w, QStringLiteral("search_mode_list_open"), [&] { return mode->view()->isVisible(); });
             w.keys(QStringLiteral("DOWN ENTER"));
@@ -174,8 +177,8 @@ void searchScreens(Gallery& g)
             w.tick(2);
             w.waitNotice();
             shoot(g, w, QStringLiteral("search_event"), [&] {
-                return s->m_type == 1 && !mode->view()->isVisible() && s->m_listView->isVisible() &&
-                       !s->m_listView->m_items.isEmpty();
+                return searchState(*s).type() == 1 && !mode->view()->isVisible() &&
+                       searchState(*s).listView()->isVisible() && !searchState(*s).listView()->m_items.isEmpty();
             });
             for (int k = 0; k < 3 && w.read<bool>([&] { return s->isVisible(); }); ++k) {
                 w.key(QStringLiteral("EXIT"));
@@ -205,7 +208,7 @@ void searchScreens(Gallery& g)
 // The backup window: a stick with dates, an estimate, a copy under way and its end, no device, 12-hour times.
 void backupScreens(Gallery& g)
 {
-    auto backupWnd = [](Walk& w) { return static_cast<TBackupWnd*>(w.main().m_wnd[Wnd_Backup]); };
+    auto backupWnd = [](Walk& w) { return static_cast<TBackupWnd*>(mainState(w.main()).wnd()[Wnd_Backup]); };
     Walk walk;
     walk.run([&](Walk& w) {
         recordLastHalfHour(10);
@@ -301,7 +304,7 @@ void walkScreens(Gallery& g)
         hideBar(w);
 
         w.keys(QStringLiteral("MENU DOWN DOWN ENTER"));
-        auto* audio = static_cast<TAudioWnd*>(w.main().m_wnd[Wnd_Audio]);
+        auto* audio = static_cast<TAudioWnd*>(mainState(w.main()).wnd()[Wnd_Audio]);
         shoot(g, w, QStringLiteral("audio_selector"), [&] { return audio->isVisible(); });
         // it opens on the input that plays (box 1, input 0); RIGHT to input 1 (box 0 is Off)
         w.key(QStringLiteral("RIGHT"));

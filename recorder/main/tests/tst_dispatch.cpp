@@ -1,5 +1,8 @@
 // The context menu's rights and log-in, the device notification dispatcher, the tick and the key routing.
 #include "mainfixture.h"
+#include "mainpeer.h"
+#include "setupthpeer.h"
+#include "setupwndpeer.h"
 
 #include "app/props_system.h"
 #include "app/tlog.h"
@@ -74,9 +77,9 @@ public:
         std::strcpy(guest.name, "guest");
         std::strcpy(guest.password, "abc");
         guest.search = 1;
-        m_main->m_ready = 1;
+        mainState(*m_main).ready() = 1;
     }
-    TDefWnd* w(int id) { return static_cast<TDefWnd*>(m_main->m_wnd[id]); }
+    TDefWnd* w(int id) { return static_cast<TDefWnd*>(mainState(*m_main).wnd()[id]); }
     TMsgWnd* msg() { return m_main->wnd<TMsgWnd>(Wnd_Msg); }
     TInfo* infoBar() { return m_main->info(); }
     TVKeyboard* keyboard() { return m_main->wnd<TVKeyboard>(Wnd_VKeyboard); }
@@ -91,7 +94,7 @@ public:
     void hideAll()
     {
         for (int id = 0; id <= Wnd_Audio; ++id)
-            if (m_main->m_wnd[id]) m_main->m_wnd[id]->setVisible(false);
+            if (mainState(*m_main).wnd()[id]) mainState(*m_main).wnd()[id]->setVisible(false);
     }
     void settle()
     {
@@ -114,9 +117,9 @@ TEST_F(DispatchTest, NeedLoginTable)
     } rows[] = {{2, true},   {9, true},    {11, true},  {12, true},  {13, true},  {19, true},
                 {10, false}, {131, false}, {20, false}, {14, false}, {15, false}, {17, false}};
     for (const auto& r : rows) {
-        m_main->m_loggedIn = 0;
+        mainState(*m_main).loggedIn() = 0;
         EXPECT_EQ(m_main->needLogin(tr_(r.text)), r.need) << r.text;
-        m_main->m_loggedIn = 1;
+        mainState(*m_main).loggedIn() = 1;
         EXPECT_FALSE(m_main->needLogin(tr_(r.text))) << r.text;
     }
 }
@@ -129,23 +132,24 @@ TEST_F(DispatchTest, MenusOfLiveAndPlayback)
         return out;
     };
     m_main->buildMenu();
-    ASSERT_NE(m_main->m_setupMenu, nullptr);
-    EXPECT_EQ(m_main->m_wnd[Wnd_SetupMenu], m_main->m_setupMenu);
+    ASSERT_NE(mainState(*m_main).setupMenu(), nullptr);
+    EXPECT_EQ(mainState(*m_main).wnd()[Wnd_SetupMenu], mainState(*m_main).setupMenu());
     const QString s = tr_(2);
-    EXPECT_EQ(entries(m_main->m_setupMenu), (QStringList{s + ":3", s + ":8", s + ":14", s + ":23", s + ":30"}));
-    QStringList live = entries(m_main->m_menu);
+    EXPECT_EQ(entries(mainState(*m_main).setupMenu()),
+              (QStringList{s + ":3", s + ":8", s + ":14", s + ":23", s + ":30"}));
+    QStringList live = entries(mainState(*m_main).menu());
     EXPECT_EQ(live.size(), 11);
     EXPECT_EQ(live.last(), tr_(19) + ":0");
     EXPECT_EQ(live[7], tr_(20) + ":-1");
-    m_main->m_loggedIn = 1;
+    mainState(*m_main).loggedIn() = 1;
     m_main->buildMenu();
-    EXPECT_EQ(entries(m_main->m_menu).last(), tr_(17) + ":0");
+    EXPECT_EQ(entries(mainState(*m_main).menu()).last(), tr_(17) + ":0");
 
     bridgeState(g_api).play().mode = 1;
     m_main->buildMenu();
-    EXPECT_EQ(m_main->m_setupMenu, nullptr);
-    EXPECT_EQ(m_main->m_wnd[Wnd_SetupMenu], nullptr);
-    const QStringList pb = entries(m_main->m_menu);
+    EXPECT_EQ(mainState(*m_main).setupMenu(), nullptr);
+    EXPECT_EQ(mainState(*m_main).wnd()[Wnd_SetupMenu], nullptr);
+    const QStringList pb = entries(mainState(*m_main).menu());
     ASSERT_EQ(pb.size(), 9);
     EXPECT_EQ(pb.first(), tr_(9) + ":0");
     EXPECT_EQ(pb.last(), tr_(32) + ":0");
@@ -156,7 +160,7 @@ TEST_F(DispatchTest, RefusedRightWarnsAndOpensNothing)
 {
     m_main->show();
     logIn(3, QStringLiteral("abc")); // search only
-    ASSERT_EQ(m_main->m_loggedIn, 1);
+    ASSERT_EQ(mainState(*m_main).loggedIn(), 1);
     const int before = logCount();
     m_main->runMenu(tr_(2), 3);
     EXPECT_FALSE(w(Wnd_Setup)->isVisible());
@@ -172,33 +176,34 @@ TEST_F(DispatchTest, RefusedRightWarnsAndOpensNothing)
 TEST_F(DispatchTest, PendingActionRunsOnceAfterTheRightPassword)
 {
     m_main->show();
-    m_main->m_loginUser = 0;
+    mainState(*m_main).loginUser() = 0;
     m_main->runMenu(tr_(2), 23);
     EXPECT_TRUE(w(Wnd_Login)->isVisible());
-    EXPECT_EQ(m_main->m_pendingMenu, tr_(2));
+    EXPECT_EQ(mainState(*m_main).pendingMenu(), tr_(2));
     w(Wnd_Login)->setVisible(false);
 
     // a wrong password keeps the action; nothing of the typed text reaches the log
     const int before = logCount();
     logIn(0, QStringLiteral("111"));
-    EXPECT_EQ(m_main->m_loggedIn, 0);
+    EXPECT_EQ(mainState(*m_main).loggedIn(), 0);
     EXPECT_TRUE(msg()->isVisible());
     EXPECT_EQ(msg()->m_text, tr_(290));
     EXPECT_EQ(logCount(), before);
-    EXPECT_EQ(m_main->m_pendingMenu, tr_(2));
+    EXPECT_EQ(mainState(*m_main).pendingMenu(), tr_(2));
     msg()->hideWnd();
     // a password that starts like the stored one but runs on is wrong too
     logIn(0, QStringLiteral("11112"));
-    EXPECT_EQ(m_main->m_loggedIn, 0);
+    EXPECT_EQ(mainState(*m_main).loggedIn(), 0);
     msg()->hideWnd();
 
     const int logged = logCount();
     logIn(0, QStringLiteral("1111"));
-    EXPECT_EQ(m_main->m_loggedIn, 1);
+    EXPECT_EQ(mainState(*m_main).loggedIn(), 1);
     EXPECT_TRUE(w(Wnd_Setup)->isVisible());
-    EXPECT_EQ(m_main->wnd<TSetupWnd>(Wnd_Setup)->m_startMenu, 23);
-    EXPECT_TRUE(m_main->m_pendingMenu.isEmpty());
-    EXPECT_EQ(m_main->m_autoOut, g_obj.config->getvaluefromindex(19, prop<UserProp>(IDX_PROP_USER, 1).autolock));
+    EXPECT_EQ(setupWndState(*m_main->wnd<TSetupWnd>(Wnd_Setup)).startMenu(), 23);
+    EXPECT_TRUE(mainState(*m_main).pendingMenu().isEmpty());
+    EXPECT_EQ(mainState(*m_main).autoOut(),
+              g_obj.config->getvaluefromindex(19, prop<UserProp>(IDX_PROP_USER, 1).autolock));
     // the log-in, then the kept Setup, each once
     EXPECT_EQ(logCount(), logged + 2);
     EXPECT_EQ(lastLog().type, LOG_SETUP_START);
@@ -206,9 +211,9 @@ TEST_F(DispatchTest, PendingActionRunsOnceAfterTheRightPassword)
     // the keyboard answers once: a second reply is not taken as a log-in
     w(Wnd_Setup)->setVisible(false);
     m_main->runMenu(tr_(17), 0);
-    ASSERT_EQ(m_main->m_loggedIn, 0);
+    ASSERT_EQ(mainState(*m_main).loggedIn(), 0);
     emit keyboard()->sg_reply(0, QStringLiteral("1111"));
-    EXPECT_EQ(m_main->m_loggedIn, 0);
+    EXPECT_EQ(mainState(*m_main).loggedIn(), 0);
     EXPECT_FALSE(w(Wnd_Setup)->isVisible());
 }
 
@@ -221,7 +226,7 @@ TEST_F(DispatchTest, PlaybackKeyKeptWhileLoggedOutRunsOnce)
     logIn(0, QStringLiteral("1111"));
     const size_t starts = dalsim::journalNames("DalDecStart").size();
     EXPECT_GT(starts, 0u);
-    EXPECT_TRUE(m_main->m_pendingMenu.isEmpty());
+    EXPECT_TRUE(mainState(*m_main).pendingMenu().isEmpty());
     m_main->runMenu(tr_(17), 0);
     logIn(0, QStringLiteral("1111"));
     EXPECT_EQ(dalsim::journalNames("DalDecStart").size(), starts);
@@ -233,18 +238,18 @@ TEST_F(DispatchTest, MasterPasswordLogsInAsTheChosenUser)
 {
     m_main->show();
     logIn(3, QString::fromStdString(dalsim::masterPassword()));
-    EXPECT_EQ(m_main->m_loggedIn, 1);
-    EXPECT_EQ(m_main->m_loginUser, 3);
+    EXPECT_EQ(mainState(*m_main).loggedIn(), 1);
+    EXPECT_EQ(m_main->loginUser(), 3);
     EXPECT_STREQ(lastLog().text, "guest");
     // an index outside the table never logs in
     m_main->runMenu(tr_(17), 0);
     logIn(9, QString::fromStdString(dalsim::masterPassword()));
-    EXPECT_EQ(m_main->m_loggedIn, 0);
+    EXPECT_EQ(mainState(*m_main).loggedIn(), 0);
     msg()->hideWnd();
     // cancel changes nothing
     m_main->sl_fromLogin(2, 0);
     emit keyboard()->sg_reply(1, QStringLiteral("1111"));
-    EXPECT_EQ(m_main->m_loggedIn, 0);
+    EXPECT_EQ(mainState(*m_main).loggedIn(), 0);
     EXPECT_FALSE(msg()->isVisible());
 }
 
@@ -253,10 +258,65 @@ TEST_F(DispatchTest, LockWritesTheLogOutOfTheUserWhoWasIn)
     m_main->show();
     logIn(3, QStringLiteral("abc"));
     m_main->runMenu(tr_(17), 0);
-    EXPECT_EQ(m_main->m_loggedIn, 0);
-    EXPECT_EQ(m_main->m_autoOut, -1);
+    EXPECT_EQ(mainState(*m_main).loggedIn(), 0);
+    EXPECT_EQ(mainState(*m_main).autoOut(), -1);
     EXPECT_EQ(lastLog().type, LOG_LOGOUT);
     EXPECT_STREQ(lastLog().text, "guest");
+}
+
+// Each entry of the context menu, logged in with every right: its window or its step, and the place of the menu
+// forgotten; an entry it does not know, or one refused, keeps the place.
+TEST_F(DispatchTest, EachMenuEntryRunsItsStep)
+{
+    m_main->show();
+    logIn(0, QStringLiteral("1111"));
+    ASSERT_EQ(mainState(*m_main).loggedIn(), 1);
+    struct Case {
+        int text;
+        int wnd; // the window it shows, -1 none
+        std::function<bool(TMain&)> ran;
+    };
+    const Case cases[] = {
+        {2, Wnd_Setup, nullptr},
+        {9, Wnd_Search, nullptr},
+        {10, Wnd_Split, nullptr},
+        {131, Wnd_Audio, nullptr},
+        {11, Wnd_Backup, nullptr},
+        {13, Wnd_Ptz, nullptr},
+        {20, Wnd_Zoom, nullptr},
+        {14, -1, [](TMain& m) { return mainState(m).seqOn() != 0; }},
+        {15, -1, [](TMain& m) { return mainState(m).osdOn() != 0; }},
+        {12, -1, [](TMain&) { return !dalsim::journalNames("DalDecStart").empty(); }},
+    };
+    for (const Case& c : cases) {
+        hideAll();
+        dalsim::clearJournal();
+        mainState(*m_main).seqOn() = 0;
+        mainState(*m_main).osdOn() = 0;
+        mainState(*m_main).menuPos() = QPoint(10, 10);
+        m_main->runMenu(tr_(c.text), 0);
+        if (c.wnd >= 0) {
+            EXPECT_TRUE(w(c.wnd)->isVisible()) << c.text;
+        }
+        if (c.ran) {
+            EXPECT_TRUE(c.ran(*m_main)) << c.text;
+        }
+        EXPECT_EQ(mainState(*m_main).menuPos(), QPoint(0, 0)) << c.text;
+    }
+    g_api.decStop();
+    g_api.setMode(0);
+    hideAll();
+
+    mainState(*m_main).menuPos() = QPoint(10, 10);
+    m_main->runMenu(QStringLiteral("no such entry"), 0);
+    EXPECT_EQ(mainState(*m_main).menuPos(), QPoint(10, 10));
+    m_main->runMenu(tr_(17), 0);
+    logIn(3, QStringLiteral("abc")); // search only
+    mainState(*m_main).menuPos() = QPoint(10, 10);
+    m_main->runMenu(tr_(11), 0);
+    EXPECT_FALSE(w(Wnd_Backup)->isVisible());
+    EXPECT_EQ(msg()->m_text, tr_(296));
+    EXPECT_EQ(mainState(*m_main).menuPos(), QPoint(10, 10));
 }
 
 TEST_F(DispatchTest, ZoomTakesTheCameraOfTheKeyOrUnderTheMenu)
@@ -265,11 +325,11 @@ TEST_F(DispatchTest, ZoomTakesTheCameraOfTheKeyOrUnderTheMenu)
     m_main->runMenu(tr_(20), 5);
     EXPECT_EQ(m_main->wnd<TZoomWnd>(Wnd_Zoom)->camera(), 5);
     EXPECT_TRUE(w(Wnd_Zoom)->isVisible());
-    EXPECT_EQ(m_main->m_menuPos, QPoint(0, 0));
+    EXPECT_EQ(mainState(*m_main).menuPos(), QPoint(0, 0));
     w(Wnd_Zoom)->setVisible(false);
     g_api.dispLayout(2, 0);
-    m_main->m_menuPos = QPoint(m_main->width() * 3 / 4, m_main->height() * 3 / 4);
-    const int want = g_api.findCell(m_main->m_menuPos.x(), m_main->m_menuPos.y());
+    mainState(*m_main).menuPos() = QPoint(m_main->width() * 3 / 4, m_main->height() * 3 / 4);
+    const int want = g_api.findCell(mainState(*m_main).menuPos().x(), mainState(*m_main).menuPos().y());
     m_main->runMenu(tr_(20), -1);
     EXPECT_EQ(m_main->wnd<TZoomWnd>(Wnd_Zoom)->camera(), want);
 }
@@ -295,7 +355,7 @@ TEST_P(NotifyTest, Dispatch)
     m_main->show();
     settle();
     for (int id : c.shown)
-        if (id != Wnd_Status) m_main->m_wnd[id]->setVisible(true);
+        if (id != Wnd_Status) mainState(*m_main).wnd()[id]->setVisible(true);
     if (!c.shown.empty()) {
         // the windows' own timers of their showing (the search window drops the opening notice after 20 ms) have
         // run by the time a note comes; the notice shown is the note's
@@ -303,7 +363,7 @@ TEST_P(NotifyTest, Dispatch)
         QTimer::singleShot(40, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    if (std::count(c.shown.begin(), c.shown.end(), Wnd_Status)) m_main->m_wnd[Wnd_Status]->setVisible(true);
+    if (std::count(c.shown.begin(), c.shown.end(), Wnd_Status)) mainState(*m_main).wnd()[Wnd_Status]->setVisible(true);
     if (c.prepare) c.prepare(*this);
     m_setupReplies = std::make_unique<QSignalSpy>(m_main->wnd<TSetupWnd>(Wnd_Setup), &TSetupWnd::sg_reply);
     m_searchReplies = std::make_unique<QSignalSpy>(m_main->wnd<TSearchWnd>(Wnd_Search), &TSearchWnd::sg_reply);
@@ -533,7 +593,7 @@ const NoteCase kNotes[] = {
      {},
      {},
      [](DispatchTest&, TMain& m) {
-         EXPECT_EQ(m.m_exitUpgrade, 0);
+         EXPECT_EQ(m.exitUpgrade(), 0);
          EXPECT_EQ(dalsim::journalNames("DalEncrStart").size(), 1u);
      }},
     {"UpgradeEndPreparesAndQuits",
@@ -545,7 +605,7 @@ const NoteCase kNotes[] = {
      {},
      {},
      [](DispatchTest& t, TMain& m) {
-         EXPECT_EQ(m.m_exitUpgrade, 1);
+         EXPECT_EQ(m.exitUpgrade(), 1);
          EXPECT_EQ(t.lastLog().type, LOG_NET_UPGRADE);
          EXPECT_TRUE(QFile::exists(dvrPath(QStringLiteral("/dvr/upgradeImage.raw"))));
      }},
@@ -557,7 +617,7 @@ const NoteCase kNotes[] = {
      "",
      {},
      {},
-     [](DispatchTest&, TMain& m) { EXPECT_EQ(m.m_exitUpgrade, 1); }},
+     [](DispatchTest&, TMain& m) { EXPECT_EQ(m.exitUpgrade(), 1); }},
     {"StorageJobTextIgnored",
      2231,
      0,
@@ -579,8 +639,8 @@ TEST_F(DispatchTest, RemoteSetupRunsAfterTheCancelOfTheOpenSetup)
     m_main->show();
     w(Wnd_Setup)->setVisible(true);
     // the setup frame's CANCEL starts an apply run
-    TSetupth* th = m_main->m_setupth;
-    th->m_startDelayMs = 1;
+    TSetupth* th = m_main->setupth();
+    setupthState(*th).startDelayMs() = 1;
     // the request each run ended with, read on the thread itself
     std::vector<int> ran;
     std::mutex ranLock;
@@ -588,7 +648,7 @@ TEST_F(DispatchTest, RemoteSetupRunsAfterTheCancelOfTheOpenSetup)
         th, &QThread::finished, th,
         [&] {
             std::lock_guard<std::mutex> l(ranLock);
-            ran.push_back(th->m_flag);
+            ran.push_back(th->flag());
         },
         Qt::DirectConnection);
     QSignalSpy runs(th, &QThread::finished);
@@ -598,7 +658,7 @@ TEST_F(DispatchTest, RemoteSetupRunsAfterTheCancelOfTheOpenSetup)
     th->wait();
     std::lock_guard<std::mutex> l(ranLock);
     EXPECT_EQ(ran, (std::vector<int>{2, 7}));
-    EXPECT_TRUE(m_main->m_afterApply.empty());
+    EXPECT_TRUE(mainState(*m_main).afterApply().empty());
     EXPECT_TRUE(w(Wnd_Status)->isVisible());
 }
 
@@ -635,9 +695,9 @@ TEST_P(KeyRouteTest, Route)
     m_main->show();
     settle();
     hideAll();
-    m_main->m_loggedIn = c.loggedIn;
-    m_main->m_autoOut = 3;
-    if (c.open >= 0) m_main->m_wnd[c.open]->setVisible(true);
+    mainState(*m_main).loggedIn() = c.loggedIn;
+    mainState(*m_main).autoOut() = 3;
+    if (c.open >= 0) mainState(*m_main).wnd()[c.open]->setVisible(true);
     g_api.dispLayout(8, 0);
     KeySpy spy;
     m_main->sl_fromDvr(c.state == 2 || c.state == 3 ? SIG_KEY : SIG_KEY_RMC, c.state, c.key);
@@ -645,25 +705,25 @@ TEST_P(KeyRouteTest, Route)
     std::vector<KeySpy::Seen> toWindows;
     for (const auto& e : spy.seen)
         for (int id = 0; id <= Wnd_Audio; ++id)
-            if (e.to == m_main->m_wnd[id]) toWindows.push_back(e);
+            if (e.to == mainState(*m_main).wnd()[id]) toWindows.push_back(e);
     const int reloaded = g_obj.config->getvaluefromindex(19, prop<UserProp>(IDX_PROP_USER, 1).autolock);
     if (c.wantTo == Wnd_Main) {
         EXPECT_TRUE(toWindows.empty());
         if (c.wantKey == Qt::Key_F23) {
-            EXPECT_EQ(m_main->m_loggedIn, 0); // Lock ran
+            EXPECT_EQ(mainState(*m_main).loggedIn(), 0); // Lock ran
         } else {
             EXPECT_EQ(bridgeState(g_api).live().layout, 1); // channel 3
         }
-        EXPECT_EQ(m_main->m_autoOut, c.wantKey == Qt::Key_F23 ? -1 : 3); // not reloaded
+        EXPECT_EQ(mainState(*m_main).autoOut(), c.wantKey == Qt::Key_F23 ? -1 : 3); // not reloaded
     } else if (c.wantTo < 0) {
         EXPECT_TRUE(toWindows.empty());
-        EXPECT_EQ(m_main->m_autoOut, reloaded);
+        EXPECT_EQ(mainState(*m_main).autoOut(), reloaded);
     } else {
         ASSERT_EQ(toWindows.size(), 1u);
-        EXPECT_EQ(toWindows[0].to, m_main->m_wnd[c.wantTo]);
+        EXPECT_EQ(toWindows[0].to, mainState(*m_main).wnd()[c.wantTo]);
         EXPECT_EQ(toWindows[0].type, c.wantType);
         EXPECT_EQ(toWindows[0].key, c.wantKey);
-        EXPECT_EQ(m_main->m_autoOut, reloaded);
+        EXPECT_EQ(mainState(*m_main).autoOut(), reloaded);
     }
     hideAll();
 }
@@ -675,18 +735,18 @@ TEST_F(DispatchTest, JogMovesTheOpenMenu)
 {
     m_main->show();
     m_main->buildMenu();
-    m_main->m_menu->popup(QPoint(40, 40));
+    mainState(*m_main).menu()->popup(QPoint(40, 40));
     settle();
-    ASSERT_TRUE(m_main->m_menu->isVisible());
+    ASSERT_TRUE(mainState(*m_main).menu()->isVisible());
     KeySpy spy;
     m_main->sl_fromDvr(SIG_KEY, 1, JOG_RIGHT_KEY);
     m_main->sl_fromDvr(SIG_KEY, 1, JOG_LEFT_KEY);
     settle();
     std::vector<int> keys;
     for (const auto& e : spy.seen)
-        if (e.to == m_main->m_menu && e.type == QEvent::KeyPress) keys.push_back(e.key);
+        if (e.to == mainState(*m_main).menu() && e.type == QEvent::KeyPress) keys.push_back(e.key);
     EXPECT_EQ(keys, (std::vector<int>{Qt::Key_Down, Qt::Key_Up}));
-    m_main->m_menu->hide();
+    mainState(*m_main).menu()->hide();
 }
 
 // ---- Tick ----
@@ -702,16 +762,16 @@ TEST_F(DispatchTest, StorageIsCheckedAtTheFirstTickThenEverySixty)
     EXPECT_EQ(checks, (std::vector<int>{0, 60, 120}));
     // during playback neither the storage nor the id countdown advance
     m_main->sl_fromDvr(SIG_IO_EVENT6, 7, 1);
-    EXPECT_EQ(m_main->m_idCount, 5);
+    EXPECT_EQ(mainState(*m_main).idCount(), 5);
     bridgeState(g_api).play().playing = 1;
-    m_main->m_strgTick = 0;
+    mainState(*m_main).strgTick() = 0;
     dalsim::clearJournal();
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
     EXPECT_TRUE(dalsim::journalNames("DalEncrGetSdInfo").empty());
-    EXPECT_EQ(m_main->m_idCount, 5);
+    EXPECT_EQ(mainState(*m_main).idCount(), 5);
     bridgeState(g_api).play().playing = 0;
     for (int t = 0; t < 5; ++t) m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
-    EXPECT_EQ(m_main->m_idCount, 0);
+    EXPECT_EQ(mainState(*m_main).idCount(), 0);
     EXPECT_EQ(m_main->info()->m_en, 0);
 }
 
@@ -719,45 +779,46 @@ TEST_F(DispatchTest, PointerParkedAfterAMinuteAndHeldOnThePicture)
 {
     const QSize out = TDVRAPI::outputSize(1);
     QCursor::setPos(100, 100);
-    m_main->m_mousePos = m_main->mapFromGlobal(QCursor::pos());
-    m_main->m_idleTicks = 0;
+    mainState(*m_main).mousePos() = m_main->mapFromGlobal(QCursor::pos());
+    mainState(*m_main).idleTicks() = 0;
     for (int t = 0; t < 61; ++t) m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
     EXPECT_EQ(QCursor::pos(), QPoint(100, 100));
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
     EXPECT_EQ(m_main->mapFromGlobal(QCursor::pos()), QPoint(m_main->width() - 1, m_main->height() - 1));
 
     // off the picture with no countdown: pulled back to its edge
-    m_main->m_autoOut = 0;
+    mainState(*m_main).autoOut() = 0;
     QCursor::setPos(m_main->mapToGlobal(QPoint(out.width() + 40, 20)));
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
     EXPECT_EQ(m_main->mapFromGlobal(QCursor::pos()), QPoint(out.width(), 20));
     // with the countdown running it stays, and the countdown is reloaded
-    m_main->m_autoOut = 5;
+    mainState(*m_main).autoOut() = 5;
     QCursor::setPos(m_main->mapToGlobal(QPoint(20, out.height() + 30)));
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
     EXPECT_EQ(m_main->mapFromGlobal(QCursor::pos()), QPoint(20, out.height() + 30));
-    EXPECT_EQ(m_main->m_autoOut, g_obj.config->getvaluefromindex(19, prop<UserProp>(IDX_PROP_USER, 1).autolock));
+    EXPECT_EQ(mainState(*m_main).autoOut(),
+              g_obj.config->getvaluefromindex(19, prop<UserProp>(IDX_PROP_USER, 1).autolock));
 }
 
 TEST_F(DispatchTest, AutoLogoutClosesTheWindowsButNotDuringABackup)
 {
     m_main->show();
-    m_main->m_loggedIn = 1;
-    m_main->m_loginUser = 3;
-    m_main->m_autoOut = 10;
-    for (int id : {Wnd_Backup, Wnd_Split, Wnd_VKeyboard}) m_main->m_wnd[id]->setVisible(true);
+    mainState(*m_main).loggedIn() = 1;
+    mainState(*m_main).loginUser() = 3;
+    mainState(*m_main).autoOut() = 10;
+    for (int id : {Wnd_Backup, Wnd_Split, Wnd_VKeyboard}) mainState(*m_main).wnd()[id]->setVisible(true);
     bridgeState(g_api).backup().busy = 1;
     for (int t = 0; t < 40; ++t) m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
-    EXPECT_EQ(m_main->m_loggedIn, 1);
-    EXPECT_GT(m_main->m_autoOut, 0);
+    EXPECT_EQ(mainState(*m_main).loggedIn(), 1);
+    EXPECT_GT(mainState(*m_main).autoOut(), 0);
 
     bridgeState(g_api).backup().busy = 0;
-    m_main->m_autoOut = 2;
+    mainState(*m_main).autoOut() = 2;
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
-    EXPECT_EQ(m_main->m_loggedIn, 1);
+    EXPECT_EQ(mainState(*m_main).loggedIn(), 1);
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
-    EXPECT_EQ(m_main->m_loggedIn, 0);
-    EXPECT_EQ(m_main->m_autoOut, -1);
+    EXPECT_EQ(mainState(*m_main).loggedIn(), 0);
+    EXPECT_EQ(mainState(*m_main).autoOut(), -1);
     // the log-out, then the backup window's own end as it closes
     EXPECT_EQ(lastLog().type, 0x5001);
     LogRecord out{};
@@ -773,8 +834,8 @@ TEST_F(DispatchTest, AutoLogoutClosesTheWindowsButNotDuringABackup)
 TEST_F(DispatchTest, SequenceStepsAndStopsWhenEveryCameraIsHidden)
 {
     g_api.dispLayout(2, 0);
-    m_main->m_seqOn = 1;
-    m_main->m_nMainSeqDur = 0; // a dwell of 0 steps on every tick
+    mainState(*m_main).seqOn() = 1;
+    mainState(*m_main).nMainSeqDur() = 0; // a dwell of 0 steps on every tick
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
     EXPECT_EQ(bridgeState(g_api).live().sw, 1);
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
@@ -787,7 +848,7 @@ TEST_F(DispatchTest, SequenceStepsAndStopsWhenEveryCameraIsHidden)
     EXPECT_EQ(bridgeState(g_api).live().sw, 2);
     for (int ch = 0; ch < 16; ++ch) prop<UserProp>(IDX_PROP_USER, 1).users[0].camlocal[ch] = 0;
     m_main->sl_fromDvr(SIG_IO_MOVE, 0, 0);
-    EXPECT_EQ(m_main->m_seqOn, 0);
+    EXPECT_EQ(mainState(*m_main).seqOn(), 0);
     EXPECT_EQ(bridgeState(g_api).live().sw, 2);
 }
 

@@ -1,5 +1,6 @@
 // Layouts and pages, pop-ups, audio, the channel entry, playback rates and the information bar's texts.
 #include "mainfixture.h"
+#include "mainpeer.h"
 
 #include "app/tstring.h"
 #include "main/windows.h"
@@ -50,9 +51,9 @@ TEST_F(LiveScreenTest, SplitSelectorPageTransitions)
         SCOPED_TRACE(c.name);
         show(c.lay, c.page);
         g_api.dispLayout(c.lay, c.page);
-        m_main->m_seqOn = 1;
+        mainState(*m_main).seqOn() = 1;
         m_main->setSplit(c.split, c.num);
-        EXPECT_EQ(m_main->m_seqOn, 0);
+        EXPECT_EQ(mainState(*m_main).seqOn(), 0);
         EXPECT_EQ(bridgeState(g_api).live().layout, c.wantLay);
         EXPECT_EQ(bridgeState(g_api).live().sw, c.wantPage);
         EXPECT_EQ(shownLayout(), c.wantLay);
@@ -63,15 +64,15 @@ TEST_F(LiveScreenTest, SequenceTogglesOnlyWithSeveralPagesAndStepsOnTheTick)
 {
     show(8, 0);
     m_main->seqLayout(1);
-    EXPECT_EQ(m_main->m_seqOn, 0);
+    EXPECT_EQ(mainState(*m_main).seqOn(), 0);
     show(2, 0);
     m_main->seqLayout(1);
-    ASSERT_EQ(m_main->m_seqOn, 1);
+    ASSERT_EQ(mainState(*m_main).seqOn(), 1);
     EXPECT_EQ(m_main->info()->button(Info_Seq)->state(), 1);
-    for (int i = 0; i < m_main->m_nMainSeqDur; ++i) m_main->seqTick();
+    for (int i = 0; i < mainState(*m_main).nMainSeqDur(); ++i) m_main->seqTick();
     EXPECT_EQ(bridgeState(g_api).live().sw, 1);
     m_main->seqLayout(1);
-    EXPECT_EQ(m_main->m_seqOn, 0);
+    EXPECT_EQ(mainState(*m_main).seqOn(), 0);
     EXPECT_EQ(m_main->info()->button(Info_Seq)->state(), 2);
 }
 
@@ -115,14 +116,14 @@ TEST_F(LiveScreenTest, PopUpStartsEndsAndIsBlocked)
     m_main->firePopup(SIG_VIN_MOTION, 3, 1);
     EXPECT_EQ(shownLayout(), 1);
     EXPECT_EQ(firstCell(), 3);
-    EXPECT_EQ(m_main->m_popupCount, 31536000);
+    EXPECT_EQ(mainState(*m_main).popupCount(), 31536000);
     m_main->firePopup(SIG_VIN_MOTION, 3, 0);
-    EXPECT_EQ(m_main->m_popupCount, 5);
+    EXPECT_EQ(mainState(*m_main).popupCount(), 5);
     for (int i = 0; i < 4; ++i) m_main->popupTick();
     EXPECT_EQ(bridgeState(g_api).live().layout, 1);
     m_main->popupTick();
     EXPECT_EQ(bridgeState(g_api).live().layout, 8);
-    EXPECT_EQ(m_main->m_popupCh, -1);
+    EXPECT_EQ(mainState(*m_main).popupCh(), -1);
 
     // an end without a pop-up, a disabled flag and a hidden camera do nothing
     m_main->firePopup(SIG_VIN_MOTION, 3, 0);
@@ -130,7 +131,7 @@ TEST_F(LiveScreenTest, PopUpStartsEndsAndIsBlocked)
     hideCamera(3);
     m_main->firePopup(SIG_VIN_MOTION, 3, 1);
     EXPECT_EQ(bridgeState(g_api).live().layout, 8);
-    EXPECT_EQ(m_main->m_popupCh, -1);
+    EXPECT_EQ(mainState(*m_main).popupCh(), -1);
 }
 
 TEST_F(LiveScreenTest, PopUpEndsUnrestoredWhenTheSetupOpens)
@@ -140,12 +141,12 @@ TEST_F(LiveScreenTest, PopUpEndsUnrestoredWhenTheSetupOpens)
     popupRow(false).sensorOn[6] = 1;
     m_main->firePopup(SIG_IO_SENSOR, 6, 1);
     ASSERT_EQ(bridgeState(g_api).live().layout, 1);
-    m_main->m_wnd[Wnd_Setup]->setVisible(true);
+    mainState(*m_main).wnd()[Wnd_Setup]->setVisible(true);
     m_main->firePopup(SIG_IO_SENSOR, 6, 1); // refused while the setup is open
     m_main->popupTick();
-    EXPECT_EQ(m_main->m_popupCh, -1);
+    EXPECT_EQ(mainState(*m_main).popupCh(), -1);
     EXPECT_EQ(bridgeState(g_api).live().layout, 1);
-    m_main->m_wnd[Wnd_Setup]->setVisible(false);
+    mainState(*m_main).wnd()[Wnd_Setup]->setVisible(false);
 }
 
 TEST_F(LiveScreenTest, SpotPopUpCountsDown)
@@ -153,11 +154,11 @@ TEST_F(LiveScreenTest, SpotPopUpCountsDown)
     popupRow(true).vlossOn[2] = 1;
     popupRow(true).dur = 0;
     m_main->fireSpotPopup(SIG_VIN_VL, 2, 1);
-    EXPECT_EQ(m_main->m_spotCh, 2);
+    EXPECT_EQ(mainState(*m_main).spotCh(), 2);
     EXPECT_EQ(dalsim::output(2).chain[0], 2); // the spot output
     m_main->fireSpotPopup(SIG_VIN_VL, 2, 0);
     for (int i = 0; i < 5; ++i) m_main->spotPopupTick();
-    EXPECT_EQ(m_main->m_spotCh, -1);
+    EXPECT_EQ(mainState(*m_main).spotCh(), -1);
 }
 
 struct AudioCase {
@@ -178,16 +179,16 @@ TEST_F(LiveScreenTest, AudioFollowsTheScreen)
     for (const AudioCase& c : kAudio) {
         SCOPED_TRACE(c.name);
         show(c.lay, c.page);
-        m_main->m_audioCh = c.chosen;
+        mainState(*m_main).audioCh() = c.chosen;
         m_main->applyAudio(1, 0);
         EXPECT_EQ(dalsim::audioOut(), c.out);
         EXPECT_EQ(m_main->info()->text(TInfo::FAudio), c.out >= 0 ? QString::number(c.out + 1) : QString());
     }
     m_main->setAudio(2);
-    EXPECT_EQ(m_main->m_audioCh, 2);
+    EXPECT_EQ(mainState(*m_main).audioCh(), 2);
     for (int bad : {-2, 4}) {
         m_main->setAudio(bad);
-        EXPECT_EQ(m_main->m_audioCh, 2);
+        EXPECT_EQ(mainState(*m_main).audioCh(), 2);
     }
 }
 
@@ -214,11 +215,11 @@ TEST_F(LiveScreenTest, ChannelEntryTiming)
     for (const EntryCase& c : kEntries) {
         SCOPED_TRACE(c.name);
         show(8, 0);
-        m_main->m_nChKey = 0;
-        m_main->m_chKeyTime = QTime();
+        mainState(*m_main).nChKey() = 0;
+        mainState(*m_main).chKeyTime() = QTime();
         for (int k : c.keys) {
             if (k == 0)
-                m_main->m_chKeyTime = QTime::currentTime().addSecs(-6);
+                mainState(*m_main).chKeyTime() = QTime::currentTime().addSecs(-6);
             else
                 m_main->evtKeydown(k);
         }
@@ -277,13 +278,13 @@ TEST_F(LiveScreenTest, PlaybackKeyWithoutLogInAsksForIt)
 {
     m_main->show();
     m_main->evtKeydown(Qt::Key_Play);
-    EXPECT_TRUE(m_main->m_wnd[Wnd_Login]->isVisible());
-    EXPECT_EQ(m_main->m_pendingMenu, QStringLiteral("STR_KEY_PLAY"));
-    EXPECT_EQ(m_main->m_pendingData, int(Qt::Key_Play));
-    m_main->m_wnd[Wnd_Login]->setVisible(false);
+    EXPECT_TRUE(mainState(*m_main).wnd()[Wnd_Login]->isVisible());
+    EXPECT_EQ(mainState(*m_main).pendingMenu(), QStringLiteral("STR_KEY_PLAY"));
+    EXPECT_EQ(mainState(*m_main).pendingData(), int(Qt::Key_Play));
+    mainState(*m_main).wnd()[Wnd_Login]->setVisible(false);
     m_main->sl_fromInfobar(Info_FastFwd);
-    EXPECT_EQ(m_main->m_pendingKey, int(Info_FastFwd));
-    m_main->m_wnd[Wnd_Login]->setVisible(false);
+    EXPECT_EQ(mainState(*m_main).pendingKey(), int(Info_FastFwd));
+    mainState(*m_main).wnd()[Wnd_Login]->setVisible(false);
 }
 
 TEST_F(LiveScreenTest, ServiceCodeResetsTheOutput)
@@ -292,7 +293,7 @@ TEST_F(LiveScreenTest, ServiceCodeResetsTheOutput)
     prop<DisplayProp>(IDX_PROP_DISPLAY, 0).res = 2;
     // seven digits in a row clear the collected ones
     for (char d : std::string("1234567")) m_main->serviceKey(Qt::Key_0 + (d - '0'));
-    EXPECT_TRUE(m_main->m_svcDigits.isEmpty());
+    EXPECT_TRUE(mainState(*m_main).svcDigits().isEmpty());
     // a non-digit key starts the collection again
     for (char d : std::string("52918")) m_main->serviceKey(Qt::Key_0 + (d - '0'));
     m_main->serviceKey(Qt::Key_Escape);
@@ -302,7 +303,7 @@ TEST_F(LiveScreenTest, ServiceCodeResetsTheOutput)
     for (char d : std::string(DVR_SERVICE_CODE)) m_main->serviceKey(Qt::Key_0 + (d - '0'));
     EXPECT_EQ(prop<DisplayProp>(IDX_PROP_DISPLAY, 1).res, 0);
     EXPECT_EQ(prop<DisplayProp>(IDX_PROP_DISPLAY, 0).res, 0);
-    EXPECT_TRUE(m_main->m_svcDigits.isEmpty());
+    EXPECT_TRUE(mainState(*m_main).svcDigits().isEmpty());
 }
 
 // ---- Information bar ----

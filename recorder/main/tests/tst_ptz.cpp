@@ -1,6 +1,7 @@
 // The pan-tilt-zoom window, its set-up dialog and preset keypad, and the main window's PTZ requests, read back from
 // the requests the window sends and the commands the simulated layer received.
 #include "mainfixture.h"
+#include "mainpeer.h"
 
 #include "app/textconv.h"
 #include "dvr/tptztourth.h"
@@ -394,7 +395,7 @@ TEST_F(PtzTest, StoreAndClearCommitThePresetSection)
     m_main->sl_fromPtz(Ptz_PresetSet, 0, 4);
     EXPECT_EQ(preset(1).preset[4].on, 1);
     EXPECT_STREQ(preset(1).preset[4].name, "Gate");
-    EXPECT_TRUE(m_main->m_wnd[Wnd_Status]->isVisible());
+    EXPECT_TRUE(mainState(*m_main).wnd()[Wnd_Status]->isVisible());
 }
 
 TEST_F(PtzTest, SetupOkClearsOnTheDeviceThenCommitsThenPushesAndStartsTheTour)
@@ -441,8 +442,8 @@ TEST_F(PtzTest, SetupOkThroughTheWindowLeavesItAtTheCommittedSpeed)
 
 TEST_F(PtzTest, WithoutTheWindowOnlyLeavingIsHandled)
 {
-    QWidget* w = m_main->m_wnd[Wnd_Ptz];
-    m_main->m_wnd[Wnd_Ptz] = nullptr;
+    QWidget* w = mainState(*m_main).wnd()[Wnd_Ptz];
+    mainState(*m_main).wnd()[Wnd_Ptz] = nullptr;
     g_api.zoomCell(4);
     m_main->sl_fromPtz(Ptz_UpStart, 0, 3);
     m_main->sl_fromPtz(Ptz_Show, 2, 0);
@@ -451,7 +452,7 @@ TEST_F(PtzTest, WithoutTheWindowOnlyLeavingIsHandled)
     g_api.setOsdLock(1);
     m_main->sl_fromPtz(Ptz_Exit, 4, 0);
     EXPECT_EQ(bridgeState(g_api).live().osdLock, 0);
-    m_main->m_wnd[Wnd_Ptz] = w;
+    mainState(*m_main).wnd()[Wnd_Ptz] = w;
 }
 
 TEST_F(PtzTest, ShowingTakesTheCameraAloneAndTheWholeScreen)
@@ -459,8 +460,8 @@ TEST_F(PtzTest, ShowingTakesTheCameraAloneAndTheWholeScreen)
     openPtz(6);
     EXPECT_EQ(shownLayout(), 1);
     EXPECT_EQ(firstCell(), 6);
-    EXPECT_EQ(m_main->m_pipRect, QRect(0, 0, m_main->width(), m_main->height()));
-    EXPECT_TRUE(m_main->m_rgn[Wnd_Ptz].isEmpty());
+    EXPECT_EQ(mainState(*m_main).pipRect(), QRect(0, 0, m_main->width(), m_main->height()));
+    EXPECT_TRUE(mainState(*m_main).rgn()[Wnd_Ptz].isEmpty());
     EXPECT_TRUE(ptz->m_btn[TPtzWnd::Btn_Preset]->isVisible());
     EXPECT_FALSE(ptz->m_btn[TPtzWnd::Btn_Up]->isVisible());
 }

@@ -1,5 +1,6 @@
 // The log-in window's user stepping and reports, and the split and audio selectors' cursor and reports.
 #include "mainfixture.h"
+#include "mainpeer.h"
 
 #include "app/props_system.h"
 #include "main/taudiownd.h"
@@ -98,7 +99,7 @@ TEST_F(SelectorTest, LogInOkReportsAfterHidingCancelAndEscapeDoNot)
     EXPECT_EQ(req[0][0].toInt(), 2);
     EXPECT_EQ(req[0][1].toInt(), 3);
     EXPECT_TRUE(hiddenAtReport);
-    m_main->m_wnd[Wnd_VKeyboard]->setVisible(false);
+    mainState(*m_main).wnd()[Wnd_VKeyboard]->setVisible(false);
 }
 
 TEST_F(SelectorTest, SplitButtonsFollowTheOutputAndPlayback)

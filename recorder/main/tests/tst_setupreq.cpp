@@ -1,6 +1,9 @@
 // The setup frame's requests that the main window answers itself: device calls, replies to the frame, the preview
 // area, the shutdown and the refusals.
 #include "mainfixture.h"
+#include "mainpeer.h"
+#include "setuppagepeer.h"
+#include "setupthpeer.h"
 
 #include "app/tlog.h"
 #include "app/tstring.h"
@@ -90,7 +93,7 @@ TEST_F(SetupRequestTest, CodesReachTheirDeviceCallsAndAnswers)
                                               [&](const QList<QVariant>& a) { return a[0].toInt() == c.type; }));
         EXPECT_EQ(answers, c.replies ? 1 : 0);
         // none of these starts the settings-apply thread
-        EXPECT_FALSE(m_main->m_setupth->isRunning());
+        EXPECT_FALSE(m_main->setupth()->isRunning());
     }
 }
 
@@ -111,10 +114,10 @@ TEST_F(SetupRequestTest, PreviewAreaIsOpenedAndCoveredAgain)
     setup()->show();
     const QRect frame(setup()->pos(), setup()->size());
     // the frame reports itself shown after 1 ms
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_rgn[Wnd_Setup].contains(frame.center()); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainState(*m_main).rgn()[Wnd_Setup].contains(frame.center()); }, 5000));
     // the Color page shows the live picture in its preview area
     TSetupPage* color = setup()->page(Btn_Display_Color);
-    color->m_previewArea = QRect(color->mapFrom(setup(), QPoint(200, 150)), QSize(320, 240));
+    pageState(*color).previewArea() = QRect(color->mapFrom(setup(), QPoint(200, 150)), QSize(320, 240));
     setup()->sl_btnclicked(Btn_Display_Color, 0);
     ASSERT_TRUE(color->isVisible());
     const QRect preview(setup()->mapToGlobal(QPoint(200, 150)), QSize(320, 240));
@@ -122,22 +125,22 @@ TEST_F(SetupRequestTest, PreviewAreaIsOpenedAndCoveredAgain)
 
     dalsim::clearJournal();
     emit setup()->sg_request(80, 4, 0);
-    EXPECT_EQ(m_main->m_pipRect, preview);
+    EXPECT_EQ(mainState(*m_main).pipRect(), preview);
     EXPECT_TRUE(called("DalVoutSetLayout"));
     const QRect inMain(m_main->mapFromGlobal(preview.topLeft()), preview.size());
-    EXPECT_FALSE(m_main->m_rgn[Wnd_Setup].intersects(inMain));
-    EXPECT_TRUE(m_main->m_rgn[Wnd_Setup].contains(frame.topLeft()));
+    EXPECT_FALSE(mainState(*m_main).rgn()[Wnd_Setup].intersects(inMain));
+    EXPECT_TRUE(mainState(*m_main).rgn()[Wnd_Setup].contains(frame.topLeft()));
 
     emit setup()->sg_request(81, 0, 0);
-    EXPECT_EQ(m_main->m_pipRect, QRect(0, 0, -1, -1));
-    EXPECT_EQ(m_main->m_rgn[Wnd_Setup], QRegion(frame));
+    EXPECT_EQ(mainState(*m_main).pipRect(), QRect(0, 0, -1, -1));
+    EXPECT_EQ(mainState(*m_main).rgn()[Wnd_Setup], QRegion(frame));
     m_main->hide();
 }
 
 TEST_F(SetupRequestTest, ShutdownShowsTheTwoLinesAndMarksPowerOff)
 {
     emit setup()->sg_request(0, 0, 0);
-    EXPECT_EQ(m_main->m_exitPowerOff, 1);
+    EXPECT_EQ(m_main->exitPowerOff(), 1);
     ASSERT_TRUE(status()->isVisible());
     EXPECT_EQ(status()->m_title, g_obj.string->text(25));
     EXPECT_EQ(status()->m_lines, (QStringList{g_obj.string->text(340), g_obj.string->text(341)}));
@@ -146,24 +149,24 @@ TEST_F(SetupRequestTest, ShutdownShowsTheTwoLinesAndMarksPowerOff)
 TEST_F(SetupRequestTest, ImportWithoutANameShowsNoData)
 {
     emit setup()->sg_requestText(78, QString(), 0);
-    EXPECT_FALSE(m_main->m_setupth->isRunning());
+    EXPECT_FALSE(m_main->setupth()->isRunning());
     ASSERT_TRUE(status()->isVisible());
     EXPECT_EQ(status()->m_text, g_obj.string->text(236));
 }
 
 TEST_F(SetupRequestTest, OkAndCancelEndTheSetupBeforeTheRun)
 {
-    m_main->m_setupth->m_startDelayMs = 1;
+    setupthState(*m_main->setupth()).startDelayMs() = 1;
     for (int type : {1, 2}) {
         SCOPED_TRACE(type);
         g_api.setOsdLock(1);
-        QSignalSpy ended(m_main->m_setupth, &QThread::finished);
+        QSignalSpy ended(m_main->setupth(), &QThread::finished);
         emit setup()->sg_request(type, 0, 0);
         // before the thread runs: the log record, the backup device and the OSD lock
         EXPECT_EQ(g_api.log()->lastrecord().type, 0x3001);
         EXPECT_EQ(int(bridgeState(g_api).live().osdLock), 0);
         ASSERT_TRUE(ended.count() > 0 || ended.wait(10000));
-        m_main->m_setupth->wait();
+        m_main->setupth()->wait();
     }
 }
 
@@ -174,16 +177,16 @@ TEST_F(SetupRequestTest, UpgradeWritesThePanelAndStartsTheJob)
     job->setHoldTime(0);
     QSignalSpy ended(job, &QThread::finished);
     emit setup()->sg_requestText(76, QStringLiteral("fw#2.1.0.7.fwr"), 0);
-    EXPECT_EQ(m_main->m_autoOut, -1);
+    EXPECT_EQ(mainState(*m_main).autoOut(), -1);
     EXPECT_TRUE(QFile::exists(dvrPath(QStringLiteral("/dvr/upgradeImage.raw"))));
     // the job (no such file on the medium) reads the settings and the device layer the fixture takes down after
     // the case: it has to end first
     ASSERT_TRUE(ended.count() > 0 || ended.wait(30000));
     QCoreApplication::processEvents();
     // an empty path starts nothing
-    m_main->m_autoOut = 5;
+    mainState(*m_main).autoOut() = 5;
     emit setup()->sg_requestText(76, QString(), 0);
-    EXPECT_EQ(m_main->m_autoOut, 5);
+    EXPECT_EQ(mainState(*m_main).autoOut(), 5);
 }
 
 } // namespace

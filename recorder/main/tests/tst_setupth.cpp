@@ -1,6 +1,8 @@
 // The settings-apply thread as the setup frame starts it: page applies, OK and CANCEL, import and defaults, and
 // requests that arrive while a run is going. These cases also run under ThreadSanitizer (`make tsan`).
 #include "mainfixture.h"
+#include "mainpeer.h"
+#include "setupthpeer.h"
 
 #include "app/props_camera.h"
 #include "app/props_network.h"
@@ -39,9 +41,9 @@ protected:
     void SetUp() override
     {
         MainFixture::SetUp();
-        m_main->m_setupth->m_startDelayMs = 1;
+        setupthState(*m_main->setupth()).startDelayMs() = 1;
         // counted after the main window's own end handler, which is connected first
-        QObject::connect(m_main->m_setupth, &QThread::finished, &m_ctx, [this] { ++m_ends; });
+        QObject::connect(m_main->setupth(), &QThread::finished, &m_ctx, [this] { ++m_ends; });
     }
     TSetupWnd* setup() const { return m_main->wnd<TSetupWnd>(Wnd_Setup); }
     TStatusWnd* status() const { return m_main->wnd<TStatusWnd>(Wnd_Status); }
@@ -198,17 +200,17 @@ TEST_F(SetupThread, OkAndCancelPushEachChangedRecordingSectionWhileTheEncoderSta
 TEST_F(SetupThread, RemovedUserIsLoggedOutOnOk)
 {
     setBoth<UserProp>(IDX_PROP_USER, [](UserProp& u) { std::strcpy(u.users[2].name, "guest"); });
-    m_main->m_loginUser = 2;
-    m_main->m_loginSel = 2;
-    m_main->m_loggedIn = 1;
+    mainState(*m_main).loginUser() = 2;
+    mainState(*m_main).loginSel() = 2;
+    mainState(*m_main).loggedIn() = 1;
     m_main->info()->setLockState(false);
     prop<UserProp>(IDX_PROP_USER, 0).users[2].name[0] = '\0';
     dalsim::clearJournal();
     request(1);
 
-    EXPECT_EQ(m_main->m_loggedIn, 0);
-    EXPECT_EQ(m_main->m_loginUser, 0);
-    EXPECT_EQ(m_main->m_loginSel, 0);
+    EXPECT_EQ(mainState(*m_main).loggedIn(), 0);
+    EXPECT_EQ(m_main->loginUser(), 0);
+    EXPECT_EQ(mainState(*m_main).loginSel(), 0);
     const LogRecord rec = g_api.log()->lastrecord();
     EXPECT_EQ(rec.type, 0x2002);
     EXPECT_STREQ(rec.text, "guest");
@@ -223,13 +225,13 @@ TEST_F(SetupThread, RemovedUserIsLoggedOutOnOk)
 TEST_F(SetupThread, UserPageKeepsALoggedInUserWhoseEntryStays)
 {
     setBoth<UserProp>(IDX_PROP_USER, [](UserProp& u) { std::strcpy(u.users[1].name, "op"); });
-    m_main->m_loginUser = 1;
-    m_main->m_loggedIn = 1;
+    mainState(*m_main).loginUser() = 1;
+    mainState(*m_main).loggedIn() = 1;
     prop<UserProp>(IDX_PROP_USER, 0).users[3].setup = 1; // another user's right
     std::strcpy(prop<UserProp>(IDX_PROP_USER, 0).users[3].name, "new");
     request(32);
-    EXPECT_EQ(m_main->m_loggedIn, 1);
-    EXPECT_EQ(m_main->m_loginUser, 1);
+    EXPECT_EQ(mainState(*m_main).loggedIn(), 1);
+    EXPECT_EQ(m_main->loginUser(), 1);
 }
 
 TEST_F(SetupThread, ImportRefusesForeignFilesAndNamesOutsideTheBackupFolder)
@@ -282,24 +284,24 @@ TEST_F(SetupThread, DefaultsGoIntoTheEditCopy)
 
 TEST_F(SetupThread, AQuickSecondApplyRunsAfterTheFirst)
 {
-    m_main->m_setupth->m_startDelayMs = 100;
+    setupthState(*m_main->setupth()).startDelayMs() = 100;
     prop<AudioProp>(IDX_PROP_AUDIO, 0).out = 3;
     prop<StorageProp>(IDX_PROP_STORAGE, 0).overwrite ^= 1;
     dalsim::clearJournal();
     const int before = m_ends;
     emit setup()->sg_request(17, 0, 0);
     emit setup()->sg_request(33, 0, 0);
-    EXPECT_EQ(m_main->m_setupQueue.size(), 1);
+    EXPECT_EQ(mainState(*m_main).setupQueue().size(), 1);
     waitRuns(before + 2);
 
     const auto names = dalsim::journalNames();
     ASSERT_GE(indexOf(names, "DalAinLink"), 0);
     EXPECT_LT(indexOf(names, "DalAinLink"), indexOf(names, "DalEncrSetAd"));
     EXPECT_EQ(prop<AudioProp>(IDX_PROP_AUDIO, 1).out, 3);
-    EXPECT_EQ(m_main->m_audioCh, 2);
+    EXPECT_EQ(mainState(*m_main).audioCh(), 2);
     EXPECT_EQ(prop<StorageProp>(IDX_PROP_STORAGE, 1).overwrite, prop<StorageProp>(IDX_PROP_STORAGE, 0).overwrite);
-    EXPECT_TRUE(m_main->m_setupQueue.isEmpty());
-    EXPECT_EQ(m_main->m_setupth->m_flag, 33);
+    EXPECT_TRUE(mainState(*m_main).setupQueue().isEmpty());
+    EXPECT_EQ(m_main->setupth()->flag(), 33);
 }
 
 TEST_F(SetupThread, AudioPageSetsTheOutputEvenUnchanged)
@@ -308,20 +310,20 @@ TEST_F(SetupThread, AudioPageSetsTheOutputEvenUnchanged)
     dalsim::clearJournal();
     request(17);
     EXPECT_EQ(count(dalsim::journalNames(), "DalAinLink"), 0);
-    EXPECT_EQ(m_main->m_audioCh, 1);
+    EXPECT_EQ(mainState(*m_main).audioCh(), 1);
     EXPECT_EQ(dalsim::audioOut(), 1);
 }
 
 TEST_F(SetupThread, OsdLanguageSwitchesBeforeTheRun)
 {
-    m_main->m_setupth->m_startDelayMs = 300;
+    setupthState(*m_main->setupth()).startDelayMs() = 300;
     std::strcpy(prop<OsdProp>(IDX_PROP_OSD, 0).lang, "Korean");
-    m_main->m_strgTick = 30;
+    mainState(*m_main).strgTick() = 30;
     const int before = m_ends;
     emit setup()->sg_request(4, 0, 0);
     // switched on the GUI thread, before the run has applied anything
     EXPECT_EQ(QApplication::font().family(), QStringLiteral("Dotum"));
-    EXPECT_EQ(m_main->m_strgTick, 0);
+    EXPECT_EQ(mainState(*m_main).strgTick(), 0);
     EXPECT_TRUE(status()->isVisible());
     waitRuns(before + 1);
     EXPECT_STREQ(prop<OsdProp>(IDX_PROP_OSD, 1).lang, "Korean");
@@ -333,17 +335,17 @@ TEST_F(SetupThread, AddressWithDhcpLeavesTheStatusUp)
     setBoth<NetAddrProp>(IDX_PROP_NETADDR, [](NetAddrProp& a) { a.dhcp = 1; });
     std::strcpy(prop<NetAddrProp>(IDX_PROP_NETADDR, 0).dns, "10.0.0.53");
     request(24);
-    EXPECT_EQ(m_main->m_setupth->m_addrChanged.load(), 1);
+    EXPECT_EQ(setupthState(*m_main->setupth()).addrChanged().load(), 1);
     EXPECT_TRUE(status()->isVisible());
     // with nothing changed the pop-up goes 2 s after the run
     request(24);
-    EXPECT_EQ(m_main->m_setupth->m_addrChanged.load(), 0);
+    EXPECT_EQ(setupthState(*m_main->setupth()).addrChanged().load(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !status()->isVisible(); }, 5000));
 }
 
 TEST_F(SetupThread, WindowGoneDuringARunEndsItWithoutItsWindowSteps)
 {
-    m_main->m_setupth->m_startDelayMs = 20;
+    setupthState(*m_main->setupth()).startDelayMs() = 20;
     prop<DisplayProp>(IDX_PROP_DISPLAY, 0).res = 1;
     emit setup()->sg_request(5, 0, 0);
     m_main.reset(); // waits for the run, which must not wait for the window

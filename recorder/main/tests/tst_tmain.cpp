@@ -1,5 +1,6 @@
 // The main window's window table, start-up timing and screen regions, read back from the simulated layer.
 #include "mainfixture.h"
+#include "mainpeer.h"
 
 #include "dvr/dvrprops.h"
 #include "main/windows.h"
@@ -52,7 +53,7 @@ void expectWindowTable(TMain& main)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.id);
-        auto* w = qobject_cast<TDefWnd*>(main.m_wnd[r.id]);
+        auto* w = qobject_cast<TDefWnd*>(mainState(main).wnd()[r.id]);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->m_id, r.id);
         EXPECT_EQ(w->size(), r.size);
@@ -60,13 +61,13 @@ void expectWindowTable(TMain& main)
         EXPECT_EQ(w->parentWidget() == &main, r.child);
         EXPECT_FALSE(w->isVisible());
     }
-    EXPECT_EQ(main.m_wnd[Wnd_MainMenu], main.m_menu);
-    EXPECT_EQ(main.m_wnd[Wnd_SetupMenu], main.m_setupMenu);
-    for (int id : {int(Wnd_Main), 17, 18}) EXPECT_EQ(main.m_wnd[id], nullptr);
-    EXPECT_EQ(g_obj.msgWnd, main.m_wnd[Wnd_Msg]);
-    EXPECT_EQ(g_obj.keyboard, main.m_wnd[Wnd_VKeyboard]);
-    EXPECT_EQ(g_obj.numboard, main.m_wnd[Wnd_VKeyNumboard]);
-    EXPECT_EQ(g_obj.fileWnd, main.m_wnd[Wnd_File]);
+    EXPECT_EQ(mainState(main).wnd()[Wnd_MainMenu], mainState(main).menu());
+    EXPECT_EQ(mainState(main).wnd()[Wnd_SetupMenu], mainState(main).setupMenu());
+    for (int id : {int(Wnd_Main), 17, 18}) EXPECT_EQ(mainState(main).wnd()[id], nullptr);
+    EXPECT_EQ(g_obj.msgWnd, mainState(main).wnd()[Wnd_Msg]);
+    EXPECT_EQ(g_obj.keyboard, mainState(main).wnd()[Wnd_VKeyboard]);
+    EXPECT_EQ(g_obj.numboard, mainState(main).wnd()[Wnd_VKeyNumboard]);
+    EXPECT_EQ(g_obj.fileWnd, mainState(main).wnd()[Wnd_File]);
 
     // the children of the main window in their stacking order, the lowest first
     std::vector<int> order;
@@ -88,15 +89,15 @@ TEST_F(MainWindowTest, WindowsTheFirstScreenDoesNotShowComeRightAfterItsFirstPai
     };
     m_main.reset();
     m_main = deferred();
-    for (int id : later) EXPECT_EQ(m_main->m_wnd[id], nullptr) << id;
+    for (int id : later) EXPECT_EQ(mainState(*m_main).wnd()[id], nullptr) << id;
     EXPECT_EQ(g_obj.fileWnd, nullptr);
     ASSERT_NE(m_main->info(), nullptr);
 
     m_main->show();
     m_main->repaint();
-    EXPECT_EQ(m_main->m_wnd[Wnd_Setup], nullptr) << "made inside the paint";
+    EXPECT_EQ(mainState(*m_main).wnd()[Wnd_Setup], nullptr) << "made inside the paint";
     QCoreApplication::sendPostedEvents();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_wnd[Wnd_Setup] != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainState(*m_main).wnd()[Wnd_Setup] != nullptr; }));
     expectWindowTable(*m_main);
 
     // asked for before the first paint, they are made at once
@@ -111,8 +112,8 @@ TEST_F(MainWindowTest, VgaOutputPutsTheBarLineAtTheBottomEdge)
     prop<DisplayProp>(IDX_PROP_DISPLAY, 1).device = 1;
     m_main->changeDisplay(1);
     const int H = m_main->height();
-    for (int id : {Wnd_Info, Wnd_Split, Wnd_Audio}) EXPECT_EQ(m_main->m_wnd[id]->y(), H - 32) << id;
-    EXPECT_EQ(m_main->m_infoRect, QRect((1280 - 640) / 2, H - 32, 640, 48));
+    for (int id : {Wnd_Info, Wnd_Split, Wnd_Audio}) EXPECT_EQ(mainState(*m_main).wnd()[id]->y(), H - 32) << id;
+    EXPECT_EQ(mainState(*m_main).infoRect(), QRect((1280 - 640) / 2, H - 32, 640, 48));
 }
 
 TEST_F(MainWindowTest, DeviceStartsHalfASecondAfterTheFirstShowAndPaintsDarkBefore)
@@ -120,11 +121,11 @@ TEST_F(MainWindowTest, DeviceStartsHalfASecondAfterTheFirstShowAndPaintsDarkBefo
     m_main->show();
     // posted events only: processing the event loop may run the half-second timer when the machine is slow
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(m_main->m_ready, 0);
+    EXPECT_EQ(mainState(*m_main).ready(), 0);
     EXPECT_EQ(m_main->grab().toImage().pixelColor(10, 10), QColor(16, 16, 16));
     EXPECT_TRUE(dalsim::journalNames("DalVoutSetAlpha").empty());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainState(*m_main).ready() == 1; }, 10000));
     EXPECT_EQ(m_main->grab().toImage().pixelColor(100, 100), QColor(0, 0, 0));
     const auto calls = dalsim::journal();
     // hidden during the start (level 0), then shown again over the whole first output size (a window's own
@@ -141,7 +142,7 @@ TEST_F(MainWindowTest, DeviceStartsHalfASecondAfterTheFirstShowAndPaintsDarkBefo
     // the kept OSD alpha is back in the live copy and copied to the edit copy
     EXPECT_EQ(prop<OsdProp>(IDX_PROP_OSD, 1).alpha, 7);
     EXPECT_EQ(prop<OsdProp>(IDX_PROP_OSD, 0).alpha, 7);
-    EXPECT_EQ(m_main->m_audioCh, prop<AudioProp>(IDX_PROP_AUDIO, 1).out - 1);
+    EXPECT_EQ(mainState(*m_main).audioCh(), prop<AudioProp>(IDX_PROP_AUDIO, 1).out - 1);
 }
 
 TEST_F(MainWindowTest, ToolWindowsCoverTheirRectanglesInTheAlphaPlane)
@@ -162,7 +163,7 @@ TEST_F(MainWindowTest, ToolWindowsCoverTheirRectanglesInTheAlphaPlane)
     EXPECT_EQ(level(onlyMsg), 4);
     EXPECT_EQ(level(both), 4);
     EXPECT_EQ(level(outside), 7);
-    EXPECT_EQ(m_main->m_rgn[Wnd_Msg], QRegion(mr));
+    EXPECT_EQ(mainState(*m_main).rgn()[Wnd_Msg], QRegion(mr));
 
     QSignalSpy spy2(status, &TDefWnd::sg_showed);
     status->show();
@@ -180,7 +181,7 @@ TEST_F(MainWindowTest, ToolWindowsCoverTheirRectanglesInTheAlphaPlane)
     status->hideWnd();
     EXPECT_EQ(level(both), 7);
     QRegion all;
-    for (const QRegion& r : m_main->m_rgn) all += r;
+    for (const QRegion& r : mainState(*m_main).rgn()) all += r;
     EXPECT_TRUE(all.isEmpty());
 }
 
@@ -190,11 +191,11 @@ TEST_F(MainWindowTest, LateShownReportsAndFullScreenToolsAddNoRegion)
     dalsim::clearJournal();
     // a window hidden again before its delayed report
     m_main->sl_showed(Wnd_Msg, 1, msg->m_region);
-    EXPECT_TRUE(m_main->m_rgn[Wnd_Msg].isEmpty());
+    EXPECT_TRUE(mainState(*m_main).rgn()[Wnd_Msg].isEmpty());
     // the zoom window's own reports only ever clear
-    m_main->m_wnd[Wnd_Zoom]->setVisible(true);
+    mainState(*m_main).wnd()[Wnd_Zoom]->setVisible(true);
     m_main->sl_showed(Wnd_Zoom, 1, QRegion(0, 0, 100, 100));
-    EXPECT_TRUE(m_main->m_rgn[Wnd_Zoom].isEmpty());
+    EXPECT_TRUE(mainState(*m_main).rgn()[Wnd_Zoom].isEmpty());
     // ids without a window
     for (int id : {-1, int(Wnd_Main), 17, 18, 19}) m_main->sl_showed(id, 1, QRegion(0, 0, 50, 50));
     EXPECT_TRUE(dalsim::journalNames("DalVoutSetAlpha").empty());
@@ -207,12 +208,13 @@ TEST_F(MainWindowTest, OpeningTheMenuFreesTheBarRegion)
     auto* bar = m_main->info();
     bar->setVisible(true);
     m_main->sl_showed(Wnd_Info, 1, bar->m_region);
-    ASSERT_FALSE(m_main->m_rgn[Wnd_Info].isEmpty());
-    m_main->m_menu->setVisible(true);
-    m_main->sl_showed(Wnd_MainMenu, 1, QRegion(0, 0, m_main->m_menu->width(), m_main->m_menu->height()));
-    EXPECT_TRUE(m_main->m_rgn[Wnd_Info].isEmpty());
-    EXPECT_FALSE(m_main->m_rgn[Wnd_MainMenu].isEmpty());
-    m_main->m_menu->setVisible(false);
+    ASSERT_FALSE(mainState(*m_main).rgn()[Wnd_Info].isEmpty());
+    mainState(*m_main).menu()->setVisible(true);
+    m_main->sl_showed(Wnd_MainMenu, 1,
+                      QRegion(0, 0, mainState(*m_main).menu()->width(), mainState(*m_main).menu()->height()));
+    EXPECT_TRUE(mainState(*m_main).rgn()[Wnd_Info].isEmpty());
+    EXPECT_FALSE(mainState(*m_main).rgn()[Wnd_MainMenu].isEmpty());
+    mainState(*m_main).menu()->setVisible(false);
 }
 
 TEST_F(MainWindowTest, InformationBarFollowsItsSettingsAndThePointer)
@@ -222,15 +224,15 @@ TEST_F(MainWindowTest, InformationBarFollowsItsSettingsAndThePointer)
     ib.autoHide = 1;
     m_main->show();
     m_main->changeDisplay(1);
-    m_main->m_mousePos = QPoint(0, 0); // on the screen, outside the hot area
+    mainState(*m_main).mousePos() = QPoint(0, 0); // on the screen, outside the hot area
     m_main->showInfoBar(1, 0);
     EXPECT_FALSE(m_main->isInfoVisible());
     m_main->showInfoBar(1, 1);
     EXPECT_TRUE(m_main->isInfoVisible());
-    m_main->m_exitPowerOff = 1;
+    mainState(*m_main).exitPowerOff() = 1;
     m_main->showInfoBar(0, 0);
     EXPECT_TRUE(m_main->isInfoVisible());
-    m_main->m_exitPowerOff = 0;
+    mainState(*m_main).exitPowerOff() = 0;
     ib.autoHide = 0;
     m_main->showInfoBar(1, 0);
     EXPECT_FALSE(m_main->isInfoVisible());

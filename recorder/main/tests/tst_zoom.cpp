@@ -1,5 +1,6 @@
 // The zoom window's navigator, keys and camera menu, and the main window's side of its requests.
 #include "mainfixture.h"
+#include "mainpeer.h"
 
 #include "main/tzoomwnd.h"
 #include "toolkit/tbutton.h"
@@ -204,11 +205,11 @@ TEST_F(ZoomTest, MainWindowDrivesTheDeviceZoom)
     EXPECT_TRUE(dalsim::journal().empty());
 
     // leaving works even without a zoom window
-    QWidget* kept = m_main->m_wnd[Wnd_Zoom];
-    m_main->m_wnd[Wnd_Zoom] = nullptr;
+    QWidget* kept = mainState(*m_main).wnd()[Wnd_Zoom];
+    mainState(*m_main).wnd()[Wnd_Zoom] = nullptr;
     g_api.setOsdLock(1);
     m_main->sl_fromZoom(1, 0, -1, -1);
-    m_main->m_wnd[Wnd_Zoom] = kept;
+    mainState(*m_main).wnd()[Wnd_Zoom] = kept;
     EXPECT_FALSE(dalsim::output(0).zoom.on);
     EXPECT_EQ(int(bridgeState(g_api).live().osdLock), 0);
 }

@@ -4,6 +4,7 @@
 #include "app/props_display.h"
 #include "app/tstring.h"
 #include "dvrpeer.h"
+#include "searchpeer.h"
 #include "search/tdatasetth.h"
 #include "search/tsearchopt.h"
 #include "search/tsearchwnd.h"
@@ -80,7 +81,7 @@ protected:
             },
             ms);
     }
-    void setMode(int mode) { s()->m_combo[TSearchWnd::Cb_Mode]->setCurrentIndex(mode); }
+    void setMode(int mode) { searchState(*s()).combo()[TSearchWnd::Cb_Mode]->setCurrentIndex(mode); }
 
     std::vector<Sent> m_sent;
 };
@@ -104,11 +105,11 @@ TEST_F(SearchWndTest, RequestRecordPerType)
 
     // event search: channel entry 3 sets flag byte 2 only, "All" all 20
     setMode(1);
-    s()->m_combo[TSearchWnd::Cb_Channel]->setCurrentIndex(3);
+    searchState(*s()).combo()[TSearchWnd::Cb_Channel]->setCurrentIndex(3);
     SearchReq r = sent().back().req;
     EXPECT_EQ(sent().back().type, TSearchWnd::Act_LoadDbEvt);
     for (int c = 0; c < kSearchChannels; ++c) EXPECT_EQ(r.channels[c], c == 2 ? 1 : 0) << c;
-    s()->m_combo[TSearchWnd::Cb_Channel]->setCurrentIndex(0);
+    searchState(*s()).combo()[TSearchWnd::Cb_Channel]->setCurrentIndex(0);
     r = sent().back().req;
     for (int c = 0; c < kSearchChannels; ++c) EXPECT_EQ(r.channels[c], 1) << c;
 
@@ -125,7 +126,7 @@ TEST_F(SearchWndTest, RequestRecordPerType)
     EXPECT_EQ(sent().back().type, TSearchWnd::Act_LoadDbEvt);
     EXPECT_EQ(r.evtType, 4);
     EXPECT_EQ(QByteArray(r.text), QString(21, QChar(0xD55C)).toUtf8());
-    EXPECT_EQ(s()->m_reqId, -1);
+    EXPECT_EQ(searchState(*s()).reqId(), -1);
     // the keyboard answers once: a second answer changes nothing
     const size_t n = sent().size();
     emit kb->sg_reply(0, QStringLiteral("other"));
@@ -192,8 +193,8 @@ TEST_F(SearchWndTest, EventPagesListAndPage)
     page->items[0].duration = 0;
     page->items[1].hour = 23;
     s()->reply(TSearchWnd::Reply_Day, page.get());
-    EXPECT_TRUE(s()->m_listView->lineText(0).startsWith(QStringLiteral("0013 01:02:05 (00:01) ")));
-    EXPECT_EQ(s()->m_listView->lineValue(0), 3725);
+    EXPECT_TRUE(searchState(*s()).listView()->lineText(0).startsWith(QStringLiteral("0013 01:02:05 (00:01) ")));
+    EXPECT_EQ(searchState(*s()).listView()->lineValue(0), 3725);
 
     struct Case {
         int from, action, val, page;
@@ -202,7 +203,7 @@ TEST_F(SearchWndTest, EventPagesListAndPage)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " action " << c.action);
         m_sent.clear();
-        s()->m_page = c.from;
+        searchState(*s()).page() = c.from;
         s()->sl_fromlist(c.action, c.val);
         ASSERT_TRUE(waitFor(TSearchWnd::Act_LoadDataEvt));
         EXPECT_EQ(sent().back().req.page, c.page);
@@ -226,17 +227,17 @@ TEST_F(SearchWndTest, TextSearchShowsTheChosenText)
     page->items[0].hour = 10;
     std::strcpy(page->texts[0], "COFFEE 2.50\nTOTAL 2.50");
     s()->reply(TSearchWnd::Reply_Day, page.get());
-    EXPECT_TRUE(s()->m_listView->lineText(0).endsWith(QStringLiteral("     COFFEE 2.50\tTOTAL 2.50")));
+    EXPECT_TRUE(searchState(*s()).listView()->lineText(0).endsWith(QStringLiteral("     COFFEE 2.50\tTOTAL 2.50")));
     s()->sl_clickedList(36000);
-    EXPECT_EQ(s()->m_posView->m_lines, (QStringList{"COFFEE 2.50", "TOTAL 2.50"}));
+    EXPECT_EQ(searchState(*s()).posView()->m_lines, (QStringList{"COFFEE 2.50", "TOTAL 2.50"}));
     s()->reply(TSearchWnd::Reply_Day, page.get());
-    EXPECT_TRUE(s()->m_posView->m_lines.isEmpty());
+    EXPECT_TRUE(searchState(*s()).posView()->m_lines.isEmpty());
 }
 
 TEST_F(SearchWndTest, KeysToRequests)
 {
     open();
-    s()->m_position = 100;
+    searchState(*s()).position() = 100;
     struct Case {
         int key;
         int playing;
@@ -270,12 +271,12 @@ TEST_F(SearchWndTest, KeysToRequests)
 
     // with the options panel open, Escape goes to the panel and the window stays
     s()->sl_btnclicked(TSearchWnd::Btn_Option, 0);
-    ASSERT_TRUE(s()->m_opt->isVisible());
+    ASSERT_TRUE(searchState(*s()).opt()->isVisible());
     m_sent.clear();
     s()->evtKeydown(Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(s()->isVisible());
-    EXPECT_FALSE(s()->m_opt->isVisible());
+    EXPECT_FALSE(searchState(*s()).opt()->isVisible());
     EXPECT_TRUE(codes().empty());
 
     // Escape leaves
@@ -310,15 +311,18 @@ TEST_F(SearchWndTest, LayoutOfTwelveAndEightCameras)
         w.init(nullptr);
         w.show();
         const bool twelve = c.videos == 12;
-        for (int k = 8; k < 12; ++k) EXPECT_EQ(w.m_btn[TSearchWnd::Btn_Split0 + k]->isHidden(), twelve) << k;
-        EXPECT_EQ(w.m_btn[TSearchWnd::Btn_Split0 + 4]->isEnabled(), !twelve);
-        EXPECT_EQ(w.m_btn[TSearchWnd::Btn_Split0 + 5]->isEnabled(), !twelve);
+        for (int k = 8; k < 12; ++k)
+            EXPECT_EQ(searchState(w).btn()[TSearchWnd::Btn_Split0 + k]->isHidden(), twelve) << k;
+        EXPECT_EQ(searchState(w).btn()[TSearchWnd::Btn_Split0 + 4]->isEnabled(), !twelve);
+        EXPECT_EQ(searchState(w).btn()[TSearchWnd::Btn_Split0 + 5]->isEnabled(), !twelve);
         // rows of four on twelve cameras, of five otherwise
         const int perRow = twelve ? 4 : 5;
-        EXPECT_EQ(w.m_btn[TSearchWnd::Btn_Ch0 + perRow]->x(), w.m_btn[TSearchWnd::Btn_Ch0]->x());
-        EXPECT_GT(w.m_btn[TSearchWnd::Btn_Ch0 + perRow]->y(), w.m_btn[TSearchWnd::Btn_Ch0]->y());
-        EXPECT_EQ(w.m_keymap[TSearchWnd::Btn_Ch0 + c.downFrom].down, w.m_btn[c.downTo]);
-        EXPECT_EQ(w.m_btn[TSearchWnd::Btn_Ch0 + c.videos], nullptr);
+        EXPECT_EQ(searchState(w).btn()[TSearchWnd::Btn_Ch0 + perRow]->x(),
+                  searchState(w).btn()[TSearchWnd::Btn_Ch0]->x());
+        EXPECT_GT(searchState(w).btn()[TSearchWnd::Btn_Ch0 + perRow]->y(),
+                  searchState(w).btn()[TSearchWnd::Btn_Ch0]->y());
+        EXPECT_EQ(searchState(w).keymap()[TSearchWnd::Btn_Ch0 + c.downFrom].down, searchState(w).btn()[c.downTo]);
+        EXPECT_EQ(searchState(w).btn()[TSearchWnd::Btn_Ch0 + c.videos], nullptr);
         w.hide();
     }
 }
@@ -365,14 +369,14 @@ TEST_F(SearchWndTest, ImportTakesPlainNamesOnly)
         const QByteArray want = c.name.size() == 55 ? "/backup/" + c.name.toLatin1() : QByteArray(c.path);
         m_sent.clear();
         msg()->hide();
-        std::memset(s()->m_szdb, 0, sizeof s()->m_szdb);
+        std::memset(searchState(*s()).szdb(), 0, sizeof searchState(*s()).szdb());
         s()->sl_fromFile(c.name);
         if (want.isEmpty()) {
             EXPECT_TRUE(codes().empty());
             EXPECT_TRUE(msg()->isVisible());
             EXPECT_EQ(msg()->m_title, g_obj.string->text(31));
             EXPECT_EQ(msg()->m_lines, QStringList{g_obj.string->text(204)});
-            EXPECT_EQ(s()->m_szdb[0], 0);
+            EXPECT_EQ(searchState(*s()).szdb()[0], 0);
         } else {
             ASSERT_EQ(codes(), std::vector<int>{TSearchWnd::Act_LoadDbTime});
             EXPECT_EQ(QByteArray(sent()[0].req.dbPath), want);
@@ -392,7 +396,7 @@ TEST_F(SearchWndTest, OptionsRoundTrip)
 
     open();
     s()->sl_btnclicked(TSearchWnd::Btn_Option, 0);
-    TSearchOpt* opt = s()->m_opt;
+    TSearchOpt* opt = searchState(*s()).opt();
     ASSERT_TRUE(opt->isVisible());
     EXPECT_EQ(opt->m_combo[TSearchOpt::Cb_Mode]->currentIndex(), 3);
     EXPECT_EQ(opt->m_combo[TSearchOpt::Cb_Event]->currentIndex(), 2);

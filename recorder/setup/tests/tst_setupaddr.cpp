@@ -2,6 +2,8 @@
 // set, the keyboards' answers with bad input refused, Default, the key map, and the round trip from a hand-written
 // file through Apply to the device and the saved file, with the lease notice after a DHCP apply.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
+#include "setupwndpeer.h"
 
 #include "app/props_network.h"
 #include "app/tstring.h"
@@ -182,7 +184,7 @@ TEST_F(SetupAddrTest, PppoeSectionShowsItsOwnSet)
     // the arrows pass over the hidden Ethernet fields
     page()->m_type->setFocus();
     key(Qt::Key_Down);
-    EXPECT_TRUE(page()->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*page()).btnApply()->hasFocus());
     // picking "Ethernet" switches to the Ethernet set
     page()->m_type->setCurrentIndex(0);
     EXPECT_EQ(a().type, 0);
@@ -242,7 +244,7 @@ TEST_F(SetupAddrTest, DefaultResetsTheEditCopyOnly)
     setStatic("192.168.0.5", "255.255.0.0", "192.168.0.1");
     show();
     takeRequests();
-    page()->m_btnDefault->click();
+    pageState(*page()).btnDefault()->click();
     EXPECT_STREQ(a().name, "DVR 1");
     EXPECT_EQ(a().dhcp, 1);
     EXPECT_STREQ(a().ip, "0.0.0.0");
@@ -270,7 +272,7 @@ TEST_F(SetupAddrTest, KeysFollowTheColumnAndEnterOpensTheKeyboard)
     key(Qt::Key_Down);
     EXPECT_TRUE(ed(TSetupAddr::EdDns)->hasFocus());
     key(Qt::Key_Down);
-    EXPECT_TRUE(page()->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*page()).btnApply()->hasFocus());
     key(Qt::Key_Up);
     EXPECT_TRUE(ed(TSetupAddr::EdDns)->hasFocus());
     key(Qt::Key_Left);
@@ -320,7 +322,7 @@ TEST_F(SetupAddrFileTest, RoundTripFromFileThroughApplyToTheDeviceAndTheFile)
     answerKeyboard("192.168.1.30");
     dalsim::clearJournal();
     takeRequests();
-    page()->m_btnApply->click();
+    pageState(*page()).btnApply()->click();
     EXPECT_EQ(takeCodes(), std::vector<int>{Btn_Network_Addr});
     waitRun();
     bool set = false;
@@ -336,9 +338,10 @@ TEST_F(SetupAddrFileTest, RoundTripFromFileThroughApplyToTheDeviceAndTheFile)
 
     // DHCP on: the status pop-up stays up until the lease arrives, and the page shows the lease
     page()->m_dhcp->click();
-    page()->m_btnApply->click();
+    pageState(*page()).btnApply()->click();
     TStatusWnd* status = m_main->wnd<TStatusWnd>(Wnd_Status);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_main->m_setupth->isRunning() && !frame()->m_running; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !m_main->setupth()->isRunning() && !setupWndState(*frame()).running(); }, 10000));
     settle();
     EXPECT_TRUE(status->isVisible());
     EXPECT_EQ(QSettings(dvrPath("/dvr/t.conf"), QSettings::IniFormat).value("NETADDR/dhcp").toInt(), 1);

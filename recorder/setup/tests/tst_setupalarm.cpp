@@ -1,6 +1,7 @@
 // The Alarm page: the tabs and where their edits land in the ALARM section, the device's counts shaping the page,
 // Default, the table's edit mode among the page's keys, and the round trip from a hand-written file to the saved one.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/tstring.h"
 #include "dvr/setupacts.h"
@@ -118,7 +119,7 @@ TEST_F(SetupAlarmTest, DefaultLinksSensorsToThePhysicalOutputsOnly)
     openPage(Btn_Device_Alarm);
     tab(TSetupAlarm::Tab_Sensor);
     std::memset(&ealarm(), 1, sizeof(AlarmProp));
-    alarm()->m_btnDefault->click();
+    pageState(*alarm()).btnDefault()->click();
     for (int r = 0; r < 7; ++r)
         for (int s = 0; s < 4; ++s) {
             EXPECT_EQ(ealarm().out[r].sensorOn[s], r == s ? 1 : 0) << r << s;
@@ -163,7 +164,7 @@ TEST_F(SetupAlarmTest, KeysWalkTheTabColumnsAndTheTablesEditMode)
     key(Qt::Key_Right);
     EXPECT_TRUE(box[2]->hasFocus());
     keys({Qt::Key_Down, Qt::Key_Down});
-    EXPECT_TRUE(alarm()->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*alarm()).btnApply()->hasFocus());
     key(Qt::Key_Up);
     EXPECT_TRUE(box[1]->hasFocus());
 
@@ -231,7 +232,7 @@ TEST_F(SetupAlarmFileTest, RoundTripFromFileThroughThePageToTheSavedFile)
     alarm()->m_boxes[1]->setCurrentIndex(7);
 
     dalsim::clearJournal();
-    alarm()->m_btnApply->click();
+    pageState(*alarm()).btnApply()->click();
     settle();
     waitRun();
     EXPECT_EQ(dalsim::sensorNormallyOpen(0), 0);

@@ -1,6 +1,7 @@
 // The Audio page: links edited by swaps, the live output while the page is shown, Default, keys, and the round trip
 // from a hand-written file to the saved one.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "dvr/setupacts.h"
 #include "root/dvrpath.h"
@@ -99,7 +100,7 @@ TEST_F(SetupAudioTest, DefaultRestoresTheLinksAndTheOutputFollows)
     eaudio().out = 0;
     openPage(Btn_Device_Audio);
     takeRequests();
-    audio()->m_btnDefault->click();
+    pageState(*audio()).btnDefault()->click();
     EXPECT_EQ(links(), (std::vector<int>{0, 1, 2, 3}));
     expectCells();
     EXPECT_EQ(audio()->m_out->currentIndex(), 1);
@@ -124,7 +125,7 @@ TEST_F(SetupAudioTest, KeysReachTheTableAndItsEditMode)
     // nothing focused: the Default button
     audio()->setFocus();
     key(Qt::Key_Down);
-    EXPECT_TRUE(audio()->m_btnDefault->hasFocus());
+    EXPECT_TRUE(pageState(*audio()).btnDefault()->hasFocus());
 }
 
 class SetupAudioFileTest : public SetupAudioTest
@@ -143,7 +144,7 @@ TEST_F(SetupAudioFileTest, RoundTripFromFileThroughThePageToTheSavedFile)
     EXPECT_EQ(links(), (std::vector<int>{1, 3, 2, 0}));
     audio()->m_out->setCurrentIndex(2);
     dalsim::clearJournal();
-    audio()->m_btnApply->click();
+    pageState(*audio()).btnApply()->click();
     settle();
     waitRun();
     bool linked = false;

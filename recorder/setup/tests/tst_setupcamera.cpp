@@ -2,6 +2,7 @@
 // Covert, Default, the key map, the cameras of a 4-camera board, and the round trip from a hand-written file to the
 // device and the saved file.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/props_camera.h"
 #include "app/tstring.h"
@@ -102,7 +103,7 @@ TEST_F(SetupCameraTest, DisableCovertAndDefault)
     EXPECT_TRUE(cam()->disableBox()->isChecked());
     EXPECT_TRUE(cam()->covertBox()->isChecked());
     std::strcpy(ecam(7).name, "Yard");
-    cam()->m_btnDefault->click();
+    pageState(*cam()).btnDefault()->click();
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(QByteArray(ecam(i).name), QByteArray("CH ") + QByteArray::number(i + 1));
         EXPECT_EQ(ecam(i).disableOn + ecam(i).covertOn, 0);
@@ -123,7 +124,7 @@ TEST_F(SetupCameraTest, KeyMap)
     key(Qt::Key_Up);
     EXPECT_TRUE(cam()->cameraButton(6)->hasFocus());
     keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
-    EXPECT_TRUE(cam()->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*cam()).btnApply()->hasFocus());
     keys({Qt::Key_Right, Qt::Key_Up});
     EXPECT_TRUE(cam()->covertBox()->hasFocus());
     key(Qt::Key_Enter);
@@ -162,7 +163,7 @@ TEST_F(SetupCameraFourTest, RoundTripFromFileThroughThePageToTheDevice)
     answerKeyboard(QString::fromUtf8("현관"));
     cam()->disableBox()->click();
     dalsim::clearJournal();
-    cam()->m_btnApply->click();
+    pageState(*cam()).btnApply()->click();
     settle();
     waitRun();
     bool named = false;

@@ -2,6 +2,7 @@
 // picture following, camera default, Apply All, Default, CANCEL bringing the live colours back, the key map, and the
 // round trip from a hand-written file.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/props_display.h"
 #include "dvr/setupacts.h"
@@ -92,7 +93,7 @@ TEST_F(SetupColorTest, CameraDefaultApplyAllAndDefault)
     EXPECT_EQ(values(ecolor(2)), (std::vector<int>{50, 50, 50, 50}));
     EXPECT_EQ(values(ecolor(3)), (std::vector<int>{10, 50, 50, 80}));
 
-    color()->m_btnDefault->click();
+    pageState(*color()).btnDefault()->click();
     EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_ColorAll, -1, 0}}));
     EXPECT_EQ(values(ecolor(3)), (std::vector<int>{50, 50, 50, 50}));
     EXPECT_EQ(device(3), (std::vector<int>{50, 50, 50, 50}));
@@ -116,7 +117,7 @@ TEST_F(SetupColorTest, KeyMapSkipsHiddenCamerasAndLandsOnTheSelectedOne)
     keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
     EXPECT_TRUE(color()->camDefault()->hasFocus());
     keys({Qt::Key_Down, Qt::Key_Down});
-    EXPECT_TRUE(color()->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*color()).btnApply()->hasFocus());
     key(Qt::Key_Up);
     EXPECT_TRUE(color()->applyAll()->hasFocus());
     color()->setFocus();
@@ -145,7 +146,7 @@ TEST_F(SetupColorFileTest, RoundTripFromFileThroughThePageToTheSavedFile)
     for (const dalsim::Call& c : dalsim::takeJournal())
         if (c.fn == "DalVinSetColor") sent = c.args.rfind("4,", 0) == 0 && c.args.find("44") != std::string::npos;
     EXPECT_TRUE(sent);
-    color()->m_btnApply->click();
+    pageState(*color()).btnApply()->click();
     settle();
     waitRun();
     EXPECT_EQ(live<ColorProp>(IDX_PROP_COLOR).entry[4].contrast, 44);

@@ -1,6 +1,7 @@
 // The configuration page: the version text, the upgrade, export, import and default flows with their questions and
 // cancels, the replies taken only while an operation is under way, and the service codes typed on the page.
 #include "setupfixture.h"
+#include "mainpeer.h"
 
 #include "dvr/setupacts.h"
 #include "dvr/tdvrth.h"
@@ -245,7 +246,7 @@ protected:
     {
         SetupConfigTest::SetUp();
         // the device start the shown main window runs, which levels the edit copy with the live one, is over
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->m_ready != 0; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mainState(*m_main).ready() != 0; }, 10000));
         waitRun();
     }
     QByteArray confText() const override
@@ -279,11 +280,11 @@ protected:
     // The log-in of a user slot with a typed password, as the log-in window and its keyboard give it.
     bool logIn(int slot, const QString& typed)
     {
-        m_main->m_loggedIn = 0;
+        mainState(*m_main).loggedIn() = 0;
         m_main->sl_fromLogin(0, slot);
         keyboard()->hide();
         m_main->sl_fromPwdVK(0, typed);
-        const bool in = m_main->m_loggedIn != 0;
+        const bool in = mainState(*m_main).loggedIn() != 0;
         if (msg()->isVisible()) answerQuestion(0);
         return in;
     }

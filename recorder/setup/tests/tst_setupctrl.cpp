@@ -1,6 +1,7 @@
 // The Control page: the remote-controller id list and the key buzzer, Default, the key map, and the round trip from
 // a hand-written file to the device and the saved file.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/props_alarm.h"
 #include "dvr/setupacts.h"
@@ -18,8 +19,8 @@ class SetupCtrlTest : public SetupFixture
 {
 protected:
     TSetupCtrl* ctrl() { return page<TSetupCtrl>(Btn_Device_Ctrl); }
-    TCombo* id() { return qobject_cast<TCombo*>(ctrl()->m_rowCtls[TSetupCtrl::RowId]); }
-    TButton* buzzer() { return qobject_cast<TButton*>(ctrl()->m_rowCtls[TSetupCtrl::RowBuzzer]); }
+    TCombo* id() { return qobject_cast<TCombo*>(pageState(*ctrl()).rowCtls()[TSetupCtrl::RowId]); }
+    TButton* buzzer() { return qobject_cast<TButton*>(pageState(*ctrl()).rowCtls()[TSetupCtrl::RowBuzzer]); }
     ControlProp& ectl() { return edit<ControlProp>(IDX_PROP_CONTROL); }
 };
 
@@ -43,7 +44,7 @@ TEST_F(SetupCtrlTest, ListBuzzerAndDefault)
         buzzer()->click();
         EXPECT_EQ(ectl().keybuzzer, v);
     }
-    ctrl()->m_btnDefault->click();
+    pageState(*ctrl()).btnDefault()->click();
     EXPECT_EQ(id()->currentText(), "All");
     EXPECT_TRUE(buzzer()->isChecked());
     EXPECT_EQ(ectl().dvrid, 0);
@@ -92,7 +93,7 @@ TEST_P(SetupCtrlFileTest, RoundTripFromFileThroughThePageToTheDevice)
     id()->setCurrentIndex(13); // id 12
     buzzer()->click();
     dalsim::clearJournal();
-    ctrl()->m_btnApply->click();
+    pageState(*ctrl()).btnApply()->click();
     settle();
     waitRun();
     EXPECT_EQ(takeCodes(), std::vector<int>{Btn_Device_Ctrl});

@@ -2,6 +2,7 @@
 // from the MAC (and nothing from a short one), choosing a service, the state line, Default, the keyboards, and the
 // round trip from a hand-written file through Apply to the device and the saved file.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/optionlists.h"
 #include "app/props_network.h"
@@ -239,7 +240,7 @@ TEST_F(SetupDdnsTest, DefaultKeepsTheMac)
     fill("NO-IP");
     d().dur = 7;
     show();
-    page()->m_btnDefault->click();
+    pageState(*page()).btnDefault()->click();
     EXPECT_STREQ(d().mac, kMac);
     EXPECT_EQ(QByteArray(d().type), none());
     EXPECT_EQ(d().dur, 3);
@@ -299,9 +300,9 @@ TEST_F(SetupDdnsTest, KeyboardsAndKeys)
     keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
     EXPECT_TRUE(page()->m_test->hasFocus()); // the period is disabled for DynDNS
     key(Qt::Key_Down);
-    EXPECT_TRUE(page()->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*page()).btnApply()->hasFocus());
     key(Qt::Key_Right);
-    EXPECT_TRUE(page()->m_btnDefault->hasFocus());
+    EXPECT_TRUE(pageState(*page()).btnDefault()->hasFocus());
     key(Qt::Key_Up);
     EXPECT_TRUE(page()->m_test->hasFocus());
     page()->setFocus();
@@ -334,7 +335,7 @@ TEST_F(SetupDdnsFileTest, RoundTripFromFileThroughApplyToTheDeviceAndTheFile)
     answerKeyboard("shop.example");
     page()->m_dur->setCurrentIndex(5);
     dalsim::clearJournal();
-    page()->m_btnApply->click();
+    pageState(*page()).btnApply()->click();
     waitRun();
     int pushes = 0;
     for (const dalsim::Call& call : dalsim::takeJournal()) pushes += call.fn == "DalNeseSetDdns";

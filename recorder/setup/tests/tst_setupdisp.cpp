@@ -1,6 +1,7 @@
 // The Display page: the resolution switched at once and taken back unless confirmed, Default without a question,
 // the dwell and the 4:3 mode reaching the device only through Apply, and the round trip from a hand-written file.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/props_display.h"
 #include "dvr/setupacts.h"
@@ -22,7 +23,7 @@ protected:
     TSetupDisp* disp() { return page<TSetupDisp>(Btn_Display_Disp); }
     TCombo* res() { return disp()->combo(TSetupDisp::RowRes); }
     TCombo* dwell() { return disp()->combo(TSetupDisp::RowDwell); }
-    TButton* ratio() { return qobject_cast<TButton*>(disp()->m_rowCtls[TSetupDisp::RowRatio]); }
+    TButton* ratio() { return qobject_cast<TButton*>(pageState(*disp()).rowCtls()[TSetupDisp::RowRatio]); }
     DisplayProp& edisp() { return edit<DisplayProp>(IDX_PROP_DISPLAY); }
     // The resolutions sent with 43, in order; other requests are dropped.
     std::vector<int> sent()
@@ -137,7 +138,7 @@ TEST_F(SetupDispTest, DefaultSwitchesToTheFirstResolutionWithoutAQuestion)
     EXPECT_EQ(dwell()->currentIndex(), 4);
     EXPECT_TRUE(ratio()->isChecked());
     takeRequests();
-    disp()->m_btnDefault->click();
+    pageState(*disp()).btnDefault()->click();
     settle();
     EXPECT_EQ(sent(), std::vector<int>{0});
     EXPECT_FALSE(msg()->isVisible());
@@ -162,7 +163,7 @@ TEST_F(SetupDispTest, DwellAloneSavesTheSectionAndPushesNothing)
     EXPECT_EQ(edisp().ratio, 0);
     EXPECT_TRUE(sent().empty());
     dalsim::clearJournal();
-    disp()->m_btnApply->click();
+    pageState(*disp()).btnApply()->click();
     settle();
     waitRun();
     EXPECT_EQ(live<DisplayProp>(IDX_PROP_DISPLAY).seqdur, 3);
@@ -227,7 +228,7 @@ TEST_F(SetupDispFileTest, RoundTripFromFileThroughThePageToTheSavedFile)
     answerQuestion(0);
     EXPECT_EQ(calls("DalVoutSetVgaRes"), std::vector<std::string>{"0, 2"});
     ratio()->click();
-    disp()->m_btnApply->click();
+    pageState(*disp()).btnApply()->click();
     settle();
     waitRun();
     EXPECT_EQ(live<DisplayProp>(IDX_PROP_DISPLAY).res, 2);

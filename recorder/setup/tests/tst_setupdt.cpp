@@ -2,6 +2,7 @@
 // clock, the zone combo and its daylight-saving button, the server keyboard, Default, the keys with the editors'
 // lock, and the round trip from a hand-written file through the page and Apply to the saved file.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/props_caps.h"
 #include "app/props_system.h"
@@ -78,7 +79,7 @@ TEST_F(SetupDtTest, AppliedTimeEditMovesTheClockOnce)
     EXPECT_EQ(d().diff, 90);
     takeRequests();
     dalsim::clearJournal();
-    dt()->m_btnApply->click();
+    pageState(*dt()).btnApply()->click();
     settle();
     EXPECT_EQ(takeRequests(), (std::vector<Req>{{Btn_System_Dt, 90, 0}}));
     waitRun();
@@ -89,7 +90,7 @@ TEST_F(SetupDtTest, AppliedTimeEditMovesTheClockOnce)
     EXPECT_EQ(live<DateTimeProp>(IDX_PROP_DT).diff, 0);
     EXPECT_EQ(dt()->m_time->time(), QTime(12, 1, 30));
 
-    dt()->m_btnApply->click();
+    pageState(*dt()).btnApply()->click();
     settle();
     waitRun();
     EXPECT_EQ(setTimes(), 1);
@@ -279,7 +280,7 @@ TEST_F(SetupDtTest, DefaultRestoresTheDevicesZoneAndDropsTheEdit)
     openDt();
     editTime(300);
     ASSERT_EQ(d().diff, 300);
-    dt()->m_btnDefault->click();
+    pageState(*dt()).btnDefault()->click();
     settle();
     EXPECT_EQ(QByteArray(d().tz), QByteArray(prop<DeviceRecord>(IDX_PROP_DEVICES, 0).tzone));
     EXPECT_STREQ(d().server, "pool.ntp.org");
@@ -359,7 +360,7 @@ TEST_F(SetupDtFileTest, RoundTripFromFileThroughThePageToTheLayerAndTheSavedFile
     answerKeyboard("time.example");
     editTime(90);
     dalsim::clearJournal();
-    dt()->m_btnApply->click();
+    pageState(*dt()).btnApply()->click();
     settle();
     waitRun();
 

@@ -1,5 +1,6 @@
 // The Event In page: the cycle of a cell by its column's sensor and text input, loading and Default, the keys.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/props_record.h"
 #include "dvr/setupacts.h"
@@ -63,7 +64,7 @@ TEST_F(SetupEventinTest, LoadShowsTheCellsAndDefaultTheDiagonal)
     EXPECT_TRUE(ev()->cell(15, 15)->isVisible());
     EXPECT_FALSE(ev()->cell(16, 16)->isVisible());
     EXPECT_FALSE(ev()->cell(0, 16)->isVisible());
-    ev()->m_btnDefault->click();
+    pageState(*ev()).btnDefault()->click();
     EXPECT_TRUE(ev()->cell(0, 0)->isChecked());
     EXPECT_FALSE(ev()->cell(3, 7)->isChecked());
     EXPECT_EQ(eev().cell[0][0], 3);
@@ -92,12 +93,12 @@ TEST_F(SetupEventinTest, KeysWalkTheVisibleBlock)
     key(Qt::Key_Right);
     EXPECT_TRUE(frame()->button(Btn_Record_Eventin)->hasFocus());
     // Apply's Up reaches the last visible row
-    ev()->m_btnApply->setFocus();
+    pageState(*ev()).btnApply()->setFocus();
     key(Qt::Key_Up);
     EXPECT_TRUE(ev()->cell(15, 0)->hasFocus());
     ev()->cell(15, 3)->setFocus();
     key(Qt::Key_Down);
-    EXPECT_TRUE(ev()->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*ev()).btnApply()->hasFocus());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The Holiday page: adding, deleting and toggling dates on the calendar and the list, Delete All, the keys, and
 // Apply to the saved file.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/props_record.h"
 #include "dvr/setupacts.h"
@@ -99,7 +100,7 @@ TEST_F(SetupHolidayTest, DeleteAllThenApplyWritesTwelveMonthsOfZeros)
     EXPECT_EQ(items().size(), 2);
     hol()->m_btnDeleteAll->click();
     EXPECT_TRUE(items().isEmpty());
-    hol()->m_btnApply->click();
+    pageState(*hol()).btnApply()->click();
     settle();
     waitRun();
     QSettings file(dvrPath("/dvr/t.conf"), QSettings::IniFormat);
@@ -121,7 +122,7 @@ TEST_F(SetupHolidayTest, KeyMap)
     key(Qt::Key_Right);
     EXPECT_TRUE(p->m_btnDelete->hasFocus());
     keys({Qt::Key_Down, Qt::Key_Down});
-    EXPECT_TRUE(p->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*p).btnApply()->hasFocus());
     key(Qt::Key_Up);
     EXPECT_TRUE(p->m_btnDeleteAll->hasFocus());
     // Enter on Delete All presses it

@@ -1,6 +1,7 @@
 // The page protocol on the OSD page (loading, Default, Escape, key map, pop-ups) and the OSD page's own rules, with
 // the round trip from a hand-written file through the page and Apply to the saved file.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/optionlists.h"
 #include "app/props_display.h"
@@ -25,9 +26,9 @@ class SetupOsdTest : public SetupFixture
 {
 protected:
     TSetupOsd* osd() { return page<TSetupOsd>(Btn_Display_Osd); }
-    TCombo* combo(int row) { return qobject_cast<TCombo*>(osd()->m_rowCtls[row]); }
-    TSlider* slider() { return qobject_cast<TSlider*>(osd()->m_rowCtls[TSetupOsd::RowAlpha]); }
-    TButton* check() { return qobject_cast<TButton*>(osd()->m_rowCtls[TSetupOsd::RowOsd]); }
+    TCombo* combo(int row) { return qobject_cast<TCombo*>(pageState(*osd()).rowCtls()[row]); }
+    TSlider* slider() { return qobject_cast<TSlider*>(pageState(*osd()).rowCtls()[TSetupOsd::RowAlpha]); }
+    TButton* check() { return qobject_cast<TButton*>(pageState(*osd()).rowCtls()[TSetupOsd::RowOsd]); }
     OsdProp& eosd() { return edit<OsdProp>(IDX_PROP_OSD); }
     InfoProp& einfo() { return edit<InfoProp>(IDX_PROP_INFO); }
     std::vector<int> alphas()
@@ -105,7 +106,7 @@ TEST_F(SetupOsdTest, DefaultReloadsThroughTheSlotsAndSendsTheAlpha)
         clickMenu(Btn_Display_Spot);
         clickMenu(Btn_Display_Osd);
         takeRequests();
-        osd()->m_btnDefault->click();
+        pageState(*osd()).btnDefault()->click();
         EXPECT_EQ(alphas(), c.sent);
         EXPECT_EQ(combo(TSetupOsd::RowDate)->currentIndex(), 0);
         EXPECT_EQ(combo(TSetupOsd::RowLang)->currentText(), "English");
@@ -135,9 +136,9 @@ TEST_F(SetupOsdTest, KeysFollowTheKeyMapAndEscapeClosesSetup)
     key(Qt::Key_Enter);
     EXPECT_EQ(eosd().osdOn, 0);
     keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
-    EXPECT_TRUE(osd()->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*osd()).btnApply()->hasFocus());
     key(Qt::Key_Right);
-    EXPECT_TRUE(osd()->m_btnDefault->hasFocus());
+    EXPECT_TRUE(pageState(*osd()).btnDefault()->hasFocus());
     // Default's Up is the information-bar row, Apply's the disk-usage row
     key(Qt::Key_Up);
     EXPECT_TRUE(combo(TSetupOsd::RowInfobar)->hasFocus());
@@ -169,7 +170,7 @@ TEST_F(SetupOsdTest, LanguageChangeRefillsTheListsKeepingTheChoice)
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(osd(), &change);
     EXPECT_EQ(combo(TSetupOsd::RowTime)->itemText(1), TConfig::getdata(IDX_DATA_DTFORM_TIME).value(1));
-    EXPECT_EQ(osd()->m_btnApply->m_caption, TString::uiText(89));
+    EXPECT_EQ(pageState(*osd()).btnApply()->m_caption, TString::uiText(89));
 }
 
 class SetupOsdFileTest : public SetupOsdTest
@@ -199,7 +200,7 @@ TEST_F(SetupOsdFileTest, RoundTripFromFileThroughThePageToTheSavedFile)
     slider()->setValue(3);
     check()->click();
     dalsim::clearJournal();
-    osd()->m_btnApply->click();
+    pageState(*osd()).btnApply()->click();
     settle();
     waitRun();
     EXPECT_EQ(live<OsdProp>(IDX_PROP_OSD).alpha, 3);

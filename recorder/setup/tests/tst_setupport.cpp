@@ -2,6 +2,7 @@
 // switch with its test and state line, Default, the key map, and the round trip from a hand-written file through
 // Apply to the device and the saved file.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/props_network.h"
 #include "app/tproperty.h"
@@ -120,7 +121,7 @@ TEST_F(SetupPortTest, UpnpSwitchGovernsTheTestAndTheStateLine)
     EXPECT_EQ(takeCodes(), std::vector<int>{Act_TestUpnp});
     // the device's answer replaces "Please wait..."
     EXPECT_TRUE(QTest::qWaitFor([&] { return status() != TString::uiText(190) && !status().isEmpty(); }, 5000));
-    page()->m_btnApply->click();
+    pageState(*page()).btnApply()->click();
     EXPECT_TRUE(status().isEmpty());
     EXPECT_EQ(takeCodes(), std::vector<int>{Btn_Network_Port});
     waitRun();
@@ -132,7 +133,7 @@ TEST_F(SetupPortTest, UpnpSwitchGovernsTheTestAndTheStateLine)
     // the arrows pass over the disabled test
     page()->m_upnp->setFocus();
     key(Qt::Key_Down);
-    EXPECT_TRUE(page()->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*page()).btnApply()->hasFocus());
     EXPECT_EQ(page()->keymap().size(), 21u);
 }
 
@@ -141,7 +142,7 @@ TEST_F(SetupPortTest, DefaultAndKeys)
     p() = NetPortProp{8100, 8200, 8300, 8080, 1};
     show();
     EXPECT_EQ(ed(TSetupPort::EdSetup)->text(), "8300");
-    page()->m_btnDefault->click();
+    pageState(*page()).btnDefault()->click();
     EXPECT_EQ(p().watch, 8000);
     EXPECT_EQ(p().web, 80);
     EXPECT_EQ(p().upnp, 0);
@@ -179,7 +180,7 @@ TEST_F(SetupPortFileTest, RoundTripFromFileThroughApplyToTheDeviceAndTheFile)
     type(TSetupPort::EdWatch, "8500");
     type(TSetupPort::EdWeb, "80");
     dalsim::clearJournal();
-    page()->m_btnApply->click();
+    pageState(*page()).btnApply()->click();
     waitRun();
     std::vector<std::string> ports;
     for (const dalsim::Call& call : dalsim::takeJournal())

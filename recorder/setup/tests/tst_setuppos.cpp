@@ -1,6 +1,7 @@
 // The POS page: the five inputs and the section-wide overlay, words typed on the keyboard, the port states after the
 // query, keys, and the round trip from a hand-written file (older and current keys) to the saved one.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/tstring.h"
 #include "dvr/setupacts.h"
@@ -87,7 +88,7 @@ TEST_F(SetupPosTest, InputsHaveTheirOwnFieldsAndShareTheOverlay)
     EXPECT_EQ(epos().overlaypos, 3);
     // Default reloads the shown input
     input(3);
-    pos()->m_btnDefault->click();
+    pageState(*pos()).btnDefault()->click();
     EXPECT_EQ(box(TSetupPos::Box_Channel)->currentIndex(), 4);
     EXPECT_EQ(box(TSetupPos::Box_OverlayTime)->currentIndex(), 5);
     EXPECT_EQ(pos()->m_input, 3);
@@ -147,9 +148,9 @@ TEST_F(SetupPosTest, KeysFollowTheColumn)
     EXPECT_EQ(pos()->m_input, 1);
     box(TSetupPos::Box_OverlayTime)->setFocus();
     key(Qt::Key_Down);
-    EXPECT_TRUE(pos()->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*pos()).btnApply()->hasFocus());
     key(Qt::Key_Right);
-    EXPECT_TRUE(pos()->m_btnDefault->hasFocus());
+    EXPECT_TRUE(pageState(*pos()).btnDefault()->hasFocus());
     key(Qt::Key_Up);
     EXPECT_TRUE(box(TSetupPos::Box_OverlayTime)->hasFocus());
 }
@@ -206,7 +207,7 @@ TEST_F(SetupPosFileTest, RoundTripFromFileThroughThePageToTheSavedFile)
     answerKeyboard("VOID");
 
     dalsim::clearJournal();
-    pos()->m_btnApply->click();
+    pageState(*pos()).btnApply()->click();
     settle();
     waitRun();
     bool set = false;

@@ -1,6 +1,7 @@
 // The PTZ page: every box change pushed at once, the stored driver names and None, the direction pad with its
 // releases, Default, keys, and the round trip from a hand-written file to the saved one.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/props_caps.h"
 #include "dvr/setupacts.h"
@@ -134,7 +135,7 @@ TEST_F(SetupPtzTest, DefaultSendsOnePushForAllCameras)
     openPtz();
     ptz()->cameraButton(2)->click();
     takeRequests();
-    ptz()->m_btnDefault->click();
+    pageState(*ptz()).btnDefault()->click();
     EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PtzSet, -1, 0}}));
     EXPECT_EQ(box(TSetupPtz::Box_Driver)->currentIndex(), 0);
     EXPECT_EQ(box(TSetupPtz::Box_Address)->currentIndex(), 0);
@@ -188,7 +189,7 @@ TEST_F(SetupPtzFileTest, RoundTripFromFileThroughThePageToTheSavedFile)
     box(TSetupPtz::Box_Address)->setCurrentIndex(12);
 
     dalsim::clearJournal();
-    ptz()->m_btnApply->click();
+    pageState(*ptz()).btnApply()->click();
     settle();
     waitRun();
     std::vector<std::string> sets;

@@ -9,6 +9,7 @@
 #include "dvr/dvrrecords.h"
 #include "dvr/setupacts.h"
 #include "dvrpeer.h"
+#include "setuppagepeer.h"
 #include "libdal/dal.h"
 #include "root/dvrpath.h"
 #include "setup/tsetupgroup.h"
@@ -184,7 +185,7 @@ TEST_F(SetupRecordTest, ApplyOverTheBudgetSendsNothingUntilLowered)
     edev().frames = 470;
     openPage(Btn_Record_Record);
     takeRequests();
-    rec()->m_btnApply->click();
+    pageState(*rec()).btnApply()->click();
     EXPECT_TRUE(warningShown());
     EXPECT_TRUE(takeRequests().empty());
     answerQuestion(0);
@@ -198,7 +199,7 @@ TEST_F(SetupRecordTest, ApplyOverTheBudgetSendsNothingUntilLowered)
     rec()->setting(TSetupRecord::SetContFps)->setCurrentIndex(1);
     EXPECT_EQ(rec()->totalText(), "465");
     takeRequests();
-    rec()->m_btnApply->click();
+    pageState(*rec()).btnApply()->click();
     EXPECT_FALSE(warningShown());
     EXPECT_EQ(takeCodes(), (std::vector<int>{Btn_Record_Record}));
     waitRun();
@@ -229,7 +230,7 @@ TEST_F(SetupRecordTest, ApplyAllAndTheAudioBox)
     p->m_btnAudio->click();
     EXPECT_EQ(erec().entry[0].audioOn, 0);
     // Default resets all twenty
-    p->m_btnDefault->click();
+    pageState(*p).btnDefault()->click();
     for (int i = 0; i < kRecordCameras; ++i) EXPECT_EQ(erec().entry[i].recType, 1) << i;
     EXPECT_EQ(p->setting(TSetupRecord::SetType)->currentIndex(), 1);
 }
@@ -246,7 +247,7 @@ TEST_F(SetupRecordTest, GroupWarningOkShowsTheGroupOverTheBudget)
     EXPECT_EQ(p->m_group, 1);
     EXPECT_EQ(p->totalText(), "120");
     takeRequests();
-    p->m_btnApply->click();
+    pageState(*p).btnApply()->click();
     EXPECT_TRUE(warningShown());
     EXPECT_TRUE(takeRequests().empty());
     EXPECT_EQ(p->m_group, 1);
@@ -271,12 +272,12 @@ TEST_F(SetupRecordTest, GroupWarningOkShowsTheGroupOverTheBudget)
     EXPECT_EQ(egrp().group[0][9].recType, 0);
     EXPECT_EQ(egrp().group[1][9].recType, 0); // filled with kNone above camera 4
     EXPECT_EQ(egrp().group[1][0].recType, 1);
-    p->m_btnDefault->click();
+    pageState(*p).btnDefault()->click();
     const int types[] = {1, 2, 3, 1};
     for (int g = 0; g < kRecordGroups; ++g) EXPECT_EQ(egrp().group[g][9].recType, types[g]) << g;
     edev().frames = 480; // the defaults record every camera at full rate
     takeRequests();
-    p->m_btnApply->click();
+    pageState(*p).btnApply()->click();
     EXPECT_EQ(takeCodes(), (std::vector<int>{Btn_Record_Group}));
     waitRun();
 }
@@ -342,7 +343,7 @@ TEST_F(RecordRoundTripTest, FromFileThroughThePageToTheEncoderAndTheSavedFile)
     p->setting(TSetupRecord::SetType)->setCurrentIndex(2);
     p->setting(TSetupRecord::SetPreAlarm)->setCurrentIndex(4);
     dalsim::clearJournal();
-    p->m_btnApply->click();
+    pageState(*p).btnApply()->click();
     settle();
     waitRun();
     EXPECT_EQ(dalsim::journalNames("DalEncrRefresh").size(), 1u);

@@ -1,6 +1,7 @@
 // The camera-select row of the page base on a test page inside the real frame, and the layer's chosen capability
 // records as the bridge and the settings library see them.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/caps.h"
 #include "app/optionlists.h"
@@ -76,7 +77,7 @@ TEST_F(SetupRowTest, RowShowsTheBoardsCamerasAndKeysSkipTheOthers)
     for (int videos : {4, 8, 16, 20}) {
         SCOPED_TRACE(videos);
         RowPage* p = showRowPage(Btn_Display_Color, videos);
-        ASSERT_EQ(p->m_camButtons.size(), 20u);
+        ASSERT_EQ(pageState(*p).camButtons().size(), 20u);
         EXPECT_EQ(p->cameraButton(0)->m_caption, TString::uiText(71) + "1");
         EXPECT_EQ(p->cameraButton(19)->m_caption, "20");
         for (int i = 0; i < 20; ++i) {
@@ -113,7 +114,7 @@ TEST_F(SetupRowTest, SelectingACameraMovesTheMarkAndThePicture)
     EXPECT_EQ(p->cameraButton(0)->state(), 1);
     p->cameraButton(5)->click();
     settle();
-    EXPECT_EQ(p->m_camera, 5);
+    EXPECT_EQ(pageState(*p).camera(), 5);
     EXPECT_EQ(p->changes, std::vector<int>{5});
     EXPECT_EQ(p->cameraButton(5)->state(), 1);
     EXPECT_EQ(p->cameraButton(0)->state(), 2);
@@ -121,7 +122,7 @@ TEST_F(SetupRowTest, SelectingACameraMovesTheMarkAndThePicture)
     // a camera the board does not have is refused
     p->selectCamera(12);
     p->selectCamera(-1);
-    EXPECT_EQ(p->m_camera, 5);
+    EXPECT_EQ(pageState(*p).camera(), 5);
     EXPECT_TRUE(actions().empty());
     // the selection survives hiding; the picture starts on it again
     p->hideWnd();
@@ -142,11 +143,11 @@ TEST_F(SetupRowTest, KeysComeBackToTheSelectedCamera)
     p->cameraButton(3)->click();
     settle();
     EXPECT_TRUE(actions().empty());
-    QWidget* row = p->m_rowCtls[0];
+    QWidget* row = pageState(*p).rowCtls()[0];
     // the check row after the camera row takes id 20; Default and Apply follow
     EXPECT_EQ(static_cast<TButton*>(row)->m_id, 20);
-    EXPECT_EQ(p->m_btnDefault->m_id, 21);
-    EXPECT_EQ(p->m_btnApply->m_id, 22);
+    EXPECT_EQ(pageState(*p).btnDefault()->m_id, 21);
+    EXPECT_EQ(pageState(*p).btnApply()->m_id, 22);
     // Down from any camera to the first row, Up back to the selected camera
     p->cameraButton(7)->setFocus();
     EXPECT_EQ(press(p, Qt::Key_Down), row);
@@ -161,7 +162,7 @@ TEST_F(SetupRowTest, KeysComeBackToTheSelectedCamera)
     p->evtKeydown(Qt::Key_Enter);
     p->evtKeyup(Qt::Key_Enter);
     settle();
-    EXPECT_EQ(p->m_camera, 9);
+    EXPECT_EQ(pageState(*p).camera(), 9);
     // an Up that lands on the first camera goes to the selected one
     row->setFocus();
     EXPECT_EQ(press(p, Qt::Key_Up), p->cameraButton(9));

@@ -7,6 +7,7 @@
 #include "app/tstring.h"
 #include "dvr/setupacts.h"
 #include "dvrpeer.h"
+#include "setuppagepeer.h"
 #include "libdal/dal.h"
 #include "root/dvrpath.h"
 #include "setup/tsetupholiday.h"
@@ -129,7 +130,7 @@ TEST_F(SetupScheduleTest, GroupButtonsSwitchesAndDefault)
     edit<HolidayProp>(IDX_PROP_HOLIDAY).day[0][1] = 1;
 
     // Default: this section only, the paint choice kept
-    p->m_btnDefault->click();
+    pageState(*p).btnDefault()->click();
     EXPECT_EQ(esched().on, 0);
     EXPECT_EQ(esched().holiydayOn, 1);
     EXPECT_EQ(esched().cells[1][60], 4);
@@ -155,10 +156,10 @@ TEST_F(SetupScheduleTest, KeyMapAndKeys)
     key(Qt::Key_Right);
     EXPECT_TRUE(p->m_group[0]->hasFocus());
     keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
-    EXPECT_TRUE(p->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*p).btnApply()->hasFocus());
     key(Qt::Key_Up);
     EXPECT_TRUE(p->m_group[4]->hasFocus());
-    p->m_btnDefault->setFocus();
+    pageState(*p).btnDefault()->setFocus();
     key(Qt::Key_Up);
     EXPECT_TRUE(p->m_grid->hasFocus());
     // the page buttons' Left is Holiday On
@@ -207,7 +208,7 @@ TEST_F(ScheduleRoundTripTest, FromFileThroughThePagesToTheEncoderAndTheSavedFile
     // Monday 3 June 2024, 10:20 on the device
     const QDateTime monday(QDate(2024, 6, 3), QTime(10, 20));
     dalsim::setClock(monday.toSecsSinceEpoch());
-    sched()->m_btnApply->click();
+    pageState(*sched()).btnApply()->click();
     settle();
     waitRun();
     EXPECT_EQ(dalsim::journalNames("DalEncrRefresh").size(), 1u);
@@ -228,7 +229,7 @@ TEST_F(ScheduleRoundTripTest, FromFileThroughThePagesToTheEncoderAndTheSavedFile
     hol->m_calendar->setDay(3);
     hol->m_btnAdd->click();
     dalsim::clearJournal();
-    hol->m_btnApply->click();
+    pageState(*hol).btnApply()->click();
     settle();
     waitRun();
     EXPECT_EQ(dalsim::journalNames("DalEncrRefresh").size(), 1u);

@@ -2,6 +2,7 @@
 // button; the disk values as the device reports them; the alarm list for the relay counts; the SMART section from a
 // file to the device layer and back to the file.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/props_system.h"
 #include "app/tstring.h"
@@ -125,7 +126,7 @@ TEST_F(SetupSmartTest, DefaultAndKeys)
     page()->m_combos[4]->setCurrentIndex(0);
     EXPECT_EQ(esmart().heat, 2);
     EXPECT_EQ(esmart().alarm, 0);
-    QTest::mouseClick(page()->m_btnDefault, Qt::LeftButton);
+    QTest::mouseClick(pageState(*page()).btnDefault(), Qt::LeftButton);
     EXPECT_EQ(esmart().on, 0);
     EXPECT_EQ(esmart().heat, 9);
     EXPECT_EQ(esmart().alarm, 2);
@@ -136,9 +137,9 @@ TEST_F(SetupSmartTest, DefaultAndKeys)
     // Down from On: the disabled lists are passed over to Apply
     page()->m_on->setFocus();
     keys({Qt::Key_Down});
-    EXPECT_EQ(QApplication::focusWidget(), page()->m_btnApply);
+    EXPECT_EQ(QApplication::focusWidget(), pageState(*page()).btnApply());
     keys({Qt::Key_Right});
-    EXPECT_EQ(QApplication::focusWidget(), page()->m_btnDefault);
+    EXPECT_EQ(QApplication::focusWidget(), pageState(*page()).btnDefault());
 }
 
 class SetupSmartFileTest : public SetupSmartTest
@@ -161,7 +162,7 @@ TEST_F(SetupSmartFileTest, RoundTripFromFileThroughThePageToTheSavedFile)
     settle();
     takeRequests();
     dalsim::clearJournal();
-    QTest::mouseClick(page()->m_btnApply, Qt::LeftButton);
+    QTest::mouseClick(pageState(*page()).btnApply(), Qt::LeftButton);
     EXPECT_EQ(takeCodes(), std::vector<int>{Btn_System_Smart});
     waitRun();
     bool pushed = false;

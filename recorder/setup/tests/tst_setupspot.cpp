@@ -1,6 +1,7 @@
 // The Spot page: mode, dwell and the switching slots (disabled after the first empty one), the slots of a 4-camera
 // board, the key map, and the sequence the spot output runs after Apply.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/props_display.h"
 #include "dvr/setupacts.h"
@@ -52,7 +53,7 @@ TEST_F(SetupSpotTest, SlotsAfterTheFirstEmptyOneAreDisabled)
     clickMenu(Btn_Display_Spot);
     EXPECT_EQ(spot()->slot(5)->currentText(), "X");
     EXPECT_EQ(slotStates(), "eeeeeedddddddddd");
-    spot()->m_btnDefault->click();
+    pageState(*spot()).btnDefault()->click();
     EXPECT_EQ(espot().mode, 1);
     EXPECT_EQ(espot().dwell, 1);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(espot().orders[i], i);
@@ -71,12 +72,12 @@ TEST_F(SetupSpotTest, KeyMapWalksTheGrid)
     EXPECT_TRUE(spot()->slot(5)->hasFocus());
     // slots 16-19 are not on this board: Down from the last row of slots ends on Apply
     keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
-    EXPECT_TRUE(spot()->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*spot()).btnApply()->hasFocus());
     // a disabled slot is passed over
     spot()->slot(6)->setCurrentIndex(0);
     spot()->slot(5)->setFocus();
     key(Qt::Key_Down);
-    EXPECT_TRUE(spot()->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*spot()).btnApply()->hasFocus());
     key(Qt::Key_Up);
     EXPECT_TRUE(spot()->slot(3)->hasFocus());
     spot()->setFocus();
@@ -84,7 +85,7 @@ TEST_F(SetupSpotTest, KeyMapWalksTheGrid)
     EXPECT_TRUE(spot()->combo(TSetupSpot::RowMode)->hasFocus());
     spot()->setFocus();
     key(JOG_RIGHT_KEY);
-    EXPECT_TRUE(spot()->m_btnDefault->hasFocus());
+    EXPECT_TRUE(pageState(*spot()).btnDefault()->hasFocus());
 }
 
 TEST_F(SetupSpotTest, AppliedSequenceRunsOnTheSpotOutput)
@@ -94,7 +95,7 @@ TEST_F(SetupSpotTest, AppliedSequenceRunsOnTheSpotOutput)
     spot()->combo(TSetupSpot::RowDwell)->setCurrentIndex(2);
     for (int i = 0; i < 3; ++i) spot()->slot(i)->setCurrentIndex(6 + i); // cameras 5, 6, 7
     spot()->slot(3)->setCurrentIndex(0);
-    spot()->m_btnApply->click();
+    pageState(*spot()).btnApply()->click();
     settle();
     waitRun();
     EXPECT_EQ(live<SpotProp>(IDX_PROP_SPOT).orders[3], -1);
@@ -148,9 +149,9 @@ TEST_F(SetupSpotFourTest, FourCamerasShowAndSaveFourSlots)
     EXPECT_EQ(slotStates(), "eeee");
     spot()->slot(0)->setFocus();
     key(Qt::Key_Down);
-    EXPECT_TRUE(spot()->m_btnApply->hasFocus());
+    EXPECT_TRUE(pageState(*spot()).btnApply()->hasFocus());
     spot()->combo(TSetupSpot::RowDwell)->setCurrentIndex(4);
-    spot()->m_btnApply->click();
+    pageState(*spot()).btnApply()->click();
     settle();
     waitRun();
     EXPECT_EQ(fileKeys("SPOT"), (QStringList{"dwell", "mode", "orders00", "orders01", "orders02", "orders03"}));

@@ -1,6 +1,7 @@
 // The network status page: the device's MAC, counts and client list as shown, Refresh replacing the list, the reply
 // record read within its 50 texts and 64 bytes, and the page's keys.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "dvr/dvrrecords.h"
 #include "dvr/setupacts.h"
@@ -118,8 +119,8 @@ TEST_F(SetupStatusTest, KeysReachTheListAndRefresh)
     openPage(Btn_Network_Status);
     settle();
     ASSERT_EQ(page()->keymap().size(), 15u);
-    EXPECT_FALSE(page()->m_btnApply->isVisible());
-    EXPECT_FALSE(page()->m_btnDefault->isVisible());
+    EXPECT_FALSE(pageState(*page()).btnApply()->isVisible());
+    EXPECT_FALSE(pageState(*page()).btnDefault()->isVisible());
     frame()->button(Btn_Network_Status)->setFocus();
     key(Qt::Key_Right);
     EXPECT_TRUE(page()->m_list->hasFocus());

@@ -2,6 +2,7 @@
 // questions and what OK and CANCEL send, a format carried out by the device, and the STORAGE section from a file to
 // the device layer and back to the file.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
 
 #include "app/props_system.h"
 #include "app/tstring.h"
@@ -223,7 +224,7 @@ TEST_F(SetupStrgTest, OverwriteDefaultAndKeys)
     QTest::mouseClick(page()->m_overwrite, Qt::LeftButton);
     page()->m_autoDelete->setCurrentIndex(4);
     EXPECT_EQ(estorage().autodelete, 4);
-    QTest::mouseClick(page()->m_btnDefault, Qt::LeftButton);
+    QTest::mouseClick(pageState(*page()).btnDefault(), Qt::LeftButton);
     EXPECT_EQ(estorage().overwrite, 1);
     EXPECT_EQ(estorage().autodelete, 0);
     EXPECT_TRUE(page()->m_overwrite->isChecked());
@@ -241,9 +242,9 @@ TEST_F(SetupStrgTest, OverwriteDefaultAndKeys)
     EXPECT_EQ(nine.down, page()->m_format[TSetupStrg::BtnTotal]);
     EXPECT_EQ(entry(page()->m_format[0]).right, page()->m_format[4]);
     EXPECT_EQ(entry(page()->m_format[15]).right, frame()->button(Btn_System_Strg));
-    EXPECT_EQ(entry(page()->m_autoDelete).down, page()->m_btnApply);
-    EXPECT_EQ(entry(page()->m_btnApply).up, page()->m_autoDelete);
-    EXPECT_EQ(entry(page()->m_btnDefault).right, frame()->menuKeymap()[10][0]);
+    EXPECT_EQ(entry(page()->m_autoDelete).down, pageState(*page()).btnApply());
+    EXPECT_EQ(entry(pageState(*page()).btnApply()).up, page()->m_autoDelete);
+    EXPECT_EQ(entry(pageState(*page()).btnDefault()).right, frame()->menuKeymap()[10][0]);
 }
 
 class SetupStrgWideTest : public SetupStrgTest
@@ -275,7 +276,7 @@ TEST_F(SetupStrgFileTest, RoundTripFromFileThroughThePageToTheSavedFile)
     EXPECT_EQ(page()->m_autoDelete->currentIndex(), 3);
     page()->m_autoDelete->setCurrentIndex(7); // 1 week
     dalsim::clearJournal();
-    QTest::mouseClick(page()->m_btnApply, Qt::LeftButton);
+    QTest::mouseClick(pageState(*page()).btnApply(), Qt::LeftButton);
     EXPECT_EQ(takeCodes(), std::vector<int>{Btn_System_Strg});
     waitRun();
     EXPECT_EQ(live<StorageProp>(IDX_PROP_STORAGE).autodelete, 7);
@@ -289,7 +290,7 @@ TEST_F(SetupStrgFileTest, RoundTripFromFileThroughThePageToTheSavedFile)
 
     // overwrite off hands -1
     QTest::mouseClick(page()->m_overwrite, Qt::LeftButton);
-    QTest::mouseClick(page()->m_btnApply, Qt::LeftButton);
+    QTest::mouseClick(pageState(*page()).btnApply(), Qt::LeftButton);
     waitRun();
     EXPECT_EQ(dalsim::autoDelete(), -1);
     QSettings again(dvrPath("/dvr/t.conf"), QSettings::IniFormat);

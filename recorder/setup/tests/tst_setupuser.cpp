@@ -3,6 +3,7 @@
 // rights dialog (the buttons by the camera count, the All buttons, CANCEL and its stand-ins), with the round trip
 // from a hand-written file through the page and Apply to the layer, the web account file and the saved file.
 #include "setupfixture.h"
+#include "mainpeer.h"
 
 #include "app/props_system.h"
 #include "app/tlog.h"
@@ -369,16 +370,16 @@ TEST_F(SetupUserTest, KeysReachTheSelectedUserAndTheDialog)
 TEST_F(SetupUserTest, ApplyAfterEmptyingTheLoggedInUserLogsThemOut)
 {
     fill(2, "guest", "g");
-    m_main->m_loginUser = 2;
-    m_main->m_loginSel = 2;
-    m_main->m_loggedIn = 1;
+    mainState(*m_main).loginUser() = 2;
+    mainState(*m_main).loginSel() = 2;
+    mainState(*m_main).loggedIn() = 1;
     openUser(2);
     typeId(QString());
     user()->button(TSetupUser::BtnApply)->click();
     settle();
     waitRun();
-    EXPECT_EQ(m_main->m_loggedIn, 0);
-    EXPECT_EQ(m_main->m_loginUser, 0);
+    EXPECT_EQ(mainState(*m_main).loggedIn(), 0);
+    EXPECT_EQ(m_main->loginUser(), 0);
     const LogRecord rec = g_api.log()->lastrecord();
     EXPECT_EQ(rec.type, 0x2002);
     EXPECT_STREQ(rec.text, "guest");

@@ -1,6 +1,9 @@
 // The setup frame on the real main window: categories and pages, the live picture handed between preview pages,
 // OK / CANCEL / SHUTDOWN, the leave check, answers routed to the pages, and what the frame refuses.
 #include "setupfixture.h"
+#include "setuppagepeer.h"
+#include "setupthpeer.h"
+#include "setupwndpeer.h"
 
 #include "app/tstring.h"
 #include "main/tsetupth.h"
@@ -44,7 +47,7 @@ TEST_F(SetupWndTest, EachCategoryOpensItsFirstPageWithTheFocusOnTheCategory)
         SCOPED_TRACE(c.category);
         openSetup(c.category);
         ASSERT_TRUE(frame()->isVisible());
-        EXPECT_EQ(frame()->m_page, c.first);
+        EXPECT_EQ(setupWndState(*frame()).page(), c.first);
         EXPECT_TRUE(page(c.first)->isVisible());
         EXPECT_EQ(frame()->shownPage(), page(c.first));
         EXPECT_EQ(btn(c.first)->state(), 1);
@@ -71,13 +74,13 @@ TEST_F(SetupWndTest, OpenCategoryAndShownPageClickedAgainDoNothing)
 {
     openSetup(8);
     clickMenu(Btn_Record_Schedule);
-    EXPECT_EQ(frame()->m_page, 11);
+    EXPECT_EQ(setupWndState(*frame()).page(), 11);
     EXPECT_EQ(btn(9)->state(), 2);
     EXPECT_EQ(btn(11)->state(), 1);
     takeRequests();
     clickMenu(Btn_Record);
     clickMenu(Btn_Record_Schedule);
-    EXPECT_EQ(frame()->m_page, 11);
+    EXPECT_EQ(setupWndState(*frame()).page(), 11);
     EXPECT_TRUE(page(11)->isVisible());
     EXPECT_TRUE(takeRequests().empty());
 }
@@ -86,11 +89,11 @@ TEST_F(SetupWndTest, PreviewIsHandedBetweenPreviewPagesAndEndedForOthers)
 {
     openPage(Btn_Device_Private);
     EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipStart, 0, 0}}));
-    page(Btn_Device_Motion)->m_camera = 5;
+    pageState(*page(Btn_Device_Motion)).camera() = 5;
     clickMenu(Btn_Device_Motion);
     // Private Zone to Motion: one 82 with the Motion camera (and its motion flag), no 81; then the trace
     EXPECT_EQ(takeRequests(), (std::vector<Req>{{Act_PipCell, 5, 1}, {Act_MotionTrace, 5, 1}}));
-    EXPECT_EQ(frame()->m_pipHold, 0);
+    EXPECT_EQ(setupWndState(*frame()).pipHold(), 0);
     // Motion to Alarm ends the trace and the picture
     clickMenu(Btn_Device_Alarm);
     EXPECT_EQ(takeCodes(), (std::vector<int>{Act_MotionTrace, Act_PipEnd}));
@@ -147,14 +150,14 @@ TEST_F(SetupWndTest, AVetoKeepsThePageAndCancelIsNeverVetoed)
     openSetup(8);
     for (int id : {Btn_Record_Group, Btn_Device, Btn_Ok}) {
         clickMenu(id);
-        EXPECT_EQ(frame()->m_page, Btn_Record_Record);
+        EXPECT_EQ(setupWndState(*frame()).page(), Btn_Record_Record);
         EXPECT_TRUE(msg()->isVisible());
         answerQuestion(0);
     }
     EXPECT_TRUE(frame()->isVisible());
     frames = 480;
     clickMenu(Btn_Record_Group);
-    EXPECT_EQ(frame()->m_page, Btn_Record_Group);
+    EXPECT_EQ(setupWndState(*frame()).page(), Btn_Record_Group);
     frames = 400;
     clickMenu(Btn_Cancel);
     EXPECT_FALSE(frame()->isVisible());
@@ -275,18 +278,18 @@ TEST_F(SetupWndTest, NoClickOrKeyFromApplyUntilTheRunEnds)
 {
     openSetup(3);
     takeRequests();
-    m_main->m_setupth->m_startDelayMs = 300;
-    page(Btn_Display_Osd)->m_btnApply->click();
+    setupthState(*m_main->setupth()).startDelayMs() = 300;
+    pageState(*page(Btn_Display_Osd)).btnApply()->click();
     settle();
     EXPECT_EQ(takeCodes(), (std::vector<int>{Btn_Display_Osd}));
-    EXPECT_EQ(frame()->m_running, 1);
+    EXPECT_EQ(setupWndState(*frame()).running(), 1);
     clickMenu(Btn_Display_Spot);
     key(Qt::Key_Escape);
-    EXPECT_EQ(frame()->m_page, Btn_Display_Osd);
+    EXPECT_EQ(setupWndState(*frame()).page(), Btn_Display_Osd);
     EXPECT_TRUE(frame()->isVisible());
     waitRun();
     clickMenu(Btn_Display_Spot);
-    EXPECT_EQ(frame()->m_page, Btn_Display_Spot);
+    EXPECT_EQ(setupWndState(*frame()).page(), Btn_Display_Spot);
 }
 
 TEST_F(SetupWndTest, HideClosesTheKeyboardWithCancel)
@@ -311,8 +314,8 @@ TEST_F(SetupWndTest, TheHiddenMenuHidesItsPage)
         openShown(id);
         TSetupPage* p = page(id);
         ASSERT_TRUE(p->isVisible());
-        EXPECT_FALSE(p->m_btnMenu->isVisible());
-        p->m_btnMenu->click();
+        EXPECT_FALSE(pageState(*p).btnMenu()->isVisible());
+        pageState(*p).btnMenu()->click();
         settle();
         EXPECT_FALSE(p->isVisible());
     }
@@ -323,7 +326,7 @@ TEST_F(SetupWndTest, FrameKeysWalkTheMenuWhenNoPageIsShown)
 {
     openSetup(3);
     page(Btn_Display_Osd)->hideWnd();
-    frame()->m_page = -1;
+    setupWndState(*frame()).page() = -1;
     btn(Btn_Display)->setFocus();
     key(Qt::Key_Right);
     EXPECT_TRUE(btn(Btn_Record)->hasFocus());

@@ -14,6 +14,8 @@
 #include "msgcapture.h"
 #include "root/dvrpath.h"
 #include "dvrfixture.h"
+#include "mainpeer.h"
+#include "setupthpeer.h"
 #include "toolkit/tbackgrnd.h"
 #include "toolkit/tres.h"
 
@@ -51,8 +53,8 @@ protected:
         m_seams.runMainLoop = [this](TMain& main) {
             ++m_mainLoops;
             if (m_onMainLoop) m_onMainLoop(main);
-            main.m_exitUpgrade = m_upgrade;
-            main.m_exitPowerOff = m_poweroff;
+            mainState(main).exitUpgrade() = m_upgrade;
+            mainState(main).exitPowerOff() = m_poweroff;
             return 5;
         };
         m_seams.runBoardTest = [this](TTestWnd& dialog) {
@@ -259,9 +261,9 @@ TEST_F(StartupTest, TerminationDuringAnApplyWaitsForTheApplyThread)
             cv.notify_all();
         });
         // the user edits once the recorder is up: its device start makes the edit copy the live one again
-        ASSERT_TRUE(QTest::qWaitFor([&] { return main.m_ready == 1; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mainState(main).ready() == 1; }, 10000));
         static_cast<AudioProp*>(g_obj.config->getproperty(IDX_PROP_AUDIO, 0))->out = 2;
-        main.m_setupth->m_startDelayMs = 0;
+        setupthState(*main.setupth()).startDelayMs() = 0;
         main.startSetupth(1, 0, 0); // the whole setup's OK
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -302,13 +304,13 @@ TEST_F(StartupTest, TerminationDuringARemoteApplySavesAllOfIt)
 {
     int heat = 0;
     m_onMainLoop = [&](TMain& main) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return main.m_ready == 1; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mainState(main).ready() == 1; }, 10000));
         // the edit copy as a PC's uploaded file leaves it: two sections far apart in the apply's order
         auto* audio = static_cast<AudioProp*>(g_obj.config->getproperty(IDX_PROP_AUDIO, 0));
         auto* smart = static_cast<SmartProp*>(g_obj.config->getproperty(IDX_PROP_SMART, 0));
         audio->out = 2;
         heat = smart->heat = (smart->heat + 1) % 13;
-        main.m_setupth->m_startDelayMs = 0;
+        setupthState(*main.setupth()).startDelayMs() = 0;
         QEventLoop loop;
         const EndLoopWhen end(loop, [] {
             return static_cast<AudioProp*>(g_obj.config->getproperty(IDX_PROP_AUDIO, 1))->out == 2;

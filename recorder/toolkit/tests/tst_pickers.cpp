@@ -255,6 +255,53 @@ TEST_F(PickerTest, CalendarMonthChangesAcrossYears)
     EXPECT_EQ(state.at(1).at(0).toInt(), 1);
 }
 
+// The keys on an active calendar: the cursor over the days, out to the month buttons and back. March 2025 starts
+// in cell 6 (a Saturday) and ends in cell 36.
+TEST_F(PickerTest, CalendarKeysMoveBetweenDaysAndMonthButtons)
+{
+    auto* cal = new TCalendar(host.get(), 0, QSize(280, 240));
+    cal->init();
+    activate();
+    enum { None = -1, Prev = 0, Next = 1 };
+    struct Case {
+        const char* name;
+        int day;
+        std::vector<int> keys;
+        int endDay;
+        int focus; // the month button holding the focus
+        int last;  // keyAction's result for the last key
+    };
+    const Case cases[] = {
+        {"RightADay", 10, {Qt::Key_Right}, 11, None, 1},
+        {"LeftStopsAtTheFirst", 1, {Qt::Key_Left}, 1, None, 1},
+        {"DownAWeek", 3, {Qt::Key_Down}, 10, None, 1},
+        {"UpOutOfTheFirstWeek", 2, {Qt::Key_Up}, 2, Prev, 1},
+        {"DownFromTheButtons", 3, {Qt::Key_Up, Qt::Key_Down}, 2, None, 1},
+        {"RightFromPrevToNext", 3, {Qt::Key_Up, Qt::Key_Right}, 3, Next, 1},
+        {"UpOnTheButtonsGoesDown", 3, {Qt::Key_Up, Qt::Key_Right, Qt::Key_Up}, 2, None, 1},
+        {"JogOffTheLastDay", 31, {JOG_RIGHT_KEY}, 31, Prev, 1},
+        {"JogUpFromTheButtonToTheLastWeek", 31, {JOG_RIGHT_KEY, Qt::Key_Up}, 29, None, 1},
+        {"JogRightFromPrevToNext", 2, {Qt::Key_Up, JOG_RIGHT_KEY}, 2, Next, 1},
+        {"JogRightFromNextToTheFirstDay", 2, {Qt::Key_Up, JOG_RIGHT_KEY, JOG_RIGHT_KEY}, 1, None, 1},
+        {"JogLeftFromPrevToTheLastDay", 2, {Qt::Key_Up, JOG_LEFT_KEY}, 31, None, 1},
+        {"JogLeftADay", 10, {JOG_LEFT_KEY}, 9, None, 1},
+        {"EscapeEndsTheKeys", 10, {Qt::Key_Escape, Qt::Key_Right}, 10, None, 0},
+    };
+    for (const Case& c : cases) {
+        cal->setMonth(2025, 3);
+        cal->selectDay(c.day);
+        cal->m_focusBtn = nullptr;
+        cal->m_zone = 1;
+        cal->m_active = 1;
+        int last = -1;
+        for (int key : c.keys) last = cal->keyAction(key);
+        EXPECT_EQ(cal->date(), QDate(2025, 3, c.endDay)) << c.name;
+        const int focus = cal->m_focusBtn == cal->m_btnPrev ? Prev : cal->m_focusBtn == cal->m_btnNext ? Next : None;
+        EXPECT_EQ(focus, c.focus) << c.name;
+        EXPECT_EQ(last, c.last) << c.name;
+    }
+}
+
 TEST_F(PickerTest, CalendarMarkedDayOpensTheStrip)
 {
     auto* cal = new TCalendar(host.get(), 0, QSize(280, 240));

@@ -8,6 +8,8 @@
 #include "setupwindow.h"
 
 #include "mainfixture.h"
+#include "mainpeer.h"
+#include "setupthpeer.h"
 
 #include "app/initext.h"
 #include "dvr/dvrrecords.h"
@@ -240,7 +242,7 @@ protected:
         DalNetSetCb(TDVRAPI::CbNet, &g_api);
         DalSetUserInfo(0, "admin", "s3cret", 31, 0xFFFF, 0xFFFF);
         DalSetUserInfo(1, "viewer", "look", 30, 0xFFFF, 0xFFFF);
-        m_main->m_setupth->m_startDelayMs = 1;
+        setupthState(*m_main->setupth()).startDelayMs() = 1;
         // the working copy the recorder offers under its model's name
         g_obj.config->save(-1);
         writeFile(QStringLiteral("/tmp/Q7-SIM-16.conf"), readFile(QStringLiteral("/tmp/t.conf")));
@@ -250,9 +252,9 @@ protected:
     {
         pages.reset();
         // an apply run the case started steps through the GUI thread until its end
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return m_main->m_afterApply.empty() && !m_main->m_setupth->isRunning(); }, 20000));
-        m_main->m_setupth->wait();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return mainState(*m_main).afterApply().empty() && !m_main->setupth()->isRunning(); }, 20000));
+        m_main->setupth()->wait();
         DalStop();
         MainFixture::TearDown();
     }
