@@ -46,7 +46,11 @@ int intervalSeconds(int index)
 
 } // namespace
 
-TSearchWnd::TSearchWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size) {}
+TSearchWnd::TSearchWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
+{
+    // each paint covers the window with its back picture
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 TSearchWnd::~TSearchWnd() = default;
 

@@ -262,8 +262,8 @@ void TSearchWnd::paintBack()
 {
     m_backStale = false;
     const int W = width(), H = height();
-    // opaque: each paint copies it instead of blending it
-    m_backBuf = QImage(1920, 1080, QImage::Format_RGB32);
+    // opaque and the window's size: each paint copies it instead of blending it
+    m_backBuf = QImage(std::max(1, W), std::max(1, H), QImage::Format_RGB32);
     m_backBuf.fill(QColor(30, 34, 42));
     QPainter p(&m_backBuf);
     if (QPixmap* bg = picture(144)) {

@@ -16,8 +16,15 @@
 #include <algorithm>
 #include <cstring>
 
+namespace
+{
+// the texts of the weekdays' heads, Sunday first
+const int kWeekdayText[7] = {91, 92, 93, 94, 93, 95, 91};
+} // namespace
+
 TCalendar::TCalendar(QWidget* parent, int, const QSize& size) : QWidget(parent, Qt::SubWindow)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent); // each paint fills the whole calendar
     resize(size);
     m_cellWidth = std::max(1, size.width() / 7);
     m_cellHeight = std::max(1, size.height() / 8);
@@ -482,7 +489,16 @@ void TCalendar::keyUpDown(const KeyCall& k)
 
 void TCalendar::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
+    TPaintKey key;
+    key.add(m_date.toJulianDay()).add(m_cellWidth).add(m_cellHeight).add(m_selectOn).add(m_chosenRect);
+    key.add(m_chosenMonth).add(m_active).add(m_zone).add(hasFocus()).add(m_days).add(m_marks);
+    for (int id = 33; id <= 37; ++id) key.add(TRes::themeColor(id, Qt::gray));
+    for (int id : kWeekdayText) key.add(TString::uiText(id));
+    m_paintCache.paint(this, key, [this](QPainter& p) { drawCalendar(p); });
+}
+
+void TCalendar::drawCalendar(QPainter& p)
+{
     const int W = width(), H = height();
     const int cw = m_cellWidth, ch = m_cellHeight;
     p.fillRect(rect(), TRes::themeColor(33, Qt::gray));
@@ -491,10 +507,9 @@ void TCalendar::paintEvent(QPaintEvent*)
     p.drawText(QRect(0, 0, W, ch), Qt::AlignCenter, QString::asprintf("%04d / %02d", m_date.year(), m_date.month()));
 
     p.fillRect(QRect(QPoint(0, ch + 2), QPoint(W - 1, 2 * ch - 1)), TRes::themeColor(36, Qt::gray));
-    const int weekday[7] = {91, 92, 93, 94, 93, 95, 91};
     for (int c = 0; c < 7; ++c) {
         p.setPen(c == 0 ? sundayHeaderColor() : TRes::themeColor(33, Qt::gray));
-        p.drawText(QRect(c * cw, ch + 2, cw, ch - 2), Qt::AlignCenter, TString::uiText(weekday[c]));
+        p.drawText(QRect(c * cw, ch + 2, cw, ch - 2), Qt::AlignCenter, TString::uiText(kWeekdayText[c]));
     }
 
     if (m_selectOn && m_chosenRect.isValid() && m_chosenMonth == m_date.month()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/tpaintcache.h"
+
 #include <QDate>
 #include <QRect>
 #include <QWidget>
@@ -63,6 +65,7 @@ public:
     TButton* m_focusBtn = nullptr;
     int m_active = 0;
     int m_zone = 1;
+    TPaintCache m_paintCache;
 
 signals:
     void sg_changeMonth(QDate date);
@@ -89,6 +92,8 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // the whole control, as each paint shows it
+    void drawCalendar(QPainter& p);
     bool isDay(int i) const { return i >= 0 && i < Cells && m_days[i] != 0; }
     bool isMarked(int i) const { return isDay(i) && m_marks[i] > 0; }
     int firstDayCell() const;

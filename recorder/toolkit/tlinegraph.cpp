@@ -18,6 +18,7 @@
 TLineGraph::TLineGraph(QWidget* parent, int rows, int, QSize)
     : QWidget(parent, Qt::SubWindow), m_rows(std::max(1, std::min<int>(rows, MaxRows)))
 {
+    setAttribute(Qt::WA_OpaquePaintEvent); // each paint fills the whole graph
 }
 
 void TLineGraph::init()
@@ -303,7 +304,17 @@ int TLineGraph::keyAction(int key)
 
 void TLineGraph::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
+    TPaintKey key;
+    key.add(m_rows).add(m_firstChannel).add(m_barX).add(m_hourWidth).add(m_rowHeight).add(m_top).add(m_zoom);
+    key.add(m_start).add(m_end).add(m_cursorX).add(m_cursorActive).add(m_btnRow).add(hasFocus()).add(pos2time());
+    for (int r = 0; r < m_rows && r < MaxRows; ++r) key.addBytes(m_cells[r], Minutes);
+    for (int id = 33; id <= 37; ++id) key.add(TRes::themeColor(id, Qt::gray));
+    key.add(QApplication::font().key());
+    m_paintCache.paint(this, key, [this](QPainter& p) { drawGraph(p); });
+}
+
+void TLineGraph::drawGraph(QPainter& p)
+{
     const int W = width();
     const int barW = barWidth();
     const int sp = span();

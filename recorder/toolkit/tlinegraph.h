@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/tpaintcache.h"
+
 #include <QByteArray>
 #include <QRect>
 #include <QWidget>
@@ -54,6 +56,7 @@ public:
     TButton* m_buttons[6] = {};
     unsigned char m_cells[MaxRows][Minutes] = {};
     QRect m_btnRow;
+    TPaintCache m_paintCache;
 
 signals:
     // 0: the cursor was placed with the mouse; 1: the time was chosen for playback.
@@ -74,6 +77,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // the whole control, as each paint shows it
+    void drawGraph(QPainter& p);
     void layout(const QSize& size);
     void normalise();
     void stepCursor(int direction);

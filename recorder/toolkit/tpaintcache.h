@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QWidget>
+
+#include <type_traits>
+
+// What a control's drawing is made from, as bytes: two keys are equal when the drawings would be.
+class TPaintKey
+{
+public:
+    template <class T>
+    TPaintKey& add(const T& value)
+    {
+        static_assert(std::is_trivially_copyable<T>::value, "plain values only");
+        m_bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+        return *this;
+    }
+    TPaintKey& add(const QColor& c) { return add(c.rgba()); }
+    TPaintKey& add(const QRect& r) { return add(r.x()).add(r.y()).add(r.width()).add(r.height()); }
+    TPaintKey& add(const QString& s)
+    {
+        add(s.size());
+        m_bytes.append(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+        return *this;
+    }
+    TPaintKey& addBytes(const void* data, int size)
+    {
+        m_bytes.append(static_cast<const char*>(data), size);
+        return *this;
+    }
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// The last drawing of an opaque control (its draw fills the whole widget), kept with its key: a paint whose key
+// and size are those of the last one copies the kept drawing instead of drawing again. GUI thread.
+class TPaintCache
+{
+public:
+    template <class Draw>
+    void paint(QWidget* w, const TPaintKey& key, Draw&& draw)
+    {
+        const qreal ratio = w->devicePixelRatioF();
+        const QSize size = (QSizeF(w->size()) * ratio).toSize();
+        QByteArray full = key.bytes();
+        full.append(w->font().key().toUtf8());
+        if (m_image.isNull() || full != m_key || size != m_image.size() || ratio != m_image.devicePixelRatio()) {
+            m_key = std::move(full);
+            if (m_image.size() != size) m_image = QImage(size, QImage::Format_RGB32);
+            m_image.setDevicePixelRatio(ratio);
+            QPainter p(&m_image);
+            p.setFont(w->font());
+            p.setPen(w->palette().color(w->foregroundRole()));
+            draw(p);
+        }
+        QPainter(w).drawImage(0, 0, m_image);
+    }
+
+private:
+    QByteArray m_key;
+    QImage m_image;
+};
