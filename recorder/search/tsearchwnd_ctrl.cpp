@@ -166,8 +166,9 @@ void TSearchWnd::setType(int type)
     }
     if (type == 0) m_lineGraph->setRows(std::max(1, videos()), 0);
     if (type == 3 || type == 4) m_lineGraph->setRows(1, m_ch);
-    update();
     m_type = type;
+    m_backStale = true;
+    update();
     setKeymap();
 }
 
@@ -181,6 +182,7 @@ QRect TSearchWnd::videoRect() const
 void TSearchWnd::placeCtrl(int type)
 {
     if (!m_calendar) return;
+    m_backStale = true;
     const int H = height();
     const int N = videos();
     const int x0 = 10;
@@ -282,6 +284,36 @@ void TSearchWnd::paintBack()
         v = QRect(QPoint(v.left(), v.top() - 6), QPoint(v.right() - 16, v.bottom() - 2));
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(v, QColor(0, 0, 0, 255));
+    // the captions of the search's fields, which change with its type and the language
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setFont(font());
+    p.setPen(TRes::themeColor(10));
+    const int flags = Qt::AlignRight | Qt::AlignVCenter;
+    drawTextFit(&p, m_label[Lb_Mode], flags, TString::uiText(379));
+    auto label = [&](int row, int text) { drawTextFit(&p, m_label[Lb_Row0 + row], flags, TString::uiText(text)); };
+    switch (m_type) {
+    case 0:
+        label(0, 26);
+        break;
+    case 1:
+        label(0, 27);
+        label(1, 381);
+        break;
+    case 2:
+        label(0, 380);
+        break;
+    case 3:
+        label(0, 381);
+        label(1, 26);
+        label(2, 382);
+        break;
+    case 4:
+        label(0, 381);
+        label(1, 26);
+        break;
+    default:
+        break;
+    }
 }
 
 void TSearchWnd::evtResize()
@@ -307,6 +339,8 @@ void TSearchWnd::evtLanguage()
         const QSignalBlocker quiet(m_combo[Cb_Channel]);
         if (was >= 0 && was < m_combo[Cb_Channel]->count()) m_combo[Cb_Channel]->setCurrentIndex(was);
     }
+    m_backStale = true;
+    update();
     const int captions[7] = {28, 29, 30, 11, 31, 32, 33};
     for (int i = Btn_Goto; i <= Btn_Play; ++i) m_btn[i]->setCaption(TString::uiText(captions[i]));
     if (m_opt) m_opt->evtLanguage();
@@ -599,33 +633,6 @@ void TSearchWnd::evtPaint(QPaintEvent*)
     if (m_backStale) paintBack();
     QPainter p(this);
     if (!m_backBuf.isNull()) p.drawImage(0, 0, m_backBuf);
-    p.setPen(TRes::themeColor(10));
-    const int flags = Qt::AlignRight | Qt::AlignVCenter;
-    drawTextFit(&p, m_label[Lb_Mode], flags, TString::uiText(379));
-    auto label = [&](int row, int text) { drawTextFit(&p, m_label[Lb_Row0 + row], flags, TString::uiText(text)); };
-    switch (m_type) {
-    case 0:
-        label(0, 26);
-        break;
-    case 1:
-        label(0, 27);
-        label(1, 381);
-        break;
-    case 2:
-        label(0, 380);
-        break;
-    case 3:
-        label(0, 381);
-        label(1, 26);
-        label(2, 382);
-        break;
-    case 4:
-        label(0, 381);
-        label(1, 26);
-        break;
-    default:
-        break;
-    }
     if (playing()) {
         p.setPen(TRes::themeColor(1));
         p.drawText(m_pbTimeRect, Qt::AlignCenter, m_pbTime);

@@ -309,7 +309,6 @@ void TLineGraph::paintEvent(QPaintEvent*)
     key.add(m_start).add(m_end).add(m_cursorX).add(m_cursorActive).add(m_btnRow).add(hasFocus()).add(pos2time());
     for (int r = 0; r < m_rows && r < MaxRows; ++r) key.addBytes(m_cells[r], Minutes);
     for (int id = 33; id <= 37; ++id) key.add(TRes::themeColor(id, Qt::gray));
-    key.add(QApplication::font().key());
     m_paintCache.paint(this, key, [this](QPainter& p) { drawGraph(p); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -49,10 +50,10 @@ public:
     {
         const qreal ratio = w->devicePixelRatioF();
         const QSize size = (QSizeF(w->size()) * ratio).toSize();
-        QByteArray full = key.bytes();
-        full.append(w->font().key().toUtf8());
-        if (m_image.isNull() || full != m_key || size != m_image.size() || ratio != m_image.devicePixelRatio()) {
-            m_key = std::move(full);
+        if (m_image.isNull() || key.bytes() != m_key || w->font() != m_font || size != m_image.size() ||
+            ratio != m_image.devicePixelRatio()) {
+            m_key = key.bytes();
+            m_font = w->font();
             if (m_image.size() != size) m_image = QImage(size, QImage::Format_RGB32);
             m_image.setDevicePixelRatio(ratio);
             QPainter p(&m_image);
@@ -65,5 +66,6 @@ public:
 
 private:
     QByteArray m_key;
+    QFont m_font;
     QImage m_image;
 };
