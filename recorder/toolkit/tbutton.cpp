@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 TButton::TButton(QWidget* parent, QIcon* icon, const QString& text, int id, const QColor& color, int kind)
     : QPushButton(text, parent), m_textColor(color), m_icon(icon), m_caption(text), m_id(id),
@@ -95,11 +97,19 @@ void TButton::resizeEvent(QResizeEvent* e)
     if (!m_caption.isEmpty()) setCaption(m_caption);
 }
 
-void TButton::paintEvent(QPaintEvent* e)
+void TButton::paintEvent(QPaintEvent*)
 {
     if (isDown()) m_look = 2;
     if (m_kind == 0 || !m_icon) {
-        QPushButton::paintEvent(e);
+        // as QPushButton paints itself
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        TPaintKey key;
+        key.add(int(option.state)).add(int(option.features)).add(int(option.direction)).add(option.text);
+        key.add(option.icon.cacheKey()).add(option.iconSize.width()).add(option.iconSize.height());
+        key.add(option.palette.cacheKey()).add(option.rect);
+        m_paintCache.paint(this, key,
+                           [&](QPainter& p) { style()->drawControl(QStyle::CE_PushButton, &option, &p, this); });
         return;
     }
     // a hold button always shows its normal Off face
@@ -118,16 +128,26 @@ void TButton::paintEvent(QPaintEvent* e)
         TRes::ready(m_icon);
         m_readyIcon = m_icon;
     }
-    QPainter p(this);
-    const QSize size = m_icon->actualSize(QSize(500, 500), QIcon::Normal, QIcon::Off);
+    auto draw = [&](QPainter& p) {
+        const QSize size = m_icon->actualSize(QSize(500, 500), QIcon::Normal, QIcon::Off);
+        p.drawPixmap(0, 0, m_icon->pixmap(size, mode, iconState));
+        if (m_caption.isEmpty()) return;
+        const int w = width() - 1, h = height() - 1;
+        p.setPen(m_textColor);
+        QRect text(QPoint(m_textOffset + 4, 0), QPoint(w - 4, h));
+        if (m_look == 2) text.translate(1, 1);
+        p.drawText(text, m_align, m_caption);
+    };
     // a disabled button reads as one: its face and caption are dimmed whatever its picture's disabled frame is; a
     // check box's disabled frame is drawn to read as one on the dark panel, and dimmed it would vanish
-    if (!isEnabled() && m_kind != 5) p.setOpacity(0.4);
-    p.drawPixmap(0, 0, m_icon->pixmap(size, mode, iconState));
-    if (m_caption.isEmpty()) return;
-    const int w = width() - 1, h = height() - 1;
-    p.setPen(m_textColor);
-    QRect text(QPoint(m_textOffset + 4, 0), QPoint(w - 4, h));
-    if (m_look == 2) text.translate(1, 1);
-    p.drawText(text, m_align, m_caption);
+    if (!isEnabled() && m_kind != 5) {
+        QPainter p(this);
+        p.setOpacity(0.4);
+        draw(p);
+        return;
+    }
+    TPaintKey key;
+    key.add(int(mode)).add(int(iconState)).add(m_icon->cacheKey()).add(m_caption).add(m_textColor);
+    key.add(m_textOffset).add(m_align).add(m_look == 2);
+    m_paintCache.paint(this, key, draw);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/tpaintcache.h"
+
 #include <QColor>
 #include <QPushButton>
 #include <QString>
@@ -51,4 +53,7 @@ protected:
     void leaveEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+
+private:
+    TPaintCache m_paintCache{false};
 };

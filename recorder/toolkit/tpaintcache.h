@@ -40,11 +40,14 @@ private:
     QByteArray m_bytes;
 };
 
-// The last drawing of an opaque control (its draw fills the whole widget), kept with its key: a paint whose key
-// and size are those of the last one copies the kept drawing instead of drawing again. GUI thread.
+// The last drawing of a control, kept with its key: a paint whose key and size are those of the last one copies
+// the kept drawing instead of drawing again. An opaque cache is for a draw that fills the whole widget; any other
+// keeps what it draws over transparency and puts it over what lies under the widget. GUI thread.
 class TPaintCache
 {
 public:
+    explicit TPaintCache(bool opaque = true) : m_opaque(opaque) {}
+
     template <class Draw>
     void paint(QWidget* w, const TPaintKey& key, Draw&& draw)
     {
@@ -54,7 +57,9 @@ public:
             ratio != m_image.devicePixelRatio()) {
             m_key = key.bytes();
             m_font = w->font();
-            if (m_image.size() != size) m_image = QImage(size, QImage::Format_RGB32);
+            if (m_image.size() != size)
+                m_image = QImage(size, m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+            if (!m_opaque) m_image.fill(Qt::transparent);
             m_image.setDevicePixelRatio(ratio);
             QPainter p(&m_image);
             p.setFont(w->font());
@@ -65,6 +70,7 @@ public:
     }
 
 private:
+    bool m_opaque;
     QByteArray m_key;
     QFont m_font;
     QImage m_image;
