@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <cstring>
 #include <vector>
 
@@ -600,3 +601,63 @@ TEST_F(PickerTest, ScheduleHourLabelsStandApart)
 }
 
 } // namespace
+
+// A control painted, then changed, shows what the same control changed before its first paint shows: what a paint
+// keeps of the last drawing never outlives a change.
+TEST_F(PickerTest, ADrawingKeptForTheNextPaintFollowsEachChange)
+{
+    activate();
+    struct Case {
+        const char* name;
+        std::function<QWidget*(QWidget*)> make;
+        std::function<void(QWidget*)> change;
+    };
+    auto graph = [](QWidget* h) -> QWidget* { return makeGraph(h, 4, QSize(540, 200)); };
+    auto calendar = [](QWidget* h) -> QWidget* {
+        auto* c = new TCalendar(h, 0, QSize(280, 240));
+        c->init();
+        c->setMonth(2025, 3);
+        return c;
+    };
+    auto button = [](QWidget* h) -> QWidget* {
+        auto* b = new TButton(h, nullptr, QStringLiteral("Play"), 0, Qt::white, 0);
+        b->resize(90, 30);
+        return b;
+    };
+    auto asGraph = [](QWidget* w) { return static_cast<TLineGraph*>(w); };
+    auto asCalendar = [](QWidget* w) { return static_cast<TCalendar*>(w); };
+    const Case cases[] = {
+        {"graph cells", graph,
+         [&](QWidget* w) {
+             for (int m = 600; m < 660; ++m) asGraph(w)->setCell(1, m, 2);
+         }},
+        {"graph rows", graph, [&](QWidget* w) { asGraph(w)->setRows(2, 3); }},
+        {"graph cursor", graph, [&](QWidget* w) { asGraph(w)->m_cursorX += 40; }},
+        {"calendar month", calendar, [&](QWidget* w) { asCalendar(w)->setMonth(2025, 4); }},
+        {"calendar mark", calendar,
+         [&](QWidget* w) {
+             asCalendar(w)->setMarkMode(1);
+             asCalendar(w)->setDayMark(12, 3);
+         }},
+        {"calendar active", calendar, [&](QWidget* w) { asCalendar(w)->m_active = 1; }},
+        {"button caption", button, [](QWidget* w) { static_cast<TButton*>(w)->setCaption(QStringLiteral("Stop")); }},
+        {"button disabled", button, [](QWidget* w) { w->setEnabled(false); }},
+        {"button pressed", button, [](QWidget* w) { static_cast<TButton*>(w)->setDown(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* painted = c.make(host.get());
+        painted->show();
+        const QImage before = painted->grab().toImage();
+        c.change(painted);
+        QWidget* fresh = c.make(host.get());
+        fresh->move(painted->pos());
+        c.change(fresh);
+        fresh->show();
+        const QImage after = painted->grab().toImage();
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, fresh->grab().toImage());
+        delete painted;
+        delete fresh;
+    }
+}
