@@ -1,6 +1,9 @@
 // Remote-setup packet checks and byte order; no bridge state (see netpack.h).
 #include "dvr/tdvrapi-dal/netpack.h"
 
+#include "app/tproperty.h"
+#include "dvr/setupacts.h"
+
 #include <cstring>
 #include <vector>
 
@@ -21,19 +24,6 @@ struct Field {
 struct Layout {
     size_t size;
     std::vector<Field> fields;
-};
-
-// Settings section ids of the images (the configuration's own numbering).
-enum {
-    kSecColor = 6,
-    kSecPrivacy = 13,
-    kSecAudio = 14,
-    kSecMotion = 15,
-    kSecPtz = 18,
-    kSecNetPort = 22,
-    kSecEmail = 23,
-    kSecDdns = 25,
-    kSecDateTime = 26,
 };
 
 const Layout& layoutOf(Image image)
@@ -154,21 +144,21 @@ Image runImage(uint32_t act, int* section)
     int sec = -1;
     Image image = Image::None;
     switch (act) {
-    case 38:
-        image = Image::Color, sec = kSecColor;
+    case Act_ColorAll:
+        image = Image::Color, sec = IDX_PROP_COLOR;
         break;
-    case 44:
-        image = Image::Privacy, sec = kSecPrivacy;
+    case Act_PrivacyArea:
+        image = Image::Privacy, sec = IDX_PROP_PRIVATE;
         break;
-    case 45:
-        image = Image::Audio, sec = kSecAudio;
+    case Act_AudioSet:
+        image = Image::Audio, sec = IDX_PROP_AUDIO;
         break;
-    case 46:
-    case 47:
-        image = Image::Motion, sec = kSecMotion;
+    case Act_MotionArea:
+    case Act_MotionSens:
+        image = Image::Motion, sec = IDX_PROP_MOTION;
         break;
-    case 51:
-        image = Image::Ptz, sec = kSecPtz;
+    case Act_PtzSet:
+        image = Image::Ptz, sec = IDX_PROP_PTZ;
         break;
     default:
         break;
@@ -182,17 +172,17 @@ Image testImage(uint32_t type, int* section)
     int sec = -1;
     Image image = Image::None;
     switch (type) {
-    case 59:
-        image = Image::NetPort, sec = kSecNetPort;
+    case Act_TestUpnp:
+        image = Image::NetPort, sec = IDX_PROP_NETPORT;
         break;
-    case 61:
-        image = Image::Ddns, sec = kSecDdns;
+    case Act_TestDdns:
+        image = Image::Ddns, sec = IDX_PROP_DDNS;
         break;
-    case 63:
-        image = Image::Email, sec = kSecEmail;
+    case Act_TestEmail:
+        image = Image::Email, sec = IDX_PROP_EMAIL;
         break;
-    case 65:
-        image = Image::DateTime, sec = kSecDateTime;
+    case Act_SyncNtp:
+        image = Image::DateTime, sec = IDX_PROP_DT;
         break;
     default:
         break;
