@@ -5,6 +5,8 @@
 // codes it may send and how it is made. The frame builds its menus from it, the settings-apply thread takes a
 // page's sections from it, the gallery loops over it.
 
+#include "dvr/setupacts.h"
+
 #include <QSize>
 
 #include <initializer_list>
@@ -30,7 +32,7 @@ const SetupPageInfo* setupPagesBegin();
 const SetupPageInfo* setupPagesEnd();
 
 // The five categories in menu order, and the first page each opens.
-constexpr int kSetupCategories[5] = {3, 8, 14, 23, 30};
+constexpr int kSetupCategories[5] = {Btn_Display, Btn_Record, Btn_Device, Btn_Network, Btn_System};
 bool isSetupCategory(int id);
 int firstPageOf(int category);
 bool isPreviewPage(int id);

@@ -502,13 +502,13 @@ QWidget* TSetupPage::target(int t, int self) const
     case To_Category:
         return f ? static_cast<QWidget*>(f->button(f->category())) : nullptr;
     case To_FirstPage:
-        return menu ? (*menu)[1][0] : nullptr;
+        return menu ? (*menu)[TSetupWnd::Row_FirstPage][0] : nullptr;
     case To_Ok:
-        return menu ? (*menu)[10][0] : nullptr;
+        return menu ? (*menu)[TSetupWnd::frameRow(Btn_Ok)][0] : nullptr;
     case To_Cancel:
-        return menu ? (*menu)[11][0] : nullptr;
+        return menu ? (*menu)[TSetupWnd::frameRow(Btn_Cancel)][0] : nullptr;
     case To_Shutdown:
-        return menu ? (*menu)[9][0] : nullptr;
+        return menu ? (*menu)[TSetupWnd::frameRow(Btn_Shutdown)][0] : nullptr;
     case To_Apply:
         return m_btnApply;
     case To_Default:
@@ -531,17 +531,18 @@ void TSetupPage::buildKeymap()
     if (f) {
         const auto& menu = f->menuKeymap();
         QWidget* category = f->button(f->category());
-        QWidget* cancel = menu[11][0];
-        QWidget* ok = menu[10][0];
-        QWidget* shutdown = f->category() == 30 ? menu[9][0] : nullptr;
+        QWidget* cancel = menu[TSetupWnd::frameRow(Btn_Cancel)][0];
+        QWidget* ok = menu[TSetupWnd::frameRow(Btn_Ok)][0];
+        QWidget* shutdown = f->category() == Btn_System ? menu[TSetupWnd::frameRow(Btn_Shutdown)][0] : nullptr;
         std::vector<QWidget*> pages;
-        for (int r = 1; r <= 8; ++r)
+        for (int r = TSetupWnd::Row_FirstPage; r <= TSetupWnd::Row_LastPage; ++r)
             if (menu[r][0]) pages.push_back(menu[r][0]);
         QWidget* firstPage = pages.empty() ? ok : pages.front();
+        const auto& categories = menu[TSetupWnd::Row_Categories];
         for (int c = 0; c < 5; ++c) {
-            if (!menu[0][c]) continue;
+            if (!categories[c]) continue;
             m_keymap.push_back(
-                KeymapEntry{Kind_Other, menu[0][c], menu[0][(c + 1) % 5], menu[0][(c + 4) % 5], firstPage, cancel});
+                KeymapEntry{Kind_Other, categories[c], categories[(c + 1) % 5], categories[(c + 4) % 5], firstPage, cancel});
         }
         QWidget* pageSide = m_pageButtonLeft == To_Self ? firstCtl : target(m_pageButtonLeft, -1);
         for (size_t i = 0; i < pages.size(); ++i) {

@@ -110,7 +110,7 @@ void TSetupWnd::createBtn()
         b->resize(cat);
         b->move(i * cat.width(), 0);
         m_btn[id] = b;
-        m_menuKeymap[0][i] = b;
+        m_menuKeymap[Row_Categories][i] = b;
     }
     const int ph = TRes::size(57).height();
     for (const SetupPageInfo* p = setupPagesBegin(); p != setupPagesEnd(); ++p) {
@@ -134,7 +134,7 @@ void TSetupWnd::createBtn()
         // SHUTDOWN, OK, CANCEL stacked above the bottom
         b->move((110 - fb.width()) / 2 + 8, (H - 8) - (3 - id) * (fb.height() + 4));
         m_btn[id] = b;
-        m_menuKeymap[9 + id][0] = b;
+        m_menuKeymap[frameRow(id)][0] = b;
     }
     m_btn[Btn_Shutdown]->hide();
     for (int i = 0; i < MenuIds; ++i) m_keymap[i] = KeymapEntry{0, m_btn[i], nullptr, nullptr, nullptr, nullptr};
@@ -224,11 +224,12 @@ void TSetupWnd::openMenu(int category)
 
 void TSetupWnd::keyMatch()
 {
-    for (int r = 1; r <= 8; ++r) m_menuKeymap[r][0] = nullptr;
+    for (int r = Row_FirstPage; r <= Row_LastPage; ++r) m_menuKeymap[r][0] = nullptr;
     std::vector<int> pages;
     for (const SetupPageInfo* p = setupPagesBegin(); p != setupPagesEnd(); ++p)
         if (p->category == m_menu) pages.push_back(p->id);
-    for (size_t i = 0; i < pages.size() && i < 8; ++i) m_menuKeymap[1 + i][0] = m_btn[pages[i]];
+    for (size_t i = 0; i < pages.size() && Row_FirstPage + i <= Row_LastPage; ++i)
+        m_menuKeymap[Row_FirstPage + i][0] = m_btn[pages[i]];
 
     TButton* cat = button(m_menu);
     TButton* first = pages.empty() ? m_btn[Btn_Ok] : m_btn[pages.front()];

@@ -47,6 +47,9 @@ public:
 
     // Used by the pages: 12 rows of 5 buttons (row 0 the categories; column 0 of rows 1-8 the open category's page
     // buttons; column 0 of rows 9-11 SHUTDOWN, OK, CANCEL).
+    enum MenuRow { Row_Categories = 0, Row_FirstPage = 1, Row_LastPage = 8, Row_FrameButtons = 9 };
+    // The row of a frame button (Btn_Shutdown, Btn_Ok, Btn_Cancel).
+    static constexpr int frameRow(int btn) { return Row_FrameButtons + btn; }
     using MenuKeymap = QWidget* [MenuRows][MenuCols];
     const MenuKeymap& menuKeymap() const { return m_menuKeymap; }
 
