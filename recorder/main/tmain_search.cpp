@@ -348,14 +348,14 @@ void TMain::sl_fromFile(int type, int val1, QString stPath, QString stFilter)
     static_assert(sizeof(FileListInfo) == sizeof(PageCounts));
     static_assert(sizeof(FileListPage) == sizeof(LogPageInfo));
     switch (type) {
-    case 2: {
+    case TFileWnd::Req_List: {
         g_api.fill_file(stPath, stFilter, val1);
         const PageCounts pc = g_api.pageCounts();
         const FileListInfo info{pc.total, pc.pages, pc.lines};
         if (file) file->initListview(&info);
         break;
     }
-    case 3: {
+    case TFileWnd::Req_Page: {
         g_api.readDirFile(val1);
         // the bridge keeps one page record for names and log lines; its names run on into the second half
         FileListPage page;

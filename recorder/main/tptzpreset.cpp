@@ -138,7 +138,7 @@ void TPtzpreset::evtLanguage()
 
 void TPtzpreset::sl_keynotify(int state, int code)
 {
-    if (state == 0) {
+    if (state == Released) {
         m_pressed = nullptr;
         return;
     }
@@ -167,7 +167,7 @@ void TPtzpreset::pressKey(int code)
             if (k.code != code) continue;
             m_pressed = &k;
             m_frame = k.rect();
-            emit sg_keynotify(1, code);
+            emit sg_keynotify(Pressed, code);
             break;
         }
     update();
@@ -285,7 +285,7 @@ void TPtzpreset::mousePressEvent(QMouseEvent* e)
     if (const VKeyEntry* k = keyAt(e->pos())) {
         m_pressed = k;
         repaintGrown(k->rect());
-        emit sg_keynotify(1, k->code);
+        emit sg_keynotify(Pressed, k->code);
     }
 }
 
@@ -294,7 +294,7 @@ void TPtzpreset::mouseReleaseEvent(QMouseEvent*)
     if (!m_pressed) return;
     const VKeyEntry* k = m_pressed;
     repaintGrown(k->rect());
-    emit sg_keynotify(0, k->code);
+    emit sg_keynotify(Released, k->code);
     m_pressed = nullptr;
 }
 

@@ -24,6 +24,8 @@ public:
     enum { Btn_Run, Btn_Set, Btn_Clear, Btn_Exit, Btn_Count };
     enum { Op_Run, Op_Set, Op_Clear };
     enum { KeyRows = 4, KeyCols = 3 };
+    // What sg_keynotify reports of a key.
+    enum KeyState { Released = 0, Pressed = 1 };
 
     TPtzpreset(QWidget* parent, int id, const QSize& size);
     ~TPtzpreset() override;

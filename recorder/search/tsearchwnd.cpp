@@ -403,7 +403,7 @@ void TSearchWnd::sl_fromMsg(int id)
 {
     if (auto* msg = qobject_cast<TMsgWnd*>(g_obj.msgWnd)) disconnect(msg, &TMsgWnd::sg_request, this, nullptr);
     m_msgConnected = false;
-    if (id == 0)
+    if (id == TMsgWnd::Answer_Ok)
         QTimer::singleShot(500, this, &TSearchWnd::sl_timeout);
     else
         send(Act_StatusOff);
@@ -507,7 +507,7 @@ void TSearchWnd::sl_dayindex(int idx)
 
 void TSearchWnd::sl_state(int dir)
 {
-    send(dir < 1 ? Act_PrevMonth : Act_NextMonth);
+    send(dir == TCalendar::Step_NextMonth ? Act_NextMonth : Act_PrevMonth);
 }
 
 void TSearchWnd::sl_fromlist(int action, int val)
@@ -515,19 +515,19 @@ void TSearchWnd::sl_fromlist(int action, int val)
     if (m_pageCount <= 0) return;
     const int cur = std::max(0, m_page);
     switch (action) {
-    case 0:
+    case TListView::Notify_First:
         m_page = 0;
         break;
-    case 1:
+    case TListView::Notify_Prev:
         m_page = cur == 0 ? m_pageCount - 1 : cur - 1;
         break;
-    case 2:
+    case TListView::Notify_Next:
         m_page = cur >= m_pageCount - 1 ? 0 : cur + 1;
         break;
-    case 3:
+    case TListView::Notify_Last:
         m_page = -1;
         break;
-    case 4:
+    case TListView::Notify_Page:
         m_page = std::clamp(val, 0, m_pageCount - 1);
         break;
     default:
@@ -558,11 +558,11 @@ void TSearchWnd::sl_clickedList(int val)
 void TSearchWnd::sl_fromlinegraph(int type, int tm)
 {
     qDebug("TSearchWnd::sl_fromlinegraph.. type:%d tm:%d\n", type, tm);
-    if (type == 0) {
+    if (type == TLineGraph::Req_Cursor) {
         m_position = tm;
         m_gotoTime->setTime(QTime(0, 0).addSecs(tm));
         if (playing()) send(Act_CtrlJump, tm);
-    } else if (type == 1) {
+    } else if (type == TLineGraph::Req_Play) {
         m_position = tm;
         send(Act_CtrlPlay, tm);
     }

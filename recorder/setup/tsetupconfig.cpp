@@ -7,6 +7,7 @@
 #include "dvr/setupacts.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tfilewnd.h"
+#include "toolkit/tmsgwnd.h"
 #include "toolkit/tres.h"
 #include "toolkit/tvkeyboard.h"
 
@@ -198,7 +199,7 @@ void TSetupConfig::sl_fromMsg(int idx)
 {
     const int service = m_service;
     m_service = 0;
-    if (idx != 0) return;
+    if (idx != TMsgWnd::Answer_Ok) return;
     if (service) {
         emit sg_action(service, 0, 0);
     } else if (m_reqId == ReqUpgrade) {

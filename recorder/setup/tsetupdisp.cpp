@@ -115,7 +115,7 @@ void TSetupDisp::sl_fromMsg(int answer)
     if (!m_asking) return;
     m_asking = false;
     m_timer->stop();
-    if (answer != 0) revert();
+    if (answer != TMsgWnd::Answer_Ok) revert();
 }
 
 void TSetupDisp::sl_checkReso()

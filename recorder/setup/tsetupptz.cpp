@@ -187,7 +187,7 @@ void TSetupPtz::afterDefault()
 void TSetupPtz::sl_ptzclicked(int state, int button)
 {
     if (button < 0 || button > Act_PtzMoveLast - Act_PtzMove) return;
-    const bool pressed = state == 1;
+    const bool pressed = state == TPtzbtn::Pressed;
     // a press of another direction first ends the one held
     if (pressed && m_pressed >= 0 && m_pressed != button) releasePad();
     m_pressed = pressed ? button : -1;

@@ -378,7 +378,7 @@ void TSetupRecord::warn()
 void TSetupRecord::sl_fromMsg(int answer)
 {
     disconnect(m_warnConn);
-    if (answer != 0 || m_groups == 1) return;
+    if (answer != TMsgWnd::Answer_Ok || m_groups == 1) return;
     const int g = overBudget();
     if (g < 0 || !validCamera()) return;
     m_group = g;

@@ -134,10 +134,10 @@ void TSetupSchedule::sl_btnclicked(int id, int state)
 
 void TSetupSchedule::sl_changeValue(int kind, int value, char** cells)
 {
-    if (kind == 1) {
+    if (kind == TScheduler::Change_Cells) {
         auto* s = static_cast<ScheduleProp*>(editSection(IDX_PROP_SCHEDULE));
         if (s && cells && *cells) std::memcpy(s->cells, *cells, sizeof s->cells);
-    } else if (kind == 0) {
+    } else if (kind == TScheduler::Change_Hover) {
         fillStatus(value);
         update(statusRect());
     }

@@ -159,19 +159,19 @@ void TSetupSlog::fillList(const LogPageInfo* page)
 void TSetupSlog::sl_fromlist(int button, int page)
 {
     switch (button) {
-    case 0:
+    case TListView::Notify_First:
         emit sg_action(Act_LogPage, 0, 0);
         break;
-    case 1:
+    case TListView::Notify_Prev:
         if (m_page > 0) emit sg_action(Act_LogPage, --m_page, 0);
         break;
-    case 2:
+    case TListView::Notify_Next:
         if (m_page < m_pages - 1) emit sg_action(Act_LogPage, ++m_page, 0);
         break;
-    case 3:
+    case TListView::Notify_Last:
         emit sg_action(Act_LogPage, m_pages - 1, 0);
         break;
-    case 4:
+    case TListView::Notify_Page:
         emit sg_action(Act_LogPage, page, 0);
         break;
     default:

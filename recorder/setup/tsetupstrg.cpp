@@ -12,6 +12,7 @@
 #include "setup/netform.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tcombo.h"
+#include "toolkit/tmsgwnd.h"
 #include "toolkit/tres.h"
 
 #include <QLabel>
@@ -257,7 +258,7 @@ void TSetupStrg::sl_fromMsg(int idx)
 {
     const int pending = m_pending;
     m_pending = -1;
-    if (idx != 0) {
+    if (idx != TMsgWnd::Answer_Ok) {
         // a cancelled mirroring change puts the check back as the disks last reported it
         if (pending == BtnMirror) m_mirror->setChecked(m_lastMirror != 0);
         return;

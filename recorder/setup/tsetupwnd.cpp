@@ -382,7 +382,7 @@ void TSetupWnd::sl_fromMsg(int answer)
     const int asked = m_askShutdown;
     m_askShutdown = -1;
     if (asked != 0) return;
-    if (answer == 0) {
+    if (answer == TMsgWnd::Answer_Ok) {
         send(Act_Shutdown, 0, 0);
         hideWnd();
         return;

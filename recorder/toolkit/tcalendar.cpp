@@ -163,7 +163,7 @@ void TCalendar::sl_btnclicked(int id, int)
 {
     if (id != 0 && id != 1) return;
     if (m_selectOn) {
-        emit sg_state(id == 0 ? -1 : 1);
+        emit sg_state(id == 0 ? Step_PrevMonth : Step_NextMonth);
         return;
     }
     // January goes back to December of the year before, December on to January of the next

@@ -19,6 +19,9 @@ class TCalendar : public QWidget
 {
     Q_OBJECT
 public:
+    // What sg_state asks.
+    enum Step { Step_PrevMonth = -1, Step_NextMonth = 1 };
+
     enum { Cells = 42 };
 
     TCalendar(QWidget* parent, int id, const QSize& size);
@@ -70,7 +73,7 @@ public:
 signals:
     void sg_changeMonth(QDate date);
     void sg_dblclicked(QDate date);
-    // Mark mode: a month button asks the owner to move the month (-1 previous, +1 next).
+    // Mark mode: a month button asks the owner to move the month.
     void sg_state(int step);
     void sg_dayindex(int index);
 

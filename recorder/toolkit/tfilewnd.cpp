@@ -88,7 +88,7 @@ void TFileWnd::evtShow()
     m_pages = 0;
     m_fileCount = 0;
     m_curPage = -1;
-    emit sg_request(2, m_lines, m_path, m_filter);
+    emit sg_request(Req_List, m_lines, m_path, m_filter);
 }
 
 void TFileWnd::evtHide()
@@ -105,7 +105,7 @@ void TFileWnd::initListview(const FileListInfo* info)
     qDebug("initLiveview.. m_pages:%d\n", m_pages);
     if (m_pages > 0 && m_list) {
         m_list->renewalSliderPuck(m_pages);
-        emit sg_request(3, 0, QString(), QString());
+        emit sg_request(Req_Page, 0, QString(), QString());
     }
 }
 
@@ -128,20 +128,20 @@ void TFileWnd::readListview(const FileListPage* page)
 void TFileWnd::sl_fromlist(int id, int page)
 {
     switch (id) {
-    case 0:
-        emit sg_request(3, 0, QString(), QString());
+    case TListView::Notify_First:
+        emit sg_request(Req_Page, 0, QString(), QString());
         break;
-    case 1:
-        if (m_curPage > 0) emit sg_request(3, m_curPage - 1, QString(), QString());
+    case TListView::Notify_Prev:
+        if (m_curPage > 0) emit sg_request(Req_Page, m_curPage - 1, QString(), QString());
         break;
-    case 2:
-        if (m_curPage < m_pages - 1) emit sg_request(3, m_curPage + 1, QString(), QString());
+    case TListView::Notify_Next:
+        if (m_curPage < m_pages - 1) emit sg_request(Req_Page, m_curPage + 1, QString(), QString());
         break;
-    case 3:
-        emit sg_request(3, m_pages - 1, QString(), QString());
+    case TListView::Notify_Last:
+        emit sg_request(Req_Page, m_pages - 1, QString(), QString());
         break;
-    case 4:
-        emit sg_request(3, page, QString(), QString());
+    case TListView::Notify_Page:
+        emit sg_request(Req_Page, page, QString(), QString());
         break;
     default:
         break;

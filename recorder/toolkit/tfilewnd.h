@@ -22,6 +22,9 @@ class TFileWnd : public TDefWnd
 {
     Q_OBJECT
 public:
+    // What sg_request asks: the listing of stPath with stFilter, val1 lines a page; page val1 of it.
+    enum Request { Req_List = 2, Req_Page = 3 };
+
     TFileWnd(QWidget* parent, int id, const QSize& size);
     ~TFileWnd() override;
 
@@ -59,7 +62,6 @@ public:
     QString m_filter;
 
 signals:
-    // 2: list stPath with stFilter, val1 names a page; 3: send page val1.
     void sg_request(int type, int val1, QString stPath, QString stFilter);
     void sg_reply(QString strtxt);
 

@@ -200,12 +200,12 @@ void TLineGraph::mousePressEvent(QMouseEvent* e)
 void TLineGraph::mouseReleaseEvent(QMouseEvent*)
 {
     m_cursorActive = 0;
-    if (inBar(m_cursorX)) emit sg_request(0, pos2time());
+    if (inBar(m_cursorX)) emit sg_request(Req_Cursor, pos2time());
 }
 
 void TLineGraph::mouseDoubleClickEvent(QMouseEvent*)
 {
-    if (inBar(m_cursorX)) emit sg_request(1, pos2time());
+    if (inBar(m_cursorX)) emit sg_request(Req_Play, pos2time());
 }
 
 void TLineGraph::keyPressEvent(QKeyEvent* e)
@@ -290,7 +290,7 @@ int TLineGraph::keyAction(int key)
         if (focused < 0) {
             const int t = pos2time();
             qDebug("========== time graph h:%d m:%d s:%d ==============", t / 3600, t % 3600 / 60, t % 60);
-            emit sg_request(1, t);
+            emit sg_request(Req_Play, t);
         } else {
             TDefWnd::postSpace(m_buttons[focused], true);
             TDefWnd::postSpace(m_buttons[focused], false);

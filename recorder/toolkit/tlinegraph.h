@@ -16,6 +16,9 @@ class TLineGraph : public QWidget
 {
     Q_OBJECT
 public:
+    // What sg_request reports: the cursor was placed with the mouse; the time was chosen for playback.
+    enum Request { Req_Cursor = 0, Req_Play = 1 };
+
     enum { MaxRows = 20, Minutes = 1440 };
 
     TLineGraph(QWidget* parent, int rows, int id, QSize size);
@@ -59,7 +62,6 @@ public:
     TPaintCache m_paintCache;
 
 signals:
-    // 0: the cursor was placed with the mouse; 1: the time was chosen for playback.
     void sg_request(int type, int seconds);
 
 public slots:

@@ -70,7 +70,7 @@ void TListView::createButtons()
     TButton** btns[4] = {&m_btnFirst, &m_btnPrev, &m_btnNext, &m_btnLast};
     for (int i = 0; i < 4; ++i) {
         m_icons[i].reset(skinIcon(images[i]));
-        *btns[i] = new TButton(this, m_icons[i].get(), QString(), i, Qt::black, 4);
+        *btns[i] = new TButton(this, m_icons[i].get(), QString(), Notify_First + i, Qt::black, 4);
         (*btns[i])->resize(TRes::size(images[i]));
         (*btns[i])->show();
     }
@@ -262,7 +262,7 @@ void TListView::syncPageFromPuck()
         repaint();
         placeSliderPuck(page);
     }
-    emit sg_notify(4, page);
+    emit sg_notify(Notify_Page, page);
 }
 
 void TListView::sl_sliderPressed()
@@ -290,16 +290,16 @@ void TListView::sl_sliderReleased()
 
 void TListView::sl_btnclicked(int id, int)
 {
-    if (id < 0 || id > 3) return;
+    if (id < Notify_First || id > Notify_Last) return;
     if (m_items.count() >= m_maxLine) {
         switch (id) {
-        case 0:
+        case Notify_First:
             m_pageCur = 0;
             break;
-        case 1:
+        case Notify_Prev:
             m_pageCur = std::max(0, m_pageCur - 1);
             break;
-        case 2:
+        case Notify_Next:
             m_pageCur = std::min(m_pageCur + 1, m_localPages - 1);
             break;
         default:
@@ -355,7 +355,7 @@ void TListView::mouseReleaseEvent(QMouseEvent* e)
         placeSliderPuck(m_sliderPage);
         syncPageFromPuck();
     }
-    emit sg_notify(4, m_sliderPage);
+    emit sg_notify(Notify_Page, m_sliderPage);
 }
 
 void TListView::mouseDoubleClickEvent(QMouseEvent* e)

@@ -17,6 +17,9 @@ class TListView : public QWidget
 {
     Q_OBJECT
 public:
+    // What sg_notify reports: one of the four page buttons, or a page picked on the slider (its page number beside).
+    enum Notify { Notify_First = 0, Notify_Prev = 1, Notify_Next = 2, Notify_Last = 3, Notify_Page = 4 };
+
     TListView(QWidget* parent, int id, const QSize& size, int ownPaging, int selectable);
     ~TListView() override;
 
@@ -78,7 +81,7 @@ public:
     int m_height = 0;
 
 signals:
-    void sg_notify(int id, int page);
+    void sg_notify(int what, int page);
     void sg_clicked(int val);
     void sg_oneclicked(int val);
 

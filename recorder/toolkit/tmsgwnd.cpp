@@ -25,11 +25,11 @@ void TMsgWnd::init(QPixmap*)
     QPixmap* face = g_obj.res ? g_obj.res->pixmap(19) : nullptr;
     m_icon.reset(face ? TRes::makeIcon(face, 4, 0) : nullptr);
     const QColor text = TRes::themeColor(0);
-    m_btnOk = new TButton(this, m_icon.get(), TString::uiText(23), 0, text, 4);
+    m_btnOk = new TButton(this, m_icon.get(), TString::uiText(23), Answer_Ok, text, 4);
     m_btnOk->resize(b);
     m_btnOk->move(W / 2 - 12 - 85, H - 37);
     m_btnOk->show();
-    m_btnCancel = new TButton(this, m_icon.get(), TString::uiText(24), 1, text, 4);
+    m_btnCancel = new TButton(this, m_icon.get(), TString::uiText(24), Answer_Cancel, text, 4);
     m_btnCancel->resize(b);
     m_btnCancel->move(W / 2 + 12, H - 37);
     m_btnCancel->show();
@@ -108,7 +108,7 @@ void TMsgWnd::setButtons(int mode)
 
 void TMsgWnd::sl_btnclicked(int id, int)
 {
-    if (id != 0 && id != 1) return;
+    if (id != Answer_Ok && id != Answer_Cancel) return;
     hideWnd();
     emit sg_request(id);
 }
@@ -148,7 +148,7 @@ void TMsgWnd::evtKeydown(int key)
 {
     qDebug("============ TMsgWnd::evtKeydown(%d) ===========\n", key);
     if (key == Qt::Key_Escape) {
-        sl_btnclicked(1, 0);
+        sl_btnclicked(Answer_Cancel, 0);
         return;
     }
     keymapKeydown(key, m_keymap, 2, m_btnOk);

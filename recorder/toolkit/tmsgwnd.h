@@ -10,11 +10,15 @@ class QIcon;
 class TButton;
 
 // The message box (window id 1, g_obj slot 7): a title, a text or a few lines, OK and/or CANCEL; it hides itself
-// and then answers sg_request(0) for OK, sg_request(1) for CANCEL or Escape. Application-modal. GUI thread.
+// and then answers sg_request(Answer_Ok) for OK, sg_request(Answer_Cancel) for CANCEL or Escape. Application-modal.
+// GUI thread.
 class TMsgWnd : public TDefWnd
 {
     Q_OBJECT
 public:
+    // What sg_request answers; also the ids of the two buttons.
+    enum Answer { Answer_Ok = 0, Answer_Cancel = 1 };
+
     TMsgWnd(QWidget* parent, int id, const QSize& size);
     ~TMsgWnd() override;
 

@@ -46,7 +46,7 @@ void TPtzbtn::mousePressEvent(QMouseEvent* e)
     if (d < 0) return;
     m_state = 2 * d + 1;
     update();
-    emit sg_keynotify(1, d);
+    emit sg_keynotify(Pressed, d);
 }
 
 void TPtzbtn::mouseMoveEvent(QMouseEvent* e)
@@ -61,7 +61,7 @@ void TPtzbtn::mouseReleaseEvent(QMouseEvent*)
 {
     if (m_state == Neutral) return;
     const int d = m_state / 2;
-    emit sg_keynotify(0, d);
+    emit sg_keynotify(Released, d);
     m_state = 2 * d;
     update();
 }
@@ -113,12 +113,12 @@ int TPtzbtn::keyAction(int key, int state)
         static const int dirOf[4] = {Left, Up, Right, Down}; // Qt's order: Left, Up, Right, Down
         m_keyDir = dirOf[key - Qt::Key_Left];
         m_state = 2 * m_keyDir + (pressed ? 1 : 0);
-        emit sg_keynotify(pressed ? 1 : 0, m_keyDir);
+        emit sg_keynotify(pressed ? Pressed : Released, m_keyDir);
         break;
     }
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit sg_keynotify(pressed ? 1 : 0, m_keyDir);
+        emit sg_keynotify(pressed ? Pressed : Released, m_keyDir);
         break;
     case JOG_RIGHT_KEY:
     case JOG_LEFT_KEY: {

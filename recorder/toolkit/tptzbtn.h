@@ -13,6 +13,8 @@ class TPtzbtn : public QWidget
     Q_OBJECT
 public:
     enum { Up = 0, Down = 1, Left = 2, Right = 3, Neutral = 8 };
+    // What sg_keynotify reports of a direction.
+    enum KeyState { Released = 0, Pressed = 1 };
 
     explicit TPtzbtn(QWidget* parent);
 

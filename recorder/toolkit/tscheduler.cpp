@@ -130,7 +130,7 @@ void TScheduler::setdata(int mode, QPoint a, QPoint b)
 void TScheduler::written()
 {
     repaint();
-    emit sg_changeValue(1, m_curValue, &m_block);
+    emit sg_changeValue(Change_Cells, m_curValue, &m_block);
 }
 
 void TScheduler::sl_btnclicked(int id, int)
@@ -310,10 +310,10 @@ void TScheduler::hoverAt(const QPoint& p)
         if (value == m_curValue) return;
         qDebug("========= group value cur:%d new:%d[%d][%d] ==========", m_curValue, value, row, cell);
         m_curValue = value;
-        emit sg_changeValue(0, value, nullptr);
+        emit sg_changeValue(Change_Hover, value, nullptr);
     } else if (m_curValue != -1) {
         m_curValue = -1;
-        emit sg_changeValue(0, -1, nullptr);
+        emit sg_changeValue(Change_Hover, -1, nullptr);
     }
 }
 
@@ -413,7 +413,7 @@ void TScheduler::reportCursorCell(int key)
            cell, row, m_curValue, value);
     if (value == m_curValue) return;
     m_curValue = value;
-    emit sg_changeValue(0, value, nullptr);
+    emit sg_changeValue(Change_Hover, value, nullptr);
 }
 
 int TScheduler::isLock(int key)

@@ -15,6 +15,10 @@ class TScheduler : public QWidget
 {
     Q_OBJECT
 public:
+    // What sg_changeValue reports: the value under the pointer or key cursor (-1: it left the grid); cells were
+    // written, d points at the block.
+    enum Change { Change_Hover = 0, Change_Cells = 1 };
+
     enum { Rows = 8, Cells = 144, Columns = 24, BlockSize = Rows * Cells };
     enum Mode { ModeNone, ModeHeader, ModeDays, ModeGrid, ModeCorner, ModeButtons };
 
@@ -64,7 +68,6 @@ public:
     QTimer* m_timer = nullptr;
 
 signals:
-    // 1: cells were written, d points at the block; 0: the value under the pointer or key cursor (-1: left the grid).
     void sg_changeValue(int type, int value, char** d);
 
 public slots:

@@ -198,7 +198,7 @@ void TVKeyboard::keyClicked(const VKeyEntry& k)
 
 void TVKeyboard::sl_keynotify(int state, int code)
 {
-    if (state == 0) {
+    if (state == Released) {
         releaseKey(code);
         return;
     }

@@ -75,7 +75,7 @@ QPoint TVKeyNumboard::digitFocus(int digit) const
 
 void TVKeyNumboard::sl_keynotify(int state, int code)
 {
-    if (state == 0) {
+    if (state == Released) {
         const bool had = m_curRow >= 0;
         const QRect area = had ? m_keys[m_curRow][m_curCol].rect() : QRect();
         releaseKey(code);

@@ -210,8 +210,8 @@ void TVKeyPad::evtKeydown(int key)
         m_curRow = m_focusRow - 1;
         m_curCol = m_focusCol;
         const int code = keyAt(m_curRow, m_curCol).code;
-        emit sg_keynotify(1, code);
-        emit sg_keynotify(0, code);
+        emit sg_keynotify(Pressed, code);
+        emit sg_keynotify(Released, code);
         return;
     }
     switch (key) {
@@ -222,7 +222,7 @@ void TVKeyPad::evtKeydown(int key)
         } else if (m_focusRow >= 1 && m_focusRow <= 4) {
             m_curRow = m_focusRow - 1;
             m_curCol = m_focusCol;
-            emit sg_keynotify(1, keyAt(m_curRow, m_curCol).code);
+            emit sg_keynotify(Pressed, keyAt(m_curRow, m_curCol).code);
         }
         break;
     case Qt::Key_Left:
@@ -306,7 +306,7 @@ void TVKeyPad::mousePressEvent(QMouseEvent* e)
             update(hit.adjusted(-1, -1, 1, 1));
             setFocusMode(1);
             if (m_edit) m_edit->setFocus(Qt::OtherFocusReason);
-            emit sg_keynotify(1, k.code);
+            emit sg_keynotify(Pressed, k.code);
             break;
         }
     m_focusRect = hit;
@@ -321,7 +321,7 @@ void TVKeyPad::mouseReleaseEvent(QMouseEvent*)
     if (m_curRow < 0) return;
     const VKeyEntry& k = keyAt(m_curRow, m_curCol);
     const QRect area = k.rect();
-    emit sg_keynotify(0, k.code);
+    emit sg_keynotify(Released, k.code);
     m_curRow = m_curCol = -1;
     repaintFrame(area, 3);
 }

@@ -43,6 +43,8 @@ class TVKeyPad : public TDefWnd
     Q_OBJECT
 public:
     enum { Rows = 4, FocusRows = 6 };
+    // What sg_keynotify reports of a key.
+    enum KeyState { Released = 0, Pressed = 1 };
 
     ~TVKeyPad() override;
 

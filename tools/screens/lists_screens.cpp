@@ -46,11 +46,11 @@ void fileChooser(Gallery& g)
         names << QString::asprintf("DVR20_v%d.%d.%02d_%s.fwr", 2 + i / 10, i % 10, 10 + i * 3, i % 2 ? "ntsc" : "pal");
     int lines = 8;
     QObject::connect(&w, &TFileWnd::sg_request, [&](int type, int val1, QString, QString) {
-        if (type == 2) {
+        if (type == TFileWnd::Req_List) {
             lines = val1;
             const FileListInfo info{int(names.size()), (int(names.size()) + lines - 1) / lines, lines};
             w.initListview(&info);
-        } else if (type == 3) {
+        } else if (type == TFileWnd::Req_Page) {
             auto page = std::make_unique<FileListPage>();
             std::memset(page.get(), 0, sizeof(FileListPage));
             page->page = val1;
@@ -62,7 +62,7 @@ void fileChooser(Gallery& g)
     g.shot(
         QStringLiteral("lists_filewnd_page2"), &w,
         [&] {
-            w.sl_fromlist(2, 0);
+            w.sl_fromlist(TListView::Notify_Next, 0);
             w.m_list->m_active = 1;
             w.m_list->m_zone = 1;
             w.m_list->m_btnFocus = -1;
