@@ -4,8 +4,11 @@
 
 // Network settings sections.
 
+// NetAddrProp::type, the connection: list 26 and the file offer Ethernet only; the address page also shows PPPoE.
+enum NetType { NetType_Ethernet = 0, NetType_Pppoe = 1 };
+
 struct NetAddrProp {
-    int16_t type; // list 26, "Ethernet" only
+    int16_t type; // NetType
     int16_t dhcp;
     char name[32];
     char pppid[64];

@@ -25,7 +25,7 @@ void TProperty::netaddrDefaults()
 {
     NetAddrProp& a = m_data.netaddr;
     a = {};
-    a.type = 0;
+    a.type = NetType_Ethernet;
     a.dhcp = 1;
     std::strcpy(a.name, "DVR 1");
     std::strcpy(a.ip, "0.0.0.0");
@@ -55,7 +55,7 @@ void TProperty::netaddrRead()
     netaddrDefaults();
     NetAddrProp& a = m_data.netaddr;
     beginGroup("NETADDR");
-    a.type = int16_t(getInt("type", a.type, 0, 0)); // Ethernet only
+    a.type = int16_t(getInt("type", a.type, NetType_Ethernet, NetType_Ethernet)); // Ethernet only
     a.dhcp = getBool("dhcp", a.dhcp) ? 1 : 0;
     getText("name", a.name, sizeof a.name);
     getText("ip", a.ip, sizeof a.ip);

@@ -95,9 +95,9 @@ void TSetupAddr::showStatic()
 void TSetupAddr::evtShow()
 {
     if (const NetAddrProp* a = section()) {
-        if (a->type == 0 && !a->dhcp)
+        if (a->type == NetType_Ethernet && !a->dhcp)
             showStatic();
-        else if (a->type == 0 || a->type == 1)
+        else if (a->type == NetType_Ethernet || a->type == NetType_Pppoe)
             emit sg_action(Act_InfoDhcp, 0, 0);
     }
     TSetupNetPage::evtShow();
@@ -112,23 +112,23 @@ void TSetupAddr::loadCtrls()
         const QSignalBlocker block(m_type);
         m_type->setCurrentIndex(a->type >= 0 && a->type < m_type->count() ? a->type : -1);
     }
-    if (a->type == 0) {
+    if (a->type == NetType_Ethernet) {
         m_dhcp->setChecked(a->dhcp != 0);
         m_edits[EdDns]->setText(fieldText(a->dns));
-    } else if (a->type == 1) {
+    } else if (a->type == NetType_Pppoe) {
         m_edits[EdPppId]->setText(fieldText(a->pppid));
         m_edits[EdPppPw]->setText(fieldText(a->ppppw));
         m_edits[EdPppDns]->setText(fieldText(a->dns));
     }
     update();
-    const bool pppoe = a->type == 1;
-    if (a->type == 0 || pppoe) {
+    const bool pppoe = a->type == NetType_Pppoe;
+    if (a->type == NetType_Ethernet || pppoe) {
         m_dhcp->setVisible(!pppoe);
         for (int e : {EdIp, EdMask, EdGate, EdDns}) m_edits[size_t(e)]->setVisible(!pppoe);
         for (int e : {EdPppId, EdPppPw, EdPppIp, EdPppDns}) m_edits[size_t(e)]->setVisible(pppoe);
     }
     if (pppoe) m_edits[EdPppIp]->setEnabled(false);
-    if (a->type == 0) {
+    if (a->type == NetType_Ethernet) {
         for (int e : {EdIp, EdMask, EdGate}) m_edits[size_t(e)]->setEnabled(a->dhcp == 0);
         m_edits[EdDns]->setEnabled(true);
     }
@@ -144,13 +144,13 @@ void TSetupAddr::initSet(const DhcpInfo* info)
     const NetAddrProp* a = section();
     if (!info || !a) return;
     const QString addr = fieldText(info->addr);
-    if (a->type == 0 && a->dhcp) {
+    if (a->type == NetType_Ethernet && a->dhcp) {
         const QString mask = fieldText(info->mask), gate = fieldText(info->gateway);
         m_edits[EdIp]->setText(addr);
         m_edits[EdMask]->setText(mask);
         m_edits[EdGate]->setText(gate);
         m_leased = isDotted(addr) && isDotted(mask) && isDotted(gate);
-    } else if (a->type == 1) {
+    } else if (a->type == NetType_Pppoe) {
         m_edits[EdPppIp]->setText(addr);
     }
 }
@@ -181,7 +181,7 @@ void TSetupAddr::sl_changeIndex(int id, int index)
     if (id != 0 || index < 0 || !a) return;
     a->type = int16_t(index);
     loadCtrls();
-    if (a->type == 0 && !a->dhcp) showStatic();
+    if (a->type == NetType_Ethernet && !a->dhcp) showStatic();
     buildKeymap();
 }
 

@@ -62,7 +62,7 @@ void addressScreens(Gallery& g)
         // a PPPoE section, as an imported configuration brings it
         w.gui([] {
             auto* a = static_cast<NetAddrProp*>(g_obj.config->getproperty(IDX_PROP_NETADDR, 0));
-            a->type = 1;
+            a->type = NetType_Pppoe;
             std::strcpy(a->pppid, "shop@isp");
             std::strcpy(a->ppppw, "secret");
         });
