@@ -546,11 +546,6 @@ int Walk::setupPageShown()
     });
 }
 
-const void* Walk::property(int idx, int copy)
-{
-    return g_obj.config->getproperty(idx, copy);
-}
-
 bool Walk::leftSetup()
 {
     waitNotice();

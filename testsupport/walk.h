@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/props.h"
+
 #include <QImage>
 #include <QObject>
 #include <QList>
@@ -59,12 +61,10 @@ public:
         return value;
     }
     // A copy of a settings section (copy 0 the edit copy, 1 the live one), read on the GUI thread.
-    template <typename T> T section(int idx, int copy = 1)
+    template <int Idx> SectionType<Idx> section(int copy = 1)
     {
-        return read<T>([&] { return *static_cast<const T*>(property(idx, copy)); });
+        return read<SectionType<Idx>>([&] { return *props::section<Idx>(copy); });
     }
-    // The section itself; GUI thread only.
-    static const void* property(int idx, int copy);
     // Waits until a passing notice of the status window (a disk check, a setup being applied) has closed itself.
     bool waitNotice();
     // Runs the GUI thread until cond (read there) holds, at most `rounds` short waits; false when it never did.

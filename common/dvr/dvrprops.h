@@ -15,37 +15,37 @@ using props::section;
 
 inline int osdAlpha(int live)
 {
-    const auto* s = section<OsdProp>(IDX_PROP_OSD, live);
+    const auto* s = section<IDX_PROP_OSD>(live);
     return s ? s->alpha : 0;
 }
 inline int osdOn(int live)
 {
-    const auto* s = section<OsdProp>(IDX_PROP_OSD, live);
+    const auto* s = section<IDX_PROP_OSD>(live);
     return s ? s->osdOn : 0;
 }
 inline int displayRes(int live)
 {
-    const auto* s = section<DisplayProp>(IDX_PROP_DISPLAY, live);
+    const auto* s = section<IDX_PROP_DISPLAY>(live);
     return s ? s->res : 0;
 }
 inline int displayRatio(int live)
 {
-    const auto* s = section<DisplayProp>(IDX_PROP_DISPLAY, live);
+    const auto* s = section<IDX_PROP_DISPLAY>(live);
     return s ? s->ratio : 0;
 }
 inline int searchDeinterlace(int live)
 {
-    const auto* s = section<SearchOptProp>(IDX_PROP_SEARCHOPT, live);
+    const auto* s = section<IDX_PROP_SEARCHOPT>(live);
     return s ? s->deinterlace : 0;
 }
 inline int cameraDisabled(int live, int cam)
 {
-    const auto* s = section<CameraProp>(IDX_PROP_CAM, live);
+    const auto* s = section<IDX_PROP_CAM>(live);
     return s && cam >= 0 && cam < kCameraEntries ? s->cam[cam].disableOn : 0;
 }
 inline int videos(int live)
 {
-    const auto* s = section<DeviceRecord>(IDX_PROP_DEVICES, live);
+    const auto* s = section<IDX_PROP_DEVICES>(live);
     return s ? s->videos : 0;
 }
 // The firmware version word as text: 1021 is "1.0.2.1", 12345 "12.3.4.5".
@@ -56,7 +56,7 @@ inline QString versionText(int v)
 // Ticks a text-input line stays on the live view.
 inline int textOverlayTicks()
 {
-    const auto* s = section<PosProp>(IDX_PROP_POS, 1);
+    const auto* s = section<IDX_PROP_POS>(1);
     return s ? g_obj.config->getvaluefromindex(IDX_DATA_POS_OVERLAYTIME, s->overlaytime) : 10;
 }
 // The camera count bounded by the bridge's per-camera tables.

@@ -39,8 +39,8 @@ int TPtztourth::dwellOf(int durIdx)
 
 void TPtztourth::loadTour(int ch)
 {
-    const auto* preset = dvrprops::section<PresetProp>(IDX_PROP_PRESET, 1);
-    const auto* ptz = dvrprops::section<PtzProp>(IDX_PROP_PTZ, 1);
+    const auto* preset = dvrprops::section<IDX_PROP_PRESET>(1);
+    const auto* ptz = dvrprops::section<IDX_PROP_PTZ>(1);
     std::lock_guard<std::mutex> lock(m_lock);
     if (ch < 0)
         std::memset(m_tour, 0, sizeof m_tour);
@@ -78,7 +78,7 @@ int TPtztourth::hasTour()
 
 void TPtztourth::armTour(int ch)
 {
-    const auto* preset = dvrprops::section<PresetProp>(IDX_PROP_PRESET, 1);
+    const auto* preset = dvrprops::section<IDX_PROP_PRESET>(1);
     int from = 0, to = 0;
     if (!preset || !cameraRange(ch, &from, &to)) return;
     std::lock_guard<std::mutex> lock(m_lock);
@@ -93,7 +93,7 @@ void TPtztourth::armTour(int ch)
 
 void TPtztourth::resetTour(int ch)
 {
-    const auto* preset = dvrprops::section<PresetProp>(IDX_PROP_PRESET, 1);
+    const auto* preset = dvrprops::section<IDX_PROP_PRESET>(1);
     int from = 0, to = 0;
     if (!cameraRange(ch, &from, &to)) return;
     std::lock_guard<std::mutex> lock(m_lock);

@@ -3,6 +3,7 @@
 #include "app/caps.h"
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/tstring.h"
 
 #include <QDebug>
@@ -151,7 +152,7 @@ QString fieldText(const char* field, size_t size)
 const DeviceRecord* editDevices()
 {
     if (!g_obj.config) return nullptr;
-    return static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 0));
+    return props::section<IDX_PROP_DEVICES>(0);
 }
 
 int deviceCount(int DeviceRecord::*field)
@@ -162,7 +163,7 @@ int deviceCount(int DeviceRecord::*field)
 
 const PtzDrvProp* ptzDrivers(TConfig* config)
 {
-    return config ? static_cast<const PtzDrvProp*>(config->getproperty(IDX_PROP_PTZDRV, 0)) : nullptr;
+    return props::section<IDX_PROP_PTZDRV>(config, 0);
 }
 
 int driverCount(const PtzDrvProp* p)
@@ -237,7 +238,7 @@ QStringList ptzDriverNames()
 QStringList timeZoneNames()
 {
     const TimeZoneProp* t =
-        g_obj.config ? static_cast<const TimeZoneProp*>(g_obj.config->getproperty(IDX_PROP_TIMEZONE, 1)) : nullptr;
+        props::section<IDX_PROP_TIMEZONE>(1);
     const int n = t ? std::min(int(t->cnt), int(kTimeZones)) : 0;
     QStringList out;
     for (int i = 0; i < n; ++i) out << fieldText(t->zone[i].local, sizeof t->zone[i].local);

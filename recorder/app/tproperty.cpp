@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,13 @@ namespace
 {
 
 using Routine = void (TProperty::*)();
+
+// The size of a row's member, which must be of the type that SectionOf names for the row's id.
+template <int Idx, typename Member> constexpr int checkedSize()
+{
+    static_assert(std::is_same_v<SectionType<Idx>, Member>, "the section table and SectionOf disagree");
+    return int(sizeof(Member));
+}
 
 struct SectionInfo {
     const char* group;
@@ -36,7 +44,8 @@ struct SectionInfo {
 
 #define SECTION(id, member, group, defaults, write, read)                                                              \
     {                                                                                                                  \
-        group, #id, offsetof(SettingsRecord, member), int(sizeof(SettingsRecord::member)), defaults, write, read       \
+        group, #id, offsetof(SettingsRecord, member), checkedSize<id, decltype(SettingsRecord::member)>(), defaults,   \
+            write, read                                                                                                \
     }
 
 // Indexed by section id. A null write or read routine is a section whose routines are not part of the program.

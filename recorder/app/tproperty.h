@@ -118,6 +118,50 @@ struct SettingsRecord {
     PosProp pos;
 };
 
+// The record type of each settings section, the one mapping from a section id to its type: SectionType<IDX_PROP_OSD>
+// is OsdProp. The section table of TProperty checks each of its rows against it.
+template <int Idx> struct SectionOf;
+template <int Idx> using SectionType = typename SectionOf<Idx>::type;
+#define DVR_SECTION_OF(idx, member)                                                                                    \
+    template <> struct SectionOf<idx> {                                                                                \
+        using type = decltype(SettingsRecord::member);                                                                 \
+    }
+DVR_SECTION_OF(IDX_PROP_DEVICES, devices);
+DVR_SECTION_OF(IDX_PROP_OSD, osd);
+DVR_SECTION_OF(IDX_PROP_DISPLAY, display);
+DVR_SECTION_OF(IDX_PROP_DTFORM, dtform);
+DVR_SECTION_OF(IDX_PROP_INFO, info);
+DVR_SECTION_OF(IDX_PROP_SPOT, spot);
+DVR_SECTION_OF(IDX_PROP_COLOR, color);
+DVR_SECTION_OF(IDX_PROP_RECORD, record);
+DVR_SECTION_OF(IDX_PROP_GROUP, group);
+DVR_SECTION_OF(IDX_PROP_SCHEDULE, schedule);
+DVR_SECTION_OF(IDX_PROP_HOLIDAY, holiday);
+DVR_SECTION_OF(IDX_PROP_EVENT, event);
+DVR_SECTION_OF(IDX_PROP_CAM, camera);
+DVR_SECTION_OF(IDX_PROP_PRIVATE, privacy);
+DVR_SECTION_OF(IDX_PROP_AUDIO, audio);
+DVR_SECTION_OF(IDX_PROP_MOTION, motion);
+DVR_SECTION_OF(IDX_PROP_ALARM, alarm);
+DVR_SECTION_OF(IDX_PROP_PRESET, preset);
+DVR_SECTION_OF(IDX_PROP_PTZ, ptz);
+DVR_SECTION_OF(IDX_PROP_POS, pos);
+DVR_SECTION_OF(IDX_PROP_CONTROL, control);
+DVR_SECTION_OF(IDX_PROP_NETADDR, netaddr);
+DVR_SECTION_OF(IDX_PROP_NETPORT, netport);
+DVR_SECTION_OF(IDX_PROP_EMAIL, email);
+DVR_SECTION_OF(IDX_PROP_NETCTRL, netctrl);
+DVR_SECTION_OF(IDX_PROP_DDNS, ddns);
+DVR_SECTION_OF(IDX_PROP_DT, datetime);
+DVR_SECTION_OF(IDX_PROP_USER, user);
+DVR_SECTION_OF(IDX_PROP_STORAGE, storage);
+DVR_SECTION_OF(IDX_PROP_SMART, smart);
+DVR_SECTION_OF(IDX_PROP_SEARCHOPT, searchopt);
+DVR_SECTION_OF(IDX_PROP_PTZDRV, ptzdrv);
+DVR_SECTION_OF(IDX_PROP_TIMEZONE, timezone);
+DVR_SECTION_OF(IDX_PROP_AVCCAPS, avccaps);
+#undef DVR_SECTION_OF
+
 // One settings record bound to an INI file, whose text it keeps in memory (IniText): the file is read once, at
 // construction, and written whole by sync. Not locked: see TConfig for who touches it from which thread.
 class TProperty : public QObject

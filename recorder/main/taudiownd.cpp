@@ -24,7 +24,7 @@ void centrePointerOn(QWidget* w)
 TAudioWnd::TAudioWnd(QWidget* parent, int id, const QSize& size) : TDefWnd(parent, id, size)
 {
     setFocusPolicy(Qt::StrongFocus);
-    const auto* d = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
+    const auto* d = dvrprops::section<IDX_PROP_DEVICES>(1);
     m_count = std::clamp((d ? d->audios : 0) + 1, 1, int(Boxes));
     if (g_obj.res) {
         m_background = g_obj.res->laterPixmap(147);

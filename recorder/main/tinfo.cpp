@@ -33,7 +33,7 @@ const InfoButton kButtons[Info_Count] = {
 // hdddisp as the setup pages edit it
 int hddDisplay()
 {
-    const auto* osd = dvrprops::section<OsdProp>(IDX_PROP_OSD, 0);
+    const auto* osd = dvrprops::section<IDX_PROP_OSD>(0);
     return osd ? osd->hdddisp : 0;
 }
 
@@ -98,7 +98,7 @@ void TInfo::arrange()
         for (int id = Info_FastRew; id <= Info_Stop; ++id) m_btn[id]->hide();
         for (int id = Info_Hdd; id <= Info_Audio; ++id) m_btn[id]->show();
         if (m_panic || m_en) m_btn[Info_Date]->hide();
-        const auto* sched = dvrprops::section<ScheduleProp>(IDX_PROP_SCHEDULE, 1);
+        const auto* sched = dvrprops::section<IDX_PROP_SCHEDULE>(1);
         m_btn[Info_Sched]->setState(sched && sched->on ? 1 : 2);
         updateClock();
         setFocus(Qt::OtherFocusReason);
@@ -261,7 +261,7 @@ void TInfo::setNetState(bool on)
 
 void TInfo::updateAudio(int ch)
 {
-    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
+    const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(1);
     const int audios = dev ? dev->audios : 0;
     const bool on = ch >= 0 && ch < audios;
     m_btn[Info_Audio]->setState(on ? 1 : 2);

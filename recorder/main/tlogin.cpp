@@ -31,7 +31,7 @@ TLogin::~TLogin() = default;
 
 QString TLogin::userId(int idx)
 {
-    const auto* users = dvrprops::section<UserProp>(IDX_PROP_USER, 1);
+    const auto* users = dvrprops::section<IDX_PROP_USER>(1);
     if (!users || idx < 0 || idx >= 8) return QString();
     const UserEntry& u = users->users[idx];
     return QString::fromUtf8(u.name, int(qstrnlen(u.name, sizeof u.name)));

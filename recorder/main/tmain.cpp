@@ -217,10 +217,10 @@ void TMain::sl_initDvr()
     const int cy = vout.res2_count > 0 ? vout.res2_h[0] : height();
     g_api.alphaFill(0, 0, cx, cy, 7);
 
-    auto* osd = section<OsdProp>(IDX_PROP_OSD, 1);
+    auto* osd = section<IDX_PROP_OSD>(1);
     const int keptAlpha = osd ? osd->alpha : 7;
     if (osd) osd->alpha = 7;
-    const auto* audio = section<AudioProp>(IDX_PROP_AUDIO, 1);
+    const auto* audio = section<IDX_PROP_AUDIO>(1);
     m_audioCh = audio ? audio->out - 1 : -1;
     g_api.setSendTo(this);
     g_api.dvrinit();
@@ -250,7 +250,7 @@ void TMain::changeDisplay(int copy)
     // the screen is the output picture: nothing may be placed beyond it
     if (out.isValid()) resize(out);
     const QSize bar = TRes::size(23);
-    const auto* disp = section<DisplayProp>(IDX_PROP_DISPLAY, 1);
+    const auto* disp = section<IDX_PROP_DISPLAY>(1);
     const int y = disp && disp->device ? H - bar.height() : H - bar.height() - 16;
     if (auto* w = m_wnd[Wnd_Info]) w->move((W - bar.width()) / 2, y);
     if (auto* w = m_wnd[Wnd_Audio]) w->move((W - w->width()) / 2, y);

@@ -261,7 +261,7 @@ void TMain::serviceKey(int key)
         m_svcDigits.clear();
         for (int live : {1, 0}) {
             auto* d =
-                g_obj.config ? static_cast<DisplayProp*>(g_obj.config->getproperty(IDX_PROP_DISPLAY, live)) : nullptr;
+                props::section<IDX_PROP_DISPLAY>(live);
             if (d) d->res = 0;
         }
         if (g_obj.config) g_obj.config->save(IDX_PROP_DISPLAY);

@@ -21,7 +21,7 @@ using dvrprops::section;
 
 int audios()
 {
-    const auto* d = section<DeviceRecord>(IDX_PROP_DEVICES, 1);
+    const auto* d = section<IDX_PROP_DEVICES>(1);
     return d ? d->audios : 0;
 }
 
@@ -44,8 +44,8 @@ int popupFlag(const AlarmOutputEntry& rec, int type, int ch)
 
 const AlarmOutputEntry* popupRecord(int spot)
 {
-    const auto* alarm = section<AlarmProp>(IDX_PROP_ALARM, 1);
-    const auto* dev = section<DeviceRecord>(IDX_PROP_DEVICES, 1);
+    const auto* alarm = section<IDX_PROP_ALARM>(1);
+    const auto* dev = section<IDX_PROP_DEVICES>(1);
     if (!alarm || !dev) return nullptr;
     const int row = dev->alarmouts - (spot ? 1 : 2);
     return row >= 0 && row < kAlarmRows ? &alarm->out[row] : nullptr;
@@ -94,7 +94,7 @@ void TMain::seqLayout(int)
     }
     m_seqCount = 0;
     m_seqOn = 1;
-    const auto* disp = section<DisplayProp>(IDX_PROP_DISPLAY, 1);
+    const auto* disp = section<IDX_PROP_DISPLAY>(1);
     m_nMainSeqDur = g_obj.config && disp ? g_obj.config->getvaluefromindex(6, disp->seqdur) : 1;
     if (info()) info()->setSeqState(true);
 }
@@ -235,7 +235,7 @@ void TMain::applyAudio(int copy, int reload)
         ch = -1;
     }
     if (reload && g_obj.config) {
-        const auto* audio = static_cast<const AudioProp*>(g_obj.config->getproperty(IDX_PROP_AUDIO, copy));
+        const auto* audio = props::section<IDX_PROP_AUDIO>(copy);
         ch = g_obj.config->getvaluefromindex(17, audio ? audio->out : 0);
         m_audioCh = ch;
     }

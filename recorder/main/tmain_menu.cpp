@@ -347,7 +347,7 @@ void TMain::sl_fromPwdVK(int idx, QString str)
         disconnect(kb, &TVKeyboard::sg_reply, this, &TMain::sl_fromPwdVK);
     if (idx != 0) return;
     bool ok = false;
-    const UserProp* users = dvrprops::section<UserProp>(IDX_PROP_USER, 1);
+    const UserProp* users = dvrprops::section<IDX_PROP_USER>(1);
     // a slot whose password was never set takes none, not even the master password
     if (users && m_loginSel >= 0 && m_loginSel <= 7 && !passwordUnset(users->users[m_loginSel])) {
         ok = samePassword(str, users->users[m_loginSel].password);

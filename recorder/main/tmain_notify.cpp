@@ -127,7 +127,7 @@ void TMain::sl_applyEnded()
 
 void TMain::startupSmartCheck()
 {
-    const auto* smart = dvrprops::section<SmartProp>(IDX_PROP_SMART, 1);
+    const auto* smart = dvrprops::section<IDX_PROP_SMART>(1);
     if (!smart || !smart->on || !g_obj.config) return;
     const int heatLimit = g_obj.config->getvaluefromindex(35, smart->heat);
     const SmartInfo info = g_api.smartInfo();
@@ -147,7 +147,7 @@ void TMain::startupSmartCheck()
 
 void TMain::smartMessage(int type, int mask)
 {
-    const auto* smart = dvrprops::section<SmartProp>(IDX_PROP_SMART, 1);
+    const auto* smart = dvrprops::section<IDX_PROP_SMART>(1);
     if (!smart || !smart->on || !g_obj.config) return;
     const SmartInfo info = g_api.smartInfo();
     const int limit = g_obj.config->getvaluefromindex(35, smart->heat);

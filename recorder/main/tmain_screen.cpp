@@ -82,7 +82,7 @@ void TMain::showInfoBar(int show, int force)
     if (m_exitPowerOff) return;
     TInfo* bar = info();
     if (!bar) return;
-    const auto* ib = dvrprops::section<InfoProp>(IDX_PROP_INFO, 1);
+    const auto* ib = dvrprops::section<IDX_PROP_INFO>(1);
     const int on = ib ? ib->on : 0, autoHide = ib ? ib->autoHide : 0;
     if (show == 1 && (on || autoHide)) {
         applyAudio(1, 0);

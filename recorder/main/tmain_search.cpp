@@ -3,6 +3,7 @@
 #include "main/tmain.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_display.h"
 #include "app/tconfig.h"
 #include "app/tlog.h"
@@ -157,7 +158,7 @@ struct TMain::SearchActs {
     {
         if (g_obj.config)
             g_api.decSetDeint(
-                static_cast<const SearchOptProp*>(g_obj.config->getproperty(IDX_PROP_SEARCHOPT, 1))->deinterlace);
+                props::section<IDX_PROP_SEARCHOPT>(1)->deinterlace);
     }
     static void toPlay(TMain& m, const SearchCall& c)
     {

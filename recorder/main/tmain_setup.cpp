@@ -242,8 +242,8 @@ void TMain::setupUpgrade(const QString& path)
 
 void TMain::osdLanguageCheck(int local)
 {
-    const auto* edit = dvrprops::section<OsdProp>(IDX_PROP_OSD, 0);
-    const auto* live = dvrprops::section<OsdProp>(IDX_PROP_OSD, 1);
+    const auto* edit = dvrprops::section<IDX_PROP_OSD>(0);
+    const auto* live = dvrprops::section<IDX_PROP_OSD>(1);
     if (!edit || !live || !g_obj.string) return;
     const QString now = QString::fromUtf8(edit->lang, int(qstrnlen(edit->lang, sizeof edit->lang)));
     const QString before = QString::fromUtf8(live->lang, int(qstrnlen(live->lang, sizeof live->lang)));
@@ -280,7 +280,7 @@ void TMain::sl_setupThEnd()
     m_setupth->wait();
     m_setupth->endSync();
     const int flag = m_setupth->flag();
-    const auto* addr = dvrprops::section<NetAddrProp>(IDX_PROP_NETADDR, 1);
+    const auto* addr = dvrprops::section<IDX_PROP_NETADDR>(1);
     const bool waitDhcp = flag == Btn_Network_Addr && addr && addr->dhcp && m_setupth->addrChanged();
     if (flag == Btn_System_Dt) {
         qDebug("TMain::sl_setupThEnd.. Btn_System_Dt\n");

@@ -29,7 +29,7 @@ namespace
 
 bool infoAuto()
 {
-    const auto* ib = dvrprops::section<InfoProp>(IDX_PROP_INFO, 1);
+    const auto* ib = dvrprops::section<IDX_PROP_INFO>(1);
     return ib && ib->autoHide;
 }
 
@@ -42,7 +42,7 @@ void postKey(QWidget* to, QEvent::Type t, int key)
 
 void TMain::reloadAutoOut()
 {
-    const auto* users = dvrprops::section<UserProp>(IDX_PROP_USER, 1);
+    const auto* users = dvrprops::section<IDX_PROP_USER>(1);
     m_autoOut = users && g_obj.config ? g_obj.config->getvaluefromindex(19, users->autolock) : 0;
 }
 

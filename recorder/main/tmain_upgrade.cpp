@@ -16,7 +16,7 @@
 void TMain::readyUpgradeImage(const char* path, const char* version)
 {
     qDebug("TMain::readyUpgradeImage.. szpath:%s fwr_ver:%s\n", path ? path : "", version ? version : "");
-    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
+    const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(1);
     const QString current = dvrprops::versionText(dev ? dev->version : 0);
     const QString next = QString::fromLatin1(version ? version : "");
     const auto theme = [](int id) { return g_obj.res ? g_obj.res->color(id) : QColor(Qt::white); };

@@ -1,6 +1,7 @@
 #include "main/tptzpreset.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_alarm.h"
 #include "app/tconfig.h"
 #include "app/textconv.h"
@@ -24,7 +25,7 @@ namespace
 PresetEntry* editPreset(int cam, int n)
 {
     if (!g_obj.config || cam < 0 || cam >= kPresetCameraEntries || n < 1 || n > kPresets) return nullptr;
-    auto* p = static_cast<PresetProp*>(g_obj.config->getproperty(IDX_PROP_PRESET, 0));
+    auto* p = props::section<IDX_PROP_PRESET>(0);
     return p ? &p->cam[cam].preset[n - 1] : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "main/tptzsetup.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_alarm.h"
 #include "app/tconfig.h"
 #include "app/textconv.h"
@@ -42,7 +43,7 @@ QIcon* makeCheckIcon(int on, int off)
 PresetCameraEntry* editRecord(int cam)
 {
     if (!g_obj.config || cam < 0 || cam >= kPresetCameraEntries) return nullptr;
-    auto* p = static_cast<PresetProp*>(g_obj.config->getproperty(IDX_PROP_PRESET, 0));
+    auto* p = props::section<IDX_PROP_PRESET>(0);
     return p ? &p->cam[cam] : nullptr;
 }
 

@@ -44,7 +44,7 @@ const int kRemoteImages[6] = {110, 111, 112, 114, 116, 118};
 // The camera's pan speed (1..) in the live copy (live != 0) or the edit copy; 1 outside the section.
 int panSpeed(int cam, int live)
 {
-    const auto* p = dvrprops::section<PresetProp>(IDX_PROP_PRESET, live);
+    const auto* p = dvrprops::section<IDX_PROP_PRESET>(live);
     if (!p || cam < 0 || cam >= kPresetCameraEntries) return 1;
     return p->cam[cam].speedpan + 1;
 }
@@ -69,7 +69,7 @@ QFont cameraTitleFont()
 
 QString cameraTitle(int cam)
 {
-    const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 0);
+    const auto* cams = dvrprops::section<IDX_PROP_CAM>(0);
     if (!cams || cam < 0 || cam >= kCameraEntries) return QString();
     const char* name = cams->cam[cam].name;
     return QString::fromUtf8(name, int(qstrnlen(name, sizeof cams->cam[cam].name)));

@@ -237,14 +237,14 @@ void TSetupth::removedUserCheck()
 void TSetupth::resetTimeDiff()
 {
     onGui([] {
-        if (auto* dt = section<DateTimeProp>(IDX_PROP_DT, 0)) dt->diff = 0;
+        if (auto* dt = section<IDX_PROP_DT>(0)) dt->diff = 0;
         g_obj.config->apply(IDX_PROP_DT, nullptr, nullptr, 1);
     });
 }
 
 void TSetupth::osdStep()
 {
-    const int on = section<OsdProp>(IDX_PROP_OSD, 1)->osdOn;
+    const int on = section<IDX_PROP_OSD>(1)->osdOn;
     onGui([this, on] { m_main->osdChanged(on); });
 }
 
@@ -301,7 +301,7 @@ void TSetupth::applyPage(int flag)
         if (m_addrChanged) {
             g_api.addrSetdevice();
             g_api.portSetdevice(1, 0);
-            const int upnp = section<NetPortProp>(IDX_PROP_NETPORT, 1)->upnp;
+            const int upnp = section<IDX_PROP_NETPORT>(1)->upnp;
             if (upnp) g_api.upnpSet(upnp, 0);
         }
         break;
@@ -387,8 +387,8 @@ void TSetupth::applyAll(bool ok)
     if (enc) g_api.startEncoder();
     if (net) g_api.portSetdevice(1, port);
 
-    const int osdOn = section<OsdProp>(IDX_PROP_OSD, 1)->osdOn;
-    const int audioCh = section<AudioProp>(IDX_PROP_AUDIO, 1)->out - 1;
+    const int osdOn = section<IDX_PROP_OSD>(1)->osdOn;
+    const int audioCh = section<IDX_PROP_AUDIO>(1)->out - 1;
     onGui([this, osdOn, audioCh] {
         m_main->osdChanged(osdOn);
         g_api.setOsdOn(osdOn);
@@ -414,8 +414,8 @@ void TSetupth::importConf()
         g_obj.config->keepPasswords();
         // an imported file cannot change what the board is
         for (int live : {0, 1})
-            if (auto* dev = section<DeviceRecord>(IDX_PROP_DEVICES, live)) makeDeviceRecord(dev);
-        res = section<DisplayProp>(IDX_PROP_DISPLAY, 0)->res;
+            if (auto* dev = section<IDX_PROP_DEVICES>(live)) makeDeviceRecord(dev);
+        res = section<IDX_PROP_DISPLAY>(0)->res;
     });
     if (res >= 0) restart(res);
 }
@@ -425,7 +425,7 @@ void TSetupth::setDefaults()
     int res = 0;
     onGui([&] {
         g_obj.config->setdefault(-1);
-        res = section<DisplayProp>(IDX_PROP_DISPLAY, 0)->res;
+        res = section<IDX_PROP_DISPLAY>(0)->res;
     });
     restart(res);
 }
@@ -443,7 +443,7 @@ void TSetupth::restart(int res)
 void TSetupth::reapplyLive()
 {
     onGui([this] {
-        const auto* osd = section<OsdProp>(IDX_PROP_OSD, 0);
+        const auto* osd = section<IDX_PROP_OSD>(0);
         const int alpha = osd ? osd->alpha : 7;
         m_main->runSetupLive(Act_OsdAlpha, alpha, 0);
         m_main->runSetupLive(Act_ColorAll, -1, 0);

@@ -29,7 +29,7 @@ const char* const kTitles[TTestWnd::Rows] = {
 
 int deviceAudios()
 {
-    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
+    const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(1);
     return dev ? dev->audios : 0;
 }
 

@@ -241,7 +241,7 @@ void TBackupWnd::evtShow()
 
 void TBackupWnd::setCtrl()
 {
-    const auto* dt = props::section<DtformProp>(IDX_PROP_DTFORM, 0);
+    const auto* dt = props::section<IDX_PROP_DTFORM>(0);
     const QString format = dt && dt->time == 1 ? QStringLiteral("A hh:mm:ss") : QStringLiteral("HH:mm:ss");
     m_fromTime->setDisplayFormat(format);
     m_toTime->setDisplayFormat(format);

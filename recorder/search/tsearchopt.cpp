@@ -27,7 +27,7 @@ QPixmap* picture(int id)
 
 SearchOptProp* editOpt()
 {
-    return props::section<SearchOptProp>(IDX_PROP_SEARCHOPT, 0);
+    return props::section<IDX_PROP_SEARCHOPT>(0);
 }
 
 enum { RowTop = 60, RowStep = 34, CtrlX = 140, LabelX = 10, LabelRight = 129 };

@@ -36,7 +36,7 @@ namespace
 
 const SearchOptProp* liveOpt()
 {
-    return props::section<SearchOptProp>(IDX_PROP_SEARCHOPT, 1);
+    return props::section<IDX_PROP_SEARCHOPT>(1);
 }
 
 int intervalSeconds(int index)

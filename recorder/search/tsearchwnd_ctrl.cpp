@@ -667,8 +667,8 @@ void TSearchWnd::mouseDoubleClickEvent(QMouseEvent* e)
         }
     }
     // audio follows the shown channel
-    const auto* audio = props::section<AudioProp>(IDX_PROP_AUDIO, 1);
-    const auto* dev = props::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
+    const auto* audio = props::section<IDX_PROP_AUDIO>(1);
+    const auto* dev = props::section<IDX_PROP_DEVICES>(1);
     const int inputs = dev ? dev->audios : 0;
     int a = audio ? audio->out - 1 : -1;
     if (a < 0 || a >= inputs) {

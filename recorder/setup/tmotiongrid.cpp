@@ -1,6 +1,7 @@
 #include "setup/tmotiongrid.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_camera.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
@@ -18,7 +19,7 @@ namespace
 QPoint motionGridSize()
 {
     const auto* m =
-        g_obj.config ? static_cast<const MotionProp*>(g_obj.config->getproperty(IDX_PROP_MOTION, 0)) : nullptr;
+        props::section<IDX_PROP_MOTION>(0);
     return m ? QPoint(m->md_col, m->md_row) : QPoint(1, 1);
 }
 

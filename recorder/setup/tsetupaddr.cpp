@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_network.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
@@ -23,7 +24,7 @@ TSetupAddr::TSetupAddr(QWidget* frame, int id, const QSize& size) : TSetupNetPag
 
 NetAddrProp* TSetupAddr::section()
 {
-    return static_cast<NetAddrProp*>(editSection(IDX_PROP_NETADDR));
+    return props::section<IDX_PROP_NETADDR>(0);
 }
 
 void TSetupAddr::build()

@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_alarm.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
@@ -56,7 +57,7 @@ QStringList TSetupAlarm::outputTitles(int outputs, int relays)
 void TSetupAlarm::build()
 {
     if (const auto* d =
-            static_cast<const DeviceRecord*>(g_obj.config ? g_obj.config->getproperty(IDX_PROP_DEVICES, 1) : nullptr)) {
+            props::section<IDX_PROP_DEVICES>(1)) {
         m_videos = std::clamp(d->videos, 1, 20);
         m_sensors = std::clamp(d->sensors, 1, int(kSensorEntries));
         m_outputs = std::clamp(d->alarmouts, 4, int(kAlarmRows));
@@ -183,7 +184,7 @@ int TSetupAlarm::shownBoxes(int& first) const
 
 uint8_t* TSetupAlarm::links(int row)
 {
-    auto* a = static_cast<AlarmProp*>(editSection(IDX_PROP_ALARM));
+    auto* a = props::section<IDX_PROP_ALARM>(0);
     if (!a || row < 0 || row >= kAlarmRows) return nullptr;
     AlarmOutputEntry& o = a->out[row];
     switch (m_tab) {
@@ -203,7 +204,7 @@ uint8_t* TSetupAlarm::links(int row)
 void TSetupAlarm::showTab(int tab)
 {
     m_tab = std::clamp(tab, 0, Tabs - 1);
-    const auto* a = static_cast<const AlarmProp*>(editSection(IDX_PROP_ALARM));
+    const auto* a = props::section<IDX_PROP_ALARM>(0);
     const bool sensorType = m_tab == Tab_SensorType, duration = m_tab == Tab_Duration;
     for (int i = 0; i < DurationBoxes; ++i)
         if (!duration) m_boxes[i]->hide();
@@ -287,7 +288,7 @@ void TSetupAlarm::sl_btnclicked(int id, int state)
 
 void TSetupAlarm::sl_changeIndex(int id, int index)
 {
-    auto* a = static_cast<AlarmProp*>(editSection(IDX_PROP_ALARM));
+    auto* a = props::section<IDX_PROP_ALARM>(0);
     if (!a || index < 0) return;
     if (id >= FirstSensorBox && id < FirstSensorBox + SensorBoxes)
         a->sensortype[id - FirstSensorBox] = uint8_t(index);

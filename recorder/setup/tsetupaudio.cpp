@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_camera.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
@@ -23,7 +24,7 @@ enum { CtlTable, CtlOut };
 
 AudioProp* audio()
 {
-    return g_obj.config ? static_cast<AudioProp*>(g_obj.config->getproperty(IDX_PROP_AUDIO, 0)) : nullptr;
+    return props::section<IDX_PROP_AUDIO>(0);
 }
 
 } // namespace
@@ -33,7 +34,7 @@ TSetupAudio::TSetupAudio(QWidget* frame, int id, const QSize& size) : TSetupPage
 void TSetupAudio::build()
 {
     if (const auto* d =
-            static_cast<const DeviceRecord*>(g_obj.config ? g_obj.config->getproperty(IDX_PROP_DEVICES, 1) : nullptr))
+            props::section<IDX_PROP_DEVICES>(1))
         m_audios = std::clamp(d->audios, 1, int(kAudioEntries));
 
     const int w = TRes::metric(144), h = TRes::metric(145);

@@ -1,6 +1,7 @@
 #include "setup/tsetupcamera.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_camera.h"
 #include "app/tconfig.h"
 #include "app/textconv.h"
@@ -82,9 +83,9 @@ void TSetupCamera::connectTo()
 
 void TSetupCamera::load()
 {
-    const auto* dev = static_cast<const DeviceRecord*>(editSection(IDX_PROP_DEVICES));
+    const auto* dev = props::section<IDX_PROP_DEVICES>(0);
     m_signal->setText(dev && dev->ntsc ? QStringLiteral("NTSC") : QStringLiteral("PAL"));
-    const auto* s = static_cast<const CameraProp*>(editSection(IDX_PROP_CAM));
+    const auto* s = props::section<IDX_PROP_CAM>(0);
     if (!s || m_camera >= videoCount()) return;
     const CameraEntry& c = s->cam[m_camera];
     m_name->setText(strFromUtf8(QByteArray(c.name, int(qstrnlen(c.name, sizeof c.name))).constData()));
@@ -95,7 +96,7 @@ void TSetupCamera::load()
 void TSetupCamera::sl_btnclicked(int id, int state)
 {
     if (id == BtnDisable || id == BtnCovert) {
-        auto* s = static_cast<CameraProp*>(editSection(IDX_PROP_CAM));
+        auto* s = props::section<IDX_PROP_CAM>(0);
         if (!s || m_camera >= videoCount()) return;
         int32_t& flag = id == BtnDisable ? s->cam[m_camera].disableOn : s->cam[m_camera].covertOn;
         flag = flag ? 0 : 1;
@@ -122,7 +123,7 @@ void TSetupCamera::sl_reply(int idx, QString text)
     if (m_kbOwner != 0 || idx != 0 || m_camera >= videoCount()) return;
     // a name with a control character is refused; the old one stays
     if (refuseText(text)) return;
-    auto* s = static_cast<CameraProp*>(editSection(IDX_PROP_CAM));
+    auto* s = props::section<IDX_PROP_CAM>(0);
     if (!s) return;
     // at most 63 bytes, never inside a character
     strToUtf8(s->cam[m_camera].name, text, int(sizeof s->cam[m_camera].name));

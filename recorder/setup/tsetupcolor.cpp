@@ -1,5 +1,6 @@
 #include "setup/tsetupcolor.h"
 
+#include "app/props.h"
 #include "app/props_display.h"
 #include "app/tproperty.h"
 #include "app/tstring.h"
@@ -68,7 +69,7 @@ void TSetupColor::adjustKeymap()
 
 void TSetupColor::load()
 {
-    auto* s = static_cast<ColorProp*>(editSection(IDX_PROP_COLOR));
+    auto* s = props::section<IDX_PROP_COLOR>(0);
     if (!s || m_camera >= videoCount()) return;
     for (int k = 0; k < Sliders; ++k) m_sliders[k]->setValue(std::clamp(int(byteOf(s->entry[m_camera], k)), 1, 100));
 }
@@ -90,7 +91,7 @@ void TSetupColor::evtHide()
 
 void TSetupColor::sl_valueChanged(int id, int value)
 {
-    auto* s = static_cast<ColorProp*>(editSection(IDX_PROP_COLOR));
+    auto* s = props::section<IDX_PROP_COLOR>(0);
     if (!s || id < 0 || id >= Sliders || m_camera >= videoCount()) return;
     byteOf(s->entry[m_camera], id) = uint8_t(value);
     emit sg_action(Act_ColorBright + id, m_camera, value);
@@ -98,7 +99,7 @@ void TSetupColor::sl_valueChanged(int id, int value)
 
 void TSetupColor::sl_btnclicked(int id, int state)
 {
-    auto* s = static_cast<ColorProp*>(editSection(IDX_PROP_COLOR));
+    auto* s = props::section<IDX_PROP_COLOR>(0);
     const int videos = videoCount();
     if (id == BtnCamDefault) {
         if (s && m_camera < videos) s->entry[m_camera] = ColorEntry{50, 50, 50, 50};

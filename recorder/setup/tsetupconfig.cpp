@@ -94,7 +94,7 @@ void TSetupConfig::retranslate()
 
 void TSetupConfig::load()
 {
-    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 0);
+    const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(0);
     m_version->setText(dvrprops::versionText(dev ? dev->version : 0));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_network.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
@@ -68,7 +69,7 @@ QByteArray TSetupDdns::macAccount(const QByteArray& mac)
 
 DdnsProp* TSetupDdns::section()
 {
-    return static_cast<DdnsProp*>(editSection(IDX_PROP_DDNS));
+    return props::section<IDX_PROP_DDNS>(0);
 }
 
 int TSetupDdns::typeIndex() const

@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_display.h"
 #include "app/tproperty.h"
 #include "app/tstring.h"
@@ -64,7 +65,7 @@ TCombo* TSetupDisp::combo(int row) const
 void TSetupDisp::load()
 {
     // a list moved by the program switches without asking
-    if (const auto* s = static_cast<const DisplayProp*>(editSection(IDX_PROP_DISPLAY)))
+    if (const auto* s = props::section<IDX_PROP_DISPLAY>(0))
         if (combo(RowRes)->currentIndex() != s->res) m_ask = 0;
     TSetupPage::load();
 }
@@ -92,7 +93,7 @@ void TSetupDisp::sl_changeIndex(int id, int index)
 
 void TSetupDisp::changeRes(int index)
 {
-    auto* s = static_cast<DisplayProp*>(editSection(IDX_PROP_DISPLAY));
+    auto* s = props::section<IDX_PROP_DISPLAY>(0);
     if (!s || index < 0) return;
     m_prevRes = s->res;
     s->res = index;
@@ -137,7 +138,7 @@ void TSetupDisp::dropQuestion()
 
 void TSetupDisp::revert()
 {
-    auto* s = static_cast<DisplayProp*>(editSection(IDX_PROP_DISPLAY));
+    auto* s = props::section<IDX_PROP_DISPLAY>(0);
     if (!s || m_prevRes < 0) return;
     s->res = m_prevRes;
     emit sg_action(Act_VgaReso, m_prevRes, 0);

@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_caps.h"
 #include "app/props_display.h"
 #include "app/props_system.h"
@@ -38,7 +39,7 @@ constexpr int kServerBytes = 64;
 
 const TimeZoneProp* zones()
 {
-    return g_obj.config ? static_cast<const TimeZoneProp*>(g_obj.config->getproperty(IDX_PROP_TIMEZONE, 0)) : nullptr;
+    return props::section<IDX_PROP_TIMEZONE>(0);
 }
 
 // Entries of the zone table in use: its count, bounded by the table.
@@ -53,7 +54,7 @@ TSetupDt::TSetupDt(QWidget* frame, int id, const QSize& size) : TSetupPage(frame
 
 DateTimeProp* TSetupDt::section()
 {
-    return static_cast<DateTimeProp*>(editSection(IDX_PROP_DT));
+    return props::section<IDX_PROP_DT>(0);
 }
 
 QDateTime TSetupDt::clockNow()
@@ -156,7 +157,7 @@ void TSetupDt::loadCtrls()
     DateTimeProp* d = section();
     if (!d) return;
     d->diff = 0;
-    const auto* form = static_cast<const DtformProp*>(editSection(IDX_PROP_DTFORM));
+    const auto* form = props::section<IDX_PROP_DTFORM>(0);
     const int date = form ? form->date : 0, time = form ? form->time : 0;
     m_date->setDisplayFormat(date == 1   ? QStringLiteral("MM/dd/yyyy")
                              : date == 2 ? QStringLiteral("dd/MM/yyyy")

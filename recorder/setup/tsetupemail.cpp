@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_network.h"
 #include "app/tconfig.h"
 #include "app/textconv.h"
@@ -45,7 +46,7 @@ constexpr int kKeyboardTitle[TSetupEmail::Edits] = {271, 272, 270, 273, 274, 261
 
 EmailProp* email()
 {
-    return g_obj.config ? static_cast<EmailProp*>(g_obj.config->getproperty(IDX_PROP_EMAIL, 0)) : nullptr;
+    return props::section<IDX_PROP_EMAIL>(0);
 }
 
 char* textField(EmailProp& e, int edit)

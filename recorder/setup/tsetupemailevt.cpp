@@ -1,6 +1,7 @@
 #include "setup/tsetupemailevt.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 #include "app/textconv.h"
 #include "app/tproperty.h"
@@ -32,14 +33,14 @@ TSetupEmailEvt::~TSetupEmailEvt() = default;
 
 EmailProp* TSetupEmailEvt::section()
 {
-    return g_obj.config ? static_cast<EmailProp*>(g_obj.config->getproperty(IDX_PROP_EMAIL, 0)) : nullptr;
+    return props::section<IDX_PROP_EMAIL>(0);
 }
 
 TSetupEmailEvt::Counts TSetupEmailEvt::counts()
 {
     Counts c;
     const auto* dev =
-        g_obj.config ? static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 0)) : nullptr;
+        props::section<IDX_PROP_DEVICES>(0);
     if (!dev) return c;
     c.sensors = qBound(0, int(dev->sensors), 20);
     c.cameras = qBound(0, int(dev->videos), 20);

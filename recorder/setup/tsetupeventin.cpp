@@ -1,6 +1,7 @@
 #include "setup/tsetupeventin.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_record.h"
 #include "app/tproperty.h"
 #include "app/tstring.h"
@@ -27,7 +28,7 @@ TSetupEventin::~TSetupEventin() = default;
 
 int TSetupEventin::count(int field) const
 {
-    const auto* d = static_cast<const DeviceRecord*>(editSection(IDX_PROP_DEVICES));
+    const auto* d = props::section<IDX_PROP_DEVICES>(0);
     if (!d) return 0;
     const int v = field == 0 ? d->videos : field == 1 ? d->sensors : d->txtin;
     return qBound(0, v, int(Side));
@@ -80,7 +81,7 @@ void TSetupEventin::showValue(TButton* b, int value)
 
 void TSetupEventin::load()
 {
-    const auto* e = static_cast<const EventProp*>(editSection(IDX_PROP_EVENT));
+    const auto* e = props::section<IDX_PROP_EVENT>(0);
     if (!e) return;
     const int n = count(0);
     for (int r = 0; r < n; ++r)
@@ -113,7 +114,7 @@ void TSetupEventin::sl_btnclicked(int id, int state)
         TSetupPage::sl_btnclicked(id, state);
         return;
     }
-    auto* e = static_cast<EventProp*>(editSection(IDX_PROP_EVENT));
+    auto* e = props::section<IDX_PROP_EVENT>(0);
     const int r = id / Side, c = id % Side;
     if (!e || r >= count(0) || c >= count(0)) return;
     uint8_t& v = e->cell[r][c];

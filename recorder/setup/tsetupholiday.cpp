@@ -1,6 +1,7 @@
 #include "setup/tsetupholiday.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_record.h"
 #include "app/tproperty.h"
 #include "app/tstring.h"
@@ -17,11 +18,6 @@
 
 namespace
 {
-
-HolidayProp* holidays(void* s)
-{
-    return static_cast<HolidayProp*>(s);
-}
 
 void postKey(QWidget* w, QEvent::Type type, int key)
 {
@@ -87,7 +83,7 @@ void TSetupHoliday::connectTo()
 
 uint8_t* TSetupHoliday::flag()
 {
-    HolidayProp* h = holidays(editSection(IDX_PROP_HOLIDAY));
+    HolidayProp* h = props::section<IDX_PROP_HOLIDAY>(0);
     const QDate d = m_calendar->date();
     if (!h || !d.isValid()) return nullptr;
     return &h->day[d.month() - 1][d.day()];
@@ -95,7 +91,7 @@ uint8_t* TSetupHoliday::flag()
 
 void TSetupHoliday::markMonth()
 {
-    const HolidayProp* h = holidays(editSection(IDX_PROP_HOLIDAY));
+    const HolidayProp* h = props::section<IDX_PROP_HOLIDAY>(0);
     const QDate d = m_calendar->date();
     if (!h || !d.isValid()) return;
     for (int day = 0; day < kHolidayDays; ++day)
@@ -104,7 +100,7 @@ void TSetupHoliday::markMonth()
 
 void TSetupHoliday::load()
 {
-    const HolidayProp* h = holidays(editSection(IDX_PROP_HOLIDAY));
+    const HolidayProp* h = props::section<IDX_PROP_HOLIDAY>(0);
     if (!h) return;
     m_calendar->setToday();
     m_calendar->setMonth(m_calendar->date().year(), m_calendar->date().month());
@@ -154,7 +150,7 @@ void TSetupHoliday::sl_btnclicked(int id, int state)
         m_list->clear();
         m_list->setAllPages(0);
         m_list->refresh();
-        if (HolidayProp* h = holidays(editSection(IDX_PROP_HOLIDAY))) std::memset(h, 0, sizeof *h);
+        if (HolidayProp* h = props::section<IDX_PROP_HOLIDAY>(0)) std::memset(h, 0, sizeof *h);
         return;
     default:
         // Default (the section reset, then load()), Apply and Menu

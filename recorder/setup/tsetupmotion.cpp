@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_camera.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
@@ -23,7 +24,7 @@ namespace
 
 MotionProp* motionSection()
 {
-    return g_obj.config ? static_cast<MotionProp*>(g_obj.config->getproperty(IDX_PROP_MOTION, 0)) : nullptr;
+    return props::section<IDX_PROP_MOTION>(0);
 }
 
 } // namespace

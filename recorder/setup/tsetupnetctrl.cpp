@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_camera.h"
 #include "app/props_network.h"
 #include "app/tconfig.h"
@@ -32,12 +33,12 @@ constexpr int RowTop = 78, RowStep = 42, RowHeight = 28, CaptionX = 40, CaptionW
 
 NetCtrlProp* netctrl()
 {
-    return g_obj.config ? static_cast<NetCtrlProp*>(g_obj.config->getproperty(IDX_PROP_NETCTRL, 0)) : nullptr;
+    return props::section<IDX_PROP_NETCTRL>(0);
 }
 
 bool cameraDisabled(int cam)
 {
-    const auto* s = g_obj.config ? static_cast<const CameraProp*>(g_obj.config->getproperty(IDX_PROP_CAM, 0)) : nullptr;
+    const auto* s = props::section<IDX_PROP_CAM>(0);
     return s && cam >= 0 && cam < kCameraEntries && s->cam[cam].disableOn != 0;
 }
 
@@ -92,7 +93,7 @@ TSetupNetCtrl::~TSetupNetCtrl() = default;
 int TSetupNetCtrl::cameraCount()
 {
     const auto* dev =
-        g_obj.config ? static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 0)) : nullptr;
+        props::section<IDX_PROP_DEVICES>(0);
     return dev ? std::clamp(int(dev->videos), 0, int(Cameras)) : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_display.h"
 #include "app/textconv.h"
 #include "app/tproperty.h"
@@ -103,7 +104,7 @@ void TSetupOsd::build()
 
 void TSetupOsd::afterDefault()
 {
-    if (const auto* s = static_cast<const OsdProp*>(editSection(IDX_PROP_OSD)))
+    if (const auto* s = props::section<IDX_PROP_OSD>(0))
         emit sg_action(Act_OsdAlpha, s->alpha, 0);
 }
 

@@ -172,7 +172,7 @@ void TSetupPage::link(int ctl, int right, int left, int down, int up)
 
 void* TSetupPage::editSection(int idx)
 {
-    return g_obj.config ? g_obj.config->getproperty(idx, 0) : nullptr;
+    return props::sectionBytes(idx, 0);
 }
 
 void TSetupPage::connectTo()

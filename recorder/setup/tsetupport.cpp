@@ -1,6 +1,7 @@
 #include "setup/tsetupport.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_network.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
@@ -22,7 +23,7 @@ namespace
 
 NetPortProp* section()
 {
-    return static_cast<NetPortProp*>(g_obj.config ? g_obj.config->getproperty(IDX_PROP_NETPORT, 0) : nullptr);
+    return props::section<IDX_PROP_NETPORT>(0);
 }
 
 bool serverPort(int n)

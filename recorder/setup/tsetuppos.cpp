@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_camera.h"
 #include "app/tconfig.h"
 #include "app/textconv.h"
@@ -46,7 +47,7 @@ const int kWordTitle[TSetupPos::Words] = {384, 385, 386, 386, 386, 386};
 
 PosProp* posSection()
 {
-    return g_obj.config ? static_cast<PosProp*>(g_obj.config->getproperty(IDX_PROP_POS, 0)) : nullptr;
+    return props::section<IDX_PROP_POS>(0);
 }
 
 QPixmap* picture(int id)

@@ -2,6 +2,7 @@
 
 #include "app/caps.h"
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_camera.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
@@ -18,7 +19,7 @@ namespace
 
 PrivacyProp* privacySection()
 {
-    return g_obj.config ? static_cast<PrivacyProp*>(g_obj.config->getproperty(IDX_PROP_PRIVATE, 0)) : nullptr;
+    return props::section<IDX_PROP_PRIVATE>(0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_alarm.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
@@ -24,7 +25,7 @@ const int kLabelText[TSetupPtz::Boxes] = {138, 76, 139};
 
 PtzProp* ptz()
 {
-    return g_obj.config ? static_cast<PtzProp*>(g_obj.config->getproperty(IDX_PROP_PTZ, 0)) : nullptr;
+    return props::section<IDX_PROP_PTZ>(0);
 }
 
 QStringList items(const QComboBox* c)

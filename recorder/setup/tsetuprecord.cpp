@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_record.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
@@ -108,7 +109,7 @@ void storeField(RecordEntry& e, int s, int v)
 
 const DeviceRecord* device()
 {
-    return g_obj.config ? static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 0)) : nullptr;
+    return props::section<IDX_PROP_DEVICES>(0);
 }
 
 } // namespace
@@ -124,10 +125,10 @@ RecordEntry* TSetupRecord::table(int g) const
 {
     if (g < 0 || g >= m_groups) return nullptr;
     if (m_groups == 1) {
-        auto* rec = static_cast<RecordProp*>(editSection(IDX_PROP_RECORD));
+        auto* rec = props::section<IDX_PROP_RECORD>(0);
         return rec ? rec->entry : nullptr;
     }
-    auto* grp = static_cast<GroupProp*>(editSection(IDX_PROP_GROUP));
+    auto* grp = props::section<IDX_PROP_GROUP>(0);
     return grp ? grp->group[g] : nullptr;
 }
 

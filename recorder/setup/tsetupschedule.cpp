@@ -1,6 +1,7 @@
 #include "setup/tsetupschedule.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_record.h"
 #include "app/tproperty.h"
 #include "app/tconfig.h"
@@ -45,7 +46,7 @@ TSetupSchedule::TSetupSchedule(QWidget* frame, int id, const QSize& size) : TSet
 
 void TSetupSchedule::build()
 {
-    const auto* dev = static_cast<const DeviceRecord*>(editSection(IDX_PROP_DEVICES));
+    const auto* dev = props::section<IDX_PROP_DEVICES>(0);
     m_cameras = dev ? qBound(0, dev->videos, int(kRecordCameras)) : 0;
 
     if (!m_iconCheck) m_iconCheck.reset(TRes::makeCheckIcon());
@@ -102,7 +103,7 @@ void TSetupSchedule::adjustKeymap()
 
 void TSetupSchedule::load()
 {
-    const auto* s = static_cast<const ScheduleProp*>(editSection(IDX_PROP_SCHEDULE));
+    const auto* s = props::section<IDX_PROP_SCHEDULE>(0);
     if (!s) return;
     m_status.clear();
     m_scheduleOn->setChecked(s->on != 0);
@@ -114,7 +115,7 @@ void TSetupSchedule::load()
 
 void TSetupSchedule::sl_btnclicked(int id, int state)
 {
-    auto* s = static_cast<ScheduleProp*>(editSection(IDX_PROP_SCHEDULE));
+    auto* s = props::section<IDX_PROP_SCHEDULE>(0);
     if (id >= BtnNone && id <= BtnGroupD) {
         for (int i = 0; i < 5; ++i) m_group[i]->setChecked(i == id);
         m_grid->m_value = id;
@@ -135,7 +136,7 @@ void TSetupSchedule::sl_btnclicked(int id, int state)
 void TSetupSchedule::sl_changeValue(int kind, int value, char** cells)
 {
     if (kind == TScheduler::Change_Cells) {
-        auto* s = static_cast<ScheduleProp*>(editSection(IDX_PROP_SCHEDULE));
+        auto* s = props::section<IDX_PROP_SCHEDULE>(0);
         if (s && cells && *cells) std::memcpy(s->cells, *cells, sizeof s->cells);
     } else if (kind == TScheduler::Change_Hover) {
         fillStatus(value);
@@ -160,7 +161,7 @@ QString TSetupSchedule::statusText(int recType, int contRes, int contFps, int ev
 void TSetupSchedule::fillStatus(int group)
 {
     m_status.clear();
-    const auto* g = static_cast<const GroupProp*>(editSection(IDX_PROP_GROUP));
+    const auto* g = props::section<IDX_PROP_GROUP>(0);
     for (int i = 0; i < m_cameras; ++i) {
         if (group < 0 || group > 3 || !g) {
             m_status << TString::uiText(43);

@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_alarm.h"
 #include "app/props_system.h"
 #include "app/tconfig.h"
@@ -38,12 +39,12 @@ int groupOf(int slot)
 
 SmartProp* smart()
 {
-    return g_obj.config ? static_cast<SmartProp*>(g_obj.config->getproperty(IDX_PROP_SMART, 0)) : nullptr;
+    return props::section<IDX_PROP_SMART>(0);
 }
 
 const DeviceRecord* liveDevice()
 {
-    return g_obj.config ? static_cast<const DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 1)) : nullptr;
+    return props::section<IDX_PROP_DEVICES>(1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_display.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
@@ -82,7 +83,7 @@ void TSetupSpot::adjustKeymap()
 void TSetupSpot::load()
 {
     TSetupPage::load();
-    const auto* s = static_cast<const SpotProp*>(editSection(IDX_PROP_SPOT));
+    const auto* s = props::section<IDX_PROP_SPOT>(0);
     const int n = videoCount();
     for (int i = 0; i < Slots; ++i) {
         m_slots[i]->setVisible(i < n);
@@ -94,7 +95,7 @@ void TSetupSpot::load()
 
 void TSetupSpot::updateEnabled()
 {
-    const auto* s = static_cast<const SpotProp*>(editSection(IDX_PROP_SPOT));
+    const auto* s = props::section<IDX_PROP_SPOT>(0);
     const int n = videoCount();
     bool ended = false;
     for (int i = 0; i < n && s; ++i) {
@@ -110,7 +111,7 @@ void TSetupSpot::sl_changeIndex(int id, int index)
         return;
     }
     const int i = id - FirstSlotId;
-    auto* s = static_cast<SpotProp*>(editSection(IDX_PROP_SPOT));
+    auto* s = props::section<IDX_PROP_SPOT>(0);
     if (!s || i >= Slots) return;
     if (i < videoCount()) s->orders[i] = index - 1;
     updateEnabled();

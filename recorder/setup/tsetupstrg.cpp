@@ -2,6 +2,7 @@
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
+#include "app/props.h"
 #include "app/props_system.h"
 #include "app/tconfig.h"
 #include "app/textconv.h"
@@ -49,7 +50,7 @@ int rowY(int row)
 
 StorageProp* storage()
 {
-    return g_obj.config ? static_cast<StorageProp*>(g_obj.config->getproperty(IDX_PROP_STORAGE, 0)) : nullptr;
+    return props::section<IDX_PROP_STORAGE>(0);
 }
 
 QString gb(int mb)
@@ -64,7 +65,7 @@ TSetupStrg::TSetupStrg(QWidget* frame, int id, const QSize& size) : TSetupPage(f
 int TSetupStrg::slotCount()
 {
     const auto* d =
-        static_cast<const DeviceRecord*>(g_obj.config ? g_obj.config->getproperty(IDX_PROP_DEVICES, 0) : nullptr);
+        props::section<IDX_PROP_DEVICES>(0);
     return d ? std::clamp(int(d->storage), 0, int(Slots)) : 0;
 }
 

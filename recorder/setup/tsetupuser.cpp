@@ -83,12 +83,12 @@ TSetupUser::~TSetupUser() = default;
 
 UserProp* TSetupUser::section()
 {
-    return static_cast<UserProp*>(editSection(IDX_PROP_USER));
+    return props::section<IDX_PROP_USER>(0);
 }
 
 int TSetupUser::slotCount()
 {
-    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 0);
+    const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(0);
     return dev ? qBound(1, int(dev->users), int(Slots)) : 1;
 }
 

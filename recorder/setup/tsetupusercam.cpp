@@ -33,7 +33,7 @@ TSetupUserCam::~TSetupUserCam() = default;
 
 UserProp* TSetupUserCam::section()
 {
-    return g_obj.config ? static_cast<UserProp*>(g_obj.config->getproperty(IDX_PROP_USER, 0)) : nullptr;
+    return props::section<IDX_PROP_USER>(0);
 }
 
 int TSetupUserCam::cameraCount()
@@ -74,7 +74,7 @@ void TSetupUserCam::setTitle(const QString& title)
 
 void TSetupUserCam::setUser(int slot)
 {
-    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 0);
+    const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(0);
     const int users = dev ? qBound(0, int(dev->users), 8) : 0;
     m_user = slot >= 0 && slot < users ? slot : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/caps.h"
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
 #include "dvr/tdvrapi.h"
@@ -94,7 +95,7 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
         return 0;
     }
 
-    const auto* osd = static_cast<const OsdProp*>(g_obj.config->getproperty(IDX_PROP_OSD, 1));
+    const auto* osd = props::section<IDX_PROP_OSD>(1);
     g_obj.string->setLanguage(QString::fromUtf8(osd->lang, int(strnlen(osd->lang, sizeof osd->lang))), QString());
 
     VoutCaps vout;

@@ -742,7 +742,7 @@ TEST(WalkSetupPages, OsdPageAppliesItsCheckByKeys)
         ASSERT_TRUE(w.openSetupPage(Btn_Display_Osd));
         const auto osdOn = [&](int copy) {
             return w.read<int>(
-                [&] { return static_cast<OsdProp*>(g_obj.config->getproperty(IDX_PROP_OSD, copy))->osdOn; });
+                [&] { return props::section<IDX_PROP_OSD>(copy)->osdOn; });
         };
         ASSERT_EQ(osdOn(1), 1);
         // into the page (date row), down to the OSD check

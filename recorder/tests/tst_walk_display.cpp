@@ -43,11 +43,11 @@ TEST(WalkSetupDisplay, ResolutionIsTakenBackByCancel)
         const int width = dalsim::output(0).width;
         w.keys(QStringLiteral("RIGHT ENTER DOWN ENTER"));
         ASSERT_TRUE(w.waitFor([&] { return g_obj.msgWnd && g_obj.msgWnd->isVisible(); }));
-        EXPECT_EQ(w.section<DisplayProp>(IDX_PROP_DISPLAY, 0).res, 1);
+        EXPECT_EQ(w.section<IDX_PROP_DISPLAY>(0).res, 1);
         EXPECT_NE(dalsim::output(0).width, width);
         w.key(QStringLiteral("ENTER"));
         EXPECT_FALSE(questionShown(w));
-        EXPECT_EQ(w.section<DisplayProp>(IDX_PROP_DISPLAY, 0).res, 0);
+        EXPECT_EQ(w.section<IDX_PROP_DISPLAY>(0).res, 0);
         EXPECT_EQ(dalsim::output(0).width, width);
         EXPECT_TRUE(w.exitSetup());
     });
@@ -64,13 +64,13 @@ TEST(WalkSetupDisplay, SpotSlotEmptiedByKeys)
         w.keys(QStringLiteral("RIGHT DOWN DOWN RIGHT RIGHT RIGHT"));
         EXPECT_EQ(w.focused(), static_cast<QWidget*>(spot->slot(3)));
         w.keys(QStringLiteral("ENTER UP UP UP UP ENTER"));
-        EXPECT_EQ(w.section<SpotProp>(IDX_PROP_SPOT, 0).orders[3], -1);
+        EXPECT_EQ(w.section<IDX_PROP_SPOT>(0).orders[3], -1);
         EXPECT_FALSE(w.read<bool>([&] { return spot->slot(4)->isEnabled(); }));
         // RIGHT from slot 3 passes the disabled slots and wraps to slot 0
         w.key(QStringLiteral("RIGHT"));
         EXPECT_EQ(w.focused(), static_cast<QWidget*>(spot->slot(0)));
         EXPECT_TRUE(w.exitSetup());
-        EXPECT_EQ(w.section<SpotProp>(IDX_PROP_SPOT, 0).orders[3], 3);
+        EXPECT_EQ(w.section<IDX_PROP_SPOT>(0).orders[3], 3);
     });
     EXPECT_TRUE(walk.ok());
 }
@@ -88,7 +88,7 @@ TEST(WalkSetupDisplay, ColorSliderMovesTheCameraLive)
         w.keys(QStringLiteral("DOWN ENTER RIGHT RIGHT RIGHT ENTER"));
         EXPECT_EQ(w.focused(), static_cast<QWidget*>(color->slider(0)));
         EXPECT_EQ(dalsim::camera(3).brightness, 53);
-        EXPECT_EQ(w.section<ColorProp>(IDX_PROP_COLOR, 0).entry[3].brightness, 53);
+        EXPECT_EQ(w.section<IDX_PROP_COLOR>(0).entry[3].brightness, 53);
         // EXIT on a slider only ends its edit lock: up to the camera row first
         w.keys(QStringLiteral("UP EXIT"));
         EXPECT_TRUE(w.leftSetup());
@@ -111,10 +111,10 @@ TEST(WalkSetupDevice, CameraDisabledByKeys)
         ASSERT_TRUE(w.waitFor([] { return g_obj.keyboard && g_obj.keyboard->isVisible(); }));
         w.key(QStringLiteral("EXIT"));
         EXPECT_FALSE(w.read<bool>([] { return g_obj.keyboard->isVisible(); }));
-        EXPECT_EQ(std::string(w.section<CameraProp>(IDX_PROP_CAM, 0).cam[0].name), "CH 1");
+        EXPECT_EQ(std::string(w.section<IDX_PROP_CAM>(0).cam[0].name), "CH 1");
         w.keys(QStringLiteral("DOWN ENTER DOWN DOWN ENTER"));
         w.waitNotice();
-        EXPECT_EQ(w.section<CameraProp>(IDX_PROP_CAM, 1).cam[0].disableOn, 1);
+        EXPECT_EQ(w.section<IDX_PROP_CAM>(1).cam[0].disableOn, 1);
         EXPECT_EQ(dalsim::camera(0).off, 1);
         EXPECT_TRUE(w.exitSetup());
     });
@@ -129,7 +129,7 @@ TEST(WalkSetupDevice, ControlBuzzerOffByKeys)
         ASSERT_TRUE(w.openSetupPage(Btn_Device_Ctrl));
         w.keys(QStringLiteral("RIGHT DOWN ENTER DOWN ENTER"));
         w.waitNotice();
-        EXPECT_EQ(w.section<ControlProp>(IDX_PROP_CONTROL, 1).keybuzzer, 0);
+        EXPECT_EQ(w.section<IDX_PROP_CONTROL>(1).keybuzzer, 0);
         EXPECT_EQ(dalsim::ioOutputs().keyBuzzer, 0);
         EXPECT_TRUE(w.exitSetup());
     });

@@ -49,7 +49,7 @@ TEST(WalkDtUser, DateTimeHourSteppedAndApplied)
         // Enter locks it, Up steps the hour, Exit unlocks and stays on the page
         w.keys(QStringLiteral("ENTER UP EXIT"));
         EXPECT_EQ(w.setupPageShown(), Btn_System_Dt);
-        EXPECT_EQ(w.read<int>([] { return dvrprops::section<DateTimeProp>(IDX_PROP_DT, 0)->diff; }), 3600);
+        EXPECT_EQ(w.read<int>([] { return dvrprops::section<IDX_PROP_DT>(0)->diff; }), 3600);
         // down past the server, the interval and Sync to Apply
         w.keys(QStringLiteral("DOWN DOWN DOWN DOWN"));
         EXPECT_EQ(w.focusedName(), "TButton 3");
@@ -79,7 +79,7 @@ TEST(WalkDtUser, UserAddedWithACameraRightAndApplied)
         ASSERT_NE(w.openPad(), nullptr);
         w.keyboardEntry(QStringLiteral("guard"));
         EXPECT_EQ(w.read<QString>(
-                      [] { return QString::fromUtf8(dvrprops::section<UserProp>(IDX_PROP_USER, 0)->users[1].name); }),
+                      [] { return QString::fromUtf8(dvrprops::section<IDX_PROP_USER>(0)->users[1].name); }),
                   "guard");
         // Search on, then the camera rights: camera 2 on the recorder
         w.keys(QStringLiteral("DOWN DOWN DOWN ENTER"));

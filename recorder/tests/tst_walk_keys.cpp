@@ -121,7 +121,7 @@ const ReturnCase kReturnCases[] = {
          });
      },
      [](Walk& w) {
-         EXPECT_EQ(w.read<int>([] { return dvrprops::section<DisplayProp>(IDX_PROP_DISPLAY, 0)->ratio; }), 1);
+         EXPECT_EQ(w.read<int>([] { return dvrprops::section<IDX_PROP_DISPLAY>(0)->ratio; }), 1);
      }},
     {"BackupWindowCloses",
      [](Walk& w) {
@@ -294,7 +294,7 @@ TEST(WalkTyped, CameraNameTypedWithTheFocusOnOk)
         w.type(Qt::Key_Return);
         EXPECT_EQ(w.openPad(), nullptr);
         EXPECT_EQ(w.read<QString>([&] { return name->text(); }), "gate2");
-        EXPECT_STREQ(w.section<CameraProp>(IDX_PROP_CAM, 0).cam[0].name, "gate2");
+        EXPECT_STREQ(w.section<IDX_PROP_CAM>(0).cam[0].name, "gate2");
         EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());

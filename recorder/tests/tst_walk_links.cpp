@@ -31,10 +31,10 @@ TEST(WalkLinks, AlarmTableEditedByKeysAndApplied)
     Walk walk;
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Device_Alarm));
-        const int before = w.section<AlarmProp>(IDX_PROP_ALARM).out[0].sensorOn[0];
+        const int before = w.section<IDX_PROP_ALARM>().out[0].sensorOn[0];
         w.keys(QStringLiteral("RIGHT RIGHT ENTER DOWN ENTER ENTER EXIT DOWN ENTER"));
         w.waitNotice();
-        EXPECT_EQ(w.section<AlarmProp>(IDX_PROP_ALARM).out[0].sensorOn[0], before ? 0 : 1);
+        EXPECT_EQ(w.section<IDX_PROP_ALARM>().out[0].sensorOn[0], before ? 0 : 1);
         EXPECT_EQ(w.setupPageShown(), Btn_Device_Alarm);
         EXPECT_TRUE(w.exitSetup());
         QSettings file(w.settingsFile(), QSettings::IniFormat);

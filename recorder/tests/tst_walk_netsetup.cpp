@@ -3,6 +3,7 @@
 #include "walk.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_network.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
@@ -99,7 +100,7 @@ TEST(WalkNetSetup, StreamPageAppliesWithinBudgetAndRefusesOverIt)
         ASSERT_TRUE(openNetworkPage(w, Btn_Network_NetCtrl));
         auto ctrl = [&] { return static_cast<TSetupNetCtrl*>(w.setupFrame()->page(Btn_Network_NetCtrl)); };
         auto liveRes = [] {
-            return int(static_cast<NetCtrlProp*>(g_obj.config->getproperty(IDX_PROP_NETCTRL, 1))->entry[0].res);
+            return int(props::section<IDX_PROP_NETCTRL>(1)->entry[0].res);
         };
         EXPECT_EQ(w.read<QString>([&] { return ctrl()->totalText(); }), "120/120/120/120 (120)");
         // into the camera row, down to the frame-rate list: 60 fps at full size is over the group's capacity

@@ -97,7 +97,7 @@ TEST(WalkNetwork, PortOutOfRangeIsRefusedThenAGoodOneTaken)
         w.key(QStringLiteral("ENTER"));
         EXPECT_FALSE(shownNames(w).contains(QStringLiteral("TMsgWnd")));
         auto watch = [&] {
-            return w.read<int>([] { return int(dvrprops::section<NetPortProp>(IDX_PROP_NETPORT, 0)->watch); });
+            return w.read<int>([] { return int(dvrprops::section<IDX_PROP_NETPORT>(0)->watch); });
         };
         EXPECT_EQ(watch(), 8000);
         w.key(QStringLiteral("ENTER"));
@@ -133,7 +133,7 @@ TEST(WalkNetwork, DdnsServiceChosenFromItsList)
         EXPECT_TRUE(shownNames(w).contains(QStringLiteral("TVKeyboard")));
         w.keyboardEntry(QStringLiteral("cam.example"), 0);
         EXPECT_EQ(
-            w.read<QString>([] { return QString::fromUtf8(dvrprops::section<DdnsProp>(IDX_PROP_DDNS, 0)->domain); }),
+            w.read<QString>([] { return QString::fromUtf8(dvrprops::section<IDX_PROP_DDNS>(0)->domain); }),
             "cam.example");
         EXPECT_TRUE(w.exitSetup());
     });

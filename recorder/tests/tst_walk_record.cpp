@@ -45,14 +45,14 @@ TEST(WalkRecordPages, RecordTypeChosenByKeysIsApplied)
         EXPECT_TRUE(w.read<bool>([&] { return p->setting(TSetupRecord::SetType)->view()->isVisible(); }));
         // "Continuously" to "Event"
         w.keys(QStringLiteral("DOWN ENTER"));
-        EXPECT_EQ(w.section<RecordProp>(IDX_PROP_RECORD, 0).entry[1].recType, 2);
+        EXPECT_EQ(w.section<IDX_PROP_RECORD>(0).entry[1].recType, 2);
         EXPECT_FALSE(w.read<bool>([&] { return p->setting(TSetupRecord::SetContFps)->isEnabled(); }));
         // down the enabled rows to Apply
         ASSERT_TRUE(w.keyUntil(
             QStringLiteral("DOWN"), [&] { return QApplication::focusWidget() == pageState(*p).btnApply(); }, 12));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
-        EXPECT_TRUE(w.waitFor([&] { return w.section<RecordProp>(IDX_PROP_RECORD).entry[1].recType == 2; }));
+        EXPECT_TRUE(w.waitFor([&] { return w.section<IDX_PROP_RECORD>().entry[1].recType == 2; }));
         EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());
@@ -67,14 +67,14 @@ TEST(WalkRecordPages, ScheduleHourPaintedByKeysIsApplied)
         auto* p = w.setupPage<TSetupSchedule>(Btn_Record_Schedule);
         ASSERT_TRUE(p);
         w.keys(QStringLiteral("RIGHT ENTER DOWN"));
-        EXPECT_EQ(w.section<ScheduleProp>(IDX_PROP_SCHEDULE, 0).on, 1);
+        EXPECT_EQ(w.section<IDX_PROP_SCHEDULE>(0).on, 1);
         EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return p->m_grid; }));
         // the grid's edit mode: from its corner right along the hours to 10, down to Monday, a selection written
         w.key(QStringLiteral("ENTER"));
         w.key(QStringLiteral("RIGHT"));
         for (int i = 0; i < 10; ++i) w.key(QStringLiteral("RIGHT"));
         w.keys(QStringLiteral("DOWN DOWN ENTER ENTER"));
-        EXPECT_EQ(w.section<ScheduleProp>(IDX_PROP_SCHEDULE, 0).cells[1][60], 0);
+        EXPECT_EQ(w.section<IDX_PROP_SCHEDULE>(0).cells[1][60], 0);
         // out of the selection; the cursor off the hour and back: the status of group A for every camera
         w.keys(QStringLiteral("EXIT LEFT"));
         EXPECT_EQ(w.read<QString>([&] { return p->m_status.value(0); }), QStringLiteral("None"));
@@ -84,7 +84,7 @@ TEST(WalkRecordPages, ScheduleHourPaintedByKeysIsApplied)
         w.keys(QStringLiteral("EXIT DOWN ENTER"));
         w.waitNotice();
         EXPECT_TRUE(w.waitFor([&] {
-            const ScheduleProp s = w.section<ScheduleProp>(IDX_PROP_SCHEDULE);
+            const ScheduleProp s = w.section<IDX_PROP_SCHEDULE>();
             return s.on == 1 && s.cells[1][60] == 0 && s.cells[1][65] == 0 && s.cells[1][66] == 4;
         }));
         EXPECT_TRUE(w.exitSetup());
@@ -108,7 +108,7 @@ TEST(WalkRecordPages, HolidayAndEventInByKeys)
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
         EXPECT_TRUE(
-            w.waitFor([&] { return w.section<HolidayProp>(IDX_PROP_HOLIDAY).day[day.month() - 1][day.day()] == 1; }));
+            w.waitFor([&] { return w.section<IDX_PROP_HOLIDAY>().day[day.month() - 1][day.day()] == 1; }));
 
         EXPECT_TRUE(w.exitSetup());
         ASSERT_TRUE(w.openSetupPage(Btn_Record_Eventin));
@@ -116,12 +116,12 @@ TEST(WalkRecordPages, HolidayAndEventInByKeys)
         w.keys(QStringLiteral("RIGHT DOWN RIGHT"));
         EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return static_cast<QWidget*>(e->cell(1, 1)); }));
         w.key(QStringLiteral("ENTER")); // 3 (the diagonal's default) to nothing
-        EXPECT_EQ(w.section<EventProp>(IDX_PROP_EVENT, 0).cell[1][1], 0);
+        EXPECT_EQ(w.section<IDX_PROP_EVENT>(0).cell[1][1], 0);
         for (int i = 0; i < 15; ++i) w.key(QStringLiteral("DOWN"));
         EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return pageState(*e).btnApply(); }));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
-        EXPECT_TRUE(w.waitFor([&] { return w.section<EventProp>(IDX_PROP_EVENT).cell[1][1] == 0; }));
+        EXPECT_TRUE(w.waitFor([&] { return w.section<IDX_PROP_EVENT>().cell[1][1] == 0; }));
         EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());

@@ -41,11 +41,6 @@ Walk::Options disks()
     return o;
 }
 
-template <typename T> T& section(int idx, int copy)
-{
-    return *static_cast<T*>(g_obj.config->getproperty(idx, copy));
-}
-
 TEST(WalkStorage, ListsTheDisksDeclinesAFormatAndAppliesOverwrite)
 {
     Walk walk(disks());
@@ -72,7 +67,7 @@ TEST(WalkStorage, ListsTheDisksDeclinesAFormatAndAppliesOverwrite)
         w.keys(QStringLiteral("DOWN DOWN DOWN DOWN"));
         ASSERT_EQ(w.focused(), strg->m_overwrite);
         w.key(QStringLiteral("ENTER"));
-        EXPECT_EQ(w.read<int>([] { return section<StorageProp>(IDX_PROP_STORAGE, 0).overwrite; }), 0);
+        EXPECT_EQ(w.read<int>([] { return props::section<IDX_PROP_STORAGE>(0)->overwrite; }), 0);
         // Mirroring (the new disk is no smaller than the first: possible), the list, Apply
         w.key(QStringLiteral("DOWN"));
         ASSERT_EQ(w.focused(), strg->m_mirror);
@@ -80,7 +75,7 @@ TEST(WalkStorage, ListsTheDisksDeclinesAFormatAndAppliesOverwrite)
         ASSERT_EQ(w.focused(), pageState(*strg).btnApply());
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
-        EXPECT_TRUE(w.waitFor([] { return section<StorageProp>(IDX_PROP_STORAGE, 1).overwrite == 0; }));
+        EXPECT_TRUE(w.waitFor([] { return props::section<IDX_PROP_STORAGE>(1)->overwrite == 0; }));
         EXPECT_EQ(w.read<int>([] { return dalsim::autoDelete(); }), -1);
         EXPECT_TRUE(w.exitSetup());
         QSettings file(w.settingsFile(), QSettings::IniFormat);
@@ -103,7 +98,7 @@ TEST(WalkStorage, SmartOnIsAppliedAndTheNextShowingListsTheDisk)
         ASSERT_EQ(w.focused(), pageState(*smart).btnApply());
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
-        EXPECT_TRUE(w.waitFor([] { return section<SmartProp>(IDX_PROP_SMART, 1).on == 1; }));
+        EXPECT_TRUE(w.waitFor([] { return props::section<IDX_PROP_SMART>(1)->on == 1; }));
         EXPECT_TRUE(w.exitSetup());
         QSettings file(w.settingsFile(), QSettings::IniFormat);
         EXPECT_EQ(file.value(QStringLiteral("SMART/on")).toInt(), 1);

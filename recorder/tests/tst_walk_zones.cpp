@@ -53,14 +53,14 @@ TEST(WalkZones, MotionAreaMarkedByKeysAndApplied)
 
         markCells(w);
         // cells (0..2, 0..1) were in the area: the rectangle is taken out, on the device at once
-        EXPECT_EQ(w.section<MotionProp>(IDX_PROP_MOTION, 0).cam[0].mask[1], 0xFFFFFFF8u);
+        EXPECT_EQ(w.section<IDX_PROP_MOTION>(0).cam[0].mask[1], 0xFFFFFFF8u);
         EXPECT_EQ(dalsim::camera(0).mdArea[1], 0xFFFFFFF8u);
-        EXPECT_EQ(w.section<MotionProp>(IDX_PROP_MOTION, 1).cam[0].mask[1], 0xFFFFFFFFu);
+        EXPECT_EQ(w.section<IDX_PROP_MOTION>(1).cam[0].mask[1], 0xFFFFFFFFu);
 
         // EXIT leaves the edit lock; DOWN from the grid reaches Apply
         w.keys(QStringLiteral("EXIT DOWN ENTER"));
         w.waitNotice();
-        EXPECT_EQ(w.section<MotionProp>(IDX_PROP_MOTION, 1).cam[0].mask[0], 0xFFFFFFF8u);
+        EXPECT_EQ(w.section<IDX_PROP_MOTION>(1).cam[0].mask[0], 0xFFFFFFF8u);
         EXPECT_EQ(w.setupPageShown(), int(Btn_Device_Motion));
 
         EXPECT_TRUE(w.exitSetup());
@@ -86,13 +86,13 @@ TEST(WalkZones, PrivacyZoneCoversThePictureUntilCancel)
         EXPECT_DOUBLE_EQ(zone.cx, 3 / 22.0);
         EXPECT_DOUBLE_EQ(zone.cy, 2 / 15.0);
         // the covered cells show on the TV: the picture's top-left corner under the grid differs from before
-        EXPECT_EQ(w.section<PrivacyProp>(IDX_PROP_PRIVATE, 0).mask[0][1], 7u);
+        EXPECT_EQ(w.section<IDX_PROP_PRIVATE>(0).mask[0][1], 7u);
 
         // EXIT leaves the lock, EXIT again is CANCEL: the zone goes from the device
         w.keys(QStringLiteral("EXIT EXIT"));
         EXPECT_TRUE(w.leftSetup());
         EXPECT_FALSE(dalsim::camera(0).privacy.on);
-        EXPECT_EQ(w.section<PrivacyProp>(IDX_PROP_PRIVATE, 0).mask[0][1], 0u);
+        EXPECT_EQ(w.section<IDX_PROP_PRIVATE>(0).mask[0][1], 0u);
     });
     EXPECT_TRUE(walk.ok());
 }

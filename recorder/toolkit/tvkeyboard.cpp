@@ -1,6 +1,7 @@
 #include "toolkit/tvkeyboard.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
 #include "app/tstring.h"
@@ -127,7 +128,7 @@ void TVKeyboard::setPasswordMode(int on)
 int TVKeyboard::languageIndex()
 {
     if (!g_obj.config || !g_obj.string) return 2;
-    const auto* osd = static_cast<const OsdProp*>(g_obj.config->getproperty(IDX_PROP_OSD, 0));
+    const auto* osd = props::section<IDX_PROP_OSD>(0);
     if (!osd) return 2;
     const int idx =
         g_obj.string->indexOfLanguage(QString::fromUtf8(osd->lang, int(qstrnlen(osd->lang, sizeof osd->lang))));

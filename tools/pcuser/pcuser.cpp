@@ -3,6 +3,7 @@
 // factory-default administrator password. A user of that name already there is given the same again.
 //   dvr-pcuser NAME
 #include "app/caps.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 #include "caps/devcaps.h"
 #include "dvr/tdvrapi.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
     const QString path = QString::asprintf("/dvr/%s-%s.conf", device.oem, device.model);
     TConfig config(path, &device);
     config.revert(IDX_PROP_USER);
-    auto* users = static_cast<UserProp*>(config.getproperty(IDX_PROP_USER, 0));
+    auto* users = props::section<IDX_PROP_USER>(&config, 0);
     const QByteArray id = name.toLatin1();
     const int entries = std::clamp(device.users, 1, 8);
     int found = -1;

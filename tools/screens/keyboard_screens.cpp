@@ -2,6 +2,7 @@
 #include "gallery.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
 #include "app/tstring.h"
@@ -32,7 +33,7 @@ QString text(const char* source)
 
 void setOsdLanguage(TConfig* config, const char* name)
 {
-    auto* osd = static_cast<OsdProp*>(config->getproperty(IDX_PROP_OSD, 0));
+    auto* osd = props::section<IDX_PROP_OSD>(config, 0);
     std::memset(osd->lang, 0, sizeof osd->lang);
     std::strncpy(osd->lang, name, sizeof osd->lang - 1);
 }

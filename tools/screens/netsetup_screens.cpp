@@ -6,6 +6,7 @@
 #include "walk.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
 #include "caps/devcaps.h"
@@ -39,7 +40,7 @@ void deviceCounts(Walk& w, int sensors, int txtin)
 {
     w.gui([&] {
         for (int live : {0, 1}) {
-            auto* d = static_cast<DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, live));
+            auto* d = props::section<IDX_PROP_DEVICES>(live);
             d->sensors = sensors;
             d->txtin = txtin;
         }

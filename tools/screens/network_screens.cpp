@@ -61,7 +61,7 @@ void addressScreens(Gallery& g)
         w.exitSetup();
         // a PPPoE section, as an imported configuration brings it
         w.gui([] {
-            auto* a = static_cast<NetAddrProp*>(g_obj.config->getproperty(IDX_PROP_NETADDR, 0));
+            auto* a = props::section<IDX_PROP_NETADDR>(0);
             a->type = NetType_Pppoe;
             std::strcpy(a->pppid, "shop@isp");
             std::strcpy(a->ppppw, "secret");

@@ -20,7 +20,7 @@ const int kHoldActive = 31536000;
 
 int deviceField(int DeviceRecord::*field)
 {
-    const auto* d = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
+    const auto* d = dvrprops::section<IDX_PROP_DEVICES>(1);
     return d ? d->*field : 0;
 }
 
@@ -39,8 +39,8 @@ int holdTime(const AlarmOutputEntry& row)
 
 void TDVRAPI::fireAlarmout(int sig, int ch, int level)
 {
-    const auto* alarm = dvrprops::section<AlarmProp>(IDX_PROP_ALARM, 1);
-    const auto* smart = dvrprops::section<SmartProp>(IDX_PROP_SMART, 1);
+    const auto* alarm = dvrprops::section<IDX_PROP_ALARM>(1);
+    const auto* smart = dvrprops::section<IDX_PROP_SMART>(1);
     if (!alarm || ch < 0) return;
     // every channel, sensor numbers included, is checked against the camera count and the 20 trigger columns
     if (ch >= dvrprops::videos(1) || ch >= kSensorEntries) return;
@@ -108,7 +108,7 @@ void TDVRAPI::freeAlarmout()
 
 void TDVRAPI::sensorSetdevice()
 {
-    const auto* alarm = dvrprops::section<AlarmProp>(IDX_PROP_ALARM, 1);
+    const auto* alarm = dvrprops::section<IDX_PROP_ALARM>(1);
     const int sensors = qBound(0, deviceField(&DeviceRecord::sensors), int(kSensorEntries));
     const int videos = dvrprops::cameras(1);
     int r = 0;
@@ -142,7 +142,7 @@ void TDVRAPI::sensorSetdevice()
 
 void TDVRAPI::ctrlSetdevice()
 {
-    const auto* ctrl = dvrprops::section<ControlProp>(IDX_PROP_CONTROL, 1);
+    const auto* ctrl = dvrprops::section<IDX_PROP_CONTROL>(1);
     const int id = ctrl && g_obj.config ? g_obj.config->getvaluefromindex(IDX_DATA_DVRID, ctrl->dvrid) : -1;
     DalIoSetRmc(id, 128);
     const int r = DalIoSetBuzzer(ctrl ? ctrl->keybuzzer : 0);
@@ -151,7 +151,7 @@ void TDVRAPI::ctrlSetdevice()
 
 void TDVRAPI::audioSetdevice()
 {
-    const auto* audio = dvrprops::section<AudioProp>(IDX_PROP_AUDIO, 1);
+    const auto* audio = dvrprops::section<IDX_PROP_AUDIO>(1);
     const int out = audio && g_obj.config ? g_obj.config->getvaluefromindex(IDX_DATA_AUDIO_OUT, audio->out) : -1;
     const int r = DalAoutSet(out);
     dvrTrace("DalAoutSet => %d, aout:%d\n", r, out);
@@ -178,7 +178,7 @@ int TDVRAPI::posScan()
 int TDVRAPI::posSetdevice()
 {
     PosCfg cfg{};
-    const auto* pos = dvrprops::section<PosProp>(IDX_PROP_POS, 1);
+    const auto* pos = dvrprops::section<IDX_PROP_POS>(1);
     if (pos) {
         auto copy = [](char* to, const char* from) { qstrncpy(to, from, 32); };
         for (int i = 0; i < kPosInputs; ++i) {

@@ -190,9 +190,9 @@ int TDVRAPI::estimateBackup(const BackupRange* range)
 
 int TDVRAPI::startBackup(const BackupRange* range)
 {
-    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
-    const auto* addr = dvrprops::section<NetAddrProp>(IDX_PROP_NETADDR, 1);
-    const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 1);
+    const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(1);
+    const auto* addr = dvrprops::section<IDX_PROP_NETADDR>(1);
+    const auto* cams = dvrprops::section<IDX_PROP_CAM>(1);
     DalBackupSetDvrInfo(addr ? fieldText(addr->name).c_str() : "");
     const int count = dev ? qBound(0, int(dev->videos), int(kCameraEntries)) : 0;
     for (int n = 0; n < count; ++n) DalBackupSetCamName(n, cams ? fieldText(cams->cam[n].name).c_str() : "");

@@ -40,7 +40,7 @@ bool ownAlarmTest(const char* board)
 
 QByteArray deviceBoard()
 {
-    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
+    const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(1);
     return dev ? QByteArray(dev->board, int(qstrnlen(dev->board, sizeof dev->board))) : QByteArray();
 }
 
@@ -113,7 +113,7 @@ int TDVRAPI::dvrTestInit(int argc, char** argv)
     DalBackupSetCb(&TDVRAPI::CbTestBackup, this);
 
     DalIoSetRmc(-1, 128);
-    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
+    const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(1);
     const int sensors = dev ? dev->sensors : 0;
     for (int s = 0; s < sensors; ++s) DalIoSetSensor(s, 1, 0);
 
@@ -130,7 +130,7 @@ int TDVRAPI::dvrTestInit(int argc, char** argv)
         qstrncpy(m_net.netStatus.mac, mac.constData(), sizeof m_net.netStatus.mac);
     }
     dvrTrace("dvrTestInit.. szmac:%s\n", mac.constData());
-    const auto* net = dvrprops::section<NetAddrProp>(IDX_PROP_NETADDR, 1);
+    const auto* net = dvrprops::section<IDX_PROP_NETADDR>(1);
     const QByteArray name = net ? QByteArray(net->name, int(qstrnlen(net->name, sizeof net->name))) : QByteArray();
     DalSetAppInfo(name.constData(), appVersion(dev ? dev->version : 0));
     return r;
@@ -141,7 +141,7 @@ void TDVRAPI::testNetwork(int fixed)
     NetAddr rec{};
     DalNetGetEth0(&rec);
     testAddress(&rec);
-    const auto* port = dvrprops::section<NetPortProp>(IDX_PROP_NETPORT, 1);
+    const auto* port = dvrprops::section<IDX_PROP_NETPORT>(1);
     if (port) DalNetSetPort(port->watch, port->search, port->setup, port->web);
     if (fixed) {
         DalNetSetEth0(&rec);

@@ -56,7 +56,7 @@ uint16_t yuyvPixel(QRgb px, int col)
 
 void TDVRAPI::camSetdevice(int redraw)
 {
-    const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 1);
+    const auto* cams = dvrprops::section<IDX_PROP_CAM>(1);
     const int videos = dvrprops::cameras(1);
     if (!cams) return;
     if (redraw) {
@@ -102,7 +102,7 @@ void TDVRAPI::spotOsd(int ch)
 void TDVRAPI::colorSetdevice(int ch, int orig)
 {
     dvrTrace("colorSetdevice ch:%d orig:%d\n", ch, orig);
-    const auto* color = dvrprops::section<ColorProp>(IDX_PROP_COLOR, orig ? 1 : 0);
+    const auto* color = dvrprops::section<IDX_PROP_COLOR>(orig ? 1 : 0);
     int first = 0, end = 0;
     if (!color || !selectCameras(ch, dvrprops::cameras(1), first, end)) return;
     for (int cam = first; cam < end; ++cam) {
@@ -145,7 +145,7 @@ namespace
 // Sensitivity and, with masks, the area of the selected cameras from one copy of the MOTION section.
 void pushMotion(int ch, int live, bool masks)
 {
-    const auto* motion = dvrprops::section<MotionProp>(IDX_PROP_MOTION, live);
+    const auto* motion = dvrprops::section<IDX_PROP_MOTION>(live);
     int first = 0, end = 0;
     if (!motion || !selectCameras(ch, dvrprops::cameras(1), first, end)) return;
     for (int cam = first; cam < end; ++cam) {
@@ -181,7 +181,7 @@ void TDVRAPI::motionTrace(int ch)
 
 void TDVRAPI::setPrivacy(int ch, int copy)
 {
-    const auto* priv = dvrprops::section<PrivacyProp>(IDX_PROP_PRIVATE, copy);
+    const auto* priv = dvrprops::section<IDX_PROP_PRIVATE>(copy);
     int first = 0, end = 0;
     if (!priv || !selectCameras(ch, dvrprops::cameras(ch < 0 ? 0 : 1), first, end)) return;
     EncoderCaps enc{};

@@ -117,7 +117,7 @@ void TDVRAPI::writeLog(unsigned type, const char* text, const char* contents)
         fillText(rec.contents, sizeof rec.contents, contents);
     }
 
-    const auto* email = dvrprops::section<EmailProp>(IDX_PROP_EMAIL, 1);
+    const auto* email = dvrprops::section<IDX_PROP_EMAIL>(1);
     if (!email || !email->on || !email->syslogOn) return;
     const QByteArray when = dateTimeText(rec.year, rec.month, rec.day, rec.hour, rec.minute, rec.second);
     const QByteArray event = utf8Cut(m_log->text(rec), kPartMax);
@@ -129,7 +129,7 @@ void TDVRAPI::writeLog(unsigned type, const char* text, const char* contents)
 
 void TDVRAPI::writeEmailLog(int type, int val1, int val2, const char* text)
 {
-    const auto* email = dvrprops::section<EmailProp>(IDX_PROP_EMAIL, 1);
+    const auto* email = dvrprops::section<IDX_PROP_EMAIL>(1);
     const EmailKind* kind = emailKind(type);
     if (!email || !email->on || !kind) return;
     const int input = val1 < 0 ? 0 : val1;
@@ -163,7 +163,7 @@ void TDVRAPI::writeEmailLog(int type, int val1, int val2, const char* text)
                 sendLine(lineCut(when + ' ' + name + " : " + QString::asprintf("HDD%d error", d + 1).toLatin1()));
         return;
     }
-    const auto* smart = dvrprops::section<SmartProp>(IDX_PROP_SMART, 1);
+    const auto* smart = dvrprops::section<IDX_PROP_SMART>(1);
     if (!smart || !g_obj.config) return;
     const int limit = g_obj.config->getvaluefromindex(IDX_DATA_SMART_HEAT, smart->heat);
     const SmartInfo& info = m_storage.smartInfo;

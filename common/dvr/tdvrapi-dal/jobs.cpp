@@ -178,7 +178,7 @@ int TDVRAPI::lastLoginUser()
         if (!m_log->read((first + n - 1 - i) % TLog::Slots, &rec)) return 0;
         if (rec.type != LOG_LOGIN) continue;
         const QByteArray id(rec.text, int(strnlen(rec.text, sizeof rec.text)));
-        const auto* users = dvrprops::section<UserProp>(IDX_PROP_USER, 1);
+        const auto* users = dvrprops::section<IDX_PROP_USER>(1);
         for (int u = 0; users && !id.isEmpty() && u < 8; ++u)
             if (id == QByteArray(users->users[u].name, int(strnlen(users->users[u].name, sizeof users->users[u].name))))
                 return u;

@@ -27,8 +27,8 @@ const int kCharW = 12, kCharH = 16;
 // administrator, so it is searched even when the device record counts no users.
 const UserEntry* findUser(const char* id)
 {
-    const auto* users = dvrprops::section<UserProp>(IDX_PROP_USER, 1);
-    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
+    const auto* users = dvrprops::section<IDX_PROP_USER>(1);
+    const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(1);
     if (!users || !dev) return nullptr;
     const int n = std::clamp(dev->users, 1, 8);
     for (int i = 0; i < n; ++i) {
@@ -84,7 +84,7 @@ int TDVRAPI::userRight(int n)
 uint32_t TDVRAPI::covertCamMask(int exceptAdmin)
 {
     if (exceptAdmin && qstrcmp(m_loginUser, "admin") == 0) return 0;
-    const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 1);
+    const auto* cams = dvrprops::section<IDX_PROP_CAM>(1);
     if (!cams) return 0;
     const int videos = dvrprops::cameras(1);
     uint32_t mask = 0;
@@ -98,7 +98,7 @@ uint32_t TDVRAPI::hiddenCamMask(int withDisabled)
     const int videos = dvrprops::cameras(1);
     const uint32_t all = videos ? (videos >= 32 ? ~0u : (1u << videos) - 1u) : 0u;
     uint32_t mask = 0;
-    const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 1);
+    const auto* cams = dvrprops::section<IDX_PROP_CAM>(1);
     if (withDisabled && cams)
         for (int i = 0; i < videos; ++i)
             if (cams->cam[i].disableOn) mask |= 1u << i;
@@ -267,7 +267,7 @@ void TDVRAPI::showAllCells()
     DalVoutSetLayout(0, m_live.layout, chain);
     mkLayoutOsd();
     updateOsdIcons(m_live.sowOsdOn);
-    const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 1);
+    const auto* cams = dvrprops::section<IDX_PROP_CAM>(1);
     for (int i = 0; i < videos; ++i) {
         drawCameraName(i, cams ? &cams->cam[i] : nullptr);
         PicLocker lock(m_picLock);
@@ -422,7 +422,7 @@ void TDVRAPI::drawTextIn(int ch, const char* text, TextOverlay* ov)
     const int rows = std::max(a.rows, 0), cols = std::max(a.cols, 0);
     const int shown = std::min(int(lines.size()), rows);
     lines = lines.mid(lines.size() - shown);
-    const auto* pos = dvrprops::section<PosProp>(IDX_PROP_POS, 1);
+    const auto* pos = dvrprops::section<IDX_PROP_POS>(1);
     const int mode = pos ? pos->overlaypos : 0;
     const bool bottom = mode == 1 || mode == 3, right = mode == 2 || mode == 3;
 
@@ -477,7 +477,7 @@ int TDVRAPI::alphaCopy(const QImage*, int x, int y, int sx, int sy, int w, int h
 
 void TDVRAPI::spotSetdevice()
 {
-    const auto* spot = dvrprops::section<SpotProp>(IDX_PROP_SPOT, 1);
+    const auto* spot = dvrprops::section<IDX_PROP_SPOT>(1);
     const int max = std::min(dvrprops::videos(1), int(kSpotSlots));
     m_live.spotIdx = 0;
     m_live.spotNum = 0;
@@ -492,7 +492,7 @@ namespace
 // One step of the spot sequence: the next group of slots to the spot output.
 void spotStep(LiveState& live)
 {
-    const auto* spot = dvrprops::section<SpotProp>(IDX_PROP_SPOT, 1);
+    const auto* spot = dvrprops::section<IDX_PROP_SPOT>(1);
     const bool quad = spot && spot->mode == 1;
     const int group = quad ? 4 : 1, code = quad ? 2 : 1;
     int32_t chain[kDvrCells];
@@ -524,7 +524,7 @@ void TDVRAPI::runSpot()
 
 void TDVRAPI::nextSpot()
 {
-    const auto* spot = dvrprops::section<SpotProp>(IDX_PROP_SPOT, 1);
+    const auto* spot = dvrprops::section<IDX_PROP_SPOT>(1);
     const int dwell = spot ? spot->dwell : 0;
     if (++m_live.spotTicks >= dwell + 1) spotStep(m_live);
 }

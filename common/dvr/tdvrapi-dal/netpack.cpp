@@ -9,6 +9,7 @@
 #include "dvr/tdvrapi-dal/netpack.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 #include "app/textconv.h"
 #include "root/dvrpath.h"
@@ -32,7 +33,7 @@ static_assert(IDX_PROP_DT == 26);
 // Replaces a section of the edit copy with an image from the wire.
 void storeSection(int idx, Image image, const uint8_t* body, size_t size)
 {
-    void* dst = g_obj.config ? g_obj.config->getproperty(idx, 0) : nullptr;
+    void* dst = props::sectionBytes(idx, 0);
     if (!dst || size != size_t(TProperty::sectionSize(idx))) return;
     QByteArray host(reinterpret_cast<const char*>(body), int(size));
     toHost(image, reinterpret_cast<uint8_t*>(host.data()), size);
@@ -64,7 +65,7 @@ struct TDVRAPI::Netpack {
 
     static void caps(TDVRAPI&, const Request&, NetReply* nr)
     {
-        const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
+        const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(1);
         const QByteArray oem = dev ? QByteArray(dev->oem, int(strnlen(dev->oem, sizeof dev->oem))) : QByteArray();
         const QByteArray model =
             dev ? QByteArray(dev->model, int(strnlen(dev->model, sizeof dev->model))) : QByteArray();
@@ -91,14 +92,14 @@ struct TDVRAPI::Netpack {
         dvrTrace("DNPC_RS_APP_RUN.. act_type:%d arg_val1:%d arg_val2:%d\n", act, r.val1, r.val2);
         const bool camOk = r.val1 >= 0 && r.val1 < editVideos();
         if (act == Act_OsdAlpha) {
-            auto* osd = g_obj.config ? static_cast<OsdProp*>(g_obj.config->getproperty(IDX_PROP_OSD, 0)) : nullptr;
+            auto* osd = props::section<IDX_PROP_OSD>(0);
             if (osd) {
                 osd->alpha = r.val1;
                 g_obj.config->mend(IDX_PROP_OSD);
             }
         } else if (act >= Act_ColorBright && act <= Act_ColorHue) {
             auto* color =
-                g_obj.config ? static_cast<ColorProp*>(g_obj.config->getproperty(IDX_PROP_COLOR, 0)) : nullptr;
+                props::section<IDX_PROP_COLOR>(0);
             if (color && camOk) {
                 reinterpret_cast<uint8_t*>(&color->entry[r.val1])[act - Act_ColorBright] = uint8_t(r.val2);
                 g_obj.config->mend(IDX_PROP_COLOR);

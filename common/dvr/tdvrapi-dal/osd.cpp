@@ -94,14 +94,14 @@ int TDVRAPI::runEncCfg(const struct tm* now, EncCamCfg* answer)
     }
 
     const RecordEntry* entries = nullptr;
-    const auto* sched = dvrprops::section<ScheduleProp>(IDX_PROP_SCHEDULE, 1);
+    const auto* sched = dvrprops::section<IDX_PROP_SCHEDULE>(1);
     if (sched && sched->on) {
         // the time comes from the device: out of range it records nothing rather than reading past a table
         if (!now || now->tm_wday < 0 || now->tm_wday > 6 || now->tm_hour < 0 || now->tm_hour > 23 || now->tm_min < 0 ||
             now->tm_min > 59)
             return 0;
         int row = now->tm_wday;
-        const auto* holiday = dvrprops::section<HolidayProp>(IDX_PROP_HOLIDAY, 1);
+        const auto* holiday = dvrprops::section<IDX_PROP_HOLIDAY>(1);
         if (sched->holiydayOn && holiday && now->tm_mon >= 0 && now->tm_mon < kHolidayMonths && now->tm_mday >= 0 &&
             now->tm_mday < kHolidayDays && holiday->day[now->tm_mon][now->tm_mday])
             row = 7;
@@ -109,16 +109,16 @@ int TDVRAPI::runEncCfg(const struct tm* now, EncCamCfg* answer)
         // a cell past group D ("no recording") records nothing; the option list would read it as group A
         if (cell > 3) return 0;
         const int group = optionValue(IDX_DATA_REC_GROUP, cell);
-        const auto* groups = dvrprops::section<GroupProp>(IDX_PROP_GROUP, 1);
+        const auto* groups = dvrprops::section<IDX_PROP_GROUP>(1);
         if (group < 0 || group > 3 || !groups) return 0;
         entries = groups->group[group];
     } else {
-        const auto* rec = dvrprops::section<RecordProp>(IDX_PROP_RECORD, 1);
+        const auto* rec = dvrprops::section<IDX_PROP_RECORD>(1);
         if (!rec) return 0;
         entries = rec->entry;
     }
 
-    const auto* event = dvrprops::section<EventProp>(IDX_PROP_EVENT, 1);
+    const auto* event = dvrprops::section<IDX_PROP_EVENT>(1);
     const int fidx = m_caps.enc.num_fidx;
     for (int c = 0; c < videos; ++c) {
         const RecordEntry& e = entries[c];
@@ -184,7 +184,7 @@ int TDVRAPI::runEncNotify(int type, int val1, int val2, const char* msg)
         clearWdt();
         break;
     case CBT_ENC_SMART_ERR: {
-        const auto* smart = dvrprops::section<SmartProp>(IDX_PROP_SMART, 1);
+        const auto* smart = dvrprops::section<IDX_PROP_SMART>(1);
         const SmartInfo info = checkSmart();
         uint32_t mask = 0;
         for (int i = 0; smart && i < kDvrDisks; ++i)
@@ -195,7 +195,7 @@ int TDVRAPI::runEncNotify(int type, int val1, int val2, const char* msg)
         break;
     }
     case CBT_ENC_SMART_TEMP: {
-        const auto* smart = dvrprops::section<SmartProp>(IDX_PROP_SMART, 1);
+        const auto* smart = dvrprops::section<IDX_PROP_SMART>(1);
         const int limit = smart ? optionValue(IDX_DATA_SMART_HEAT, smart->heat) : 0;
         const SmartInfo info = checkSmart();
         int errs = 0;
@@ -298,7 +298,7 @@ QString TDVRAPI::decInfoText(int ch, const DecChannelInfo& e)
                                  e.audio ? 'A' : ' ');
     }
     // no picture: "No Data", or nothing at all for a camera the user may not watch
-    const auto* users = dvrprops::section<UserProp>(IDX_PROP_USER, 1);
+    const auto* users = dvrprops::section<IDX_PROP_USER>(1);
     for (int u = 0; users && ch >= 0 && ch < kDvrCameras && u < 8; ++u) {
         const UserEntry& user = users->users[u];
         if (qstrncmp(user.name, m_loginUser, sizeof user.name) != 0) continue;
@@ -375,7 +375,7 @@ void TDVRAPI::runDecTextIn(int ch, const DecInfo* info)
     dvrTrace("CBT_DEC_TEXTIN_CH%02d m_sowOsdOn:%d m_osdLock:%d\n", ch, int(m_live.sowOsdOn), int(m_live.osdLock));
     if (!m_live.sowOsdOn || m_live.osdLock) return;
     if (m_search.searchMode != 2) {
-        const auto* opt = dvrprops::section<SearchOptProp>(IDX_PROP_SEARCHOPT, 0);
+        const auto* opt = dvrprops::section<IDX_PROP_SEARCHOPT>(0);
         if (!opt || !opt->pos || m_search.searchMode > 1) return;
     }
     if (ch >= dvrprops::cameras(1)) return;

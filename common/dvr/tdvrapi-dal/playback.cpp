@@ -159,7 +159,7 @@ void TDVRAPI::setMode(int f)
     DalVoutSetLive(f == 0 ? 1 : 0);
     clearTextOverlays(videos);
 
-    const auto* cams = dvrprops::section<CameraProp>(IDX_PROP_CAM, 1);
+    const auto* cams = dvrprops::section<IDX_PROP_CAM>(1);
     auto nameOf = [&](int ch) {
         return cams && ch >= 0 && ch < kCameraEntries
                    ? QString::fromUtf8(cams->cam[ch].name, int(qstrnlen(cams->cam[ch].name, sizeof cams->cam[ch].name)))

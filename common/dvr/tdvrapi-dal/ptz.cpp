@@ -37,8 +37,8 @@ int findDriver(const QByteArray& name)
 
 int TDVRAPI::ptzControl(int cam, int cmd, int arg, int speed)
 {
-    const auto* ptz = dvrprops::section<PtzProp>(IDX_PROP_PTZ, 0);
-    const auto* preset = dvrprops::section<PresetProp>(IDX_PROP_PRESET, 1);
+    const auto* ptz = dvrprops::section<IDX_PROP_PTZ>(0);
+    const auto* preset = dvrprops::section<IDX_PROP_PRESET>(1);
     if (!ptz || !preset || cam < 0 || cam >= ptzCameras()) return -1;
     const PtzCameraEntry& p = ptz->cam[cam];
     const PresetCameraEntry& e = preset->cam[cam];
@@ -67,8 +67,8 @@ int TDVRAPI::ptzControl(int cam, int cmd, int arg, int speed)
 void TDVRAPI::ptzSetdevice(int ch, int copy)
 {
     dvrTrace("TDVRAPI::ptzSetdevice ch:%d idx:%d\n", ch, copy);
-    const auto* ptz = dvrprops::section<PtzProp>(IDX_PROP_PTZ, copy);
-    const auto* preset = dvrprops::section<PresetProp>(IDX_PROP_PRESET, copy);
+    const auto* ptz = dvrprops::section<IDX_PROP_PTZ>(copy);
+    const auto* preset = dvrprops::section<IDX_PROP_PRESET>(copy);
     if (!ptz || !preset || ch >= ptzCameras()) return;
     const int from = ch < 0 ? 0 : ch;
     const int to = ch < 0 ? ptzCameras() : ch + 1;
@@ -93,9 +93,9 @@ void TDVRAPI::ptzSetdevice(int ch, int copy)
 
 void TDVRAPI::presetSetdevice(int ch)
 {
-    const auto* ptz = dvrprops::section<PtzProp>(IDX_PROP_PTZ, 0);
-    const auto* live = dvrprops::section<PresetProp>(IDX_PROP_PRESET, 1);
-    const auto* edit = dvrprops::section<PresetProp>(IDX_PROP_PRESET, 0);
+    const auto* ptz = dvrprops::section<IDX_PROP_PTZ>(0);
+    const auto* live = dvrprops::section<IDX_PROP_PRESET>(1);
+    const auto* edit = dvrprops::section<IDX_PROP_PRESET>(0);
     if (!ptz || !live || !edit || ch < 0 || ch >= ptzCameras()) return;
     for (int k = 0; k < kPresets; ++k)
         if (live->cam[ch].preset[k].on && !edit->cam[ch].preset[k].on)

@@ -54,7 +54,7 @@ int TDVRAPI::pushSection(int idx, int copy)
         return 1;
     case IDX_PROP_NETPORT: {
         netuserSetdevice();
-        const auto* port = dvrprops::section<const NetPortProp>(IDX_PROP_NETPORT, copy);
+        const auto* port = dvrprops::section<IDX_PROP_NETPORT>(copy);
         upnpSet(port ? port->upnp : 0, 0);
         return 1;
     }

@@ -25,7 +25,7 @@ const int64_t kMb = 1048576;
 // Disk slots the recorder has, from the live device record.
 int storageCount()
 {
-    const auto* dev = dvrprops::section<DeviceRecord>(IDX_PROP_DEVICES, 1);
+    const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(1);
     return dev ? qBound(0, int(dev->storage), int(kDvrDisks)) : 0;
 }
 
@@ -121,7 +121,7 @@ int TDVRAPI::formatStorage(int disk, int flag)
 
 void TDVRAPI::strgSetdevice()
 {
-    const auto* st = dvrprops::section<StorageProp>(IDX_PROP_STORAGE, 1);
+    const auto* st = dvrprops::section<IDX_PROP_STORAGE>(1);
     if (!st || !g_obj.config) return;
     const int ad = g_obj.config->getvaluefromindex(IDX_DATA_AUTODELETE, st->autodelete);
     dvrTrace("strgSetdevice.. overrwOn:%d ad:%d\n", st->overwrite, ad);
@@ -131,7 +131,7 @@ void TDVRAPI::strgSetdevice()
 
 void TDVRAPI::smartSetdevice()
 {
-    const auto* sm = dvrprops::section<SmartProp>(IDX_PROP_SMART, 1);
+    const auto* sm = dvrprops::section<IDX_PROP_SMART>(1);
     if (!sm || !g_obj.config) return;
     DalEncrSetSmart(sm->on, sm->day, g_obj.config->getvaluefromindex(IDX_DATA_SMART_TIME, sm->time));
 }

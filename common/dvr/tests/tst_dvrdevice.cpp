@@ -6,6 +6,7 @@
 #include "root/dvrpath.h"
 #include "app/gobj.h"
 #include "dvrfixture.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 
 #include "libdal/dalsim.h"
@@ -134,9 +135,9 @@ TEST_P(VgaResTest, PushesResolutionViewAndRatio)
     dev.videos = 16;
     TConfig cfg(QStringLiteral("/dvr/t.conf"), &dev);
     g_obj.config = &cfg;
-    auto* display = static_cast<int32_t*>(cfg.getproperty(IDX_PROP_DISPLAY, 1));
-    display[1] = c.res;
-    display[3] = c.ratio;
+    auto* display = props::section<IDX_PROP_DISPLAY>(&cfg, 1);
+    display->res = c.res;
+    display->ratio = c.ratio;
     dalsim::clearJournal();
     api->setVgaRes(c.arg);
     const auto calls = dalsim::journal();

@@ -4,6 +4,7 @@
 
 #include "app/caps.h"
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 #include "sandbox.h"
 
@@ -67,7 +68,7 @@ protected:
         for (int i = 0; i < 45; ++i) dalsim::storeAddItem(day20, 64 + i % 16, 3600 + i, 10);
     }
 
-    CameraProp* cameras() { return static_cast<CameraProp*>(cfg->getproperty(IDX_PROP_CAM, 1)); }
+    CameraProp* cameras() { return props::section<IDX_PROP_CAM>(cfg, 1); }
 
     DeviceRecord dev{};
     TConfig* cfg = nullptr;
@@ -453,7 +454,7 @@ TEST_F(SearchTest, CameraMaskOfAStart)
     bridgeState(*api).search().dayId = day;
     qstrncpy(bridgeState(*api).search().dbPath, "/data0/data.db6", sizeof bridgeState(*api).search().dbPath);
     cameras()->cam[2].covertOn = 1;
-    auto* users = static_cast<UserProp*>(cfg->getproperty(IDX_PROP_USER, 1));
+    auto* users = props::section<IDX_PROP_USER>(cfg, 1);
     users->users[1] = users->users[0];
     qstrncpy(users->users[1].name, "guest", sizeof users->users[1].name);
     users->users[1].camlocal[3] = 0;
@@ -571,7 +572,7 @@ TEST_F(SearchTest, StepDirectionFollowsTheRate)
 
 TEST_F(SearchTest, PlaybackPictureInPictureByOutputWidth)
 {
-    auto* display = static_cast<DisplayProp*>(cfg->getproperty(IDX_PROP_DISPLAY, 1));
+    auto* display = props::section<IDX_PROP_DISPLAY>(cfg, 1);
     display->res = 2; // 1280 wide on the simulated board
     dalsim::clearJournal();
     api->startPbPip(300, 120);
@@ -582,7 +583,7 @@ TEST_F(SearchTest, PlaybackPictureInPictureByOutputWidth)
 
 TEST_F(SearchTest, OutputModeSwitch)
 {
-    auto* devices = static_cast<DeviceRecord*>(cfg->getproperty(IDX_PROP_DEVICES, 1));
+    auto* devices = props::section<IDX_PROP_DEVICES>(cfg, 1);
     api->dispLayout(7, 0);
     dalsim::clearJournal();
     api->setMode(1);

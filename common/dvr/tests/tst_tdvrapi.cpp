@@ -6,6 +6,7 @@
 #include "app/gobj.h"
 #include "app/props_record.h"
 #include "dvrfixture.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 
 #include "libdal/dalsim.h"
@@ -340,7 +341,7 @@ TEST_F(RecordRateTest, DisabledCameraAddsNothing)
 
 TEST_F(RecordRateTest, NoCamerasGiveZero)
 {
-    static_cast<DeviceRecord*>(cfg->getproperty(IDX_PROP_DEVICES, 0))->videos = 0;
+    props::section<IDX_PROP_DEVICES>(cfg, 0)->videos = 0;
     RecordEntry e[kRecordCameras] = {};
     e[0] = {1, 0, 0, 0, 0, 0, 0, 0, 10, 0};
     EXPECT_EQ(TDVRAPI::estimateRecordRate(e), 0.0);

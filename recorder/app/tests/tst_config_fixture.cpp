@@ -1,6 +1,7 @@
 // The configuration file's bytes for a fixed story of settings, compared with fixture files made by the first
 // version of the settings layer: the file's text must not change under a new reader or writer.
 #include "app/caps.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 #include "root/dvrpath.h"
 #include "sandbox.h"
@@ -58,27 +59,27 @@ protected:
     // The edits a user makes on the setup pages, texts that need quoting and escapes among them.
     static void edit(TConfig& c)
     {
-        auto* cam = static_cast<CameraProp*>(c.getproperty(IDX_PROP_CAM, 0));
+        auto* cam = props::section<IDX_PROP_CAM>(&c, 0);
         setText(cam->cam[0].name, sizeof cam->cam[0].name, "Gate, north");
         setText(cam->cam[1].name, sizeof cam->cam[1].name, " lobby \"A\" ");
         setText(cam->cam[2].name, sizeof cam->cam[2].name, "\xec\xa3\xbc\xec\xb0\xa8\xec\x9e\xa5 1");
         setText(cam->cam[3].name, sizeof cam->cam[3].name, "@back\\door;=x");
         cam->cam[4].disableOn = 1;
         c.apply(IDX_PROP_CAM);
-        auto* user = static_cast<UserProp*>(c.getproperty(IDX_PROP_USER, 0));
+        auto* user = props::section<IDX_PROP_USER>(&c, 0);
         setText(user->users[1].name, sizeof user->users[1].name, "guard");
         setText(user->users[1].password, sizeof user->users[1].password, "p@ss,w0rd");
         user->users[1].camlocal[3] = 1;
         c.apply(IDX_PROP_USER);
-        auto* dt = static_cast<DtformProp*>(c.getproperty(IDX_PROP_DTFORM, 0));
+        auto* dt = props::section<IDX_PROP_DTFORM>(&c, 0);
         dt->date = 2;
         dt->time = 1;
         c.apply(IDX_PROP_DTFORM);
-        auto* preset = static_cast<PresetProp*>(c.getproperty(IDX_PROP_PRESET, 0));
+        auto* preset = props::section<IDX_PROP_PRESET>(&c, 0);
         preset->cam[0].dur = 3;
         setText(preset->cam[0].preset[1].name, sizeof preset->cam[0].preset[1].name, "door");
         c.apply(IDX_PROP_PRESET);
-        auto* so = static_cast<SearchOptProp*>(c.getproperty(IDX_PROP_SEARCHOPT, 0));
+        auto* so = props::section<IDX_PROP_SEARCHOPT>(&c, 0);
         std::memset(so, 1, sizeof *so);
         c.apply(IDX_PROP_SEARCHOPT);
     }
@@ -103,7 +104,7 @@ TEST_F(ConfigFixtureTest, RestartOnAWrittenFileGivesTheFixtureText)
     }
     auto c = start();
     EXPECT_EQ(conf(), fixture("restart.conf", conf()));
-    auto* cam = static_cast<CameraProp*>(c->getproperty(IDX_PROP_CAM, 0));
+    auto* cam = props::section<IDX_PROP_CAM>(c.get(), 0);
     setText(cam->cam[5].name, sizeof cam->cam[5].name, "yard");
     c->apply(IDX_PROP_CAM);
     c->save(IDX_PROP_AVCCAPS);

@@ -2,6 +2,7 @@
 
 #include "root/dvrpath.h"
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/optionlists.h"
 #include "dvrfixture.h"
 #include "app/tstring.h"
@@ -170,7 +171,7 @@ TEST_F(OptionListTest, FrameRateByIndex)
 
 TEST_F(OptionListTest, PtzDrivers)
 {
-    auto* drv = static_cast<PtzDrvProp*>(m_config->getproperty(IDX_PROP_PTZDRV, 0));
+    auto* drv = props::section<IDX_PROP_PTZDRV>(m_config, 0);
     drv->cnt = 3;
     std::strcpy(drv->driver[0], "NONE-DRV");
     std::strcpy(drv->driver[1], "PELCO-D");
@@ -187,7 +188,7 @@ TEST_F(OptionListTest, PtzDrivers)
 
 TEST_F(OptionListTest, TimeZonesComeFromTheLiveCopy)
 {
-    auto* tz = static_cast<TimeZoneProp*>(m_config->getproperty(IDX_PROP_TIMEZONE, 1));
+    auto* tz = props::section<IDX_PROP_TIMEZONE>(m_config, 1);
     tz->cnt = 2;
     std::strcpy(tz->zone[0].local, "GMT+09:00 Seoul");
     std::strcpy(tz->zone[1].local, "GMT+01:00 Paris");

@@ -1,6 +1,7 @@
 #include "app/tconfig.h"
 
 #include "app/caps.h"
+#include "app/props.h"
 #include "libdal/dalsim.h"
 #include "root/dvrpath.h"
 #include "msgcapture.h"
@@ -62,7 +63,7 @@ protected:
     {
         return iniValue(readFile(path), key);
     }
-    DtformProp* dtform(TConfig& c, int live) { return static_cast<DtformProp*>(c.getproperty(IDX_PROP_DTFORM, live)); }
+    DtformProp* dtform(TConfig& c, int live) { return props::section<IDX_PROP_DTFORM>(&c, live); }
 
     DeviceRecord m_dev;
 };
@@ -153,7 +154,7 @@ TEST_F(TConfigTest, SaveAllEqualsSavingEverySection)
     auto b = open(QStringLiteral("/dvr/b.conf"));
     for (auto* c : {a.get(), b.get()}) {
         dtform(*c, 1)->date = 2;
-        static_cast<SearchOptProp*>(c->getproperty(IDX_PROP_SEARCHOPT, 1))->mode = 3; // saved only by its own id
+        props::section<IDX_PROP_SEARCHOPT>(c, 1)->mode = 3; // saved only by its own id
         std::strcpy(static_cast<DeviceRecord*>(c->getproperty(0, 1))->model, "CHANGED");
     }
     a->save(-5);
@@ -410,9 +411,9 @@ TEST_F(TConfigTest, DisabledCameraCountsOnlyInTheTableLoad)
     RecordEntry entries[kRecordCameras]{};
     entries[0] = RecordEntry{1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     entries[1] = entries[0];
-    static_cast<CameraProp*>(c->getproperty(IDX_PROP_CAM, 0))->cam[1].disableOn = 1;
+    props::section<IDX_PROP_CAM>(c.get(), 0)->cam[1].disableOn = 1;
     EXPECT_DOUBLE_EQ(c->getrecordload(entries, -1), 30.0);
-    const auto* cams = static_cast<const CameraProp*>(c->getproperty(IDX_PROP_CAM, 0));
+    const auto* cams = props::section<IDX_PROP_CAM>(c.get(), 0);
     EXPECT_DOUBLE_EQ(TConfig::tableload(entries, 2, cams), 30.0);
     EXPECT_DOUBLE_EQ(TConfig::tableload(entries, 2, nullptr), 60.0);
     EXPECT_DOUBLE_EQ(TConfig::tableload(entries, 0, nullptr), 0.0);

@@ -1,6 +1,7 @@
 #include "startup/startup.h"
 
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/props_system.h"
 #include "app/tconfig.h"
 #include "app/tstring.h"
@@ -172,7 +173,7 @@ TEST_F(StartupTest, ConfigurationFileIsWrittenAtEveryStart)
     EXPECT_FALSE(file.contains("date = 2"));
     EXPECT_TRUE(file.contains("date=2"));
     EXPECT_TRUE(file.contains("tzone=GMT+09:00 Seoul"));
-    const auto* dev = static_cast<DeviceRecord*>(g_obj.config->getproperty(IDX_PROP_DEVICES, 1));
+    const auto* dev = props::section<IDX_PROP_DEVICES>(1);
     EXPECT_STREQ(dev->tzone, "GMT+09:00 Seoul");
     EXPECT_STREQ(dev->oem, "Q7");
 }
@@ -228,8 +229,8 @@ TEST_F(StartupTest, OutOfRangeValuesAreBoundedWhenRead)
                                      "s[1].channel=2147483647\n[DISPLAY]\nratio=-2147483648\n");
     m_poweroff = 1;
     run();
-    const auto* audio = static_cast<AudioProp*>(g_obj.config->getproperty(IDX_PROP_AUDIO, 1));
-    const auto* pos = static_cast<PosProp*>(g_obj.config->getproperty(IDX_PROP_POS, 1));
+    const auto* audio = props::section<IDX_PROP_AUDIO>(1);
+    const auto* pos = props::section<IDX_PROP_POS>(1);
     EXPECT_EQ(audio->out, 1);
     EXPECT_EQ(pos->s[0].channel, 1);
     EXPECT_EQ(pos->s[1].channel, 2);
@@ -262,7 +263,7 @@ TEST_F(StartupTest, TerminationDuringAnApplyWaitsForTheApplyThread)
         });
         // the user edits once the recorder is up: its device start makes the edit copy the live one again
         ASSERT_TRUE(QTest::qWaitFor([&] { return mainState(main).ready() == 1; }, 10000));
-        static_cast<AudioProp*>(g_obj.config->getproperty(IDX_PROP_AUDIO, 0))->out = 2;
+        props::section<IDX_PROP_AUDIO>(0)->out = 2;
         setupthState(*main.setupth()).startDelayMs() = 0;
         main.startSetupth(1, 0, 0); // the whole setup's OK
         ASSERT_TRUE(QTest::qWaitFor(
@@ -306,18 +307,18 @@ TEST_F(StartupTest, TerminationDuringARemoteApplySavesAllOfIt)
     m_onMainLoop = [&](TMain& main) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return mainState(main).ready() == 1; }, 10000));
         // the edit copy as a PC's uploaded file leaves it: two sections far apart in the apply's order
-        auto* audio = static_cast<AudioProp*>(g_obj.config->getproperty(IDX_PROP_AUDIO, 0));
-        auto* smart = static_cast<SmartProp*>(g_obj.config->getproperty(IDX_PROP_SMART, 0));
+        auto* audio = props::section<IDX_PROP_AUDIO>(0);
+        auto* smart = props::section<IDX_PROP_SMART>(0);
         audio->out = 2;
         heat = smart->heat = (smart->heat + 1) % 13;
         setupthState(*main.setupth()).startDelayMs() = 0;
         QEventLoop loop;
         const EndLoopWhen end(loop, [] {
-            return static_cast<AudioProp*>(g_obj.config->getproperty(IDX_PROP_AUDIO, 1))->out == 2;
+            return props::section<IDX_PROP_AUDIO>(1)->out == 2;
         });
         g_api.notify(SIG_NET_SETUP, 0, 0, 1);
         loop.exec();
-        ASSERT_NE(static_cast<SmartProp*>(g_obj.config->getproperty(IDX_PROP_SMART, 1))->heat, heat);
+        ASSERT_NE(props::section<IDX_PROP_SMART>(1)->heat, heat);
         main.sl_shutdown(); // what SIGTERM does
     };
     EXPECT_EQ(run(), 5);

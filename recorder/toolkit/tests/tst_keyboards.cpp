@@ -1,4 +1,5 @@
 #include "app/gobj.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 #include "app/tproperty.h"
 #include "app/tstring.h"
@@ -79,7 +80,7 @@ protected:
 
     void setLanguage(const char* name)
     {
-        auto* osd = static_cast<OsdProp*>(config->getproperty(IDX_PROP_OSD, 0));
+        auto* osd = props::section<IDX_PROP_OSD>(config.get(), 0);
         std::memset(osd->lang, 0, sizeof osd->lang);
         std::strncpy(osd->lang, name, sizeof osd->lang - 1);
     }

@@ -4,6 +4,7 @@
 
 #include "app/gobj.h"
 #include "dvr/tdvrapi.h"
+#include "app/props.h"
 #include "app/tconfig.h"
 #include "sandbox.h"
 
@@ -63,7 +64,7 @@ TEST_F(TResTest, OutputSizedWindowsFollowTheDisplayResolution)
     dev.videos = 16;
     TConfig cfg(QStringLiteral("/dvr/t.conf"), &dev);
     g_obj.config = &cfg;
-    auto* display = static_cast<DisplayProp*>(cfg.getproperty(IDX_PROP_DISPLAY, 1));
+    auto* display = props::section<IDX_PROP_DISPLAY>(&cfg, 1);
     struct Case {
         int res;
         QSize size;
