@@ -66,8 +66,6 @@ public:
     // time conversions then never look at the zone file.
     static void reloadTimeZone();
     static void msleep(int ms);
-    // A program with its arguments as a vector: no shell reads them.
-    static int runProgram(const QString& program, const QStringList& args);
     int enableWdt(int on);
     int setWdttime(int seconds);
     void clearWdt();
@@ -419,9 +417,7 @@ public:
     int fromRemote() const { return m_input.fromRmc; }
     // The text-input ports of the last scan (posScan).
     PosInfo posInfo() const { return m_input.posInfo; }
-    // The network records, under their lock: the text-input ports as the network reports them, the address, the
-    // network status with its clients.
-    PosInfo netPosInfo() const;
+    // The network records, under their lock: the address, the network status with its clients.
     DhcpInfo dhcpInfo() const;
     NetStatusInfo netStatus() const;
     double playRate() const { return m_play.rate; }

@@ -42,12 +42,6 @@ void TDVRAPI::drawOsd(QPainter* p, int videos)
     }
 }
 
-PosInfo TDVRAPI::netPosInfo() const
-{
-    QMutexLocker lock(&m_net.lock.mutex);
-    return m_net.posInfo;
-}
-
 DhcpInfo TDVRAPI::dhcpInfo() const
 {
     QMutexLocker lock(&m_net.lock.mutex);

@@ -382,11 +382,6 @@ bool textLine(int kind, int channel, int value, const std::string& text)
     return ok;
 }
 
-bool textUsb()
-{
-    return firePos(CBT_POS_USB, 0, 0, nullptr);
-}
-
 bool encoderNotice(int type, int val1, int val2, const char* msg)
 {
     return fireEncNotify(type, val1, val2, msg);

@@ -75,7 +75,6 @@ public:
 
     TButton* button(int id) const { return id >= 0 && id < Info_Count ? m_btn[id] : nullptr; }
     QString text(Field f) const { return m_text[f]; }
-    QRect textRect(Field f) const { return m_rect[f]; }
 
     int m_mode = 0;
     int m_en = 0;

@@ -43,7 +43,6 @@ public:
     bool selecting() const { return m_selecting; }
     QPoint keyStart() const { return QPoint(m_sx, m_sy); }
     QPoint keyEnd() const { return QPoint(m_ex, m_ey); }
-    QRect selectionFrame() const { return m_rcFocus; }
     const QImage& image() const { return m_image; }
 
 signals:

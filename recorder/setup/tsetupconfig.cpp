@@ -40,11 +40,6 @@ const char* TSetupConfig::serviceCode(int i)
     return i >= 0 && i < 4 ? kCodes[i].code : "";
 }
 
-int TSetupConfig::serviceAction(int i)
-{
-    return i >= 0 && i < 4 ? kCodes[i].action : 0;
-}
-
 void TSetupConfig::build()
 {
     const int x = TRes::metric(4), y = TRes::metric(5), rowH = TRes::metric(8), step = rowH + TRes::metric(6);

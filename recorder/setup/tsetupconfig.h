@@ -35,9 +35,8 @@ public:
     // Adds a key to the service-code buffer; a digit key returns true (it is not traced).
     bool checkServiceCode(int key);
 
-    // The four service codes in search order and the action each asks for.
+    // The four service codes in search order.
     static const char* serviceCode(int i);
-    static int serviceAction(int i);
 
     TButton* m_btn[4] = {};
     QLabel* m_version = nullptr;

@@ -87,7 +87,6 @@ private:
     bool visible(int id) const;
     bool leaveRefused();
     bool actionAllowed(int code) const;
-    void closeFrame(int code);
     void connectPage(TSetupPage* p);
     void send(int code, int val1, int val2);
 

@@ -30,7 +30,6 @@ public:
 
     TCellGrid* cellGrid() const { return m_grid; }
     int previewOn() const { return m_preview; }
-    QPoint dragStart() const { return m_dragStart; }
     // Whether the shown camera is below the video count.
     bool cameraShown() const;
 

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QThread>
 
 #include <atomic>
@@ -136,11 +135,6 @@ void TDVRAPI::reloadTimeZone()
 void TDVRAPI::msleep(int ms)
 {
     QThread::usleep(static_cast<unsigned long>(ms) * 1000);
-}
-
-int TDVRAPI::runProgram(const QString& program, const QStringList& args)
-{
-    return QProcess::execute(program, args);
 }
 
 int TDVRAPI::enableWdt(int on)

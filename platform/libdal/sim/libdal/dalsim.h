@@ -125,7 +125,6 @@ DALSIM_EXPORT bool motionTrace(int camera, const MotionTrace& trace);
 DALSIM_EXPORT MotionTrace movingTrace(int step, int cols, int rows);
 // kind CBT_POS_TEXTIN or CBT_POS_TEXTIN2; the text lives in a buffer that the layer reuses after the call.
 DALSIM_EXPORT bool textLine(int kind, int channel, int value, const std::string& text);
-DALSIM_EXPORT bool textUsb();
 DALSIM_EXPORT bool encoderNotice(int type, int val1, int val2, const char* msg = nullptr);
 
 // What the recorder set on the outputs: alarm outputs (bit i = output i on), the buzzer, the key buzzer, the
