@@ -1,7 +1,7 @@
 #include "libdal/dal.h"
 #include "libdal/dalsim.h"
 
-#include "sandbox.h"
+#include "simfixture.h"
 
 #include <atomic>
 #include <chrono>
@@ -102,20 +102,18 @@ int onBackup(void* ctx, int type, int info, const BackupRange* range, const char
 }
 
 // Each case starts with a stopped layer, an empty journal and a fresh sandbox root.
-class DalTest : public SandboxTest
+class DalTest : public SimTest
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        dalsim::reset();
+        SimTest::SetUp();
         g_seen = &m_seen;
     }
     void TearDown() override
     {
-        dalsim::reset();
+        SimTest::TearDown();
         g_seen = nullptr;
-        SandboxTest::TearDown();
     }
 
     void registerAll()

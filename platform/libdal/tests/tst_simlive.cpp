@@ -2,7 +2,7 @@
 #include "libdal/dal.h"
 #include "libdal/dalsim.h"
 
-#include "sandbox.h"
+#include "simfixture.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,20 +16,7 @@
 namespace
 {
 
-class SimLiveTest : public SandboxTest
-{
-protected:
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        dalsim::reset();
-    }
-    void TearDown() override
-    {
-        dalsim::reset();
-        SandboxTest::TearDown();
-    }
-};
+using SimLiveTest = SimTest;
 
 TEST_F(SimLiveTest, AlphaPlaneIsClippedAndLaterRectanglesCoverEarlierOnes)
 {

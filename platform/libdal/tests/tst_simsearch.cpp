@@ -2,7 +2,7 @@
 #include "libdal/dal.h"
 #include "libdal/dalsim.h"
 
-#include "sandbox.h"
+#include "simfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,20 +32,14 @@ time_t noonOf(int y, int m, int d)
     return mktime(&t);
 }
 
-class StoreTest : public SandboxTest
+class StoreTest : public SimTest
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        dalsim::reset();
+        SimTest::SetUp();
         dalsim::setTickInterval(3600 * 1000);
         dalsim::setClock(noonOf(2013, 7, 15));
-    }
-    void TearDown() override
-    {
-        dalsim::reset();
-        SandboxTest::TearDown();
     }
 
     // Every minute mask and item of every date record of the disk's database, as one text.

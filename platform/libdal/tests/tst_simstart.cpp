@@ -2,7 +2,7 @@
 #include "libdal/dal.h"
 #include "libdal/dalsim.h"
 
-#include "sandbox.h"
+#include "simfixture.h"
 
 #include <atomic>
 #include <cstring>
@@ -10,20 +10,7 @@
 namespace
 {
 
-class SimStartTest : public SandboxTest
-{
-protected:
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        dalsim::reset();
-    }
-    void TearDown() override
-    {
-        dalsim::reset();
-        SandboxTest::TearDown();
-    }
-};
+using SimStartTest = SimTest;
 
 TEST_F(SimStartTest, JournalKeepsTheNewestCalls)
 {

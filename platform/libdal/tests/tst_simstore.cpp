@@ -3,7 +3,7 @@
 #include "libdal/dal.h"
 #include "libdal/dalsim.h"
 
-#include "sandbox.h"
+#include "simfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,21 +84,19 @@ time_t at(int y, int m, int d, int hh, int mm, int ss = 0)
     return mktime(&t);
 }
 
-class EncoderStoreTest : public SandboxTest
+class EncoderStoreTest : public SimTest
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        dalsim::reset();
+        SimTest::SetUp();
         dalsim::setClock(at(2013, 7, 15, 12, 0));
         dalsim::setCameras(4);
     }
     void TearDown() override
     {
         DalStop();
-        dalsim::reset();
-        SandboxTest::TearDown();
+        SimTest::TearDown();
     }
 
     // Starts the layer with its tick every few milliseconds and recording on; cfg registers the configuration.

@@ -4,7 +4,7 @@
 
 #include "libdal/dal.h"
 #include "libdal/dalsim.h"
-#include "sandbox.h"
+#include "simfixture.h"
 #include "wire/client.h"
 #include "wire/codec.h"
 #include "wire/messages.h"
@@ -267,13 +267,12 @@ int fakeBridge(void*, int type, const void* data, void* reply, int value)
 
 const int kCameras = 16;
 
-class Loopback : public SandboxTest
+class Loopback : public SimTest
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        dalsim::reset();
+        SimTest::SetUp();
         dalsim::setTickInterval(3600 * 1000);
         dalsim::setClock(localTime(2026, 12, 17, 12, 0, 0));
         writeFile("/dvr/dalsim.ini", "cameras=16\nnet=on\nnet_port=0\n");
@@ -296,8 +295,7 @@ protected:
         for (auto* e : m_play) delete e;
         DalStop();
         DalExit();
-        dalsim::reset();
-        SandboxTest::TearDown();
+        SimTest::TearDown();
     }
 
     Live::IConnectorEngine* live(Record& rec, const char* user, const char* password)
