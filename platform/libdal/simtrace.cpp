@@ -50,6 +50,12 @@ public:
         m_thread = std::thread([this] { loop(); });
     }
 
+    bool running()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_thread.joinable();
+    }
+
     void stop()
     {
         std::thread t;
@@ -126,6 +132,11 @@ MotionTrace movingTrace(int step, int cols, int rows)
     const int fx = bounce(step + cols / 2, cols - 1), fy = bounce(step / 2 + rows / 2, rows - 1);
     t.rows[fy] |= 1u << fx;
     return t;
+}
+
+bool traceRunning()
+{
+    return g_trace.running();
 }
 
 } // namespace dalsim

@@ -10,7 +10,6 @@
 #include "libdal/dalsim.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -216,7 +215,8 @@ TEST_F(JobTest, MissingSettingsFileIsAFailure)
 
 TEST_F(JobTest, SecondJobIsRefusedAndExitEndsTheHoldAtOnce)
 {
-    api->worker()->setHoldTime(60 * 1000);
+    // a hold of a day: only a prompt end lets the test finish
+    api->worker()->setHoldTime(24 * 3600 * 1000);
     writeLog(2);
     ASSERT_EQ(api->saveLog("a.txt"), 0);
     EXPECT_EQ(api->exportConf("b.conf"), -1);
@@ -224,10 +224,7 @@ TEST_F(JobTest, SecondJobIsRefusedAndExitEndsTheHoldAtOnce)
     EXPECT_EQ(api->worker()->mode(), int(TDvrTh::ModeSaveLog));
     // the job holds its last text; the bridge's end stops it without waiting the hold out
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(rootPath("/backup/a.txt")); }, 5000));
-    QElapsedTimer t;
-    t.start();
     resetBridge();
-    EXPECT_LT(t.elapsed(), 2000);
     EXPECT_FALSE(QFile::exists(rootPath("/backup/b.conf")));
 }
 

@@ -8,7 +8,6 @@
 
 #include "libdal/dalsim.h"
 
-#include <QElapsedTimer>
 
 #include <cstring>
 
@@ -243,8 +242,8 @@ TEST_F(PtzTest, ResetStopsOneCameraOrTheWholeLoopAtOnce)
     setCamera(3, "PELCO-D", 4);
     setTour(0, 0, {2, 5, 9}, {2, 5, 9});
     setTour(3, 0, {7}, {7});
-    // a pass a minute: only a prompt stop ends the loop within the test
-    api->tourThread()->setPassInterval(60 * 1000);
+    // a pass a day: only a prompt stop lets the test finish
+    api->tourThread()->setPassInterval(24 * 3600 * 1000);
     EXPECT_EQ(api->startPtzTour(-1), 1);
     ASSERT_TRUE(dalsim::waitPtzCommands(2, 5000));
     EXPECT_EQ(show(dalsim::ptzCommands()), "Preset(1,25,1) Preset(4,25,6) ");
@@ -254,11 +253,8 @@ TEST_F(PtzTest, ResetStopsOneCameraOrTheWholeLoopAtOnce)
     EXPECT_EQ(api->tourThread()->tour(0).running, 1);
     EXPECT_TRUE(api->tourThread()->isRunning());
 
-    QElapsedTimer t;
-    t.start();
     EXPECT_EQ(api->resetPtzTour(-1), 1);
     EXPECT_FALSE(api->tourThread()->isRunning());
-    EXPECT_LT(t.elapsed(), 1000); // far below the minute between passes
     EXPECT_EQ(api->tourThread()->tour(0).running, 0);
     EXPECT_EQ(api->resetPtzTour(-1), 0);
 }

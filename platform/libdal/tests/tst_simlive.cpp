@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace
@@ -303,11 +302,10 @@ TEST_F(SimTraceTest, TheDesktopRunTracesTheCameraWhoseTraceIsOn)
             EXPECT_NE(t.second, 0u);
         }
     }
-    // switched off: no more after the one that may be under way
+    // switched off: the thread has ended when the call returns, with what it fired delivered
+    EXPECT_TRUE(dalsim::traceRunning());
     DalVinSetMdTrace(3, 0);
-    const size_t after = count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    EXPECT_EQ(count(), after);
+    EXPECT_FALSE(dalsim::traceRunning());
 }
 
 TEST_F(SimTraceTest, TestsFireTheirOwnTraces)
@@ -316,7 +314,7 @@ TEST_F(SimTraceTest, TestsFireTheirOwnTraces)
     ASSERT_EQ(DalInit(), 0);
     ASSERT_EQ(DalStart(), 0);
     DalVinSetMdTrace(3, 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_FALSE(dalsim::traceRunning());
     EXPECT_EQ(count(), 0u);
 }
 

@@ -123,6 +123,9 @@ DALSIM_EXPORT bool motionTrace(int camera, const MotionTrace& trace);
 // video-input thread, four times a second, until the trace is off or the layer stops. Tests fire motionTrace.
 // The record of trace step `step` on a grid of cols x rows cells: what that thread reports.
 DALSIM_EXPORT MotionTrace movingTrace(int step, int cols, int rows);
+// Whether that thread runs; switching the trace off ends it, and delivers what it fired, before DalVinSetMdTrace
+// returns.
+DALSIM_EXPORT bool traceRunning();
 // kind CBT_POS_TEXTIN or CBT_POS_TEXTIN2; the text lives in a buffer that the layer reuses after the call.
 DALSIM_EXPORT bool textLine(int kind, int channel, int value, const std::string& text);
 DALSIM_EXPORT bool encoderNotice(int type, int val1, int val2, const char* msg = nullptr);
