@@ -11,14 +11,14 @@ deps:
 
 run: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build build -j $(JOBS)
+	cmake --build build -j $(JOBS) --target run_recorder
 	scripts/run-recorder build
 
 # The PC suite: registers the web-page control, starts the recorder with its network service (or uses the one
 # `make run` started) and opens the page oxwyn-host on it; the control asks for the user and password.
 pc-run: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build build -j $(JOBS)
+	cmake --build build -j $(JOBS) --target run_pc
 	scripts/run-pc build
 
 test: deps

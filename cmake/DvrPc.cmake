@@ -5,6 +5,7 @@ set(DVR_PC_DIR ${CMAKE_BINARY_DIR}/pc)
 
 # dvr_pc_output(<target>): put one PC library or program into ${DVR_PC_DIR}.
 function(dvr_pc_output target)
+    set_property(GLOBAL APPEND PROPERTY DVR_PC_TARGETS ${target})
     set_target_properties(${target} PROPERTIES
         LIBRARY_OUTPUT_DIRECTORY ${DVR_PC_DIR}
         RUNTIME_OUTPUT_DIRECTORY ${DVR_PC_DIR}
