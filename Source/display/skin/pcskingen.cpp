@@ -3,6 +3,7 @@
 // displays' idle picture and the animated logo "ciLogo.gif". A flat dark theme, the recorder's colours; symbols
 // only, no words in the pictures. Usage: pcskingen <output folder>
 #include "paint/fills.h"
+#include "paint/skincolors.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -22,25 +23,9 @@
 namespace
 {
 
-// the recorder's skin colours
-const QColor kWindow(0x22, 0x29, 0x33);
-const QColor kWindowDeep(0x1A, 0x1F, 0x27);
+// the recorder's skin colours, and the PC suite's own
+using namespace skincolors;
 const QColor kPanel(0x1E, 0x24, 0x2D);
-const QColor kTitle(0x2B, 0x34, 0x41);
-const QColor kBorder(0x3C, 0x47, 0x57);
-const QColor kFace(0x2E, 0x38, 0x46);
-const QColor kFaceHover(0x37, 0x44, 0x55);
-const QColor kFaceBorder(0x4A, 0x58, 0x6C);
-const QColor kAccent(0x2F, 0x7B, 0xD0);
-const QColor kAccentDeep(0x21, 0x5C, 0xA0);
-const QColor kAccentLine(0x6A, 0xA8, 0xEE);
-const QColor kDisabledFace(0x25, 0x2B, 0x34);
-const QColor kDisabledLine(0x33, 0x3B, 0x47);
-const QColor kSymbol(0xD8, 0xDE, 0xE6);
-const QColor kSymbolOff(0x5E, 0x69, 0x77);
-const QColor kGreen(0x4C, 0xC3, 0x7A);
-const QColor kRed(0xE5, 0x48, 0x4D);
-const QColor kAmber(0xF5, 0xA5, 0x24);
 const QColor kPurple(0xB0, 0x7C, 0xF0);
 
 QString g_out;

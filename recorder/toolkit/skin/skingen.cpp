@@ -4,6 +4,8 @@
 #include "skinkeys.h"
 #include "skinpalette.h"
 
+#include "paint/skincolors.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -23,29 +25,14 @@
 namespace
 {
 
-// Art colours (the theme colours of the program are in skinpalette.h).
-const QColor kWindow(0x22, 0x29, 0x33);
-const QColor kWindowDeep(0x1A, 0x1F, 0x27);
-const QColor kTitle(0x2B, 0x34, 0x41);
-const QColor kBorder(0x3C, 0x47, 0x57);
-const QColor kFace(0x2E, 0x38, 0x46);
-const QColor kFaceHover(0x37, 0x44, 0x55);
-const QColor kFaceBorder(0x4A, 0x58, 0x6C);
-const QColor kAccent(0x2F, 0x7B, 0xD0);
-const QColor kAccentDeep(0x21, 0x5C, 0xA0);
-const QColor kAccentLine(0x6A, 0xA8, 0xEE);
-const QColor kFocus(0xF5, 0xA5, 0x24);
-const QColor kDisabledFace(0x25, 0x2B, 0x34);
-const QColor kDisabledLine(0x33, 0x3B, 0x47);
+// Art colours: those shared with the PC skin in paint/skincolors.h, the program's own below (its theme colours are in
+// skinpalette.h).
+using namespace skincolors;
+const QColor kFocus = kAmber;
 const QColor kDisabledField(0x63, 0x70, 0x82);     // theme colour 36, a disabled field's ground
 const QColor kDisabledFieldLine(0x7E, 0x8D, 0xA1); // theme colour 35, its outline
-const QColor kSymbol(0xD8, 0xDE, 0xE6);
 const QColor kSymbolDim(0x7E, 0x8A, 0x99);
-const QColor kSymbolOff(0x5E, 0x69, 0x77);
 const QColor kWhite(0xF4, 0xF6, 0xF9);
-const QColor kGreen(0x4C, 0xC3, 0x7A);
-const QColor kRed(0xE5, 0x48, 0x4D);
-const QColor kAmber(0xF5, 0xA5, 0x24);
 const QColor kCyan(0x3F, 0xC1, 0xD9);
 const QColor kKey(0x30, 0x3A, 0x48);
 const QColor kKeyBorder(0x44, 0x51, 0x63);
