@@ -59,8 +59,6 @@ public:
 
     // Process, watchdog and device stop.
     static int daemonize(int argc, char** argv);
-    // True when any argument, the program name included, contains "-daemon".
-    static bool wantsDaemon(int argc, char** argv);
     static int initProcess();
     // The time zone is read once, at start (initProcess), and again here, when the recorder has changed it: local
     // time conversions then never look at the zone file.
@@ -243,8 +241,6 @@ public:
     // The device clock in seconds since 1970: the time setTime moves.
     qint64 clockSeconds() const;
     int rtcSeconds();
-    // Seconds of the time in the first line of "hwclock -r", or 0 when the line holds none.
-    static int parseRtcLine(const QByteArray& line);
     int testEmail();
     int syncNtp();
     int testUpnp();
@@ -252,8 +248,6 @@ public:
     int checkDdns(QString& text);
     int checkUpnp(QString& text);
     QString diskStatusText();
-    // The disk line of a disk-check record.
-    static QString diskText(const DiskCheck& check);
     QString scanBd();
     // Queues a text for the remote-setup peer while its test runs. Any thread.
     void queueTestResult(const QString& text);
@@ -324,8 +318,6 @@ public:
     void runTestBackup(int type, int info, const BackupRange* range, const char* status);
     static int CbBackup(void* ctx, int type, int info, const BackupRange* range, const char* status);
     static int CbTestBackup(void* ctx, int type, int info, const BackupRange* range, const char* status);
-    // Percent of a copy: done * 100 / total, 0 while the total is not known.
-    static int copyPercent(int done, int total);
 
     // Disks and S.M.A.R.T. (GUI thread; checkSmart also on the encoder callback thread, the pushes also on
     // TSetupth).
@@ -360,16 +352,6 @@ public:
     int runTestEncNotify(int type, int val1, int val2, const char* msg);
     // Disk mounts the board test's encoder handler has seen.
     int testMounts() const { return m_jobs.testMounts; }
-    // The application version v (1021) as four bytes, most significant first (1.0.2.1).
-    static uint32_t appVersion(int v);
-    // The network interface's MAC address as "xx:xx:xx:xx:xx:xx".
-    static QByteArray boardMac();
-    // True when an argument after the program name contains "-daemon".
-    static bool wantsFixedAddress(int argc, char** argv);
-    // The factory LAN address written over an address record; the MAC and the rest stay.
-    static void testAddress(NetAddr* rec);
-    // Channel order of the layout tests: i for i below videos, -1 elsewhere (DAL_MAX_CELLS entries).
-    static void testTable(int videos, int32_t* table);
 
     TDvrTh* worker() const { return m_dvrTh; }
     // Ends the job and tour threads and waits for them. GUI thread; before the settings, the texts or the device

@@ -4,6 +4,7 @@
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
+#include "dvr/tdvrapi-dal/bridgetexts.h"
 
 #include "app/tstring.h"
 
@@ -228,7 +229,7 @@ BackupDevReport TDVRAPI::backupReport() const
     return m_backup.report;
 }
 
-int TDVRAPI::copyPercent(int done, int total)
+int bridge::copyPercent(int done, int total)
 {
     return total > 0 ? int(int64_t(done) * 100 / total) : 0;
 }
@@ -340,7 +341,7 @@ void TDVRAPI::runBackup(int type, int info, const BackupRange* range, const char
         const int done = info, total = m_backup.copyTotal;
         lock.unlock();
         const QString text = QString::asprintf(success ? "[%d MB/%d MB] " : "[%d MB/%d MB]", done, total);
-        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, success ? 100 : copyPercent(done, total), 0, 0, QString(), text);
+        emit sg_dvrNotify(SIG_BACKUP_PROGRESS, success ? 100 : bridge::copyPercent(done, total), 0, 0, QString(), text);
         break;
     }
     case CBT_BACKUP_COPY_CHANGED: {

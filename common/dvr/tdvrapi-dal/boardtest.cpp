@@ -5,6 +5,8 @@
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
+#include "dvr/tdvrapi-dal/boardtest.h"
+#include "dvr/tdvrapi-dal/bridgetexts.h"
 
 #include "root/dvrpath.h"
 
@@ -54,13 +56,13 @@ bool readQuad(const char* text, uint8_t* out)
 
 } // namespace
 
-uint32_t TDVRAPI::appVersion(int v)
+uint32_t bridge::appVersion(int v)
 {
     const unsigned u = unsigned(v);
     return (u / 1000) << 24 | (u % 1000 / 100) << 16 | (u % 100 / 10) << 8 | u % 10;
 }
 
-QByteArray TDVRAPI::boardMac()
+QByteArray bridge::boardMac()
 {
     NetAddr addr{};
     DalNetGetEth0(&addr);
@@ -69,14 +71,12 @@ QByteArray TDVRAPI::boardMac()
         .toLatin1();
 }
 
-bool TDVRAPI::wantsFixedAddress(int argc, char** argv)
+bool bridge::wantsFixedAddress(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (argv[i] && std::strstr(argv[i], "-daemon")) return true;
-    return false;
+    return argc > 1 && wantsDaemon(argc - 1, argv + 1);
 }
 
-void TDVRAPI::testAddress(NetAddr* rec)
+void bridge::testAddress(NetAddr* rec)
 {
     rec->dhcp = 0;
     readQuad("192.168.251.100", rec->ip);
@@ -88,7 +88,7 @@ void TDVRAPI::testAddress(NetAddr* rec)
 int TDVRAPI::dvrTestInit(int argc, char** argv)
 {
     DalSetOem("VARDEK");
-    const int fixed = wantsFixedAddress(argc, argv) ? 1 : 0;
+    const int fixed = bridge::wantsFixedAddress(argc, argv) ? 1 : 0;
 
     const int r = DalInit();
     getCaps(&m_caps.board, &m_caps.enc, &m_caps.vout);
@@ -124,7 +124,7 @@ int TDVRAPI::dvrTestInit(int argc, char** argv)
 
     // sg_fromDvr reaches sl_fromDvr through the one connection that init made
 
-    const QByteArray mac = boardMac();
+    const QByteArray mac = bridge::boardMac();
     {
         QMutexLocker lock(&m_net.lock.mutex);
         qstrncpy(m_net.netStatus.mac, mac.constData(), sizeof m_net.netStatus.mac);
@@ -132,7 +132,7 @@ int TDVRAPI::dvrTestInit(int argc, char** argv)
     dvrTrace("dvrTestInit.. szmac:%s\n", mac.constData());
     const auto* net = dvrprops::section<IDX_PROP_NETADDR>(1);
     const QByteArray name = net ? QByteArray(net->name, int(qstrnlen(net->name, sizeof net->name))) : QByteArray();
-    DalSetAppInfo(name.constData(), appVersion(dev ? dev->version : 0));
+    DalSetAppInfo(name.constData(), bridge::appVersion(dev ? dev->version : 0));
     return r;
 }
 
@@ -140,7 +140,7 @@ void TDVRAPI::testNetwork(int fixed)
 {
     NetAddr rec{};
     DalNetGetEth0(&rec);
-    testAddress(&rec);
+    bridge::testAddress(&rec);
     const auto* port = dvrprops::section<IDX_PROP_NETPORT>(1);
     if (port) DalNetSetPort(port->watch, port->search, port->setup, port->web);
     if (fixed) {
@@ -295,7 +295,7 @@ int TDVRAPI::testEncStop()
     return DalEncrStop();
 }
 
-void TDVRAPI::testTable(int videos, int32_t* table)
+void bridge::testTable(int videos, int32_t* table)
 {
     for (int i = 0; i < DAL_MAX_CELLS; ++i) table[i] = i < videos ? i : -1;
 }
@@ -303,14 +303,14 @@ void TDVRAPI::testTable(int videos, int32_t* table)
 int TDVRAPI::testLayout(int layout)
 {
     int32_t table[DAL_MAX_CELLS];
-    testTable(DAL_MAX_CELLS, table);
+    bridge::testTable(DAL_MAX_CELLS, table);
     return DalVoutSetLayout(0, layout, table);
 }
 
 int TDVRAPI::testOutputs()
 {
     int32_t table[DAL_MAX_CELLS];
-    testTable(dvrprops::videos(1), table);
+    bridge::testTable(dvrprops::videos(1), table);
     DalVoutGetCaps(&m_caps.vout);
     const int count = std::clamp(m_caps.vout.layout_count, 0, int(std::size(m_caps.vout.layout_codes)));
     const int r = DalVoutSetLayout(0, count > 0 ? m_caps.vout.layout_codes[count - 1] : 0, table);

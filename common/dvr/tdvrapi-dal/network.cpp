@@ -6,6 +6,8 @@
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
 #include "dvr/tdvrapi-dal/netpack.h"
+#include "dvr/tdvrapi-dal/boardtest.h"
+#include "dvr/tdvrapi-dal/bridgetexts.h"
 
 #include "app/gobj.h"
 #include "app/optionlists.h"
@@ -232,7 +234,7 @@ void TDVRAPI::addrSetdevice()
         }
     dvrTrace("addrSetdevice.. skipnetwork:%d\n", skip);
     if (!skip) DalNetSetEth0(&rec);
-    DalSetAppInfo(field(addr->name).constData(), appVersion(dev->version));
+    DalSetAppInfo(field(addr->name).constData(), bridge::appVersion(dev->version));
 }
 
 int TDVRAPI::emailSetdevice(int live)
@@ -339,7 +341,7 @@ int TDVRAPI::getClientInfo()
     QMutexLocker lock(&m_net.lock.mutex);
     NetStatusInfo& s = m_net.netStatus;
     s = NetStatusInfo{};
-    qstrncpy(s.mac, boardMac().constData(), sizeof s.mac);
+    qstrncpy(s.mac, bridge::boardMac().constData(), sizeof s.mac);
     NetClientList list{};
     const int r = DalNetGetClientInfo(&list);
     if (r != 0) return r;
@@ -403,7 +405,7 @@ qint64 TDVRAPI::clockSeconds() const
     return qint64(DalSysGetTime());
 }
 
-int TDVRAPI::parseRtcLine(const QByteArray& line)
+int bridge::parseRtcLine(const QByteArray& line)
 {
     const QByteArray first = line.left(1000);
     if (!first.contains("seconds")) return 0;
@@ -423,7 +425,7 @@ int TDVRAPI::rtcSeconds()
     }
     const QByteArray out = p.readAllStandardOutput();
     const int nl = out.indexOf('\n');
-    return parseRtcLine(nl < 0 ? out : out.left(nl));
+    return bridge::parseRtcLine(nl < 0 ? out : out.left(nl));
 }
 
 void TDVRAPI::queueTestResult(const QString& text)

@@ -4,6 +4,7 @@
 
 #include "dvr/dvrtrace.h"
 #include "dvr/tptztourth.h"
+#include "dvr/tdvrapi-dal/bridgetexts.h"
 
 #include "root/dvrpath.h"
 #include "app/gobj.h"
@@ -45,7 +46,7 @@ int removeProductFile(const QString& productPath)
 
 } // namespace
 
-bool TDVRAPI::wantsDaemon(int argc, char** argv)
+bool bridge::wantsDaemon(int argc, char** argv)
 {
     for (int i = 0; i < argc && argv[i]; ++i)
         if (std::strstr(argv[i], "-daemon")) return true;
@@ -54,7 +55,7 @@ bool TDVRAPI::wantsDaemon(int argc, char** argv)
 
 int TDVRAPI::daemonize(int argc, char** argv)
 {
-    if (!wantsDaemon(argc, argv)) return 0;
+    if (!bridge::wantsDaemon(argc, argv)) return 0;
 
     umask(0);
     struct rlimit rl {

@@ -5,6 +5,7 @@
 
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
+#include "dvr/tdvrapi-dal/boardtest.h"
 
 #include "app/gobj.h"
 #include "app/props.h"
@@ -218,7 +219,7 @@ void TDVRAPI::storeTimeZones()
 // The interface's MAC address as text, into the network status record and the DDNS section (saved every start).
 void TDVRAPI::storeMacAddress()
 {
-    const QByteArray mac = boardMac();
+    const QByteArray mac = bridge::boardMac();
     {
         QMutexLocker lock(&m_net.lock.mutex);
         copyField(m_net.netStatus.mac, mac);

@@ -3,6 +3,7 @@
 #include "libdal/dal.h"
 
 #include "dvr/dvrtrace.h"
+#include "dvr/tdvrapi-dal/bridgetexts.h"
 
 #include "app/gobj.h"
 #include "app/tconfig.h"
@@ -72,10 +73,10 @@ QString TDVRAPI::diskStatusText()
 {
     Db6CheckSd(&m_storage.diskCheck);
     checkStorage();
-    return diskText(m_storage.diskCheck);
+    return bridge::diskText(m_storage.diskCheck);
 }
 
-QString TDVRAPI::diskText(const DiskCheck& check)
+QString bridge::diskText(const DiskCheck& check)
 {
     QString text;
     if (check.disk >= 0) {

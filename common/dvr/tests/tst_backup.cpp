@@ -1,6 +1,7 @@
 // The backup engine against the simulated backup media and recording store: device requests, the callback's
 // notifications, and whole backups to a stick and a disc.
 #include "dvr/tdvrapi.h"
+#include "dvr/tdvrapi-dal/bridgetexts.h"
 
 #include "dvrfixture.h"
 #include "msgcapture.h"
@@ -160,7 +161,7 @@ class CopyPercentTest : public testing::TestWithParam<PercentCase>
 
 TEST_P(CopyPercentTest, DoneOfTotalWithoutOverflow)
 {
-    EXPECT_EQ(TDVRAPI::copyPercent(GetParam().done, GetParam().total), GetParam().percent);
+    EXPECT_EQ(bridge::copyPercent(GetParam().done, GetParam().total), GetParam().percent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyPercentTest, testing::ValuesIn(kPercents),

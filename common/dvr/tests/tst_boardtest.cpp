@@ -1,4 +1,5 @@
 #include "dvr/tdvrapi.h"
+#include "dvr/tdvrapi-dal/boardtest.h"
 
 #include "app/gobj.h"
 #include "app/tconfig.h"
@@ -106,9 +107,9 @@ TEST_F(BoardTest, DaemonOptionAfterTheProgramNameFixesTheAddress)
     const char* nameOnly[] = {"/dvr/recorder-daemon"};
     const char* option[] = {"recorder", "-daemon"};
     const char* inside[] = {"recorder", "--dsp", "x-daemony"};
-    EXPECT_FALSE(TDVRAPI::wantsFixedAddress(1, const_cast<char**>(nameOnly)));
-    EXPECT_TRUE(TDVRAPI::wantsFixedAddress(2, const_cast<char**>(option)));
-    EXPECT_TRUE(TDVRAPI::wantsFixedAddress(3, const_cast<char**>(inside)));
+    EXPECT_FALSE(bridge::wantsFixedAddress(1, const_cast<char**>(nameOnly)));
+    EXPECT_TRUE(bridge::wantsFixedAddress(2, const_cast<char**>(option)));
+    EXPECT_TRUE(bridge::wantsFixedAddress(3, const_cast<char**>(inside)));
 }
 
 TEST_F(BoardTest, ProgramNamedDaemonKeepsTheAddressAndSkipsTheNetworkStart)

@@ -1,5 +1,6 @@
 // What the bridge asks of the device layer, read from the simulated layer's journal.
 #include "dvr/tdvrapi.h"
+#include "dvr/tdvrapi-dal/bridgetexts.h"
 
 #include "dvr/tdvrth.h"
 
@@ -279,7 +280,7 @@ TEST(DaemonTest, AnyArgumentHoldingTheWordDetaches)
     for (const auto& c : cases) {
         std::vector<char*> argv;
         for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
-        EXPECT_EQ(TDVRAPI::wantsDaemon(int(argv.size()), argv.data()), c.detach) << c.args.back();
+        EXPECT_EQ(bridge::wantsDaemon(int(argv.size()), argv.data()), c.detach) << c.args.back();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "dvr/tdvrapi.h"
+#include "dvr/tdvrapi-dal/bridgetexts.h"
 
 #include "app/tlog.h"
 #include "dvrfixture.h"
@@ -151,11 +152,11 @@ TEST_F(NetTest, NtpTestEndsWithItsAnswer)
 
 TEST_F(NetTest, RtcLineParse)
 {
-    EXPECT_EQ(TDVRAPI::parseRtcLine("Fri Mar  2 10:11:12 2012  -0.123456 seconds"), 12);
-    EXPECT_EQ(TDVRAPI::parseRtcLine("Fri Mar  2 10:11:59 2012  -0.5 seconds\n"), 59);
-    EXPECT_EQ(TDVRAPI::parseRtcLine("Fri Mar  2 10:11:12 2012"), 0);       // no "seconds"
-    EXPECT_EQ(TDVRAPI::parseRtcLine("hwclock: cannot access seconds"), 0); // no time
-    EXPECT_EQ(TDVRAPI::parseRtcLine(""), 0);
+    EXPECT_EQ(bridge::parseRtcLine("Fri Mar  2 10:11:12 2012  -0.123456 seconds"), 12);
+    EXPECT_EQ(bridge::parseRtcLine("Fri Mar  2 10:11:59 2012  -0.5 seconds\n"), 59);
+    EXPECT_EQ(bridge::parseRtcLine("Fri Mar  2 10:11:12 2012"), 0);       // no "seconds"
+    EXPECT_EQ(bridge::parseRtcLine("hwclock: cannot access seconds"), 0); // no time
+    EXPECT_EQ(bridge::parseRtcLine(""), 0);
 }
 
 // ---- Tests of the services ----
@@ -405,12 +406,12 @@ TEST_F(NetTest, DiskStatusTexts)
     c.disk = 0;
     c.disks[0] = {1, 1, {}};
     c.disks[1] = {1, 0, {}};
-    EXPECT_EQ(TDVRAPI::diskText(c), "OK! (1:Good 2:Bad )");
+    EXPECT_EQ(bridge::diskText(c), "OK! (1:Good 2:Bad )");
     c = DiskCheck{};
     c.disk = -1;
-    EXPECT_EQ(TDVRAPI::diskText(c), "1:None ");
+    EXPECT_EQ(bridge::diskText(c), "1:None ");
     c.disks[0].status = c.disks[2].status = 1;
-    EXPECT_EQ(TDVRAPI::diskText(c), "1:Not Format 3:Not Format ");
+    EXPECT_EQ(bridge::diskText(c), "1:Not Format 3:Not Format ");
     EXPECT_EQ(api->scanBd(), "Please wait");
 }
 

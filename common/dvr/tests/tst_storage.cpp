@@ -1,5 +1,6 @@
 // The storage summary, S.M.A.R.T., disk check and format, and the storage pushes against the simulated disks.
 #include "dvr/tdvrapi.h"
+#include "dvr/tdvrapi-dal/bridgetexts.h"
 
 #include "dvrfixture.h"
 
@@ -237,14 +238,14 @@ TEST_F(StorageTest, CheckMakesADirtyDiskGoodAgain)
     d.dirty = true;
     dalsim::setDisk(0, d);
     Db6CheckSd(&bridgeState(*api).storage().diskCheck);
-    EXPECT_EQ(TDVRAPI::diskText(bridgeState(*api).storage().diskCheck), "OK! (1:Bad )");
+    EXPECT_EQ(bridge::diskText(bridgeState(*api).storage().diskCheck), "OK! (1:Bad )");
     QSignalSpy spy(api, &TDVRAPI::sg_dvrNotify);
     api->fsckStorage();
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy[0][4].toString(), "HDD Check");
     dalsim::waitDiskJobs();
     Db6CheckSd(&bridgeState(*api).storage().diskCheck);
-    EXPECT_EQ(TDVRAPI::diskText(bridgeState(*api).storage().diskCheck), "OK! (1:Good )");
+    EXPECT_EQ(bridge::diskText(bridgeState(*api).storage().diskCheck), "OK! (1:Good )");
 }
 
 TEST_F(StorageTest, DiskStatusTextRefreshesTheDiskList)
