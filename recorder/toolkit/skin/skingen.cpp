@@ -618,11 +618,11 @@ void swatch(int id, int colorId)
     add(id, 1, 20, 20, [c](QPainter& p, const QRectF& r, int) { p.fillRect(r, c); });
 }
 
-void buildItems()
-{
-    using Sym = std::function<void(QPainter&, const QRectF&, QColor)>;
+using Sym = std::function<void(QPainter&, const QRectF&, QColor)>;
 
-    // Swatches: every theme colour from its swatch image.
+// Swatches: every theme colour from its swatch image.
+void addSwatches()
+{
     for (int c = 0; c < 38; ++c) {
         const int id = skin::kSwatchOfColor[c];
         bool seen = false;
@@ -634,7 +634,11 @@ void buildItems()
             i.x = 365;
             i.y = 0;
         }
+}
 
+// The common push button, the two chevrons and the information bar.
+void addButtonsAndBar()
+{
     add(
         19, 4, 85, 25, [](QPainter& p, const QRectF& r, int f) { face(p, r, f, false); }, 0, 0);
     for (int id : {21, 22}) {
@@ -653,8 +657,11 @@ void buildItems()
             for (int x : {352, 416, 516, 619}) p.fillRect(QRectF(r.left() + x, r.top() + 8, 1, 16), kBorder);
         },
         0, 45);
+}
 
-    // Information-bar icons (the bar shows most of them disabled, so the disabled frame looks like the normal one).
+// Information-bar icons (the bar shows most of them disabled, so the disabled frame looks like the normal one).
+void addInfoIcons()
+{
     struct InfoIcon {
         int id;
         Sym sym;
@@ -681,8 +688,11 @@ void buildItems()
         add(i.id, 4, 20, 20,
             [i](QPainter& p, const QRectF& r, int f) { iconFrames(p, r, f, i.sym, i.color, true, 1); });
     }
+}
 
-    // Playback buttons.
+// Playback buttons.
+void addPlaybackButtons()
+{
     const Sym play[] = {
         [](QPainter& p, const QRectF& b, QColor c) { symDoubleLeft(p, b, c); },
         [](QPainter& p, const QRectF& b, QColor c) {
@@ -702,8 +712,11 @@ void buildItems()
                 p, r, f, [s](QPainter& q, const QRectF& b, QColor c) { s(q, square(b, 9.5), c); }, kSymbol, false, 1);
         });
     }
+}
 
-    // Setup categories: On (open) and Off images of Display, Record, Device, Network and System.
+// Setup categories: On (open) and Off images of Display, Record, Device, Network and System.
+void addSetupCategories()
+{
     const Sym category[] = {
         [](QPainter& p, const QRectF& b, QColor c) { symMonitor(p, b, c); },
         [](QPainter& p, const QRectF& b, QColor c) { symRecord(p, b, c, kRed); },
@@ -728,7 +741,12 @@ void buildItems()
             });
         }
     }
-    // Setup page buttons (shown 110 wide): On and Off.
+}
+
+// The setup frame: its page buttons, four backgrounds, and the mask of its rounded outline.
+void addSetupFrame()
+{
+    // page buttons (shown 110 wide): On and Off
     for (int on = 1; on >= 0; --on) {
         add(58 - on, 4, 240, 30, [on](QPainter& p, const QRectF& r, int f) {
             const QRectF b(r.left(), r.top(), 110, r.height());
@@ -741,7 +759,6 @@ void buildItems()
             if (f == Active) roundFill(p, b, 3, Qt::transparent, kFocus, 2);
         });
     }
-    // The setup frame: four backgrounds, and the mask of its rounded outline.
     add(
         60, 4, 800, 600,
         [](QPainter& p, const QRectF& r, int) {
@@ -758,12 +775,20 @@ void buildItems()
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         p.restore();
     });
-    // Tab buttons and camera buttons (cut narrower by their windows): On and Off.
-    // (65 On, 66 Off; 84 Off, 85 On)
+}
+
+// Tab buttons and camera buttons (cut narrower by their windows): On and Off.
+// (65 On, 66 Off; 84 Off, 85 On)
+void addTabButtons()
+{
     for (const auto& [id, on] : {std::pair<int, bool>{65, true}, {66, false}, {84, false}, {85, true}})
         add(id, 4, 90, 25, [on = on](QPainter& p, const QRectF& r, int f) { stripFace(p, r, f, on); });
-    // Check boxes: 68 off, 69 on, and the event marks: 70 sensor (a dot), 71 motion (a double chevron), 69 all
-    // three (the tick), 179 text input (three lines); colour and glyph tell them apart on a TV.
+}
+
+// Check boxes: 68 off, 69 on, and the event marks: 70 sensor (a dot), 71 motion (a double chevron), 69 all
+// three (the tick), 179 text input (three lines); colour and glyph tell them apart on a TV.
+void addCheckBoxes()
+{
     enum Glyph { Tick, Dot, Chevrons, Lines };
     auto checkBox = [](QColor mark, Glyph glyph = Tick) {
         return [mark, glyph](QPainter& p, const QRectF& r, int f) {
@@ -819,8 +844,11 @@ void buildItems()
     add(70, 4, 16, 16, checkBox(QColor(0x2E, 0x9E, 0x5B), Dot));
     add(71, 4, 16, 16, checkBox(QColor(0xD9, 0x7B, 0x1E), Chevrons));
     add(179, 4, 16, 16, checkBox(QColor(0xC8, 0x3A, 0x3F), Lines));
+}
 
-    // Direction pad: neutral, then highlighted and pressed of Up, Down, Left and Right.
+// Direction pad: neutral, then highlighted and pressed of Up, Down, Left and Right.
+void addDirectionPad()
+{
     auto pad = [](int dir, int look) {
         return [dir, look](QPainter& p, const QRectF& r, int) {
             const QPointF o = r.center();
@@ -861,8 +889,11 @@ void buildItems()
             const int id = 73 + 2 * d + (look - 1);
             if (id != 73) add(id, 1, 72, 72, pad(d, look));
         }
+}
 
-    // Window backgrounds (title bands carry no text: the windows write it).
+// Window backgrounds (title bands carry no text: the windows write it).
+void addWindows()
+{
     add(81, 1, 800, 440, [](QPainter& p, const QRectF& r, int) { panel(p, r, 40); });
     add(
         86, 1, 488, 140,
@@ -930,8 +961,11 @@ void buildItems()
     add(120, 1, 643, 250, [](QPainter& p, const QRectF& r, int) { panel(p, r, 32); });
     add(123, 1, 380, 300, [](QPainter& p, const QRectF& r, int) { panel(p, r, 30); });
     add(126, 1, 440, 200, [](QPainter& p, const QRectF& r, int) { panel(p, r, 32); });
+}
 
-    // On-screen icons of the live view (16 x 16, over video): odd ids in colour, even ids muted.
+// On-screen icons of the live view (16 x 16, over video): odd ids in colour, even ids muted.
+void addOsdIcons()
+{
     const Sym osd[] = {
         [](QPainter& p, const QRectF& b, QColor c) {
             p.save();
@@ -957,6 +991,11 @@ void buildItems()
             });
         }
     }
+}
+
+// The live view's panels and bars.
+void addLiveBackgrounds()
+{
     add(141, 1, 620, 440, [](QPainter& p, const QRectF& r, int) { panel(p, r, 48); });
     add(
         144, 1, 1920, 1080,
@@ -972,8 +1011,11 @@ void buildItems()
     });
     add(147, 1, 398, 32,
         [](QPainter& p, const QRectF& r, int) { roundFill(p, r, 6, QColor(0x16, 0x1B, 0x22, 235), kBorder); });
+}
 
-    // Split layouts (34 x 21): cells of each layout as (x, y, w, h) on a 60 x 60 grid, drawn pixel-aligned.
+// Split layouts (34 x 21): cells of each layout as (x, y, w, h) on a 60 x 60 grid, drawn pixel-aligned.
+void addSplitLayouts()
+{
     struct Cell {
         int x, y, w, h;
     };
@@ -1040,8 +1082,12 @@ void buildItems()
             });
         }
     }
+}
+
+// The file list's window, and the list paging: first, last, previous, next (vertical).
+void addListPaging()
+{
     add(180, 1, 600, 449, [](QPainter& p, const QRectF& r, int) { panel(p, r, 32); });
-    // List paging: first, last, previous, next (vertical).
     const int pageDir[4] = {0, 3, 1, 2}; // 181 first, 182 last, 183 previous, 184 next
     for (int k = 0; k < 4; ++k) {
         const int kind = pageDir[k];
@@ -1063,6 +1109,24 @@ void buildItems()
             },
             k == 0 ? 500 : -1, k == 0 ? 2412 : -1);
     }
+}
+
+void buildItems()
+{
+    addSwatches();
+    addButtonsAndBar();
+    addInfoIcons();
+    addPlaybackButtons();
+    addSetupCategories();
+    addSetupFrame();
+    addTabButtons();
+    addCheckBoxes();
+    addDirectionPad();
+    addWindows();
+    addOsdIcons();
+    addLiveBackgrounds();
+    addSplitLayouts();
+    addListPaging();
 }
 
 // ---- placing -----------------------------------------------------------------------------------------------------
