@@ -129,7 +129,7 @@ void TZoomWnd::evtLanguage()
 
 void TZoomWnd::sl_timeout()
 {
-    emit sg_request(2, m_camera, -1, -1);
+    emit sg_request(Req_Start, m_camera, -1, -1);
     m_drawing = 1;
     for (TButton* b : m_btn) b->show();
     update();
@@ -137,7 +137,7 @@ void TZoomWnd::sl_timeout()
 
 void TZoomWnd::sl_showed(int id, int bshow, QRegion)
 {
-    emit sg_request(bshow ? 5 : 6, id, -1, -1);
+    emit sg_request(bshow ? Req_MenuShown : Req_MenuHidden, id, -1, -1);
 }
 
 void TZoomWnd::placeZoom(QPoint p)
@@ -171,7 +171,7 @@ void TZoomWnd::placeZoom(QPoint p)
     g_api.alphaCopy(&m_navImage, tx, ty, -1, -1, -1, -1);
     const int px = maxX > 0 ? (ox - zw / 2) * 100 / maxX + 50 : 50;
     const int py = maxY > 0 ? (oy - zh / 2) * 100 / maxY + 50 : 50;
-    emit sg_request(7, px, py, -1);
+    emit sg_request(Req_Move, px, py, -1);
 }
 
 void TZoomWnd::mousePressEvent(QMouseEvent* e)
@@ -238,7 +238,7 @@ void TZoomWnd::leave()
 {
     hideWnd();
     QCoreApplication::processEvents();
-    emit sg_request(1, 0, -1, -1);
+    emit sg_request(Req_Leave, 0, -1, -1);
 }
 
 void TZoomWnd::runCamMenu()
@@ -248,7 +248,7 @@ void TZoomWnd::runCamMenu()
     m_camera = a->data().toInt();
     update(m_titleRect);
     placeZoom(QPoint(0, 0));
-    emit sg_request(0, m_camera, -1, -1);
+    emit sg_request(Req_Camera, m_camera, -1, -1);
 }
 
 void TZoomWnd::sl_mCamshowtm()
@@ -288,29 +288,29 @@ void TMain::sl_fromZoom(int type, int val1, int val2, int)
 {
     qDebug("======== sl_fromZoom(%d, %d) ========\n", type, val1);
     auto* zoom = wnd<TZoomWnd>(Wnd_Zoom);
-    if (!zoom && type != 1) return;
+    if (!zoom && type != TZoomWnd::Req_Leave) return;
     switch (type) {
-    case 0:
+    case TZoomWnd::Req_Camera:
         g_api.showFullCell(val1);
         g_api.zoom(2, -1, -1);
         break;
-    case 1:
+    case TZoomWnd::Req_Leave:
         g_api.zoom(1, -1, -1);
         g_api.endFullCell();
         g_api.setOsdLock(0);
         g_api.setOsdOn(m_osdOn);
         applyAudio(1, 0);
         break;
-    case 2:
+    case TZoomWnd::Req_Start:
         g_api.zoomCell(val1);
         g_api.zoom(2, -1, -1);
         sl_showed(Wnd_Zoom, 0, QRegion(rect()));
         break;
-    case 5:
-    case 6:
-        sl_showed(Wnd_Zoom, type == 5 ? 1 : 0, QRegion(zoom->camMenu()->geometry()));
+    case TZoomWnd::Req_MenuShown:
+    case TZoomWnd::Req_MenuHidden:
+        sl_showed(Wnd_Zoom, type == TZoomWnd::Req_MenuShown ? 1 : 0, QRegion(zoom->camMenu()->geometry()));
         break;
-    case 7:
+    case TZoomWnd::Req_Move:
         qDebug("======== sl_fromZoom action (%d, %d) ========\n", val1, val2);
         g_api.zoom(2, val1, val2);
         break;
