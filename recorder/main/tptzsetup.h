@@ -15,7 +15,7 @@ class TEdit;
 // The pan-tilt-zoom set-up dialog (window id 1, 620 x 440): pan and tilt speeds, the preset tour (on, dwell time,
 // 32 steps) and the 32 presets' set flags and names of one camera, in four pages of eight rows. Set flags, Clear
 // and names go into the edit copy's PRESET record at once, the rest at OK; CANCEL puts the live section back.
-// Answers sg_request(22) for OK and sg_request(23) for CANCEL. Top-level, application-modal. GUI thread.
+// Answers sg_request(Btn_Ok) for OK and sg_request(Btn_Cancel) for CANCEL. Top-level, application-modal. GUI thread.
 class TPtzsetup : public TDefWnd
 {
     Q_OBJECT
