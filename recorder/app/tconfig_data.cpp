@@ -237,8 +237,7 @@ QStringList ptzDriverNames()
 
 QStringList timeZoneNames()
 {
-    const TimeZoneProp* t =
-        props::section<IDX_PROP_TIMEZONE>(1);
+    const TimeZoneProp* t = props::section<IDX_PROP_TIMEZONE>(1);
     const int n = t ? std::min(int(t->cnt), int(kTimeZones)) : 0;
     QStringList out;
     for (int i = 0; i < n; ++i) out << fieldText(t->zone[i].local, sizeof t->zone[i].local);

@@ -260,8 +260,7 @@ void TMain::serviceKey(int key)
         g_api.serviceReset(4, 1);
         m_svcDigits.clear();
         for (int live : {1, 0}) {
-            auto* d =
-                props::section<IDX_PROP_DISPLAY>(live);
+            auto* d = props::section<IDX_PROP_DISPLAY>(live);
             if (d) d->res = 0;
         }
         if (g_obj.config) g_obj.config->save(IDX_PROP_DISPLAY);

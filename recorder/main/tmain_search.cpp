@@ -156,9 +156,7 @@ struct TMain::SearchActs {
     }
     static void searchOpt(TMain&, const SearchCall&)
     {
-        if (g_obj.config)
-            g_api.decSetDeint(
-                props::section<IDX_PROP_SEARCHOPT>(1)->deinterlace);
+        if (g_obj.config) g_api.decSetDeint(props::section<IDX_PROP_SEARCHOPT>(1)->deinterlace);
     }
     static void toPlay(TMain& m, const SearchCall& c)
     {

@@ -23,14 +23,7 @@ public:
     enum { NavW = 160, NavH = 120 };
     // What sg_request asks of the main window: another camera (val1), the end of the zoom, the zoom's start on
     // camera val1, the camera menu shown or hidden, the magnified part moved to (val1, val2) percent.
-    enum Request {
-        Req_Camera = 0,
-        Req_Leave = 1,
-        Req_Start = 2,
-        Req_MenuShown = 5,
-        Req_MenuHidden = 6,
-        Req_Move = 7
-    };
+    enum Request { Req_Camera = 0, Req_Leave = 1, Req_Start = 2, Req_MenuShown = 5, Req_MenuHidden = 6, Req_Move = 7 };
 
     TZoomWnd(QWidget* parent, int id, const QSize& size);
     ~TZoomWnd() override;

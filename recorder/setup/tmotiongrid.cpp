@@ -18,8 +18,7 @@ namespace
 
 QPoint motionGridSize()
 {
-    const auto* m =
-        props::section<IDX_PROP_MOTION>(0);
+    const auto* m = props::section<IDX_PROP_MOTION>(0);
     return m ? QPoint(m->md_col, m->md_row) : QPoint(1, 1);
 }
 

@@ -56,8 +56,7 @@ QStringList TSetupAlarm::outputTitles(int outputs, int relays)
 
 void TSetupAlarm::build()
 {
-    if (const auto* d =
-            props::section<IDX_PROP_DEVICES>(1)) {
+    if (const auto* d = props::section<IDX_PROP_DEVICES>(1)) {
         m_videos = std::clamp(d->videos, 1, 20);
         m_sensors = std::clamp(d->sensors, 1, int(kSensorEntries));
         m_outputs = std::clamp(d->alarmouts, 4, int(kAlarmRows));

@@ -33,9 +33,7 @@ TSetupAudio::TSetupAudio(QWidget* frame, int id, const QSize& size) : TSetupPage
 
 void TSetupAudio::build()
 {
-    if (const auto* d =
-            props::section<IDX_PROP_DEVICES>(1))
-        m_audios = std::clamp(d->audios, 1, int(kAudioEntries));
+    if (const auto* d = props::section<IDX_PROP_DEVICES>(1)) m_audios = std::clamp(d->audios, 1, int(kAudioEntries));
 
     const int w = TRes::metric(144), h = TRes::metric(145);
     m_table = new TAlarmtbl(this);

@@ -39,8 +39,7 @@ EmailProp* TSetupEmailEvt::section()
 TSetupEmailEvt::Counts TSetupEmailEvt::counts()
 {
     Counts c;
-    const auto* dev =
-        props::section<IDX_PROP_DEVICES>(0);
+    const auto* dev = props::section<IDX_PROP_DEVICES>(0);
     if (!dev) return c;
     c.sensors = qBound(0, int(dev->sensors), 20);
     c.cameras = qBound(0, int(dev->videos), 20);

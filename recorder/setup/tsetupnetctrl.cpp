@@ -92,8 +92,7 @@ TSetupNetCtrl::~TSetupNetCtrl() = default;
 
 int TSetupNetCtrl::cameraCount()
 {
-    const auto* dev =
-        props::section<IDX_PROP_DEVICES>(0);
+    const auto* dev = props::section<IDX_PROP_DEVICES>(0);
     return dev ? std::clamp(int(dev->videos), 0, int(Cameras)) : 0;
 }
 

@@ -104,8 +104,7 @@ void TSetupOsd::build()
 
 void TSetupOsd::afterDefault()
 {
-    if (const auto* s = props::section<IDX_PROP_OSD>(0))
-        emit sg_action(Act_OsdAlpha, s->alpha, 0);
+    if (const auto* s = props::section<IDX_PROP_OSD>(0)) emit sg_action(Act_OsdAlpha, s->alpha, 0);
 }
 
 void TSetupOsd::adjustKeymap()

@@ -541,8 +541,8 @@ void TSetupPage::buildKeymap()
         const auto& categories = menu[TSetupWnd::Row_Categories];
         for (int c = 0; c < 5; ++c) {
             if (!categories[c]) continue;
-            m_keymap.push_back(
-                KeymapEntry{Kind_Other, categories[c], categories[(c + 1) % 5], categories[(c + 4) % 5], firstPage, cancel});
+            m_keymap.push_back(KeymapEntry{Kind_Other, categories[c], categories[(c + 1) % 5], categories[(c + 4) % 5],
+                                           firstPage, cancel});
         }
         QWidget* pageSide = m_pageButtonLeft == To_Self ? firstCtl : target(m_pageButtonLeft, -1);
         for (size_t i = 0; i < pages.size(); ++i) {

@@ -64,8 +64,7 @@ TSetupStrg::TSetupStrg(QWidget* frame, int id, const QSize& size) : TSetupPage(f
 
 int TSetupStrg::slotCount()
 {
-    const auto* d =
-        props::section<IDX_PROP_DEVICES>(0);
+    const auto* d = props::section<IDX_PROP_DEVICES>(0);
     return d ? std::clamp(int(d->storage), 0, int(Slots)) : 0;
 }
 

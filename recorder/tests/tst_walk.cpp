@@ -741,8 +741,7 @@ TEST(WalkSetupPages, OsdPageAppliesItsCheckByKeys)
     walk.run([&](Walk& w) {
         ASSERT_TRUE(w.openSetupPage(Btn_Display_Osd));
         const auto osdOn = [&](int copy) {
-            return w.read<int>(
-                [&] { return props::section<IDX_PROP_OSD>(copy)->osdOn; });
+            return w.read<int>([&] { return props::section<IDX_PROP_OSD>(copy)->osdOn; });
         };
         ASSERT_EQ(osdOn(1), 1);
         // into the page (date row), down to the OSD check

@@ -260,8 +260,7 @@ TEST(WalkSetupOk, HolidayAddedAndClosedByOkReachesTheEncoder)
         dalsim::clearJournal();
         w.key(QStringLiteral("ENTER"));
         ASSERT_TRUE(w.leftSetup());
-        EXPECT_TRUE(
-            w.waitFor([&] { return w.section<IDX_PROP_HOLIDAY>().day[day.month() - 1][day.day()] == 1; }));
+        EXPECT_TRUE(w.waitFor([&] { return w.section<IDX_PROP_HOLIDAY>().day[day.month() - 1][day.day()] == 1; }));
         const std::vector<std::string> calls = dalsim::journalNames("DalEncr");
         const auto stop = std::find(calls.begin(), calls.end(), "DalEncrStop");
         ASSERT_NE(stop, calls.end());

@@ -78,8 +78,7 @@ TEST(WalkDtUser, UserAddedWithACameraRightAndApplied)
         w.key(QStringLiteral("ENTER"));
         ASSERT_NE(w.openPad(), nullptr);
         w.keyboardEntry(QStringLiteral("guard"));
-        EXPECT_EQ(w.read<QString>(
-                      [] { return QString::fromUtf8(dvrprops::section<IDX_PROP_USER>(0)->users[1].name); }),
+        EXPECT_EQ(w.read<QString>([] { return QString::fromUtf8(dvrprops::section<IDX_PROP_USER>(0)->users[1].name); }),
                   "guard");
         // Search on, then the camera rights: camera 2 on the recorder
         w.keys(QStringLiteral("DOWN DOWN DOWN ENTER"));

@@ -120,9 +120,7 @@ const ReturnCase kReturnCases[] = {
                     pageState(*w.setupPage<TSetupDisp>(Btn_Display_Disp)).rowCtls().back();
          });
      },
-     [](Walk& w) {
-         EXPECT_EQ(w.read<int>([] { return dvrprops::section<IDX_PROP_DISPLAY>(0)->ratio; }), 1);
-     }},
+     [](Walk& w) { EXPECT_EQ(w.read<int>([] { return dvrprops::section<IDX_PROP_DISPLAY>(0)->ratio; }), 1); }},
     {"BackupWindowCloses",
      [](Walk& w) {
          w.logIn();

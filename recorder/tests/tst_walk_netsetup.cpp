@@ -99,9 +99,7 @@ TEST(WalkNetSetup, StreamPageAppliesWithinBudgetAndRefusesOverIt)
         w.logInByKeys();
         ASSERT_TRUE(openNetworkPage(w, Btn_Network_NetCtrl));
         auto ctrl = [&] { return static_cast<TSetupNetCtrl*>(w.setupFrame()->page(Btn_Network_NetCtrl)); };
-        auto liveRes = [] {
-            return int(props::section<IDX_PROP_NETCTRL>(1)->entry[0].res);
-        };
+        auto liveRes = [] { return int(props::section<IDX_PROP_NETCTRL>(1)->entry[0].res); };
         EXPECT_EQ(w.read<QString>([&] { return ctrl()->totalText(); }), "120/120/120/120 (120)");
         // into the camera row, down to the frame-rate list: 60 fps at full size is over the group's capacity
         w.keys(QStringLiteral("RIGHT DOWN DOWN DOWN ENTER"));

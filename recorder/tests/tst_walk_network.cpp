@@ -96,9 +96,7 @@ TEST(WalkNetwork, PortOutOfRangeIsRefusedThenAGoodOneTaken)
         EXPECT_EQ(w.read<QString>([] { return static_cast<TMsgWnd*>(g_obj.msgWnd)->m_text; }), "Out Of Range");
         w.key(QStringLiteral("ENTER"));
         EXPECT_FALSE(shownNames(w).contains(QStringLiteral("TMsgWnd")));
-        auto watch = [&] {
-            return w.read<int>([] { return int(dvrprops::section<IDX_PROP_NETPORT>(0)->watch); });
-        };
+        auto watch = [&] { return w.read<int>([] { return int(dvrprops::section<IDX_PROP_NETPORT>(0)->watch); }); };
         EXPECT_EQ(watch(), 8000);
         w.key(QStringLiteral("ENTER"));
         w.keypadEntry(QStringLiteral("8100"), 4);
@@ -132,9 +130,8 @@ TEST(WalkNetwork, DdnsServiceChosenFromItsList)
         w.key(QStringLiteral("ENTER"));
         EXPECT_TRUE(shownNames(w).contains(QStringLiteral("TVKeyboard")));
         w.keyboardEntry(QStringLiteral("cam.example"), 0);
-        EXPECT_EQ(
-            w.read<QString>([] { return QString::fromUtf8(dvrprops::section<IDX_PROP_DDNS>(0)->domain); }),
-            "cam.example");
+        EXPECT_EQ(w.read<QString>([] { return QString::fromUtf8(dvrprops::section<IDX_PROP_DDNS>(0)->domain); }),
+                  "cam.example");
         EXPECT_TRUE(w.exitSetup());
     });
     EXPECT_TRUE(walk.ok());

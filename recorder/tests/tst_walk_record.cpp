@@ -107,8 +107,7 @@ TEST(WalkRecordPages, HolidayAndEventInByKeys)
         EXPECT_EQ(w.focused(), w.read<QWidget*>([&] { return pageState(*h).btnApply(); }));
         w.key(QStringLiteral("ENTER"));
         w.waitNotice();
-        EXPECT_TRUE(
-            w.waitFor([&] { return w.section<IDX_PROP_HOLIDAY>().day[day.month() - 1][day.day()] == 1; }));
+        EXPECT_TRUE(w.waitFor([&] { return w.section<IDX_PROP_HOLIDAY>().day[day.month() - 1][day.day()] == 1; }));
 
         EXPECT_TRUE(w.exitSetup());
         ASSERT_TRUE(w.openSetupPage(Btn_Record_Eventin));

@@ -98,8 +98,7 @@ struct TDVRAPI::Netpack {
                 g_obj.config->mend(IDX_PROP_OSD);
             }
         } else if (act >= Act_ColorBright && act <= Act_ColorHue) {
-            auto* color =
-                props::section<IDX_PROP_COLOR>(0);
+            auto* color = props::section<IDX_PROP_COLOR>(0);
             if (color && camOk) {
                 reinterpret_cast<uint8_t*>(&color->entry[r.val1])[act - Act_ColorBright] = uint8_t(r.val2);
                 g_obj.config->mend(IDX_PROP_COLOR);

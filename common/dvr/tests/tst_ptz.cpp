@@ -8,7 +8,6 @@
 
 #include "libdal/dalsim.h"
 
-
 #include <cstring>
 
 namespace

@@ -313,9 +313,7 @@ TEST_F(StartupTest, TerminationDuringARemoteApplySavesAllOfIt)
         heat = smart->heat = (smart->heat + 1) % 13;
         setupthState(*main.setupth()).startDelayMs() = 0;
         QEventLoop loop;
-        const EndLoopWhen end(loop, [] {
-            return props::section<IDX_PROP_AUDIO>(1)->out == 2;
-        });
+        const EndLoopWhen end(loop, [] { return props::section<IDX_PROP_AUDIO>(1)->out == 2; });
         g_api.notify(SIG_NET_SETUP, 0, 0, 1);
         loop.exec();
         ASSERT_NE(props::section<IDX_PROP_SMART>(1)->heat, heat);
