@@ -118,7 +118,6 @@ public:
     CPictureEx* logo() const { return m_logo.data(); }
     QRect videoArea() const { return m_videoArea; }
     QRect logoRect() const { return m_logoRect; }
-    QString clockDate() const { return m_clockDate; }
     QString clockTime() const { return m_clockTime; }
     LiveChannelState& channel(int c) { return m_channels[c]; }
 

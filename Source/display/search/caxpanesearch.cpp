@@ -127,11 +127,6 @@ void CAxPaneSearch::setKeyFrameOnly(bool on)
     if (m_commands) m_commands->SetKeyFrameOnly(on);
 }
 
-void CAxPaneSearch::setExecutor(std::unique_ptr<ISearchExecutor> e)
-{
-    m_executor = std::move(e);
-}
-
 void CAxPaneSearch::setCommands(std::unique_ptr<IPaneCommands> c)
 {
     m_commands = std::move(c);

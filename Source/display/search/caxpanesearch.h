@@ -170,7 +170,6 @@ public:
     IPaneCommands& commands() { return *m_commands; }
     ICalendar* calendar() { return m_calendar.get(); }
     ITimeline* timeline() { return m_timeline.get(); }
-    void setExecutor(std::unique_ptr<ISearchExecutor> e);
     void setCommands(std::unique_ptr<IPaneCommands> c);
     void setCalendar(std::unique_ptr<ICalendar> c);
     void setTimeline(std::unique_ptr<ITimeline> t);

@@ -35,12 +35,6 @@ CTimelinePanel* CPaneCommands::timelinePanel() const
     return t ? t->panel() : nullptr;
 }
 
-CDrawCalendar* CPaneCommands::calendarControl() const
-{
-    auto* c = dynamic_cast<CSearchCalendar*>(m_pane.calendar());
-    return c ? c->control() : nullptr;
-}
-
 void CPaneCommands::request(int type, uint32_t mask, int arg, int option)
 {
     VQCommand c{};

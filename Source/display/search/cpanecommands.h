@@ -9,7 +9,6 @@
 #include <functional>
 
 class CAxPaneSearch;
-class CDrawCalendar;
 class CTimelinePanel;
 class NamedParams;
 struct VQCommand;
@@ -55,7 +54,6 @@ private:
     // the key-frame mode for the speed and layout now; true when it changed
     bool refreshKeyFrameOnly();
     CTimelinePanel* timelinePanel() const;
-    CDrawCalendar* calendarControl() const;
     // queues a connector request
     void request(int type, uint32_t mask, int arg = 0, int option = 0);
     void requestDay(int type, const SYSTEMTIME& day, int option);
