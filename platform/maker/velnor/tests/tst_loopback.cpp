@@ -265,8 +265,6 @@ int fakeBridge(void*, int type, const void* data, void* reply, int value)
     return 0;
 }
 
-const int kCameras = 16;
-
 class Loopback : public SimTest
 {
 protected:
