@@ -7,7 +7,9 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <libyuv/planar_functions.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csetjmp>
 #include <cstring>
@@ -47,9 +49,94 @@ struct Decoder {
     JpegError error{};
     std::vector<uint8_t> row;     // one decoded YCbCr row
     std::vector<uint8_t> picture; // YUY2
+    std::vector<uint8_t> planes;  // Y, Cb and Cr as the IDCT leaves them (4:2:0 pictures)
+    std::vector<uint16_t> sums;   // a chroma row's column sums, an edge column at each end
+    std::vector<uint8_t> uv;      // a YUY2 row's U, then its V
     std::vector<int16_t> pcm;
     WAVEFORMATEX format{};
 };
+
+// 2 x 2 subsampled colour: decoding to YCbCr would upsample the chroma (libjpeg's triangle filter), interleave
+// the three planes and leave YUY2's pair average to us. The raw planes are made YUY2 here in one pass, giving the
+// same bytes: each pixel pair's chroma is the average of the two upsampled values.
+bool raw420(const jpeg_decompress_struct& j)
+{
+    const jpeg_component_info* c = j.comp_info;
+    return j.num_components == 3 && j.jpeg_color_space == JCS_YCbCr && c[0].h_samp_factor == 2 &&
+           c[0].v_samp_factor == 2 && c[1].h_samp_factor == 1 && c[1].v_samp_factor == 1 &&
+           c[2].h_samp_factor == 1 && c[2].v_samp_factor == 1 && c[1].downsampled_width > 2 &&
+           j.scale_num == j.scale_denom;
+}
+
+// One chroma row of YUY2 (`pairs` values) from the downsampled plane (`stride`, `rows` rows of `width`): output
+// row `y`'s vertical filter takes the nearer row three times and the next nearest (above for an even row, below for
+// an odd one, the edge row at the picture's edges) once; the horizontal one does the same with columns.
+void chromaRow(const uint8_t* plane, size_t stride, int rows, int width, int y, int pairs, uint16_t* sums, uint8_t* out)
+{
+    const int near = y >> 1;
+    const int next = (y & 1) ? std::min(near + 1, rows - 1) : std::max(near - 1, 0);
+    const uint8_t* a = plane + size_t(near) * stride;
+    const uint8_t* b = plane + size_t(next) * stride;
+    for (int k = 0; k < width; ++k) sums[k + 1] = uint16_t(a[k] * 3 + b[k]);
+    sums[0] = sums[1];
+    sums[width + 1] = sums[width];
+    for (int k = 0; k < pairs; ++k) {
+        const unsigned left = (sums[k + 1] * 3u + sums[k] + 8) >> 4;
+        const unsigned right = (sums[k + 1] * 3u + sums[k + 2] + 7) >> 4;
+        out[k] = uint8_t((left + right + 1) >> 1);
+    }
+}
+
+// Decodes a picture raw420 accepts into d.picture (jpeg_start_decompress not yet called).
+bool decodeRaw420(Decoder& d, int& width, int& height)
+{
+    jpeg_decompress_struct& j = d.jpeg;
+    j.raw_data_out = TRUE;
+    j.dct_method = JDCT_ISLOW;
+    jpeg_start_decompress(&j);
+    width = int(j.output_width);
+    height = int(j.output_height);
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+        jpeg_abort_decompress(&j);
+        return false;
+    }
+    const jpeg_component_info* c = j.comp_info;
+    const size_t yStride = size_t(c[0].width_in_blocks) * DCTSIZE;
+    const size_t cStride = size_t(c[1].width_in_blocks) * DCTSIZE;
+    const size_t yRows = size_t(j.total_iMCU_rows) * 2 * DCTSIZE, cRows = size_t(j.total_iMCU_rows) * DCTSIZE;
+    d.planes.resize(yStride * yRows + 2 * cStride * cRows);
+    uint8_t* plane[3] = {d.planes.data(), d.planes.data() + yStride * yRows,
+                         d.planes.data() + yStride * yRows + cStride * cRows};
+    JSAMPROW yRow[2 * DCTSIZE], cbRow[DCTSIZE], crRow[DCTSIZE];
+    JSAMPARRAY rows[3] = {yRow, cbRow, crRow};
+    for (JDIMENSION mcu = 0; mcu < j.total_iMCU_rows; ++mcu) {
+        for (int r = 0; r < 2 * DCTSIZE; ++r) yRow[r] = plane[0] + (size_t(mcu) * 2 * DCTSIZE + size_t(r)) * yStride;
+        for (int r = 0; r < DCTSIZE; ++r) {
+            cbRow[r] = plane[1] + (size_t(mcu) * DCTSIZE + size_t(r)) * cStride;
+            crRow[r] = plane[2] + (size_t(mcu) * DCTSIZE + size_t(r)) * cStride;
+        }
+        if (jpeg_read_raw_data(&j, rows, 2 * DCTSIZE) == 0) {
+            jpeg_abort_decompress(&j);
+            return false;
+        }
+    }
+    jpeg_finish_decompress(&j);
+    const int even = width & ~1, pairs = even / 2;
+    const int cWidth = int(c[1].downsampled_width), cHeight = int(c[1].downsampled_height);
+    d.picture.resize(size_t(even) * height * 2);
+    d.sums.resize(size_t(cWidth) + 2);
+    d.uv.resize(size_t(pairs) * 2);
+    uint8_t* u = d.uv.data();
+    uint8_t* v = u + pairs;
+    for (int y = 0; y < height; ++y) {
+        chromaRow(plane[1], cStride, cHeight, cWidth, y, pairs, d.sums.data(), u);
+        chromaRow(plane[2], cStride, cHeight, cWidth, y, pairs, d.sums.data(), v);
+        libyuv::I422ToYUY2(plane[0] + size_t(y) * yStride, 0, u, 0, v, 0, d.picture.data() + size_t(y) * even * 2, 0,
+                           even, 1);
+    }
+    width = even;
+    return true;
+}
 
 // Decodes into d.picture; false on any fault of the data.
 bool decodeJpeg(Decoder& d, const uint8_t* data, size_t length, int& width, int& height)
@@ -64,6 +151,7 @@ bool decodeJpeg(Decoder& d, const uint8_t* data, size_t length, int& width, int&
         jpeg_abort_decompress(&j);
         return false;
     }
+    if (raw420(j)) return decodeRaw420(d, width, height);
     const bool gray = j.jpeg_color_space == JCS_GRAYSCALE;
     j.out_color_space = gray ? JCS_GRAYSCALE : JCS_YCbCr;
     j.dct_method = JDCT_ISLOW;

@@ -87,6 +87,69 @@ TEST_F(Brantle, JpegToYuy2)
     destroy(d);
 }
 
+// YUY2 the plain way: libjpeg's YCbCr rows (chroma upsampled) with each pixel pair's chroma averaged
+std::vector<uint8_t> plainYuy2(const std::vector<uint8_t>& data, int& width, int& height)
+{
+    jpeg_decompress_struct j{};
+    jpeg_error_mgr err{};
+    j.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&j);
+    jpeg_mem_src(&j, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&j, TRUE);
+    j.out_color_space = JCS_YCbCr;
+    j.dct_method = JDCT_ISLOW;
+    jpeg_start_decompress(&j);
+    width = int(j.output_width) & ~1;
+    height = int(j.output_height);
+    std::vector<uint8_t> row(size_t(j.output_width) * 3), out;
+    JSAMPROW rows[1] = {row.data()};
+    while (j.output_scanline < j.output_height) {
+        jpeg_read_scanlines(&j, rows, 1);
+        for (int x = 0; x < width; x += 2) {
+            const uint8_t* in = &row[size_t(x) * 3];
+            out.insert(out.end(), {in[0], uint8_t((in[1] + in[4] + 1) >> 1), in[3], uint8_t((in[2] + in[5] + 1) >> 1)});
+        }
+    }
+    jpeg_finish_decompress(&j);
+    jpeg_destroy_decompress(&j);
+    return out;
+}
+
+// colour pictures (2 x 2 subsampled chroma, the encoder's default) give the plain way's bytes at every size, the
+// edges and a last odd column included
+TEST_F(Brantle, ColourJpegToYuy2AsThePlainWay)
+{
+    ASSERT_TRUE(create && destroy && video);
+    void* d = create();
+    const struct {
+        int w, h;
+    } sizes[] = {{352, 240}, {37, 23}, {6, 3}, {5, 17}, {4, 4}, {2, 2}, {720, 481}};
+    for (const auto& size : sizes) {
+        std::vector<uint8_t> rgb(size_t(size.w) * size.h * 3);
+        for (int y = 0; y < size.h; ++y)
+            for (int x = 0; x < size.w; ++x) {
+                uint8_t* px = &rgb[(size_t(y) * size.w + x) * 3];
+                px[0] = uint8_t(x * 7 + y * 3);
+                px[1] = ((x / 3 + y / 5) & 1) ? 230 : 20; // sharp chroma edges
+                px[2] = uint8_t(255 - y * 11 + x);
+            }
+        const std::vector<uint8_t> data = encodeJpeg(rgb, size.w, size.h, 3, 80);
+        int w = 0, h = 0;
+        const std::vector<uint8_t> want = plainYuy2(data, w, h);
+        VideoDecodeParams p{};
+        p.compress = kBrantleJpeg;
+        p.length = int32_t(data.size());
+        p.data = data.data();
+        p.format = kFourccYUY2;
+        ASSERT_EQ(video(d, &p), 0) << size.w << "x" << size.h;
+        ASSERT_EQ(p.width, w);
+        ASSERT_EQ(p.height, h);
+        const auto* px = static_cast<const uint8_t*>(p.picture);
+        EXPECT_EQ(std::vector<uint8_t>(px, px + want.size()), want) << size.w << "x" << size.h;
+    }
+    destroy(d);
+}
+
 TEST_F(Brantle, G711ToPcm)
 {
     ASSERT_TRUE(audio);
