@@ -68,15 +68,11 @@ bool raw420(const jpeg_decompress_struct& j)
            j.scale_num == j.scale_denom;
 }
 
-// One chroma row of YUY2 (`pairs` values) from the downsampled plane (`stride`, `rows` rows of `width`): output
-// row `y`'s vertical filter takes the nearer row three times and the next nearest (above for an even row, below for
-// an odd one, the edge row at the picture's edges) once; the horizontal one does the same with columns.
-void chromaRow(const uint8_t* plane, size_t stride, int rows, int width, int y, int pairs, uint16_t* sums, uint8_t* out)
+// One chroma row of YUY2 (`pairs` values) from two rows of `width` downsampled samples: the nearer row `a` counts
+// three times and the next nearest `b` once (above for an even output row, below for an odd one, the edge row at
+// the picture's edges); the horizontal filter does the same with columns.
+void chromaRow(const uint8_t* a, const uint8_t* b, int width, int pairs, uint16_t* sums, uint8_t* out)
 {
-    const int near = y >> 1;
-    const int next = (y & 1) ? std::min(near + 1, rows - 1) : std::max(near - 1, 0);
-    const uint8_t* a = plane + size_t(near) * stride;
-    const uint8_t* b = plane + size_t(next) * stride;
     for (int k = 0; k < width; ++k) sums[k + 1] = uint16_t(a[k] * 3 + b[k]);
     sums[0] = sums[1];
     sums[width + 1] = sums[width];
@@ -87,7 +83,9 @@ void chromaRow(const uint8_t* plane, size_t stride, int rows, int width, int y, 
     }
 }
 
-// Decodes a picture raw420 accepts into d.picture (jpeg_start_decompress not yet called).
+// Decodes a picture raw420 accepts into d.picture (jpeg_start_decompress not yet called). The planes are read a
+// row of MCUs (16 rows) at a time into a ring of two (Y) and three (chroma) such rows: a row's output needs the
+// last chroma row of the one before and the first of the one after.
 bool decodeRaw420(Decoder& d, int& width, int& height)
 {
     jpeg_decompress_struct& j = d.jpeg;
@@ -100,27 +98,18 @@ bool decodeRaw420(Decoder& d, int& width, int& height)
         jpeg_abort_decompress(&j);
         return false;
     }
+    constexpr int kYRows = 2 * DCTSIZE, kCRows = DCTSIZE;
     const jpeg_component_info* c = j.comp_info;
     const size_t yStride = size_t(c[0].width_in_blocks) * DCTSIZE;
     const size_t cStride = size_t(c[1].width_in_blocks) * DCTSIZE;
-    const size_t yRows = size_t(j.total_iMCU_rows) * 2 * DCTSIZE, cRows = size_t(j.total_iMCU_rows) * DCTSIZE;
-    d.planes.resize(yStride * yRows + 2 * cStride * cRows);
-    uint8_t* plane[3] = {d.planes.data(), d.planes.data() + yStride * yRows,
-                         d.planes.data() + yStride * yRows + cStride * cRows};
-    JSAMPROW yRow[2 * DCTSIZE], cbRow[DCTSIZE], crRow[DCTSIZE];
-    JSAMPARRAY rows[3] = {yRow, cbRow, crRow};
-    for (JDIMENSION mcu = 0; mcu < j.total_iMCU_rows; ++mcu) {
-        for (int r = 0; r < 2 * DCTSIZE; ++r) yRow[r] = plane[0] + (size_t(mcu) * 2 * DCTSIZE + size_t(r)) * yStride;
-        for (int r = 0; r < DCTSIZE; ++r) {
-            cbRow[r] = plane[1] + (size_t(mcu) * DCTSIZE + size_t(r)) * cStride;
-            crRow[r] = plane[2] + (size_t(mcu) * DCTSIZE + size_t(r)) * cStride;
-        }
-        if (jpeg_read_raw_data(&j, rows, 2 * DCTSIZE) == 0) {
-            jpeg_abort_decompress(&j);
-            return false;
-        }
-    }
-    jpeg_finish_decompress(&j);
+    const size_t ySlot = yStride * kYRows, cSlot = cStride * kCRows;
+    d.planes.resize(2 * ySlot + 2 * 3 * cSlot);
+    uint8_t* const yRing = d.planes.data();
+    uint8_t* const cRing[2] = {yRing + 2 * ySlot, yRing + 2 * ySlot + 3 * cSlot};
+    const auto yRow = [&](int y) { return yRing + size_t((y / kYRows) % 2) * ySlot + size_t(y % kYRows) * yStride; };
+    const auto cRow = [&](int p, int r) {
+        return cRing[p] + size_t((r / kCRows) % 3) * cSlot + size_t(r % kCRows) * cStride;
+    };
     const int even = width & ~1, pairs = even / 2;
     const int cWidth = int(c[1].downsampled_width), cHeight = int(c[1].downsampled_height);
     d.picture.resize(size_t(even) * height * 2);
@@ -128,12 +117,32 @@ bool decodeRaw420(Decoder& d, int& width, int& height)
     d.uv.resize(size_t(pairs) * 2);
     uint8_t* u = d.uv.data();
     uint8_t* v = u + pairs;
-    for (int y = 0; y < height; ++y) {
-        chromaRow(plane[1], cStride, cHeight, cWidth, y, pairs, d.sums.data(), u);
-        chromaRow(plane[2], cStride, cHeight, cWidth, y, pairs, d.sums.data(), v);
-        libyuv::I422ToYUY2(plane[0] + size_t(y) * yStride, 0, u, 0, v, 0, d.picture.data() + size_t(y) * even * 2, 0,
-                           even, 1);
+    const auto emit = [&](int mcu) {
+        for (int y = mcu * kYRows; y < std::min(height, (mcu + 1) * kYRows); ++y) {
+            const int near = y >> 1;
+            const int next = (y & 1) ? std::min(near + 1, cHeight - 1) : std::max(near - 1, 0);
+            chromaRow(cRow(0, near), cRow(0, next), cWidth, pairs, d.sums.data(), u);
+            chromaRow(cRow(1, near), cRow(1, next), cWidth, pairs, d.sums.data(), v);
+            libyuv::I422ToYUY2(yRow(y), 0, u, 0, v, 0, d.picture.data() + size_t(y) * even * 2, 0, even, 1);
+        }
+    };
+    JSAMPROW ys[kYRows], cbs[kCRows], crs[kCRows];
+    JSAMPARRAY rows[3] = {ys, cbs, crs};
+    const int mcus = int(j.total_iMCU_rows);
+    for (int mcu = 0; mcu < mcus; ++mcu) {
+        for (int r = 0; r < kYRows; ++r) ys[r] = yRow(mcu * kYRows + r);
+        for (int r = 0; r < kCRows; ++r) {
+            cbs[r] = cRow(0, mcu * kCRows + r);
+            crs[r] = cRow(1, mcu * kCRows + r);
+        }
+        if (jpeg_read_raw_data(&j, rows, kYRows) == 0) {
+            jpeg_abort_decompress(&j);
+            return false;
+        }
+        if (mcu > 0) emit(mcu - 1);
     }
+    jpeg_finish_decompress(&j);
+    emit(mcus - 1);
     width = even;
     return true;
 }
