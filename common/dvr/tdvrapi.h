@@ -207,7 +207,6 @@ public:
 
     // Playback control (GUI thread; decStep and decRate also on the I/O callback thread).
     int isPlayback() const { return m_play.playing; }
-    int isLiveMode() const { return m_play.mode == 0 ? 1 : 0; }
     int decCurDateId();
     void decStop();
     void decStopLive();
@@ -402,9 +401,14 @@ public:
     // The network records, under their lock: the address, the network status with its clients.
     DhcpInfo dhcpInfo() const;
     NetStatusInfo netStatus() const;
-    double playRate() const { return m_play.rate; }
-    int playMode() const { return m_play.mode; }
-    int deinterlace() const { return m_play.deint; }
+    // The output mode (0 live), whether the decoder plays, its rate and the deinterlace setting last given to it.
+    struct PlaybackView {
+        int mode = 0;
+        int playing = 0;
+        double rate = 0.0;
+        int deint = 0;
+    };
+    PlaybackView playback() const { return {m_play.mode, m_play.playing, m_play.rate, m_play.deint}; }
     // The open search database: its mode, whether it came from a path of the request, and its last answers.
     int searchMode() const { return m_search.searchMode; }
     bool importedDb() const { return m_search.importedDb != 0; }

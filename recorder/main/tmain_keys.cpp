@@ -144,12 +144,12 @@ void TMain::evtKeydown(int key)
         playbackKey(key);
         break;
     case Qt::Key_F17: {
-        const double r = g_api.playRate();
+        const double r = g_api.playback().rate;
         playbackKey(g_api.isPlayback() && r > -64 && r <= -1 ? Qt::Key_F24 : Qt::Key_F25);
         break;
     }
     case Qt::Key_F31:
-        playbackKey(g_api.isPlayback() && g_api.playRate() < 0 ? Qt::Key_F27 : Qt::Key_F28);
+        playbackKey(g_api.isPlayback() && g_api.playback().rate < 0 ? Qt::Key_F27 : Qt::Key_F28);
         break;
     default:
         break;
@@ -158,7 +158,7 @@ void TMain::evtKeydown(int key)
 
 void TMain::runDecKey(int key, int type)
 {
-    double rate = g_api.playRate();
+    double rate = g_api.playback().rate;
     switch (key) {
     case Qt::Key_F24:
         type = Info_FastRew;

@@ -69,7 +69,7 @@ void TMain::buildMenu()
     m_setupMenu = nullptr;
     m_menu->clear();
     m_wnd[Wnd_SetupMenu] = nullptr;
-    if (g_api.isLiveMode()) {
+    if (g_api.playback().mode == 0) {
         m_setupMenu = m_menu->addMenu(TString::uiText(2));
         connect(m_setupMenu, &QMenu::aboutToShow, this, &TMain::sl_mSetupshowtm);
         connect(m_setupMenu, &QMenu::aboutToHide, this, &TMain::sl_mSetuphide);
@@ -92,7 +92,7 @@ void TMain::buildMenu()
     addEntry(m_menu, 15, 0);
     QAction* deint = addEntry(m_menu, 22, 0);
     deint->setCheckable(true);
-    deint->setChecked(g_api.deinterlace() != 0);
+    deint->setChecked(g_api.playback().deint != 0);
     addEntry(m_menu, 32, 0);
 }
 
@@ -242,7 +242,7 @@ struct TMain::MenuActs {
     }
     static bool deinterlace(TMain&, int)
     {
-        g_api.decSetDeint(!g_api.deinterlace());
+        g_api.decSetDeint(!g_api.playback().deint);
         return true;
     }
     static bool stop(TMain& m, int)

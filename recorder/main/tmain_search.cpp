@@ -222,12 +222,12 @@ struct TMain::SearchActs {
         const QRect r = c.search ? c.search->videoRect() : QRect();
         g_api.startPbPip(r.left(), r.top());
         m.m_pipRect = r;
-        if (g_api.playMode() == 1) g_api.dispLayout(-1, -1);
+        if (g_api.playback().mode == 1) g_api.dispLayout(-1, -1);
     }
     static void pipOff(TMain&, const SearchCall&)
     {
         g_api.setViw();
-        if (g_api.playMode() == 1) g_api.dispLayout(-1, -1);
+        if (g_api.playback().mode == 1) g_api.dispLayout(-1, -1);
     }
 };
 
@@ -263,7 +263,7 @@ void TMain::sl_fromSearch(int type, void* param)
     qDebug("======== sl_fromSearch(%d, %x) ========\n", type, unsigned(reinterpret_cast<uintptr_t>(param)));
     if (type < TSearchWnd::Act_LoadDataTime || type > TSearchWnd::Act_PipOff) return;
     if (const SearchActs::Fn fn = SearchActs::find(type))
-        fn(*this, SearchCall{type, param, wnd<TSearchWnd>(Wnd_Search), g_api.playRate()});
+        fn(*this, SearchCall{type, param, wnd<TSearchWnd>(Wnd_Search), g_api.playback().rate});
 }
 
 void TMain::sl_fromBackup(int type, void* param1, void* param2)

@@ -417,7 +417,7 @@ void TSearchWnd::evtKeydown(int key)
         QApplication::postEvent(m_opt, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
         return;
     }
-    const double rate = g_api.playRate();
+    const double rate = g_api.playback().rate;
     const bool pb = playing();
     int req = -1;
     intptr_t param = m_position;

@@ -804,7 +804,7 @@ TEST(WalkSearch, PlaysTodayAndGoesBackToLive)
         EXPECT_TRUE(w.waitFor([] { return g_api.isPlayback() != 0; }));
         EXPECT_EQ(shownNames(w), QStringList{QStringLiteral("TSearchWnd")});
         w.key(QStringLiteral("FF"));
-        EXPECT_TRUE(w.waitFor([] { return g_api.playRate() > 1; }));
+        EXPECT_TRUE(w.waitFor([] { return g_api.playback().rate > 1; }));
         w.key(QStringLiteral("EXIT"));
         w.waitNotice();
         EXPECT_EQ(shownNames(w), QStringList());

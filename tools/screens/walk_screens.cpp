@@ -158,7 +158,7 @@ void searchScreens(Gallery& g)
             w.keys(QStringLiteral("FF FF"));
             w.tick();
             shoot(g, w, QStringLiteral("search_playing_x4"),
-                  [] { return g_api.isPlayback() != 0 && g_api.playRate() == 4; });
+                  [] { return g_api.isPlayback() != 0 && g_api.playback().rate == 4; });
             w.key(QStringLiteral("STOP"));
             // the options panel: up to Refresh, right to Option
             w.keyUntil(QStringLiteral("UP"), focusOn(searchState(*s).btn()[TSearchWnd::Btn_Refresh]), 6);

@@ -589,11 +589,11 @@ TEST_F(SearchTest, OutputModeSwitch)
     api->setMode(1);
     EXPECT_EQ(bridgeState(*api).live().layout, 6);
     EXPECT_EQ(callsOf("DalVoutSetLive").at(0).args, "0");
-    EXPECT_EQ(api->isLiveMode(), 0);
+    EXPECT_NE(api->playback().mode, 0);
     bridgeState(*api).search().searchMode = 3;
     api->setMode(0);
     EXPECT_EQ(bridgeState(*api).search().searchMode, 0);
-    EXPECT_EQ(api->isLiveMode(), 1);
+    EXPECT_EQ(api->playback().mode, 0);
     EXPECT_EQ(callsOf("DalVoutSetLive").at(1).args, "1");
 
     devices->videos = 20;
