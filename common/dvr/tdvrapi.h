@@ -409,10 +409,14 @@ public:
         int deint = 0;
     };
     PlaybackView playback() const { return {m_play.mode, m_play.playing, m_play.rate, m_play.deint}; }
-    // The open search database: its mode, whether it came from a path of the request, and its last answers.
-    int searchMode() const { return m_search.searchMode; }
-    bool importedDb() const { return m_search.importedDb != 0; }
-    MonthIndex monthIndex() const { return m_search.monthIdx; }
+    // The open search database: its mode, whether it came from a path of the request, and its last month answer.
+    struct SearchDbView {
+        int mode = 0;
+        bool imported = false;
+        MonthIndex month{};
+    };
+    SearchDbView searchDb() const { return {m_search.searchMode, m_search.importedDb != 0, m_search.monthIdx}; }
+    // Its last day and list answers, large: copied only where one is answered.
     DayIndex dayIndex() const { return m_search.dayIndex; }
     SearchItemPage searchItems() const { return m_search.items; }
     // The backup device chosen (0 the disc, 1 the USB device), under the backup lock.

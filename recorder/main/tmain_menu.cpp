@@ -179,7 +179,7 @@ struct TMain::MenuActs {
     }
     static bool backup(TMain& m, int)
     {
-        if (g_api.importedDb()) {
+        if (g_api.searchDb().imported) {
             m.showWarning(TString::uiText(342));
             return false;
         }

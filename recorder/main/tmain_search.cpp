@@ -33,7 +33,7 @@ bool plausibleYear(int year)
 // The month index of the open database as an answer (a copy, valid while the window takes it), or none.
 void replyMonth(TSearchWnd* search, int code, bool loaded)
 {
-    MonthIndex month = g_api.monthIndex();
+    MonthIndex month = g_api.searchDb().month;
     search->reply(code, loaded ? &month : nullptr);
 }
 
@@ -95,7 +95,7 @@ struct TMain::SearchActs {
             if (c.search) c.search->reply(TSearchWnd::Reply_Day, nullptr);
         } else if (c.search) {
             // the answer carries a copy, valid while the window takes it
-            const int mode = g_api.searchMode();
+            const int mode = g_api.searchDb().mode;
             if (mode == 1 || mode == 2) {
                 SearchItemPage items = g_api.searchItems();
                 c.search->reply(TSearchWnd::Reply_Day, &items);
@@ -119,7 +119,7 @@ struct TMain::SearchActs {
         }
         if (g_api.isPlayback()) {
             g_api.decRate(0.0);
-            if (g_api.searchMode() != req->mode) g_api.decStop();
+            if (g_api.searchDb().mode != req->mode) g_api.decStop();
         }
         if (!g_api.loadDb(req)) {
             g_api.closeDb();
@@ -137,14 +137,15 @@ struct TMain::SearchActs {
         }
         // at the end of the database: no month, then the current one again
         c.search->reply(TSearchWnd::Reply_Month, nullptr);
-        if (plausibleYear(g_api.monthIndex().year)) replyMonth(c.search, TSearchWnd::Reply_Month, g_api.loadMonth());
+        if (plausibleYear(g_api.searchDb().month.year))
+            replyMonth(c.search, TSearchWnd::Reply_Month, g_api.loadMonth());
     }
     static void backup(TMain& m, const SearchCall& c)
     {
         if (!g_api.userRight(2)) {
             m.showWarning(QStringList{TString::uiText(296)});
             if (c.search) c.search->setEnabled(true);
-        } else if (g_api.importedDb()) {
+        } else if (g_api.searchDb().imported) {
             m.showWarning(QStringList{TString::uiText(342)});
             // the window disabled itself for the backup window
             if (c.search) c.search->setEnabled(true);

@@ -199,7 +199,7 @@ TEST(WalkSearch, ImportsTheBackupJustMade)
         // the first name, out of the list, down to OK
         w.keys(QStringLiteral("ENTER ENTER EXIT DOWN ENTER"));
         w.waitNotice();
-        ASSERT_TRUE(w.waitFor([&] { return !file->isVisible() && g_api.importedDb(); }, kRounds));
+        ASSERT_TRUE(w.waitFor([&] { return !file->isVisible() && g_api.searchDb().imported; }, kRounds));
         EXPECT_EQ(w.read<QString>([&] { return QString::fromLatin1(searchState(*s).szdb()); }),
                   QStringLiteral("/backup/") + names[0]);
         EXPECT_TRUE(w.waitFor([&] { return searchState(*s).calendar()->date() == QDate::currentDate(); }, kRounds));
