@@ -349,8 +349,6 @@ public:
     static int CbTestEncNotify(void* ctx, int type, int val1, int val2, const char* msg);
     int runTestEncCfg(EncCamCfg* answer);
     int runTestEncNotify(int type, int val1, int val2, const char* msg);
-    // Disk mounts the board test's encoder handler has seen.
-    int testMounts() const { return m_jobs.testMounts; }
 
     TDvrTh* worker() const { return m_dvrTh; }
     // Ends the job and tour threads and waits for them. GUI thread; before the settings, the texts or the device
@@ -421,11 +419,16 @@ public:
     SearchItemPage searchItems() const { return m_search.items; }
     // The backup device chosen (0 the disc, 1 the USB device), under the backup lock.
     int backupDevice() const;
-    // The paging of the folder listing or the event log, and the page last read.
-    PageCounts pageCounts() const { return m_jobs.pageCounts; }
+    // The long jobs: the paging of the folder listing or the event log, 1 once a firmware upgrade has begun, and
+    // the disk mounts the board test's encoder handler has seen.
+    struct JobsView {
+        PageCounts pageCounts{};
+        int upgradeStarted = 0;
+        int testMounts = 0;
+    };
+    JobsView jobs() const { return {m_jobs.pageCounts, m_jobs.fUpgrade, m_jobs.testMounts}; }
+    // The page last read, large: copied only where it is answered.
     LogPageInfo pageInfo() const { return m_jobs.pageInfo; }
-    // 1 once a firmware upgrade has begun.
-    int upgradeStarted() const { return m_jobs.fUpgrade; }
     // The program's ending: the long job ends first, so a firmware it installed is known. GUI thread.
     void finishJobs();
     // Holds the settings lock (see m_settingsLock) for as long as the lock lives.

@@ -350,7 +350,7 @@ void TMain::sl_fromFile(int type, int val1, QString stPath, QString stFilter)
     switch (type) {
     case TFileWnd::Req_List: {
         g_api.fill_file(stPath, stFilter, val1);
-        const PageCounts pc = g_api.pageCounts();
+        const PageCounts pc = g_api.jobs().pageCounts;
         const FileListInfo info{pc.total, pc.pages, pc.lines};
         if (file) file->initListview(&info);
         break;

@@ -115,7 +115,7 @@ struct TMain::SetupActs {
     static void logPaging(TMain&, const SetupReq& r)
     {
         g_api.setLogPaging(r.val1);
-        r.answer(g_api.pageCounts());
+        r.answer(g_api.jobs().pageCounts);
     }
     static void logPage(TMain&, const SetupReq& r)
     {

@@ -120,7 +120,7 @@ int runRecorder(int argc, char** argv, const StartupSeams& seams)
     // a firmware accepted by the bridge (from the medium or the network) is installed whatever the window noted;
     // an install still under way when the loop ended is finished or abandoned first
     g_api.finishJobs();
-    const Ending ending = decideEnding(main->exitUpgrade() || g_api.upgradeStarted(), main->exitPowerOff());
+    const Ending ending = decideEnding(main->exitUpgrade() || g_api.jobs().upgradeStarted, main->exitPowerOff());
     if (ending == Ending::PowerOff) {
         seams.waitForPowerOff();
         return result;

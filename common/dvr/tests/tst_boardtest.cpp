@@ -172,13 +172,13 @@ TEST_F(BoardTest, TestCallbacksReportMountsFormatTextsAndAddressChanges)
     useBoard(8);
     TDVRAPI& api = startTest({"recorder"});
     // the start's own mount
-    EXPECT_EQ(api.testMounts(), 1);
+    EXPECT_EQ(api.jobs().testMounts, 1);
     BridgeSpy spy(&api);
 
     ASSERT_TRUE(dalsim::encoderNotice(CBT_ENC_SD_MOUNT, 0, 0));
     ASSERT_TRUE(spy.count() > 0 || spy.wait(2000));
     EXPECT_EQ(spy.takeLast().at(0).toInt(), SIG_SD_INFO);
-    EXPECT_EQ(api.testMounts(), 2);
+    EXPECT_EQ(api.jobs().testMounts, 2);
 
     ASSERT_TRUE(dalsim::encoderNotice(CBT_ENC_FORMAT, 0, 0, "Formatting 40%"));
     ASSERT_TRUE(spy.count() > 0 || spy.wait(2000));
