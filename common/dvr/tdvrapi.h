@@ -392,10 +392,13 @@ public:
     // pictures stay the bridge's. GUI thread (the painter's).
     void drawOsd(QPainter* p, int videos);
     VoutCaps voutCaps() const { return m_caps.vout; }
-    // 1 while the last key came from the remote control.
-    int fromRemote() const { return m_input.fromRmc; }
-    // The text-input ports of the last scan (posScan).
-    PosInfo posInfo() const { return m_input.posInfo; }
+    // The input family: 1 while the last key came from the remote control, the text-input ports of the last scan
+    // (posScan).
+    struct InputView {
+        int fromRemote = 0;
+        PosInfo posInfo{};
+    };
+    InputView input() const { return {m_input.fromRmc, m_input.posInfo}; }
     // The network records, under their lock: the address, the network status with its clients.
     DhcpInfo dhcpInfo() const;
     NetStatusInfo netStatus() const;

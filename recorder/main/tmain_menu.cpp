@@ -206,7 +206,7 @@ struct TMain::MenuActs {
         g_api.writeLog(LOG_PTZ_START, nullptr, nullptr);
         if (auto* w = m.wnd<TPtzWnd>(Wnd_Ptz)) {
             w->setCamera(cameraAtMenu(m));
-            w->setRemote(g_api.fromRemote());
+            w->setRemote(g_api.input().fromRemote);
         }
         fullScreenTool(m);
         open(m, Wnd_Ptz, true);
@@ -216,7 +216,7 @@ struct TMain::MenuActs {
     {
         const int c = data >= 0 ? data : cameraAtMenu(m);
         if (auto* w = m.wnd<TZoomWnd>(Wnd_Zoom)) w->setCamera(c);
-        if (auto* w = m.wnd<TPtzWnd>(Wnd_Ptz)) w->setRemote(g_api.fromRemote());
+        if (auto* w = m.wnd<TPtzWnd>(Wnd_Ptz)) w->setRemote(g_api.input().fromRemote);
         fullScreenTool(m);
         open(m, Wnd_Zoom, true);
         return true;

@@ -453,7 +453,7 @@ void TMain::notePosUsb(const DvrNote&)
     TSetupWnd* setup = shownSetup();
     if (!setup) return;
     g_api.posScan();
-    PosInfo pos = g_api.posInfo();
+    PosInfo pos = g_api.input().posInfo;
     setup->reply(Act_InfoPos, 0, &pos);
 }
 

@@ -71,7 +71,7 @@ struct TMain::SetupActs {
     {
         g_api.posScan();
         // the scan fills the bridge's own record; the network's copy changes only on a peer's request
-        r.answer(g_api.posInfo());
+        r.answer(g_api.input().posInfo);
     }
     static void infoDhcp(TMain&, const SetupReq& r)
     {
