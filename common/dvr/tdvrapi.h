@@ -375,8 +375,11 @@ public:
         int layout = 1;
         int page = 0;
     };
-    View liveView() const { return {m_live.layout, m_live.sw}; }
-    View savedView() const { return {m_live.savedLayout, m_live.savedPage}; }
+    struct LiveViews {
+        View live;
+        View saved;
+    };
+    LiveViews liveViews() const { return {{m_live.layout, m_live.sw}, {m_live.savedLayout, m_live.savedPage}}; }
     void saveView(const View& v)
     {
         m_live.savedLayout = v.layout;

@@ -107,13 +107,17 @@ void TMain::evtKeydown(int key)
     case Qt::Key_Search:
         menu(9, 0, true);
         break;
-    case Qt::Key_Zoom:
-        menu(20, g_api.numLayoutCam(g_api.liveView().layout) * g_api.liveView().page, true);
+    case Qt::Key_Zoom: {
+        const TDVRAPI::View view = g_api.liveViews().live;
+        menu(20, g_api.numLayoutCam(view.layout) * view.page, true);
         break;
+    }
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (g_api.liveView().layout == 1) menu(20, g_api.liveView().page, true);
+    case Qt::Key_Enter: {
+        const TDVRAPI::View view = g_api.liveViews().live;
+        if (view.layout == 1) menu(20, view.page, true);
         break;
+    }
     case Qt::Key_Menu:
         showInfoBar(0, 0);
         buildMenu();

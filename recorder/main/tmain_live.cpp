@@ -74,7 +74,7 @@ void TMain::setSplit(int split, int num)
 {
     stopSeq();
     int page = num;
-    const TDVRAPI::View view = g_api.liveView();
+    const TDVRAPI::View view = g_api.liveViews().live;
     if (split < 0) page = g_api.findSplitSw(view.layout, num);
     if (split == view.layout && num < 0) {
         page = view.page + 1;
@@ -86,7 +86,7 @@ void TMain::setSplit(int split, int num)
 
 void TMain::seqLayout(int)
 {
-    const int lay = g_api.liveView().layout;
+    const int lay = g_api.liveViews().live.layout;
     if (!g_api.needLayoutSwitch(lay) || g_api.numLayoutSwitch(lay) <= 1) return;
     if (m_seqOn) {
         stopSeq();
@@ -112,7 +112,7 @@ void TMain::seqTick()
     qDebug("Sequence.. cnt:%d dur:%d\n", m_seqCount, m_nMainSeqDur);
     if (m_seqCount < m_nMainSeqDur) return;
     m_seqCount = 0;
-    const TDVRAPI::View view = g_api.liveView();
+    const TDVRAPI::View view = g_api.liveViews().live;
     const int lay = view.layout;
     const int pages = g_api.numLayoutSwitch(lay);
     int page = view.page + 1;
@@ -140,7 +140,7 @@ void TMain::mouseDoubleClickEvent(QMouseEvent* e)
     if (e->button() == Qt::RightButton) return;
     if (toolWndVisible()) return;
     stopSeq();
-    const TDVRAPI::View live = g_api.liveView();
+    const TDVRAPI::View live = g_api.liveViews().live;
     if (live.layout != 1) {
         const int ch = g_api.findCell(e->pos().x(), e->pos().y());
         if (ch >= 0 && !g_api.isWithheld(ch)) {
@@ -148,7 +148,7 @@ void TMain::mouseDoubleClickEvent(QMouseEvent* e)
             g_api.dispLayout(1, ch);
         }
     } else {
-        TDVRAPI::View saved = g_api.savedView();
+        TDVRAPI::View saved = g_api.liveViews().saved;
         if (saved.layout == 1 || saved.layout < 0) {
             saved = {g_api.layoutAt(g_api.voutCaps().layout_count - 1), 0};
             g_api.saveView(saved);
@@ -171,7 +171,7 @@ void TMain::firePopup(int type, int ch, int state)
     if (ch < 0 || ch >= dvrprops::videos(1) || !popupAllowed() || g_api.isWithheld(ch)) return;
     const int count = popupCount(type, ch, state, 0, m_popupCh >= 0);
     if (count < 0) return;
-    const TDVRAPI::View live = g_api.liveView();
+    const TDVRAPI::View live = g_api.liveViews().live;
     if (m_popupCh < 0) g_api.saveView(live);
     m_popupCount = count;
     m_popupCh = ch;
@@ -199,7 +199,7 @@ void TMain::popupTick()
         return;
     }
     if (m_popupCount > 0 && m_popupCount-- > 1) return;
-    const TDVRAPI::View saved = g_api.savedView();
+    const TDVRAPI::View saved = g_api.liveViews().saved;
     g_api.dispLayout(saved.layout, saved.page);
     applyAudio(1, 0);
     m_popupCh = -1;
@@ -224,7 +224,7 @@ void TMain::applyAudio(int copy, int reload)
 {
     const int n = audios();
     int ch = m_audioCh;
-    const TDVRAPI::View view = g_api.liveView();
+    const TDVRAPI::View view = g_api.liveViews().live;
     const int sw = view.page;
     if (ch >= 0 && ch < n) {
         if (view.layout == 1)
@@ -261,7 +261,7 @@ void TMain::sl_fromInfobar(int type)
     case Info_Split:
         if (info()) info()->setVisible(false);
         if (auto* s = wnd<TSplitWnd>(Wnd_Split)) {
-            s->setSplit(g_api.liveView().layout);
+            s->setSplit(g_api.liveViews().live.layout);
             s->show();
         }
         break;

@@ -167,7 +167,7 @@ struct TMain::MenuActs {
     }
     static bool split(TMain& m, int)
     {
-        if (auto* w = m.wnd<TSplitWnd>(Wnd_Split)) w->setSplit(g_api.liveView().layout);
+        if (auto* w = m.wnd<TSplitWnd>(Wnd_Split)) w->setSplit(g_api.liveViews().live.layout);
         open(m, Wnd_Split, false);
         return true;
     }

@@ -651,9 +651,9 @@ void TSearchWnd::evtPaint(QPaintEvent*)
 void TSearchWnd::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::RightButton) return;
-    const TDVRAPI::View live = g_api.liveView();
+    const TDVRAPI::View live = g_api.liveViews().live;
     if (live.layout == 1) {
-        TDVRAPI::View saved = g_api.savedView();
+        TDVRAPI::View saved = g_api.liveViews().saved;
         if (saved.layout == 1 || saved.layout < 0) {
             saved = {g_api.layoutAt(g_api.voutCaps().layout_count - 1), 0};
             g_api.saveView(saved);
@@ -674,7 +674,7 @@ void TSearchWnd::mouseDoubleClickEvent(QMouseEvent* e)
     if (a < 0 || a >= inputs) {
         a = -1;
     } else {
-        const TDVRAPI::View now = g_api.liveView();
+        const TDVRAPI::View now = g_api.liveViews().live;
         if (now.layout == 1)
             a = now.page < inputs ? now.page : -1;
         else if (now.page >= inputs)

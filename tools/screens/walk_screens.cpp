@@ -67,7 +67,7 @@ TSplitWnd* splitWnd(Walk& w)
 // The live view shows layout `code` (page `page` when one is given).
 bool liveShows(int code, int page = -1)
 {
-    const TDVRAPI::View v = g_api.liveView();
+    const TDVRAPI::View v = g_api.liveViews().live;
     return v.layout == code && (page < 0 || v.page == page);
 }
 
