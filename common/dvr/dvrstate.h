@@ -152,7 +152,7 @@ struct PlaybackState {
 };
 
 // Backup media and the copy in progress. Written by the backup callback thread and the GUI thread (the worker
-// thread unmounts); readers take copies through TDVRAPI::backupDates, backupRange and backupReport.
+// thread unmounts); readers take a copy through TDVRAPI::backup.
 struct BackupState {
     uint32_t camOff = 0; // bit n excludes camera n
     int32_t audOff = 0;

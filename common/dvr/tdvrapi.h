@@ -308,10 +308,15 @@ public:
     int estimateBackup(const BackupRange* range);
     int startBackup(const BackupRange* range);
     int stopBackup();
-    // Copies for readers on any thread: the date list, the last range of the device layer, the device report.
-    QVector<BackupDate> backupDates() const;
-    BackupRange backupRange() const;
-    BackupDevReport backupReport() const;
+    // A copy for readers on any thread, under the backup lock: the date list, the last range of the device layer,
+    // the device report, and the device chosen (0 the disc, 1 the USB device).
+    struct BackupView {
+        QVector<BackupDate> dates;
+        BackupRange range{};
+        BackupDevReport report{};
+        int device = 0;
+    };
+    BackupView backup() const;
     // Backup callback handlers (the device layer's backup thread) and their trampolines; the context is the bridge.
     void runBackup(int type, int info, const BackupRange* range, const char* status);
     void runTestBackup(int type, int info, const BackupRange* range, const char* status);
@@ -423,8 +428,6 @@ public:
     // Its last day and list answers, large: copied only where one is answered.
     DayIndex dayIndex() const { return m_search.dayIndex; }
     SearchItemPage searchItems() const { return m_search.items; }
-    // The backup device chosen (0 the disc, 1 the USB device), under the backup lock.
-    int backupDevice() const;
     // The long jobs: the paging of the folder listing or the event log, 1 once a firmware upgrade has begun, and
     // the disk mounts the board test's encoder handler has seen.
     struct JobsView {

@@ -53,9 +53,3 @@ NetStatusInfo TDVRAPI::netStatus() const
     QMutexLocker lock(&m_net.lock.mutex);
     return m_net.netStatus;
 }
-
-int TDVRAPI::backupDevice() const
-{
-    std::lock_guard<std::mutex> lock(m_backup.lock.mutex);
-    return m_backup.bdId;
-}

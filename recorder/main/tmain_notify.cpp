@@ -38,8 +38,8 @@ int liveVideos()
 // The descriptor of the chosen backup device.
 BackupDevInfo chosenBackupDevice()
 {
-    const BackupDevReport report = g_api.backupReport();
-    return report.dev[g_api.backupDevice() == 1 ? 1 : 0];
+    const TDVRAPI::BackupView b = g_api.backup();
+    return b.report.dev[b.device == 1 ? 1 : 0];
 }
 
 bool visible(QWidget* w)
@@ -200,7 +200,7 @@ void TMain::bdReply(int type, int val1, int val2, int result)
     }
     switch (row->wnd) {
     case Wnd_Backup: {
-        BackupDevReport report = g_api.backupReport();
+        BackupDevReport report = g_api.backup().report;
         auto* w = wnd<TBackupWnd>(Wnd_Backup);
         if (!w) return;
         if (type == SIG_BD_DETECT)
@@ -215,7 +215,7 @@ void TMain::bdReply(int type, int val1, int val2, int result)
     default:
         if (auto* w = wnd<TSetupWnd>(Wnd_Setup)) {
             // the USB-device record that the system pages read
-            BackupDevInfo usb = g_api.backupReport().dev[1];
+            BackupDevInfo usb = g_api.backup().report.dev[1];
             w->reply(val2, 0, &usb);
         }
         break;
@@ -532,7 +532,7 @@ void TMain::noteBackupEnd(const DvrNote& n)
     auto* b = wnd<TBackupWnd>(Wnd_Backup);
     if (!b) return;
     if (n.rsType != 0 || n.val1 == BackupEnd_RangeChanged) {
-        QVector<BackupDate> dates = g_api.backupDates();
+        QVector<BackupDate> dates = g_api.backup().dates;
         b->estiBackupEnd(&dates);
     } else {
         BackupDevInfo dev = chosenBackupDevice();
@@ -554,7 +554,7 @@ void TMain::noteBackupDb(const DvrNote&)
     auto* b = wnd<TBackupWnd>(Wnd_Backup);
     if (!b) return;
     b->setRange(dateId, secs / 3600, (secs % 3600) / 60, secs % 60, 600);
-    QVector<BackupDate> dates = g_api.backupDates();
+    QVector<BackupDate> dates = g_api.backup().dates;
     b->infoBackupDb(&dates);
 }
 
@@ -569,7 +569,7 @@ void TMain::noteBackupInfo(const DvrNote& n)
     }
     // no request asked: the layer reports a stick or a disc put in or taken out (rs_type 1 the USB port, 0 the drive)
     if (n.val2 == -1 && visible(b)) {
-        const BackupDevReport report = g_api.backupReport();
+        const BackupDevReport report = g_api.backup().report;
         const bool present =
             n.rsType == 1 ? report.dev[1].type == 2 : report.dev[0].type == 1 && report.dev[0].capacity > 0;
         b->deviceChanged(present ? 1 : 0);

@@ -291,7 +291,7 @@ void TMain::sl_fromBackup(int type, void* param1, void* param2)
         reqStatusText(Backup, Wait);
         qDebug("TBackupWnd::Act_MountExtSd.. mount:%d bd_id:%d\n", v1, v2);
         g_api.mountExtSd(Wnd_Backup, TBackupWnd::Act_MountExtSd, v1, unsigned(v2));
-        if (v2 == 0 && g_api.backupReport().dev[0].capacity <= 0) {
+        if (v2 == 0 && g_api.backup().report.dev[0].capacity <= 0) {
             reqStatusText(Backup, NoData);
             reqStatusHideIn(3000);
         } else if (g_api.isPlayback()) {
@@ -323,8 +323,9 @@ void TMain::sl_fromBackup(int type, void* param1, void* param2)
             reqStatusShow(Backup, NoSpace);
             reqStatusHideIn(3000);
             // the window entered its running state before asking
-            BackupDevReport report = g_api.backupReport();
-            const int bd = g_api.backupDevice() == 0 ? 0 : 1;
+            const TDVRAPI::BackupView b = g_api.backup();
+            BackupDevReport report = b.report;
+            const int bd = b.device == 0 ? 0 : 1;
             if (backup) backup->runBackupEnd(QString(), &report.dev[bd]);
         }
         break;

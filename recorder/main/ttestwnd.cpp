@@ -474,7 +474,7 @@ void TTestWnd::sl_fromDvr(int type, int val1, int val2, int, QString str, QStrin
         m_testsRunning = 1;
         break;
     case SIG_BD_DETECT: {
-        const BackupDevReport r = g_api.backupReport();
+        const BackupDevReport r = g_api.backup().report;
         QString text = QStringLiteral("USB");
         text += r.dev[1].type == 2 ? QStringLiteral("(OK)") : QStringLiteral("(NONE)");
         text += QStringLiteral("  ODD");

@@ -409,7 +409,7 @@ void TBackupWnd::estiBackupEnd(const QVector<BackupDate>*)
 {
     m_running = 0;
     setCtrlStart();
-    const BackupRange r = g_api.backupRange();
+    const BackupRange r = g_api.backup().range;
     if (r.size == 0 || r.from_time < 0 || r.to_time < 0) {
         setStatusText(TString::uiText(236));
         return;

@@ -105,7 +105,7 @@ TEST(WalkBackup, CopiesTheChosenCamerasOfARangeToTheStick)
         press(w, b, TBackupWnd::Btn_Estimate);
         ASSERT_TRUE(jobEnded(w, b));
         const int64_t bytes = dalsim::backupSize(3 * kMinutes);
-        EXPECT_EQ(int64_t(w.read<uint64_t>([] { return g_api.backupRange().size; })), bytes);
+        EXPECT_EQ(int64_t(w.read<uint64_t>([] { return g_api.backup().range.size; })), bytes);
         EXPECT_EQ(w.read<QString>([&] { return b->m_status; }),
                   QString::asprintf("[0 MB/% lldMB]", static_cast<long long>(bytes / 1000000)));
         std::vector<dalsim::Call> calls = dalsim::takeJournal();

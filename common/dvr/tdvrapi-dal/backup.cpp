@@ -211,22 +211,10 @@ int TDVRAPI::stopBackup()
     return r;
 }
 
-QVector<BackupDate> TDVRAPI::backupDates() const
+TDVRAPI::BackupView TDVRAPI::backup() const
 {
-    std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
-    return m_backup.dates;
-}
-
-BackupRange TDVRAPI::backupRange() const
-{
-    std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
-    return m_backup.range;
-}
-
-BackupDevReport TDVRAPI::backupReport() const
-{
-    std::unique_lock<std::mutex> lock(m_backup.lock.mutex);
-    return m_backup.report;
+    std::lock_guard<std::mutex> lock(m_backup.lock.mutex);
+    return {m_backup.dates, m_backup.range, m_backup.report, m_backup.bdId};
 }
 
 int bridge::copyPercent(int done, int total)

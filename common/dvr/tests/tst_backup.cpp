@@ -99,7 +99,7 @@ protected:
         EXPECT_EQ(waitFor(SIG_BD_MOUNT).rs, 1);
         EXPECT_EQ(api->openBackupDb(~0x3u, 0), 1);
         EXPECT_EQ(waitFor(SIG_BD_DB).rs, 0);
-        const QVector<BackupDate> dates = api->backupDates();
+        const QVector<BackupDate> dates = api->backup().dates;
         for (int i = 0; i < dates.size(); ++i)
             if (dates[i].year == 2013 && dates[i].month == 5 && dates[i].day == 20) return i;
         ADD_FAILURE() << "2013-05-20 is not in the date list";
@@ -193,12 +193,12 @@ TEST_F(BackupTest, TimeChangedShowsTheNewSizeAndKeepsTheJobBusy)
     EXPECT_EQ(end[0].rs, 0);
     EXPECT_EQ(end[0].str, "changed");
     EXPECT_EQ(end[0].strm, "[0 MB/2500 MB] Time Changed");
-    EXPECT_EQ(api->backupRange().size, 2500000000ull);
+    EXPECT_EQ(api->backup().range.size, 2500000000ull);
     EXPECT_EQ(api->isBackupBusy(0), 1);
     EXPECT_EQ(api->isBackupBusy(1), 0);
     // a range code without a range keeps the stored one
     fire(CBT_BACKUP_ESTI_END, 0, nullptr);
-    EXPECT_EQ(api->backupRange().size, 2500000000ull);
+    EXPECT_EQ(api->backup().range.size, 2500000000ull);
     EXPECT_EQ(api->isBackupBusy(0), 0);
 }
 
@@ -262,7 +262,7 @@ TEST_P(ScanTest, ReadyWithAStickOrADisc)
     EXPECT_EQ(n.v1, 5);
     EXPECT_EQ(n.v2, 27);
     EXPECT_EQ(n.rs, c.ready);
-    const BackupDevReport r = api->backupReport();
+    const BackupDevReport r = api->backup().report;
     EXPECT_EQ(r.dev[0].type, 1); // the writer is there, with or without a disc
     EXPECT_EQ(r.dev[0].capacity > 0, c.disc);
     EXPECT_EQ(r.dev[1].type, c.stick ? 2 : 0);
@@ -304,7 +304,7 @@ TEST_F(BackupTest, AnEmptyStoreGivesNoDates)
     const Note n = waitFor(SIG_BD_DB);
     dalsim::waitBackupIdle(); // the callback's last trace is written before the capture is read
     EXPECT_EQ(n.rs, 0);
-    EXPECT_TRUE(api->backupDates().isEmpty());
+    EXPECT_TRUE(api->backup().dates.isEmpty());
     EXPECT_TRUE(msgs.debug.filter(QStringLiteral("openBackupDb.. num_date")).isEmpty());
 }
 
@@ -313,17 +313,17 @@ TEST_F(BackupTest, AReaderKeepsItsDateListWhenTheDevicePublishesANewOne)
     seedStore();
     api->openBackupDb(0, 0);
     waitFor(SIG_BD_DB);
-    const QVector<BackupDate> held = api->backupDates();
+    const QVector<BackupDate> held = api->backup().dates;
     ASSERT_EQ(held.size(), 4); // three seeded days and the hour of the 20th
     api->openBackupDb(~0x3u, 0);
     ASSERT_TRUE(dalsim::storeAddMinutes(dalsim::storeAddDay(2013, 5, 21), 1, 1, false));
     api->openBackupDb(0, 0);
     waitFor(SIG_BD_DB, 2);
-    EXPECT_EQ(api->backupDates().size(), 5);
+    EXPECT_EQ(api->backup().dates.size(), 5);
     EXPECT_EQ(held.size(), 4);
     EXPECT_EQ(held[3].day, 20);
     api->freeBackupDates();
-    EXPECT_TRUE(api->backupDates().isEmpty());
+    EXPECT_TRUE(api->backup().dates.isEmpty());
     EXPECT_EQ(held[3].day, 20);
 }
 
@@ -366,7 +366,7 @@ TEST_F(BackupTest, TwoCamerasForAnHourToAStick)
     const Note est = waitFor(SIG_BACKUP_END);
     EXPECT_EQ(est.rs, 1);
     EXPECT_EQ(est.v1, 0);
-    EXPECT_EQ(int64_t(api->backupRange().size), expected);
+    EXPECT_EQ(int64_t(api->backup().range.size), expected);
 
     ASSERT_EQ(api->startBackup(&range), 1);
     EXPECT_EQ(api->isBackupBusy(0), 1);
@@ -433,7 +433,7 @@ TEST_P(EstimateTest, CountsEveryMinuteTheRangeTouches)
     range.to_time = c.to;
     ASSERT_EQ(api->estimateBackup(&range), 1);
     EXPECT_EQ(waitFor(SIG_BACKUP_END).rs, 1);
-    EXPECT_EQ(int64_t(api->backupRange().size), dalsim::backupSize(c.minutes));
+    EXPECT_EQ(int64_t(api->backup().range.size), dalsim::backupSize(c.minutes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EstimateTest, testing::ValuesIn(kEstimates),
@@ -537,7 +537,7 @@ TEST_F(BackupTest, AnOpticalDriveIsWrittenWithoutAMount)
     ASSERT_EQ(api->openBackupDb(~0x3u, 0), 1);
     ASSERT_EQ(waitFor(SIG_BD_DB).rs, 0);
     int idx = -1;
-    const QVector<BackupDate> dates = api->backupDates();
+    const QVector<BackupDate> dates = api->backup().dates;
     for (int i = 0; i < dates.size(); ++i)
         if (dates[i].year == 2013 && dates[i].month == 5 && dates[i].day == 20) idx = i;
     ASSERT_GE(idx, 0);
