@@ -178,7 +178,7 @@ struct NetState {
 };
 
 // Disks and S.M.A.R.T. The disk-check record is the GUI thread's; the rest is also read or rebuilt on the encoder
-// callback thread (checkSmart), so readers take copies through TDVRAPI::strgInfo and smartInfo.
+// callback thread (checkSmart), so readers take a copy through TDVRAPI::storage.
 struct StorageState {
     StrgInfo strgInfo{};
     SmartInfo smartInfo{};

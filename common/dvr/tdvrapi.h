@@ -332,10 +332,14 @@ public:
     void smartSetdevice();
     // Rebuilds the S.M.A.R.T. summary from the disk list of the last checkStorage and returns it.
     SmartInfo checkSmart();
-    // Copies for readers on any thread.
-    StrgInfo strgInfo() const;
-    SmartInfo smartInfo() const;
-    QDateTime oldestRecording() const;
+    // A copy for readers on any thread, under the storage lock: the disk check, the S.M.A.R.T. summary and midnight
+    // of the oldest recording's date.
+    struct StorageView {
+        StrgInfo strgInfo{};
+        SmartInfo smartInfo{};
+        QDateTime oldest;
+    };
+    StorageView storage() const;
 
     // Factory board test (GUI thread; the run*/Cb* handlers on the device layer's callback threads).
     int dvrTestInit(int argc, char** argv);

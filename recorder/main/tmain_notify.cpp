@@ -130,7 +130,7 @@ void TMain::startupSmartCheck()
     const auto* smart = dvrprops::section<IDX_PROP_SMART>(1);
     if (!smart || !smart->on || !g_obj.config) return;
     const int heatLimit = g_obj.config->getvaluefromindex(35, smart->heat);
-    const SmartInfo info = g_api.smartInfo();
+    const SmartInfo info = g_api.storage().smartInfo;
     QStringList heat, errors;
     for (int d = 1; d <= kDvrDisks; ++d) {
         const int i = d - 1;
@@ -149,7 +149,7 @@ void TMain::smartMessage(int type, int mask)
 {
     const auto* smart = dvrprops::section<IDX_PROP_SMART>(1);
     if (!smart || !smart->on || !g_obj.config) return;
-    const SmartInfo info = g_api.smartInfo();
+    const SmartInfo info = g_api.storage().smartInfo;
     const int limit = g_obj.config->getvaluefromindex(35, smart->heat);
     QStringList lines;
     for (int d = 1; d <= kDvrDisks; ++d) {
@@ -418,9 +418,8 @@ void TMain::noteDecRate(const DvrNote&)
 void TMain::noteDiskEvent(const DvrNote& n)
 {
     if (!info()) return;
-    const StrgInfo s = g_api.strgInfo();
-    const QDateTime oldest = g_api.oldestRecording();
-    info()->updateStrg(s.type, n.val2 != 0, &oldest, s.usage);
+    const TDVRAPI::StorageView st = g_api.storage();
+    info()->updateStrg(st.strgInfo.type, n.val2 != 0, &st.oldest, st.strgInfo.usage);
 }
 
 void TMain::noteDiskInfo(const DvrNote&)
@@ -428,10 +427,10 @@ void TMain::noteDiskInfo(const DvrNote&)
     qDebug("SIG_SD_INFO.. \n");
     TSetupWnd* setup = shownSetup();
     g_api.checkStorage();
-    StrgInfo s = g_api.strgInfo();
+    TDVRAPI::StorageView st = g_api.storage();
+    StrgInfo& s = st.strgInfo;
     if (setup) setup->reply(Act_InfoStrg, 0, &s);
-    const QDateTime oldest = g_api.oldestRecording();
-    if (info()) info()->updateStrg(s.type, s.status, &oldest, s.usage);
+    if (info()) info()->updateStrg(s.type, s.status, &st.oldest, s.usage);
 }
 
 void TMain::noteCable(const DvrNote& n)

@@ -182,6 +182,6 @@ void TMain::evtLanguage()
 void TMain::updateStorageBar()
 {
     if (!info()) return;
-    const StrgInfo s = g_api.strgInfo();
+    const StrgInfo s = g_api.storage().strgInfo;
     info()->updateStrg(s.type, s.status, nullptr, s.usage);
 }

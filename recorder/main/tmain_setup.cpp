@@ -102,7 +102,7 @@ struct TMain::SetupActs {
     {
         qDebug("TSetupWnd::Act_InfoStrg\n");
         g_api.checkStorage();
-        r.answer(g_api.strgInfo());
+        r.answer(g_api.storage().strgInfo);
     }
     static void strgFormat(TMain&, const SetupReq& r) { g_api.formatStorage(r.val1, r.val2); }
     static void strgCheck(TMain&, const SetupReq&) { g_api.fsckStorage(); }

@@ -264,9 +264,9 @@ void TMain::tick()
     if (setup && setup->isVisible()) setup->setDtTime(0, QString());
     if (m_strgTick++ % 60 == 0) {
         g_api.checkStorage();
-        StrgInfo st = g_api.strgInfo();
-        const QDateTime oldest = g_api.oldestRecording();
-        if (info()) info()->updateStrg(st.type, st.status, &oldest, st.usage);
+        TDVRAPI::StorageView storage = g_api.storage();
+        StrgInfo& st = storage.strgInfo;
+        if (info()) info()->updateStrg(st.type, st.status, &storage.oldest, st.usage);
         if (setup && setup->isVisible()) setup->reply(66, 0, &st);
         m_strgTick = 1;
     }

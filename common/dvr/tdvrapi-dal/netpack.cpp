@@ -146,10 +146,10 @@ struct TDVRAPI::Netpack {
             reply(nr, api.m_net.netStatus, Image::NetStatus);
             break;
         case Act_InfoStrg:
-            reply(nr, api.strgInfo(), Image::StrgInfo);
+            reply(nr, api.storage().strgInfo, Image::StrgInfo);
             break;
         case Act_InfoSmart:
-            reply(nr, api.smartInfo(), Image::SmartInfo);
+            reply(nr, api.storage().smartInfo, Image::SmartInfo);
             break;
         default:
             break;

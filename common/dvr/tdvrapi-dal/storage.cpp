@@ -158,22 +158,10 @@ SmartInfo TDVRAPI::checkSmart()
     return info;
 }
 
-StrgInfo TDVRAPI::strgInfo() const
+TDVRAPI::StorageView TDVRAPI::storage() const
 {
-    std::unique_lock<std::mutex> lock(m_storage.lock.mutex);
-    return m_storage.strgInfo;
-}
-
-SmartInfo TDVRAPI::smartInfo() const
-{
-    std::unique_lock<std::mutex> lock(m_storage.lock.mutex);
-    return m_storage.smartInfo;
-}
-
-QDateTime TDVRAPI::oldestRecording() const
-{
-    std::unique_lock<std::mutex> lock(m_storage.lock.mutex);
-    return m_storage.oldest;
+    std::lock_guard<std::mutex> lock(m_storage.lock.mutex);
+    return {m_storage.strgInfo, m_storage.smartInfo, m_storage.oldest};
 }
 
 void TDVRAPI::diskMounted(int type)

@@ -62,7 +62,7 @@ protected:
     {
         Db6CheckSd(&bridgeState(*api).storage().diskCheck);
         api->checkStorage();
-        return api->strgInfo();
+        return api->storage().strgInfo;
     }
     template <typename S> S& live(int idx) { return *static_cast<S*>(config().getproperty(idx, 1)); }
 
@@ -128,8 +128,8 @@ TEST_F(StorageTest, AFailedReadKeepsThePreviousDiskList)
     dalsim::setDisk(0, dalsim::Disk());
     dalsim::failSdInfo(true);
     api->checkStorage();
-    EXPECT_STREQ(api->strgInfo().disk[0].text, "HDD");
-    EXPECT_EQ(api->strgInfo().totalMb, mb(500 * kGB));
+    EXPECT_STREQ(api->storage().strgInfo.disk[0].text, "HDD");
+    EXPECT_EQ(api->storage().strgInfo.totalMb, mb(500 * kGB));
     dalsim::failSdInfo(false);
     EXPECT_STREQ(summary().disk[0].text, "No HDD");
 }
@@ -139,7 +139,7 @@ TEST_F(StorageTest, OldestRecordingIsMidnightOfItsDate)
     ASSERT_TRUE(dalsim::storeAddMinutes(dalsim::storeDayId(2013, 4, 2), 600, 1, false));
     ASSERT_TRUE(dalsim::storeAddMinutes(dalsim::storeDayId(2013, 5, 20), 600, 1, false));
     api->checkStorage();
-    EXPECT_EQ(api->oldestRecording(), QDateTime(QDate(2013, 4, 2), QTime(0, 0)));
+    EXPECT_EQ(api->storage().oldest, QDateTime(QDate(2013, 4, 2), QTime(0, 0)));
 }
 
 TEST_F(StorageTest, SmartLeavesOutDisksInBadHealth)
@@ -255,7 +255,7 @@ TEST_F(StorageTest, DiskStatusTextRefreshesTheDiskList)
     EXPECT_EQ(summary().disk[0].totalMb, mb(500 * kGB));
     dalsim::setDisk(0, hdd(1000 * kGB, kGB));
     EXPECT_EQ(api->diskStatusText(), "OK! (1:Good )");
-    EXPECT_EQ(api->strgInfo().disk[0].totalMb, mb(1000 * kGB)); // not the list before the text
+    EXPECT_EQ(api->storage().strgInfo.disk[0].totalMb, mb(1000 * kGB)); // not the list before the text
 }
 
 } // namespace
