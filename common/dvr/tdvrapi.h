@@ -412,8 +412,11 @@ public:
     };
     InputView input() const { return {m_input.fromRmc, m_input.posInfo}; }
     // The network records, under their lock: the address, the network status with its clients.
-    DhcpInfo dhcpInfo() const;
-    NetStatusInfo netStatus() const;
+    struct NetView {
+        DhcpInfo dhcpInfo{};
+        NetStatusInfo netStatus{};
+    };
+    NetView net() const;
     // The output mode (0 live), whether the decoder plays, its rate and the deinterlace setting last given to it.
     struct PlaybackView {
         int mode = 0;

@@ -42,14 +42,8 @@ void TDVRAPI::drawOsd(QPainter* p, int videos)
     }
 }
 
-DhcpInfo TDVRAPI::dhcpInfo() const
+TDVRAPI::NetView TDVRAPI::net() const
 {
     QMutexLocker lock(&m_net.lock.mutex);
-    return m_net.dhcpInfo;
-}
-
-NetStatusInfo TDVRAPI::netStatus() const
-{
-    QMutexLocker lock(&m_net.lock.mutex);
-    return m_net.netStatus;
+    return {m_net.dhcpInfo, m_net.netStatus};
 }

@@ -460,7 +460,7 @@ void TMain::noteNetAddr(const DvrNote&)
 {
     TSetupWnd* setup = shownSetup();
     if (!setup) return;
-    DhcpInfo dhcp = g_api.dhcpInfo();
+    DhcpInfo dhcp = g_api.net().dhcpInfo;
     setup->reply(Act_InfoDhcp, 0, &dhcp);
     reqStatusHideIn(3000);
 }

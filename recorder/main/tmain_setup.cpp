@@ -77,7 +77,7 @@ struct TMain::SetupActs {
     {
         qDebug("========== from setup : Act_InfoDhcp ===========");
         g_api.checkIp();
-        r.answer(g_api.dhcpInfo());
+        r.answer(g_api.net().dhcpInfo);
     }
     static void infoUpnp(TMain&, const SetupReq& r)
     {
@@ -96,7 +96,7 @@ struct TMain::SetupActs {
     static void infoNet(TMain&, const SetupReq& r)
     {
         g_api.getClientInfo();
-        r.answer(g_api.netStatus());
+        r.answer(g_api.net().netStatus);
     }
     static void infoStrg(TMain&, const SetupReq& r)
     {

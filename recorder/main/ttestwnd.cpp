@@ -250,7 +250,7 @@ int TTestWnd::takeVctl()
 
 void TTestWnd::showNetwork()
 {
-    const DhcpInfo d = g_api.dhcpInfo();
+    const DhcpInfo d = g_api.net().dhcpInfo;
     setRow(Row_Ip, QString::fromLatin1(d.addr, int(qstrnlen(d.addr, sizeof d.addr))));
     setRow(Row_Gateway, QString::fromLatin1(d.gateway, int(qstrnlen(d.gateway, sizeof d.gateway))));
 }
