@@ -60,9 +60,6 @@ public:
     // Process, watchdog and device stop.
     static int daemonize(int argc, char** argv);
     static int initProcess();
-    // The time zone is read once, at start (initProcess), and again here, when the recorder has changed it: local
-    // time conversions then never look at the zone file.
-    static void reloadTimeZone();
     static void msleep(int ms);
     int enableWdt(int on);
     int setWdttime(int seconds);
@@ -95,10 +92,6 @@ public:
     void showAllCells();
     void zoom(int factor, int x, int y);
     void mkLayoutOsd();
-    // Puts the output's video under the on-screen picture where the device layer mixes the two in memory (the
-    // desktop run); false where the output's hardware does it (the picture is left as it is). GUI thread.
-    static bool composeOutput(QImage& osd);
-    static bool outputComposes();
     // Any thread: pictures are drawn under m_picLock.
     void drawOutlinedText(int ch, const QString& text, QImage* picture);
     void drawInfoText(int ch, const QString& text);
@@ -109,12 +102,6 @@ public:
     void runSpot();
     void nextSpot();
     void popupSpot(int ch);
-    // The skin picture of an image id, from the image resources that live above this library. The toolkit installs
-    // its source when the program loads (as the capability fetch is installed); without one the icons are null.
-    using SkinImageSource = QImage (*)(int id);
-    static void installSkinImages(SkinImageSource source);
-    // The picture through the installed source; null without one. Any thread the source allows (the toolkit's: GUI).
-    static QImage skinImage(int id);
     // Name picture of camera ch (200 x 20), made on first use.
     QImage* namePicture(int ch);
     QImage* infoPicture(int ch);
@@ -154,11 +141,6 @@ public:
     QString decInfoText(int ch, const DecChannelInfo& e);
     static int keyCode(int code);
     static QString keyName(int key);
-    // A desktop key or wheel turn that stands for a board key or the jog dial where the device layer has a
-    // desktop stand-in for its front panel (the desktop run): fired as the board's, through CbIo. True when the
-    // layer took it; false for other keys and on the recorder, where the key stays a USB keyboard's. GUI thread.
-    static bool desktopKey(int key, int modifiers, int state);
-    static bool desktopJog(int direction);
     void textAreaRect(int ch);
     void clearTextArea(int ch, TextOverlay* ov);
     // One tick of the text-input display times (I/O thread, before SIG_IO_MOVE goes out).
@@ -288,9 +270,6 @@ public:
     // Firmware upgrade from the backup medium and over the network.
     static void fwrVersion(const char* name, char* out, int size);
     int upgradeExtSd(const char* fname);
-    // Start-up: a firmware install cut short is finished when its new set was complete, else its temporary files
-    // go and the installed set stays. False when a step failed.
-    static bool settleFirmware();
     int netFustart();
     // Network thread: the end of a network upgrade, text "fname:%s size:%d ver:%s".
     int netFuend(const char* text, int valid);
@@ -377,8 +356,9 @@ public slots:
     void sl_decInfo(int ch, QString text);
 
 public:
-    // Copies of the bridge's state for the windows, each taken under its family's lock where it has one: no caller
-    // holds a pointer into the bridge after a call returns. A new reader adds an accessor here, not a public member.
+    // Copies of the bridge's state for the windows, one snapshot per family, taken under its lock where it has one:
+    // no caller holds a pointer into the bridge after a call returns. A new reader adds a field to its family's
+    // snapshot, not a public member; a large record gets a reader of its own.
     // The view on the main output (layout and page), and the one a pop-up or a full-cell view goes back to.
     struct View {
         int layout = 1;

@@ -8,6 +8,7 @@
 #include "app/tconfig.h"
 #include "app/tlog.h"
 #include "dvr/dvrprops.h"
+#include "dvr/bridgecalls.h"
 #include "dvr/tdvrapi.h"
 #include "main/windows.h"
 #include "main/tinfo.h"
@@ -142,7 +143,7 @@ bool TMain::eventFilter(QObject* watched, QEvent* e)
     const int state = press ? (k->isAutoRepeat() ? 4 : 1) : 2;
     const bool repeatRelease = !press && k->isAutoRepeat();
     // a desktop key that stands for a board key comes back as the board's
-    if (!repeatRelease && TDVRAPI::desktopKey(k->key(), int(k->modifiers()), state)) return true;
+    if (!repeatRelease && bridge::desktopKey(k->key(), int(k->modifiers()), state)) return true;
     const bool list = openList() != nullptr;
     // a menu's own loop takes its keys as the device's are posted to it
     if (QApplication::activePopupWidget() && !list) return TDefWnd::eventFilter(watched, e);
@@ -172,7 +173,7 @@ bool TMain::wheelJog(QWheelEvent* e)
     m_wheel += e->angleDelta().y();
     while (m_wheelJog && std::abs(m_wheel) >= 120) {
         // down the wheel is forward, as down a list
-        m_wheelJog = TDVRAPI::desktopJog(m_wheel < 0 ? 1 : -1);
+        m_wheelJog = bridge::desktopJog(m_wheel < 0 ? 1 : -1);
         m_wheel += m_wheel < 0 ? 120 : -120;
     }
     if (!m_wheelJog) m_wheel = 0;

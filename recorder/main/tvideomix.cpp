@@ -1,6 +1,6 @@
 #include "main/tvideomix.h"
 
-#include "dvr/tdvrapi.h"
+#include "dvr/bridgecalls.h"
 #include "main/tmain.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@
 TVideoMix::TVideoMix(TMain* main)
     : QWidget(main, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
                         Qt::NoDropShadowWindowHint),
-      m_main(main), m_shows(TDVRAPI::outputComposes())
+      m_main(main), m_shows(bridge::outputComposes())
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -133,7 +133,7 @@ void TVideoMix::mix()
     m_composing = true;
     QImage picture = layer(m_main->size());
     m_composing = false;
-    if (!TDVRAPI::composeOutput(picture)) return;
+    if (!bridge::composeOutput(picture)) return;
     m_picture = picture;
     update();
 }

@@ -1,6 +1,7 @@
 #include "toolkit/tres.h"
 
 #include "app/gobj.h"
+#include "dvr/bridgecalls.h"
 #include "dvr/tdvrapi.h"
 #include "skin/skinpalette.h"
 #include "toolkit/skinatlas.h"
@@ -60,7 +61,7 @@ QImage bridgeSkinImage(int id)
 {
     return g_obj.res ? g_obj.res->pixmap(id)->toImage() : QImage();
 }
-[[maybe_unused]] const bool g_skinImagesInstalled = (TDVRAPI::installSkinImages(&bridgeSkinImage), true);
+[[maybe_unused]] const bool g_skinImagesInstalled = (bridge::installSkinImages(&bridgeSkinImage), true);
 
 // Columns x .. x + w - 1 of a pixmap as a pixmap that shares its pixels.
 QPixmap frameOf(const QPixmap& strip, int x, int w)

@@ -1,6 +1,8 @@
 // Firmware upgrade: the version of a firmware file name, the upgrade from the backup medium on the worker thread,
 // and the start and end of an upgrade sent over the network.
 #include "dvr/tdvrapi.h"
+
+#include "dvr/bridgecalls.h"
 #include "libdal/dal.h"
 
 #include "dvr/dvrtrace.h"
@@ -84,7 +86,7 @@ bool moveInto(const QString& from, const QString& to)
 
 } // namespace
 
-bool TDVRAPI::settleFirmware()
+bool bridge::settleFirmware()
 {
     const FirmwarePaths p;
     const bool committed = QFileInfo(p.verTmp).isFile() && !QFileInfo(p.verTmp).isSymLink();
@@ -230,7 +232,7 @@ int TDvrTh::installFirmware()
 {
     const FirmwarePaths p;
     // what an earlier run left under temporary names goes; the installed set stays as it is
-    TDVRAPI::settleFirmware();
+    bridge::settleFirmware();
 
     status(TXT_COPY_FILES);
     if (!copyFromMedium(dvrPath(m_name), p.tmp)) {
@@ -264,7 +266,7 @@ int TDvrTh::installFirmware()
         dropTemps(p);
         return TXT_FAILED;
     }
-    if (!TDVRAPI::settleFirmware()) return TXT_FAILED;
+    if (!bridge::settleFirmware()) return TXT_FAILED;
     status(TXT_CHECKSUM_OK);
     return 0;
 }

@@ -2,6 +2,7 @@
 // text-input callbacks of the device layer, and the text-input overlay with its display times.
 #include "dvr/tdvrapi.h"
 
+#include "dvr/bridgecalls.h"
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
 #include "libdal/dal.h"
@@ -106,12 +107,12 @@ QString TDVRAPI::keyName(int key)
     return QString();
 }
 
-bool TDVRAPI::desktopKey(int key, int modifiers, int state)
+bool bridge::desktopKey(int key, int modifiers, int state)
 {
     return DalIoDesktopKey(key, modifiers, state) == 0;
 }
 
-bool TDVRAPI::desktopJog(int direction)
+bool bridge::desktopJog(int direction)
 {
     return DalIoDesktopJog(direction) == 0;
 }

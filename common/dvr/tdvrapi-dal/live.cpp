@@ -1,6 +1,8 @@
 // Channel visibility and user rights, split layouts and their pages, the OSD pictures of the live cells, the alpha
 // plane and the spot output.
 #include "dvr/tdvrapi.h"
+
+#include "dvr/bridgecalls.h"
 #include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
@@ -307,12 +309,12 @@ int TDVRAPI::readLayoutCells()
     return r;
 }
 
-bool TDVRAPI::outputComposes()
+bool bridge::outputComposes()
 {
     return DalVoutCompose(nullptr, 0, 0, 0) == 0;
 }
 
-bool TDVRAPI::composeOutput(QImage& osd)
+bool bridge::composeOutput(QImage& osd)
 {
     if (osd.format() != QImage::Format_ARGB32 && osd.format() != QImage::Format_RGB32) return false;
     return DalVoutCompose(reinterpret_cast<uint32_t*>(osd.bits()), osd.width(), osd.height(),

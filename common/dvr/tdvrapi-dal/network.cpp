@@ -1,6 +1,8 @@
 // Network services, accounts and the clock: the pushes of the network settings, the service tests and their
 // callback, the status queries, the web server's account file.
 #include "dvr/tdvrapi.h"
+
+#include "dvr/bridgecalls.h"
 #include "libdal/dal.h"
 
 #include "dvr/dvrprops.h"
@@ -293,7 +295,7 @@ void TDVRAPI::dtSetdevice()
         if (name && tz == name) {
             const int r = DalSysSetTz(&zones.zones[i], dt->dst);
             dvrTrace("DalSysGetTzByDisp => %d\n", r);
-            reloadTimeZone();
+            bridge::reloadTimeZone();
             break;
         }
     }

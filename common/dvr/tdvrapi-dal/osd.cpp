@@ -2,6 +2,7 @@
 // state of the live cells.
 #include "dvr/tdvrapi.h"
 
+#include "dvr/bridgecalls.h"
 #include "dvr/dvrprops.h"
 #include "dvr/dvrtrace.h"
 
@@ -38,18 +39,18 @@ QString dateTimeText(const DecChannelInfo& e)
 }
 
 // set once when the program loads, read by whichever thread draws the OSD
-std::atomic<TDVRAPI::SkinImageSource> g_skinImages{nullptr};
+std::atomic<bridge::SkinImageSource> g_skinImages{nullptr};
 
 } // namespace
 
-void TDVRAPI::installSkinImages(SkinImageSource source)
+void bridge::installSkinImages(SkinImageSource source)
 {
     g_skinImages.store(source);
 }
 
-QImage TDVRAPI::skinImage(int id)
+QImage bridge::skinImage(int id)
 {
-    const SkinImageSource source = g_skinImages.load();
+    const bridge::SkinImageSource source = g_skinImages.load();
     return source ? source(id) : QImage();
 }
 
@@ -452,7 +453,7 @@ void TDVRAPI::initOsd()
         PicLocker lock(m_picLock);
         // items 1..6: recording, event, sensor, motion, text input, and one that stays hidden
         const int ids[6] = {129, 131, 133, 135, 137, 139};
-        for (int i = 0; i < 6; ++i) m_live.icons[i] = skinImage(ids[i]);
+        for (int i = 0; i < 6; ++i) m_live.icons[i] = bridge::skinImage(ids[i]);
         const int iconH = m_live.icons[0].height();
         for (int c = 0; c < videos; ++c) {
             CamStatus& st = m_live.camStatus[c];

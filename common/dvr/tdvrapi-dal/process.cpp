@@ -1,5 +1,7 @@
 // Process set-up, commands, watchdog, device stop and the service actions.
 #include "dvr/tdvrapi.h"
+
+#include "dvr/bridgecalls.h"
 #include "libdal/dal.h"
 
 #include "dvr/dvrtrace.h"
@@ -114,7 +116,7 @@ int TDVRAPI::initProcess()
     openlog("DVRD", 0, LOG_DAEMON);
     syslog(LOG_DEBUG, "DVR start!!\n");
     qputenv("QT_QPA_FONTDIR", QFile::encodeName(dvrPath(QStringLiteral("/dvr"))));
-    settleFirmware();
+    bridge::settleFirmware();
     // only the recorder itself has the mouse device; desktops and test roots never get the link
     if (DVR_LINK_MOUSE && qEnvironmentVariableIsEmpty("DVR_ROOT")) {
         QDir().mkpath(QStringLiteral("/dev/input"));
@@ -123,7 +125,7 @@ int TDVRAPI::initProcess()
     return 0;
 }
 
-void TDVRAPI::reloadTimeZone()
+void bridge::reloadTimeZone()
 {
     if (!g_ownZone) return;
     // without TZ the zone file is read anew; named again, the zone just read stays

@@ -1,4 +1,5 @@
 // Firmware upgrade from the backup medium and over the network, with real gzip tar firmware files.
+#include "dvr/bridgecalls.h"
 #include "dvr/tdvrapi.h"
 #include "dvr/tdvrth.h"
 
@@ -348,7 +349,7 @@ TEST_F(FirmwareTest, ACutAtAnyStepLeavesTheOldSetOrTheNewOneWhole)
         }
         // the next start settles what the cut left
         restoreTree(dir, cut);
-        ASSERT_TRUE(TDVRAPI::settleFirmware());
+        ASSERT_TRUE(bridge::settleFirmware());
         const Tree after = treeOf(dir);
         Tree installed;
         for (const char* name : {"fwr", "upgrade", "fwr_ver"})

@@ -1,3 +1,4 @@
+#include "dvr/bridgecalls.h"
 #include "dvr/tdvrapi.h"
 
 #include "dvr/tdvrth.h"
@@ -429,7 +430,7 @@ TEST_F(BridgeTest, ProcessSetUpNamesTheZoneFileOnce)
     qunsetenv("TZ");
     EXPECT_EQ(TDVRAPI::initProcess(), 0);
     EXPECT_EQ(qgetenv("TZ"), QByteArray(":/etc/localtime"));
-    TDVRAPI::reloadTimeZone();
+    bridge::reloadTimeZone();
     EXPECT_EQ(qgetenv("TZ"), QByteArray(":/etc/localtime"));
     qputenv("TZ", "UTC");
     EXPECT_EQ(TDVRAPI::initProcess(), 0);

@@ -3,7 +3,7 @@
 #include "toolkit/tstyle.h"
 
 #include "app/gobj.h"
-#include "dvr/tdvrapi.h"
+#include "dvr/bridgecalls.h"
 #include "app/props.h"
 #include "app/tconfig.h"
 #include "sandbox.h"
@@ -115,11 +115,11 @@ TEST(TResSkin, BridgeTakesPicturesFromInstalledSource)
     TRes res;
     ASSERT_EQ(res.load(QStringLiteral(DVR_SKIN_PNG)), 1);
     g_obj.res = &res;
-    const QImage pic = TDVRAPI::skinImage(129);
+    const QImage pic = bridge::skinImage(129);
     g_obj.res = nullptr;
     EXPECT_FALSE(pic.isNull());
     EXPECT_EQ(pic, res.pixmap(129)->toImage());
-    EXPECT_TRUE(TDVRAPI::skinImage(129).isNull()); // no image resources: no picture
+    EXPECT_TRUE(bridge::skinImage(129).isNull()); // no image resources: no picture
 }
 
 TEST(TResAtlas, FixedRowsSizesAndFramesAgree)
