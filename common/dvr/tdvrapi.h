@@ -397,14 +397,14 @@ public:
         NetStatusInfo netStatus{};
     };
     NetView net() const;
-    // The output mode (0 live), whether the decoder plays, its rate and the deinterlace setting last given to it.
+    // The output mode (0 live), the decoder's rate and the deinterlace setting last given to it (isPlayback: whether
+    // the decoder plays).
     struct PlaybackView {
         int mode = 0;
-        int playing = 0;
         double rate = 0.0;
         int deint = 0;
     };
-    PlaybackView playback() const { return {m_play.mode, m_play.playing, m_play.rate, m_play.deint}; }
+    PlaybackView playback() const { return {m_play.mode, m_play.rate, m_play.deint}; }
     // The open search database: its mode, whether it came from a path of the request, and its last month answer.
     struct SearchDbView {
         int mode = 0;

@@ -274,15 +274,14 @@ bool TMain::needLogin(const QString& action) const
 
 void TMain::runMenu(const QString& action, int data)
 {
-    if (needLogin(action)) {
+    const MenuActs::Row* row = MenuActs::find(action);
+    if (!m_loggedIn && row && row->login) {
         m_pendingMenu = action;
         m_pendingData = data;
         showLogin(true);
         return;
     }
     m_pendingMenu = QString();
-
-    const MenuActs::Row* row = MenuActs::find(action);
     if (!row) return;
     if (row->right >= 0 && !g_api.userRight(row->right)) {
         showWarning(TString::uiText(296));

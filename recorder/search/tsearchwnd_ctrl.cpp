@@ -651,9 +651,10 @@ void TSearchWnd::evtPaint(QPaintEvent*)
 void TSearchWnd::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::RightButton) return;
-    const TDVRAPI::View live = g_api.liveViews().live;
+    const TDVRAPI::LiveViews views = g_api.liveViews();
+    const TDVRAPI::View live = views.live;
     if (live.layout == 1) {
-        TDVRAPI::View saved = g_api.liveViews().saved;
+        TDVRAPI::View saved = views.saved;
         if (saved.layout == 1 || saved.layout < 0) {
             saved = {g_api.layoutAt(g_api.voutCaps().layout_count - 1), 0};
             g_api.saveView(saved);
