@@ -2,7 +2,9 @@
 // pictures decoded one after another in one thread by the same decoder (Brantle), CPU of the process:
 // - frames16x30: through the search connector's frame queues, channel threads, decoder and the hand-over;
 // - playback16x30: the same, handed to the search pane, which draws them on its 16 displays through the renderer,
-//   painted in a 1024 x 768 window.
+//   painted in a 1024 x 768 window; its floor decodes and shows (converts and scales into its cell of a screen
+//   picture, screenfloor.h) 16 pictures a tick at 30 ticks a second, as they come to be shown, and ours is set
+//   against the decoding alone, back to back, too ("against decode").
 // "lost" counts pictures not handed over (not drawn). The goal: within 1.3x (playback 1.5x) of the floor.
 #include "connector/ctessaroplayback.h"
 #include "display/displayres.h"
@@ -15,6 +17,7 @@
 #include "skelvra/widgetwindow.h"
 
 #include "ratio.h"
+#include "screenfloor.h"
 #include "searchpanepeer.h"
 
 #include <QApplication>
@@ -156,14 +159,22 @@ void framesOurs(benchmark::State& state)
 }
 BENCHMARK(framesOurs)->Name("frames16x30/ours")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void framesFloor(benchmark::State& state)
+// The search pane's cells for 16 channels in its 1024 x 768 window.
+const int kCellWidth = 207, kCellHeight = 152;
+
+// The pictures decoded one after another, back to back; or paced as the playback shows them and each shown.
+void framesFloor(benchmark::State& state, bool shown)
 {
     const CodecEntries e = brantle();
     void* decoder = e.create ? e.create() : nullptr;
     const auto& pics = pictures();
+    ScreenFloor screen(kCellWidth, kCellHeight);
     int frame = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kChannels * kFps; ++i, ++frame) {
+            if (shown && i % kChannels == 0)
+                std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / kFps) * (i / kChannels));
             const auto& pic = pics[size_t(frame) % pics.size()];
             VideoDecodeParams p{};
             p.compress = Tessaro::kCompressJpeg;
@@ -172,20 +183,27 @@ void framesFloor(benchmark::State& state)
             p.length = int32_t(pic.size());
             p.data = pic.data();
             p.format = FOURCC_YUY2;
-            if (e.decodeVideo(decoder, &p) == 0) benchmark::DoNotOptimize(p.picture);
+            if (e.decodeVideo(decoder, &p) != 0 || !p.picture) continue;
+            if (shown) screen.show(i % kChannels, p.picture, kWidth, kHeight);
+            benchmark::DoNotOptimize(p.picture);
         }
     }
     if (decoder) e.destroy(decoder);
     state.SetItemsProcessed(state.iterations() * kChannels * kFps);
 }
-BENCHMARK(framesFloor)
+BENCHMARK_CAPTURE(framesFloor, decoded, false)
     ->Name("frames16x30/floor")
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-BENCHMARK(framesFloor)
+BENCHMARK_CAPTURE(framesFloor, shown, true)
     ->Name("playback16x30/floor")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(framesFloor, decoded, false)
+    ->Name("playback16x30/floor_decode")
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

@@ -4,11 +4,13 @@
 //   the engine only);
 // - live16x30_paced: the recorder's paced stream through the whole PC side as the web-page control shows it (the
 //   live display library, its connector, the engine, the codec and the renderer, 16 cells painted), against the
-//   same pictures written 16 a tick at 30 ticks a second over a loopback socket and decoded to YUY2 by the same
-//   codec; CPU of the process for one second of pictures;
+//   same pictures written 16 a tick at 30 ticks a second over a loopback socket, decoded to YUY2 by the same codec
+//   and shown (converted and scaled into their cells of a screen picture, screenfloor.h); CPU of the process for
+//   one second of pictures;
 // - live_burst16: one picture of every camera at once, to the last cell painted, against the same 16 pictures sent
-//   over a socket by a thread of their own (as the recorder's network thread sends them) and decoded one after
-//   another.
+//   over a socket by a thread of their own (as the recorder's network thread sends them), decoded and shown one
+//   after another.
+// Both are also set against the floor without the display end ("against decode").
 // The ratio lines compare each pair (the goal: ours within 1.3x of the floor).
 #include "velnor/velnor.h"
 
@@ -19,6 +21,7 @@
 #include "win/loader.h"
 
 #include "ratio.h"
+#include "screenfloor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -503,7 +506,8 @@ struct Codec {
     {
         if (handle) destroy(handle);
     }
-    bool yuy2(const uint8_t* data, size_t length)
+    // the YUY2 picture, null when none came out
+    const void* yuy2(const uint8_t* data, size_t length)
     {
         VideoDecodeParams p{};
         p.compress = kBrantleJpeg;
@@ -512,12 +516,15 @@ struct Codec {
         p.length = int32_t(length);
         p.data = data;
         p.format = kFourccYUY2;
-        return handle && decode(handle, &p) == 0 && p.picture;
+        return handle && decode(handle, &p) == 0 ? p.picture : nullptr;
     }
 };
 
+// The cells of the live pane showing 16 cameras in its 1024 x 768 window.
+const int kCellWidth = 207, kCellHeight = 161;
+
 // A writer thread sending the recorder's pictures with a length before each, and a reader thread decoding each
-// to YUY2 as it arrives; `decoded` counts them.
+// to YUY2 as it arrives and showing it in its camera's cell (unless `decodeOnly`); `decoded` counts them.
 struct DecodingFloor {
     SocketPair pair;
     std::thread reader;
@@ -527,11 +534,13 @@ struct DecodingFloor {
     const std::vector<std::vector<uint8_t>>& pictures;
     std::vector<uint32_t> lengths;
 
-    explicit DecodingFloor(const std::vector<std::vector<uint8_t>>& p) : pictures(p)
+    DecodingFloor(const std::vector<std::vector<uint8_t>>& p, bool decodeOnly) : pictures(p)
     {
         for (const auto& x : pictures) lengths.push_back(uint32_t(x.size()));
-        reader = std::thread([this] {
+        reader = std::thread([this, decodeOnly] {
             Codec codec;
+            ScreenFloor screen(kCellWidth, kCellHeight);
+            int shown = 0;
             std::vector<uint8_t> buf(1 << 20);
             size_t have = 0;
             for (;;) {
@@ -544,7 +553,10 @@ struct DecodingFloor {
                     uint32_t len = 0;
                     std::memcpy(&len, buf.data() + at, 4);
                     if (have - at < 4 + size_t(len)) break;
-                    count += codec.yuy2(buf.data() + at + 4, len);
+                    if (const void* picture = codec.yuy2(buf.data() + at + 4, len)) {
+                        if (!decodeOnly) screen.show(shown++ % kCameras, picture, 352, 240);
+                        ++count;
+                    }
                     at += 4 + len;
                 }
                 std::memmove(buf.data(), buf.data() + at, have - at);
@@ -588,7 +600,7 @@ struct SenderFloor : DecodingFloor {
     std::vector<std::pair<size_t, size_t>> asked;
     bool stopping = false;
 
-    explicit SenderFloor(const std::vector<std::vector<uint8_t>>& p) : DecodingFloor(p)
+    SenderFloor(const std::vector<std::vector<uint8_t>>& p, bool decodeOnly) : DecodingFloor(p, decodeOnly)
     {
         writer = std::thread([this] {
             for (;;) {
@@ -623,9 +635,9 @@ struct SenderFloor : DecodingFloor {
     }
 };
 
-void livePacedFloor(benchmark::State& state)
+void livePacedFloor(benchmark::State& state, bool decodeOnly)
 {
-    DecodingFloor f(recorder().pictures);
+    DecodingFloor f(recorder().pictures, decodeOnly);
     // the recorder's pacing: a thread that wakes 30 times a second and sends a picture of each camera
     std::atomic<bool> stop{false};
     std::atomic<int> ticks{0};
@@ -647,8 +659,15 @@ void livePacedFloor(benchmark::State& state)
     pacer.join();
     state.SetItemsProcessed(state.iterations() * kFrames);
 }
-BENCHMARK(livePacedFloor)
+BENCHMARK_CAPTURE(livePacedFloor, shown, false)
     ->Name("live16x30_paced/floor")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(livePacedFloor, decoded, true)
+    ->Name("live16x30_paced/floor_decode")
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
@@ -691,9 +710,9 @@ BENCHMARK(liveBurstOurs)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
-void liveBurstFloor(benchmark::State& state)
+void liveBurstFloor(benchmark::State& state, bool decodeOnly)
 {
-    SenderFloor f(recorder().pictures);
+    SenderFloor f(recorder().pictures, decodeOnly);
     int want = 0;
     for (auto _ : state) {
         want += kCameras;
@@ -703,8 +722,15 @@ void liveBurstFloor(benchmark::State& state)
         state.SetIterationTime(secondsSince(start));
     }
 }
-BENCHMARK(liveBurstFloor)
+BENCHMARK_CAPTURE(liveBurstFloor, shown, false)
     ->Name("live_burst16/floor")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(liveBurstFloor, decoded, true)
+    ->Name("live_burst16/floor_decode")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)

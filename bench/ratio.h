@@ -1,7 +1,8 @@
 // Prints, after the usual table, the time of each of our benchmarks over that of its floor, and the same for every
 // counter the two report (a peak memory): benchmarks named "<work>/ours" and "<work>/floor" are paired, whatever
 // options follow the name. A pair measured with MeasureProcessCPUTime compares the process's CPU time, any other
-// the real (or manual) time. With repetitions the medians are compared.
+// the real (or manual) time. With repetitions the medians are compared. A second floor, "<work>/floor_<what>", is
+// printed beside it as "<work> against <what>".
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -34,8 +35,16 @@ public:
     {
         ConsoleReporter::Finalize();
         for (const auto& [work, sides] : m_works) {
-            const auto o = sides.find("ours"), f = sides.find("floor");
-            if (o == sides.end() || f == sides.end() || f->second.value <= 0) continue;
+            const auto o = sides.find("ours");
+            if (o == sides.end()) continue;
+            for (const auto& [side, floor] : sides)
+                if (side.rfind("floor_", 0) == 0 && floor.value > 0)
+                    std::printf("ratio %-40s %6.2fx  (ours %.2f, floor %.2f %s%s)\n",
+                                (work + " against " + side.substr(6)).c_str(), o->second.value / floor.value,
+                                o->second.value, floor.value, benchmark::GetTimeUnitString(o->second.unit),
+                                o->second.cpu ? " of process CPU" : "");
+            const auto f = sides.find("floor");
+            if (f == sides.end() || f->second.value <= 0) continue;
             const Side& ours = o->second;
             const Side& floor = f->second;
             std::printf("ratio %-40s %6.2fx  (ours %.2f, floor %.2f %s%s)\n", work.c_str(), ours.value / floor.value,
@@ -58,16 +67,21 @@ private:
         bool cpu = false;
         std::map<std::string, double> counters;
     };
-    // "<work>/ours..." or "<work>/floor..." (options and an aggregate's name after it)
+    // "<work>/ours...", "<work>/floor..." or "<work>/floor_<what>..." (options and an aggregate's name after it)
     static bool split(const std::string& name, std::string& work, std::string& side)
     {
         for (const char* s : {"/ours", "/floor"}) {
             const size_t at = name.find(s);
             if (at == std::string::npos) continue;
-            const size_t end = at + std::char_traits<char>::length(s);
-            if (end < name.size() && name[end] != '/' && name[end] != '_') continue;
+            size_t end = at + std::char_traits<char>::length(s);
             work = name.substr(0, at);
             side = s + 1;
+            if (end < name.size() && name[end] == '_' && side == "floor") {
+                const size_t stop = name.find('/', end);
+                side = name.substr(at + 1, stop == std::string::npos ? std::string::npos : stop - at - 1);
+                end = stop == std::string::npos ? name.size() : stop;
+            }
+            if (end < name.size() && name[end] != '/') continue;
             return true;
         }
         return false;
