@@ -7,12 +7,14 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -183,23 +185,17 @@ int skelvraPictureBytes(const BITMAPINFOHEADER& h)
     return 0;
 }
 
-QImage skelvraToImage(const BITMAPINFOHEADER& h, const void* pixels, QSize size, QImage reuse)
+bool skelvraConvert(const BITMAPINFOHEADER& h, const void* pixels, uint8_t* dst, int dstStride, QSize size)
 {
-    if (!pixels || size.isEmpty() || size.width() > 8192 || size.height() > 8192 || !skelvraPictureBytes(h))
-        return QImage();
+    if (!pixels || !dst || size.isEmpty() || size.width() > 8192 || size.height() > 8192 || !skelvraPictureBytes(h))
+        return false;
     const int w = h.biWidth;
     const int rows = std::abs(h.biHeight);
     // a bottom-up picture is turned over on the way: libyuv reads a negative height from the last row up
     const int flipped = h.biCompression == BI_RGB && h.biHeight > 0 ? -rows : rows;
     const auto* src = static_cast<const uint8_t*>(pixels);
     const int srcStride = h.biCompression == FOURCC_YUY2 ? ((w + 1) / 2) * 4 : ((w * h.biBitCount + 31) / 32) * 4;
-    QImage out = reuse.size() == size && reuse.format() == QImage::Format_RGB32 && reuse.isDetached()
-                     ? std::move(reuse)
-                     : QImage(size, QImage::Format_RGB32);
-    if (out.isNull()) return QImage();
     // libyuv's ARGB is B, G, R, A in memory: QImage's RGB32 on this little-endian machine
-    uint8_t* dst = out.bits();
-    const int dstStride = static_cast<int>(out.bytesPerLine());
     const bool scaled = size != QSize(w, rows);
     if (h.biBitCount == 32) {
         if (scaled)
@@ -212,7 +208,7 @@ QImage skelvraToImage(const BITMAPINFOHEADER& h, const void* pixels, QSize size,
             auto* line = reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * dstStride);
             for (int x = 0; x < size.width(); ++x) line[x] |= 0xFF000000u;
         }
-        return out;
+        return true;
     }
     // YUY2 and 24-bit: to ARGB at the picture's size, then scaled when the window has another
     thread_local std::vector<uint8_t> scratch;
@@ -230,6 +226,17 @@ QImage skelvraToImage(const BITMAPINFOHEADER& h, const void* pixels, QSize size,
     if (scaled)
         libyuv::ARGBScale(argb, argbStride, w, rows, dst, dstStride, size.width(), size.height(),
                           libyuv::kFilterBilinear);
+    return true;
+}
+
+QImage skelvraToImage(const BITMAPINFOHEADER& h, const void* pixels, QSize size, QImage reuse)
+{
+    if (size.isEmpty() || size.width() > 8192 || size.height() > 8192 || !skelvraPictureBytes(h)) return QImage();
+    QImage out = reuse.size() == size && reuse.format() == QImage::Format_RGB32 && reuse.isDetached()
+                     ? std::move(reuse)
+                     : QImage(size, QImage::Format_RGB32);
+    if (out.isNull() || !skelvraConvert(h, pixels, out.bits(), static_cast<int>(out.bytesPerLine()), size))
+        return QImage();
     return out;
 }
 
@@ -323,9 +330,11 @@ void SkelvraView::paintEvent(QPaintEvent*)
     m_state->paintedDraw = m_state->drawCount;
     if (status & 0x40) {
         p.fillRect(area, QColor(0x1A, 0x1F, 0x27));
+    } else if (!m_state->raw.isEmpty() && drawOnScreen(p)) {
+        // a new picture went straight to the screen
     } else if (!m_state->raw.isEmpty()) {
-        // each picture is converted and scaled to the window once, when it is first painted (here, beside the
-        // callers' threads), and again only when the window changes
+        // otherwise each picture is converted and scaled to the window once, when it is first painted (here,
+        // beside the callers' threads), and again only when the window changes
         const qreal ratio = devicePixelRatioF();
         const QSize cell = (QSizeF(area.size()) * ratio).toSize();
         if (m_state->cell.size() != cell || m_state->cellDraw != m_state->drawCount) {
@@ -346,6 +355,29 @@ void SkelvraView::paintEvent(QPaintEvent*)
     drawMarks(p, area, status);
     fills::frame(p, area, m_state->selected ? QColor(0x2F, 0x7B, 0xD0) : QColor(0x2B, 0x34, 0x41),
                  m_state->selected ? 2 : 1);
+}
+
+bool SkelvraView::drawOnScreen(QPainter& p)
+{
+    // only a picture not shown yet: a repaint of the same one (an expose, a new text or mark) copies the kept cell
+    if (m_state->cellDraw == m_state->drawCount || m_state->onScreenDraw == m_state->drawCount) return false;
+    QPaintEngine* engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || devicePixelRatioF() != 1) return false;
+    auto* screen = dynamic_cast<QImage*>(engine->paintDevice());
+    if (!screen || screen->devicePixelRatio() != 1 ||
+        (screen->format() != QImage::Format_RGB32 && screen->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return false;
+    const QRect onScreen(QPoint(int(t.dx()), int(t.dy())), size());
+    // the whole window is painted and nothing lies over it
+    if (!screen->rect().contains(onScreen) || !(QRegion(onScreen) - engine->systemClip()).isEmpty()) return false;
+    const int stride = static_cast<int>(screen->bytesPerLine());
+    uint8_t* at = screen->bits() + static_cast<size_t>(onScreen.top()) * stride + onScreen.left() * 4;
+    if (!skelvraConvert(m_state->header, m_state->raw.constData(), at, stride, onScreen.size())) return false;
+    m_state->onScreenDraw = m_state->drawCount;
+    return true;
 }
 
 void SkelvraView::drawTexts(QPainter& p, const QRect& area)

@@ -31,6 +31,7 @@ struct SkelvraState {
     BITMAPINFOHEADER header{}; // its header
     QImage cell;               // the kept picture converted and scaled to the window, as the screen takes it
     int cellDraw = 0;          // the drawCount of the picture the cell holds
+    int onScreenDraw = 0;      // the drawCount of the picture last converted straight into the screen
     QByteArray spareRaw;       // the buffer of the picture before, for the next one
     TextRecord texts[5]{};     // the texts last given
     int textCount = 0;
@@ -74,6 +75,9 @@ protected:
 
 private:
     LRESULT ownMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // converts a new picture straight into the screen's picture when the window is painted whole, unscaled and
+    // uncovered, in a format libyuv writes; false when it cannot (the kept cell is painted then). Under the lock.
+    bool drawOnScreen(QPainter& p);
     // the texts over the picture, under the state's lock
     void drawTexts(QPainter& p, const QRect& area);
     bool saveJpeg(const char16_t* path);
@@ -100,3 +104,5 @@ int skelvraPictureBytes(const BITMAPINFOHEADER& header);
 // Such a picture converted to RGB and scaled to `size` in one step (bilinear, BT.601 for YUY2), as an RGB32 image;
 // `reuse` gives its buffer when it has that size and nothing else holds it. A null image for another format.
 QImage skelvraToImage(const BITMAPINFOHEADER& header, const void* pixels, QSize size, QImage reuse = QImage());
+// The same into `size` pixels of 32 bits at `dst`, `dstStride` bytes a row; false for another format.
+bool skelvraConvert(const BITMAPINFOHEADER& header, const void* pixels, uint8_t* dst, int dstStride, QSize size);

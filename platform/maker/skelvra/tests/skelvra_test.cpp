@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QBackingStore>
 #include <QPainter>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -280,6 +282,50 @@ TEST_F(SkelvraTest, ThePictureIsScaledAgainWhenTheWindowChanges)
     // the picture fills the smaller window: its bottom right is the diagonal's bright side, not the frame's ground
     EXPECT_GT(qGray(small.pixel(150, 90)), 150);
     EXPECT_LT(qGray(small.pixel(10, 10)), 110);
+}
+
+// What the window system shows of a window: its part of the top-level window's backing store.
+QImage onScreen(QWidget* w)
+{
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    auto* store = dynamic_cast<QImage*>(w->window()->backingStore()->paintDevice());
+    if (!store) return QImage();
+    return store->copy(QRect(w->mapTo(w->window(), QPoint()), w->size())).convertToFormat(QImage::Format_RGB32);
+}
+
+// A new picture is converted straight into the screen when its window is painted whole; painted again without a new
+// picture, or partly covered, it comes from the kept cell. The screen shows the same either way.
+TEST_F(SkelvraTest, TheScreenShowsThePictureHoweverItIsPainted)
+{
+    QWidget* w = SkelvraSim_Widget(m_hwnd);
+    w->setGeometry(10, 20, 250, 170);
+    m_parent.show();
+    w->show();
+    TextRecord texts[5] = {text(u"2012.08.27 10:47:05", 0), text(u"", 2), text(u"", 5), text(u"CAM 01", 8),
+                           text(u"(30 FPS)", 10)};
+    const TestPicture first = testPicture(352, 240, true);
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &first.header, first.bytes.data(), texts, 5, 0x01));
+    const QImage direct = onScreen(w);
+    const QImage fromCell = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(direct.size(), QSize(250, 170));
+    EXPECT_EQ(direct, fromCell);
+    // an expose of the same picture
+    w->update();
+    EXPECT_EQ(onScreen(w), fromCell);
+    // a sibling over its top left corner: the rest is the next picture, the corner is the sibling's
+    QWidget cover(&m_parent);
+    cover.setGeometry(0, 0, 60, 60);
+    cover.setAutoFillBackground(true);
+    cover.setPalette(QPalette(Qt::magenta));
+    cover.show();
+    cover.raise();
+    const TestPicture next = testPicture(176, 120, true);
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &next.header, next.bytes.data(), texts, 5, 0));
+    const QImage covered = onScreen(w);
+    const QImage nextFromCell = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(nextFromCell, fromCell);
+    EXPECT_EQ(covered.copy(60, 60, 190, 110), nextFromCell.copy(60, 60, 190, 110));
+    EXPECT_EQ(covered.pixelColor(5, 5), QColor(Qt::magenta));
 }
 
 TEST_F(SkelvraTest, TextsAndStatusAreKeptPerWindow)
