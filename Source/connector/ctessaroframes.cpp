@@ -485,9 +485,9 @@ bool CTessaroPlayBack::keepFrame(FrameQueue& q, size_t count, int channel, const
         q.skipping = false;
         return true;
     }
-    const SYSTEMTIME t = toSystemTime(h.time);
     if (count > kMaxBufferCount && key) {
         q.skipping = true;
+        const SYSTEMTIME t = toSystemTime(h.time);
         CLOG(LOG_DETAIL,
              u"OnVideo::SkipFrame(MAX_BUFFERCOUNT)  (%02dCH, buff=%05d) = %04d-%02d-%02d %02d:%02d:%02d.%03d (%d,%d)",
              channel + 1, int(count), t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds,
@@ -495,6 +495,7 @@ bool CTessaroPlayBack::keepFrame(FrameQueue& q, size_t count, int channel, const
         return true;
     }
     if (count > kFullBufferCount && !key) {
+        const SYSTEMTIME t = toSystemTime(h.time);
         CLOG(LOG_DETAIL,
              u"OnVideo::SkipFrame(FULL_BUFFERCOUNT) (%02dCH, buff=%05d) = %04d-%02d-%02d %02d:%02d:%02d.%03d (%d,%d)",
              channel + 1, int(count), t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds,

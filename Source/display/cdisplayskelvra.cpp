@@ -35,6 +35,39 @@ int truncated(float fps)
     return static_cast<int>(fps);
 }
 
+// writes v in decimal, at least `width` digits (zero-padded), and returns the end
+char16_t* putNumber(char16_t* out, unsigned v, int width)
+{
+    char16_t digits[10];
+    int n = 0;
+    do {
+        digits[n++] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v);
+    for (int i = n; i < width; ++i) *out++ = u'0';
+    while (n) *out++ = digits[--n];
+    return out;
+}
+
+// " %04d.%02d.%02d %02d:%02d:%02d" of the time, written per picture without a format pass
+std::u16string_view dateText(const SYSTEMTIME& t, char16_t (&buf)[40])
+{
+    char16_t* p = buf;
+    *p++ = u' ';
+    p = putNumber(p, t.wYear, 4);
+    *p++ = u'.';
+    p = putNumber(p, t.wMonth, 2);
+    *p++ = u'.';
+    p = putNumber(p, t.wDay, 2);
+    *p++ = u' ';
+    p = putNumber(p, t.wHour, 2);
+    *p++ = u':';
+    p = putNumber(p, t.wMinute, 2);
+    *p++ = u':';
+    p = putNumber(p, t.wSecond, 2);
+    return std::u16string_view(buf, size_t(p - buf));
+}
+
 } // namespace
 
 CDisplaySkelvra::CDisplaySkelvra(HWND parent, SkelvraTable* renderer) : m_parent(parent), m_renderer(renderer)
@@ -247,7 +280,7 @@ void CDisplaySkelvra::SetTextStyle(int index, uint32_t colour, int, LOGFONTW fon
     if (redraw) Redraw();
 }
 
-void CDisplaySkelvra::setTextLocked(int index, const std::u16string& text)
+void CDisplaySkelvra::setTextLocked(int index, std::u16string_view text)
 {
     TextRecord& r = m_texts[index];
     const size_t n = std::min<size_t>(text.size(), kTextRecordChars);
@@ -260,7 +293,7 @@ void CDisplaySkelvra::SetText(int index, const char16_t* text, bool redraw)
 {
     if (index >= 0 && index <= 4 && text) {
         std::lock_guard<std::mutex> lock(m_lock);
-        setTextLocked(index, std::u16string(text, std::min<size_t>(win::wlen(text), kTextRecordChars)));
+        setTextLocked(index, std::u16string_view(text, std::min<size_t>(win::wlen(text), kTextRecordChars)));
     }
     if (redraw) Redraw();
 }
@@ -327,14 +360,19 @@ bool CDisplaySkelvra::DrawWithTimeCode(const BITMAPINFOHEADER* header, const voi
     return drawLocked(header, pixels);
 }
 
+void CDisplaySkelvra::setDateAndNameLocked(const SYSTEMTIME& t, const char16_t* name)
+{
+    char16_t buf[40];
+    setTextLocked(0, dateText(t, buf));
+    setTextLocked(3, name ? std::u16string_view(name, std::min<size_t>(win::wlen(name), kTextRecordChars))
+                          : std::u16string_view());
+}
+
 bool CDisplaySkelvra::DrawWithDate(const BITMAPINFOHEADER* header, const void* pixels, SYSTEMTIME t,
                                    const char16_t* name)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    setTextLocked(
-        0, win::wformat(u" %04d.%02d.%02d %02d:%02d:%02d", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond));
-    setTextLocked(3,
-                  name ? std::u16string(name, std::min<size_t>(win::wlen(name), kTextRecordChars)) : std::u16string());
+    setDateAndNameLocked(t, name);
     return drawLocked(header, pixels);
 }
 
@@ -342,10 +380,7 @@ bool CDisplaySkelvra::DrawWithDateAndRate(const BITMAPINFOHEADER* header, const 
                                           const char16_t* name, float fps)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    setTextLocked(
-        0, win::wformat(u" %04d.%02d.%02d %02d:%02d:%02d", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond));
-    setTextLocked(3,
-                  name ? std::u16string(name, std::min<size_t>(win::wlen(name), kTextRecordChars)) : std::u16string());
+    setDateAndNameLocked(t, name);
     if (fps > 0) setTextLocked(4, win::wformat(u"%dFPS ", truncated(fps)));
     return drawLocked(header, pixels);
 }
@@ -411,7 +446,7 @@ void CDisplaySkelvra::showText(int index, const char16_t* text)
 {
     if (index < 0 || index > 4 || !text) return;
     std::lock_guard<std::mutex> lock(m_lock);
-    setTextLocked(index, std::u16string(text, std::min<size_t>(win::wlen(text), kTextRecordChars)));
+    setTextLocked(index, std::u16string_view(text, std::min<size_t>(win::wlen(text), kTextRecordChars)));
     if (m_hwnd && m_renderer->DrawAsPossible)
         m_renderer->DrawAsPossible(m_hwnd, nullptr, nullptr, m_texts, 5, m_statusFlags);
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <mutex>
+#include <string_view>
 
 struct SkelvraTable;
 struct HookMessage;
@@ -65,7 +66,8 @@ public:
 private:
     static LRESULT hook(HookMessage* msg);
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void setTextLocked(int index, const std::u16string& text);
+    void setTextLocked(int index, std::u16string_view text);
+    void setDateAndNameLocked(const SYSTEMTIME& t, const char16_t* name);
     bool drawLocked(const BITMAPINFOHEADER* header, const void* pixels);
     void setCursor(int index);
 

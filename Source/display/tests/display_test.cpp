@@ -104,6 +104,25 @@ TEST_F(DisplayTest, DrawWithDateWritesTheDateAndTheName)
     EXPECT_EQ(text(4), u"7FPS ");
 }
 
+TEST_F(DisplayTest, DrawWithDatePadsEachFieldAndWidensPastIt)
+{
+    BITMAPINFOHEADER h;
+    const auto px = yuy2(8, 4, 120, 128, 128, &h);
+    const struct {
+        SYSTEMTIME t;
+        const char16_t* text;
+    } cases[] = {
+        {{0, 0, 0, 0, 0, 0, 0, 0}, u" 0000.00.00 00:00:00"},
+        {{999, 1, 0, 2, 3, 4, 5, 0}, u" 0999.01.02 03:04:05"},
+        {{65535, 100, 0, 31, 123, 59, 60, 999}, u" 65535.100.31 123:59:60"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_display->DrawWithDate(&h, px.data(), c.t, nullptr));
+        EXPECT_EQ(text(0), c.text);
+        EXPECT_EQ(text(3), u"");
+    }
+}
+
 TEST_F(DisplayTest, DrawWithTimeCodeFormatsTheHalves)
 {
     BITMAPINFOHEADER h;
