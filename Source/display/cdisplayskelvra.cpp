@@ -35,38 +35,42 @@ int truncated(float fps)
     return static_cast<int>(fps);
 }
 
-// writes v in decimal, at least `width` digits (zero-padded), and returns the end
-char16_t* putNumber(char16_t* out, unsigned v, int width)
+// A picture's text written as printf's "%0Nd" fields and literals would write it, without a format pass per picture.
+class TextOut
 {
-    char16_t digits[10];
-    int n = 0;
-    do {
-        digits[n++] = char16_t(u'0' + v % 10);
-        v /= 10;
-    } while (v);
-    for (int i = n; i < width; ++i) *out++ = u'0';
-    while (n) *out++ = digits[--n];
-    return out;
-}
+public:
+    TextOut& text(const char16_t* s)
+    {
+        while (*s && m_n < kRoom) m_buf[m_n++] = *s++;
+        return *this;
+    }
+    // v in decimal, zero-padded to `width` characters (a minus sign included)
+    TextOut& number(long long v, int width)
+    {
+        const bool negative = v < 0;
+        unsigned long long u = negative ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        char16_t digits[20];
+        int n = 0;
+        do {
+            digits[n++] = char16_t(u'0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (negative) put(u'-');
+        for (int i = n + (negative ? 1 : 0); i < width; ++i) put(u'0');
+        while (n) put(digits[--n]);
+        return *this;
+    }
+    std::u16string_view view() const { return std::u16string_view(m_buf, m_n); }
 
-// " %04d.%02d.%02d %02d:%02d:%02d" of the time, written per picture without a format pass
-std::u16string_view dateText(const SYSTEMTIME& t, char16_t (&buf)[40])
-{
-    char16_t* p = buf;
-    *p++ = u' ';
-    p = putNumber(p, t.wYear, 4);
-    *p++ = u'.';
-    p = putNumber(p, t.wMonth, 2);
-    *p++ = u'.';
-    p = putNumber(p, t.wDay, 2);
-    *p++ = u' ';
-    p = putNumber(p, t.wHour, 2);
-    *p++ = u':';
-    p = putNumber(p, t.wMinute, 2);
-    *p++ = u':';
-    p = putNumber(p, t.wSecond, 2);
-    return std::u16string_view(buf, size_t(p - buf));
-}
+private:
+    static constexpr size_t kRoom = 96;
+    void put(char16_t c)
+    {
+        if (m_n < kRoom) m_buf[m_n++] = c;
+    }
+    char16_t m_buf[kRoom];
+    size_t m_n = 0;
+};
 
 } // namespace
 
@@ -339,7 +343,7 @@ bool CDisplaySkelvra::drawLocked(const BITMAPINFOHEADER* header, const void* pix
 bool CDisplaySkelvra::Draw(const BITMAPINFOHEADER* header, const void* pixels, float fps)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (fps > 0) setTextLocked(4, win::wformat(u"(%d FPS)", truncated(fps)));
+    if (fps > 0) setTextLocked(4, TextOut().text(u"(").number(truncated(fps), 0).text(u" FPS)").view());
     return drawLocked(header, pixels);
 }
 
@@ -350,20 +354,22 @@ bool CDisplaySkelvra::DrawWithTimeCode(const BITMAPINFOHEADER* header, const voi
     const int hours = LOWORD(hourMinute), minutes = HIWORD(hourMinute);
     const int seconds = LOWORD(secondMillisecond), millis = HIWORD(secondMillisecond);
     const int low = LOWORD(value2);
+    TextOut code;
+    code.number(hours, 2).text(u":").number(minutes, 2).text(u":").number(seconds, 2).text(u".").number(millis, 3);
+    code.text(u" (").number(value1, 3).text(u",").number(low, 2).text(u")");
+    if (fps > 0) code.text(u" (").number(truncated(fps), 2).text(u"FPS)");
     std::lock_guard<std::mutex> lock(m_lock);
-    if (fps > 0)
-        setTextLocked(4, win::wformat(u"%02d:%02d:%02d.%03d (%03d,%02d) (%02dFPS)", hours, minutes, seconds, millis,
-                                      value1, low, truncated(fps)));
-    else
-        setTextLocked(4,
-                      win::wformat(u"%02d:%02d:%02d.%03d (%03d,%02d)", hours, minutes, seconds, millis, value1, low));
+    setTextLocked(4, code.view());
     return drawLocked(header, pixels);
 }
 
 void CDisplaySkelvra::setDateAndNameLocked(const SYSTEMTIME& t, const char16_t* name)
 {
-    char16_t buf[40];
-    setTextLocked(0, dateText(t, buf));
+    // " %04d.%02d.%02d %02d:%02d:%02d"
+    TextOut date;
+    date.text(u" ").number(t.wYear, 4).text(u".").number(t.wMonth, 2).text(u".").number(t.wDay, 2);
+    date.text(u" ").number(t.wHour, 2).text(u":").number(t.wMinute, 2).text(u":").number(t.wSecond, 2);
+    setTextLocked(0, date.view());
     setTextLocked(3, name ? std::u16string_view(name, std::min<size_t>(win::wlen(name), kTextRecordChars))
                           : std::u16string_view());
 }
@@ -381,7 +387,7 @@ bool CDisplaySkelvra::DrawWithDateAndRate(const BITMAPINFOHEADER* header, const 
 {
     std::lock_guard<std::mutex> lock(m_lock);
     setDateAndNameLocked(t, name);
-    if (fps > 0) setTextLocked(4, win::wformat(u"%dFPS ", truncated(fps)));
+    if (fps > 0) setTextLocked(4, TextOut().number(truncated(fps), 0).text(u"FPS ").view());
     return drawLocked(header, pixels);
 }
 

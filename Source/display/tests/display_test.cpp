@@ -104,7 +104,7 @@ TEST_F(DisplayTest, DrawWithDateWritesTheDateAndTheName)
     EXPECT_EQ(text(4), u"7FPS ");
 }
 
-TEST_F(DisplayTest, DrawWithDatePadsEachFieldAndWidensPastIt)
+TEST_F(DisplayTest, DrawnTextsPadEachFieldAndWidenPastIt)
 {
     BITMAPINFOHEADER h;
     const auto px = yuy2(8, 4, 120, 128, 128, &h);
@@ -121,6 +121,24 @@ TEST_F(DisplayTest, DrawWithDatePadsEachFieldAndWidensPastIt)
         EXPECT_EQ(text(0), c.text);
         EXPECT_EQ(text(3), u"");
     }
+    const struct {
+        int value1;
+        uint32_t value2;
+        float fps;
+        const char16_t* text;
+    } codes[] = {
+        {-5, 0, 0, u"13:05:09.250 (-05,00)"},
+        {12345, 0xFFFFFFFF, 123.9f, u"13:05:09.250 (12345,65535) (123FPS)"},
+        {-1234, 1, 1.5f, u"13:05:09.250 (-1234,01) (01FPS)"},
+    };
+    const uint32_t hourMinute = 13 | (5u << 16), secondMilli = 9 | (250u << 16);
+    for (const auto& c : codes) {
+        ASSERT_TRUE(
+            m_display->DrawWithTimeCode(&h, px.data(), 0, 0, hourMinute, secondMilli, c.value1, c.value2, c.fps));
+        EXPECT_EQ(text(4), c.text);
+    }
+    ASSERT_TRUE(m_display->Draw(&h, px.data(), 1234.5f));
+    EXPECT_EQ(text(4), u"(1234 FPS)");
 }
 
 TEST_F(DisplayTest, DrawWithTimeCodeFormatsTheHalves)
