@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 
 class QPainter;
 
@@ -15,6 +16,8 @@ public:
     // fonts of the face given (through the font table), bold, of these pixel heights
     void setFonts(const QString& face, int dateHeight, int timeHeight, int playTimeHeight);
     void DrawDateTime(QPainter& p, const QString& date, const QString& time);
+    // where DrawDateTime draws these texts
+    QRect dateTimeRect(const QString& date, const QString& time) const;
 
     bool m_enabled = true;
     QFont m_dateFont, m_timeFont, m_playTimeFont;

@@ -23,6 +23,12 @@ public:
     SpanList (&eventSpans1())[kPlayChannels] { return m_pane.m_eventSpans1; }
     std::function<void(const QString&, const QString&)>& messageBoxHook() { return m_pane.m_messageBoxHook; }
     std::function<void(uint32_t, const std::u16string&)>& playActionSpy() { return m_pane.m_playActionSpy; }
+    // the clock's timer as it fires when the second has changed
+    void dateTextTimerInANewSecond()
+    {
+        m_pane.m_lastDrawnSecond = -1;
+        m_pane.onDateTextTimer();
+    }
 
 private:
     CAxPaneSearch& m_pane;

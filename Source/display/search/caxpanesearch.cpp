@@ -539,6 +539,23 @@ QFont CAxPaneSearch::speedLetterFont() const
     return f;
 }
 
+void CAxPaneSearch::dateTimeTexts(QString& date, QString& time) const
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    QLocale locale;
+    date = datePattern(locale.dateFormat(QLocale::ShortFormat));
+    date.replace(QLatin1String("%d"), QString::asprintf("%02d", now.wDay));
+    date.replace(QLatin1String("%m"), QString::asprintf("%02d", now.wMonth));
+    date.replace(QLatin1String("%Y"), QString::asprintf("%04d", now.wYear));
+    time = QString::asprintf("%02d:%02d:%02d", now.wHour, now.wMinute, now.wSecond);
+}
+
+QRect CAxPaneSearch::playTimeRect() const
+{
+    return QRect(m_timeDisplay.m_playTimePos, QFontMetrics(m_timeDisplay.m_playTimeFont).size(0, m_playTimeText));
+}
+
 void CAxPaneSearch::invalidateSpeed()
 {
     wnd::invalidate(m_widget);
@@ -604,18 +621,12 @@ void CAxPaneSearch::paint(QPainter& p)
     p.drawText(QRect(numberBox.right() + 1, box.top(), width - numberWidth, box.height()),
                Qt::AlignLeft | Qt::AlignVCenter, letter);
 
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    QLocale locale;
-    const QString pattern = datePattern(locale.dateFormat(QLocale::ShortFormat));
-    QString date = pattern;
-    date.replace(QLatin1String("%d"), QString::asprintf("%02d", now.wDay));
-    date.replace(QLatin1String("%m"), QString::asprintf("%02d", now.wMonth));
-    date.replace(QLatin1String("%Y"), QString::asprintf("%04d", now.wYear));
-    m_timeDisplay.DrawDateTime(p, date, QString::asprintf("%02d:%02d:%02d", now.wHour, now.wMinute, now.wSecond));
+    QString date, time;
+    dateTimeTexts(date, time);
+    m_timeDisplay.DrawDateTime(p, date, time);
     if (!m_playTimeText.isEmpty() && m_timeDisplay.m_enabled) {
         p.setFont(m_timeDisplay.m_playTimeFont);
-        const QRect r(m_timeDisplay.m_playTimePos, QFontMetrics(m_timeDisplay.m_playTimeFont).size(0, m_playTimeText));
+        const QRect r = playTimeRect();
         p.fillRect(r, fromColorRef(m_timeDisplay.m_timeBackground));
         p.setPen(fromColorRef(m_timeDisplay.m_timeColour));
         p.drawText(r, Qt::AlignLeft | Qt::AlignTop, m_playTimeText);

@@ -146,6 +146,9 @@ public:
     // where the pane draws the mode indicator (room for its largest bitmap) and the speed box
     QRect modeRect() const;
     QRect speedRect() const;
+    // where the play time text is drawn, at its font's size, and the clock's date and time texts of now
+    QRect playTimeRect() const;
+    void dateTimeTexts(QString& date, QString& time) const;
     // the font of the letter of the speed box's "%.1fx" (its number is in the clock's face)
     QFont speedLetterFont() const;
     const CTimeDisplay& timeDisplay() const { return m_timeDisplay; }
@@ -378,6 +381,7 @@ private:
     int m_timelineX = 0, m_timelineY = 0, m_timelineCx = 417, m_timelineCy = 0;
     std::map<int, QTimer*> m_timers;
     qint64 m_lastDrawnSecond = -1;
+    QRect m_dateTimeRect; // where the clock's texts were last drawn
     QString m_playTimeText;
 
     // the window-thread queue of runOnWindow

@@ -289,8 +289,10 @@ void CAxPaneSearch::drawPlayTime(const SYSTEMTIME& t)
     runOnWindow([this, t, second, state] {
         if (m_timeline) m_timeline->setCursor(second, state);
         if (t.wYear < 1900) return;
+        const QRect before = playTimeRect();
         m_playTimeText = QString::asprintf("%02d:%02d:%02d", t.wHour, t.wMinute, t.wSecond);
-        if (m_timeDisplay.m_enabled) wnd::invalidate(m_widget);
+        // only the text's place, not the whole pane
+        if (m_timeDisplay.m_enabled && m_widget) m_widget->update(before.united(playTimeRect()));
     });
 }
 

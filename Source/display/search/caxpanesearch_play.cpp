@@ -662,7 +662,13 @@ void CAxPaneSearch::onDateTextTimer()
     const qint64 second = win::clock().utcMs() / 1000;
     if (second == m_lastDrawnSecond) return;
     m_lastDrawnSecond = second;
-    wnd::invalidate(m_widget);
+    if (!m_timeDisplay.m_enabled || !m_widget) return;
+    QString date, time;
+    dateTimeTexts(date, time);
+    const QRect box = m_timeDisplay.dateTimeRect(date, time);
+    // only the texts' place, not the whole pane
+    m_widget->update(box.united(m_dateTimeRect));
+    m_dateTimeRect = box;
 }
 
 void CAxPaneSearch::onForceExitTimer()

@@ -1,6 +1,9 @@
 #include "display/cbuttonctrl.h"
 #include "searchfixture.h"
 
+#include <QPaintEvent>
+#include <QTest>
+
 #include <cstring>
 
 namespace
@@ -228,6 +231,54 @@ TEST_F(DrawTest, RepeatSendsAForwardPicturePastTheEndBackToTheStart)
     ASSERT_EQ(q.size(), 1u);
     EXPECT_EQ(q[0].type, VQ_Goto);
     EXPECT_EQ(calendarSeconds(q[0].startTime), calendarSeconds(at(10, 2)));
+}
+
+// the paint events of a widget and the region they covered
+struct PaintSpy : QObject {
+    int paints = 0;
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            region += static_cast<QPaintEvent*>(e)->region();
+        }
+        return false;
+    }
+};
+
+bool within(const QRegion& inner, const QRegion& outer)
+{
+    return (inner - outer).isEmpty();
+}
+
+TEST_F(DrawTest, ThePlayTimeAndTheClockRepaintOnlyTheirTexts)
+{
+    m_parent.widget()->resize(1024, 768);
+    m_parent.widget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_parent.widget()));
+    pump();
+    PaintSpy panePaints;
+    pane->window()->installEventFilter(&panePaints);
+    // pumps until the pane painted again (a few rounds: the call goes through the window's queue first)
+    auto painted = [&] {
+        panePaints.region = QRegion();
+        const int before = panePaints.paints;
+        for (int i = 0; i < 50 && panePaints.paints == before; ++i) pump();
+        return panePaints.paints > before;
+    };
+
+    pane->drawPlayTime(at(10, 2, 3));
+    ASSERT_TRUE(painted());
+    EXPECT_TRUE(within(pane->playTimeRect(), panePaints.region));
+    EXPECT_TRUE(within(panePaints.region, pane->playTimeRect()));
+
+    searchPaneState(*pane).dateTextTimerInANewSecond();
+    ASSERT_TRUE(painted());
+    QString date, time;
+    pane->dateTimeTexts(date, time);
+    const QRect texts = pane->timeDisplay().dateTimeRect(date, time);
+    EXPECT_TRUE(within(panePaints.region, texts.adjusted(0, 0, 20, 0))); // the second may have moved on
 }
 
 TEST_F(DrawTest, PicturesAreDroppedOutsideSpansAndWhileDrawingIsOff)
