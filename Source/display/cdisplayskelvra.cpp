@@ -6,6 +6,8 @@
 #include "win/wtext.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -35,39 +37,24 @@ int truncated(float fps)
     return static_cast<int>(fps);
 }
 
-// A picture's text written as printf's "%0Nd" fields and literals would write it, without a format pass per picture.
-class TextOut
+// A picture's text from its printf format, in a fixed buffer: no allocation per picture.
+class PictureText
 {
 public:
-    TextOut& text(const char16_t* s)
+    PictureText(const char* format, ...) __attribute__((format(printf, 2, 3)))
     {
-        while (*s && m_n < kRoom) m_buf[m_n++] = *s++;
-        return *this;
-    }
-    // v in decimal, zero-padded to `width` characters (a minus sign included)
-    TextOut& number(long long v, int width)
-    {
-        const bool negative = v < 0;
-        unsigned long long u = negative ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-        char16_t digits[20];
-        int n = 0;
-        do {
-            digits[n++] = char16_t(u'0' + u % 10);
-            u /= 10;
-        } while (u);
-        if (negative) put(u'-');
-        for (int i = n + (negative ? 1 : 0); i < width; ++i) put(u'0');
-        while (n) put(digits[--n]);
-        return *this;
+        char narrow[kRoom];
+        va_list ap;
+        va_start(ap, format);
+        const int n = std::vsnprintf(narrow, sizeof narrow, format, ap);
+        va_end(ap);
+        m_n = n < 0 ? 0 : std::min<size_t>(size_t(n), kRoom - 1);
+        for (size_t i = 0; i < m_n; ++i) m_buf[i] = static_cast<unsigned char>(narrow[i]);
     }
     std::u16string_view view() const { return std::u16string_view(m_buf, m_n); }
 
 private:
     static constexpr size_t kRoom = 96;
-    void put(char16_t c)
-    {
-        if (m_n < kRoom) m_buf[m_n++] = c;
-    }
     char16_t m_buf[kRoom];
     size_t m_n = 0;
 };
@@ -343,7 +330,7 @@ bool CDisplaySkelvra::drawLocked(const BITMAPINFOHEADER* header, const void* pix
 bool CDisplaySkelvra::Draw(const BITMAPINFOHEADER* header, const void* pixels, float fps)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (fps > 0) setTextLocked(4, TextOut().text(u"(").number(truncated(fps), 0).text(u" FPS)").view());
+    if (fps > 0) setTextLocked(4, PictureText("(%d FPS)", truncated(fps)).view());
     return drawLocked(header, pixels);
 }
 
@@ -354,10 +341,10 @@ bool CDisplaySkelvra::DrawWithTimeCode(const BITMAPINFOHEADER* header, const voi
     const int hours = LOWORD(hourMinute), minutes = HIWORD(hourMinute);
     const int seconds = LOWORD(secondMillisecond), millis = HIWORD(secondMillisecond);
     const int low = LOWORD(value2);
-    TextOut code;
-    code.number(hours, 2).text(u":").number(minutes, 2).text(u":").number(seconds, 2).text(u".").number(millis, 3);
-    code.text(u" (").number(value1, 3).text(u",").number(low, 2).text(u")");
-    if (fps > 0) code.text(u" (").number(truncated(fps), 2).text(u"FPS)");
+    const PictureText code =
+        fps > 0 ? PictureText("%02d:%02d:%02d.%03d (%03d,%02d) (%02dFPS)", hours, minutes, seconds, millis, value1, low,
+                              truncated(fps))
+                : PictureText("%02d:%02d:%02d.%03d (%03d,%02d)", hours, minutes, seconds, millis, value1, low);
     std::lock_guard<std::mutex> lock(m_lock);
     setTextLocked(4, code.view());
     return drawLocked(header, pixels);
@@ -365,11 +352,9 @@ bool CDisplaySkelvra::DrawWithTimeCode(const BITMAPINFOHEADER* header, const voi
 
 void CDisplaySkelvra::setDateAndNameLocked(const SYSTEMTIME& t, const char16_t* name)
 {
-    // " %04d.%02d.%02d %02d:%02d:%02d"
-    TextOut date;
-    date.text(u" ").number(t.wYear, 4).text(u".").number(t.wMonth, 2).text(u".").number(t.wDay, 2);
-    date.text(u" ").number(t.wHour, 2).text(u":").number(t.wMinute, 2).text(u":").number(t.wSecond, 2);
-    setTextLocked(0, date.view());
+    setTextLocked(
+        0,
+        PictureText(" %04d.%02d.%02d %02d:%02d:%02d", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond).view());
     setTextLocked(3, name ? std::u16string_view(name, std::min<size_t>(win::wlen(name), kTextRecordChars))
                           : std::u16string_view());
 }
@@ -387,7 +372,7 @@ bool CDisplaySkelvra::DrawWithDateAndRate(const BITMAPINFOHEADER* header, const 
 {
     std::lock_guard<std::mutex> lock(m_lock);
     setDateAndNameLocked(t, name);
-    if (fps > 0) setTextLocked(4, TextOut().number(truncated(fps), 0).text(u"FPS ").view());
+    if (fps > 0) setTextLocked(4, PictureText("%dFPS ", truncated(fps)).view());
     return drawLocked(header, pixels);
 }
 
