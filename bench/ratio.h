@@ -73,15 +73,10 @@ private:
         for (const char* s : {"/ours", "/floor"}) {
             const size_t at = name.find(s);
             if (at == std::string::npos) continue;
-            size_t end = at + std::char_traits<char>::length(s);
+            const size_t end = name.find('/', at + 1);
+            side = name.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+            if (side != "ours" && side != "floor" && side.rfind("floor_", 0) != 0) continue;
             work = name.substr(0, at);
-            side = s + 1;
-            if (end < name.size() && name[end] == '_' && side == "floor") {
-                const size_t stop = name.find('/', end);
-                side = name.substr(at + 1, stop == std::string::npos ? std::string::npos : stop - at - 1);
-                end = stop == std::string::npos ? name.size() : stop;
-            }
-            if (end < name.size() && name[end] != '/') continue;
             return true;
         }
         return false;
