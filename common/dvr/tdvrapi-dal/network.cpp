@@ -49,11 +49,6 @@ enum {
     TXT_NTP_SYNC = 335,
 };
 
-template <int Idx> const SectionType<Idx>* sec(int live)
-{
-    return dvrprops::section<Idx>(live);
-}
-
 // The text of a fixed field, which need not be terminated.
 template <size_t N> QByteArray field(const char (&f)[N])
 {
@@ -134,7 +129,7 @@ bool ddnsRecord(const DdnsProp& d, int state, DdnsCfg* r)
         if (state >= 0) r->state = state;
     } else if (type == "VARDEK") {
         r->kind = 9;
-        const auto* dev = sec<IDX_PROP_DEVICES>(1);
+        const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(1);
         const int v = dev ? dev->version : 0;
         put(r->text_b, QByteArray::number(v / 1000) + '.' + QByteArray::number(v % 1000 / 100) + '.' +
                            QByteArray::number(v % 100 / 10) + '.' + QByteArray::number(v % 10));
@@ -149,7 +144,7 @@ bool ddnsRecord(const DdnsProp& d, int state, DdnsCfg* r)
 void streamRecord(int ctrlLive, const EncoderCaps& enc, EncnCamCfg* cams)
 {
     std::memset(cams, 0, sizeof(EncnCamCfg) * DAL_MAX_CAMERAS);
-    const auto* ctrl = sec<IDX_PROP_NETCTRL>(ctrlLive);
+    const auto* ctrl = dvrprops::section<IDX_PROP_NETCTRL>(ctrlLive);
     if (!ctrl) return;
     const int videos = videoCount(0);
     for (int i = 0; i < videos; ++i) {
@@ -173,8 +168,8 @@ bool webSafe(const QByteArray& text)
 
 void TDVRAPI::userSetdevice()
 {
-    const auto* user = sec<IDX_PROP_USER>(1);
-    const auto* dev = sec<IDX_PROP_DEVICES>(1);
+    const auto* user = dvrprops::section<IDX_PROP_USER>(1);
+    const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(1);
     if (!user || !dev) return;
     const int users = std::clamp(dev->users, 0, 8);
     const int videos = videoCount(1);
@@ -210,7 +205,7 @@ int TDVRAPI::login(const char* id)
 void TDVRAPI::portSetdevice(int a, int b)
 {
     if (!a && !b) return;
-    const auto* port = sec<IDX_PROP_NETPORT>(1);
+    const auto* port = dvrprops::section<IDX_PROP_NETPORT>(1);
     if (!port) return;
     const int r = DalNetSetPort(port->watch, port->search, port->setup, port->web);
     dvrTrace("DalNetSetPort => %d\n", r);
@@ -218,8 +213,8 @@ void TDVRAPI::portSetdevice(int a, int b)
 
 void TDVRAPI::addrSetdevice()
 {
-    const auto* addr = sec<IDX_PROP_NETADDR>(1);
-    const auto* dev = sec<IDX_PROP_DEVICES>(1);
+    const auto* addr = dvrprops::section<IDX_PROP_NETADDR>(1);
+    const auto* dev = dvrprops::section<IDX_PROP_DEVICES>(1);
     if (!addr || !dev) return;
     NetAddr rec{};
     rec.dhcp = addr->dhcp;
@@ -242,8 +237,8 @@ void TDVRAPI::addrSetdevice()
 int TDVRAPI::emailSetdevice(int live)
 {
     const int copy = live > 0 ? 1 : 0;
-    const auto* email = sec<IDX_PROP_EMAIL>(copy);
-    const auto* addr = sec<IDX_PROP_NETADDR>(copy);
+    const auto* email = dvrprops::section<IDX_PROP_EMAIL>(copy);
+    const auto* addr = dvrprops::section<IDX_PROP_NETADDR>(copy);
     if (!email || !addr || !email->on) return 0;
     const EmailCfg rec = emailRecord(*email, *addr);
     const int r = DalNeseSetEmail(&rec);
@@ -260,10 +255,10 @@ void TDVRAPI::encnSetdevice()
 
 void TDVRAPI::ddnsSetdevice()
 {
-    const auto* ddns = sec<IDX_PROP_DDNS>(1);
+    const auto* ddns = dvrprops::section<IDX_PROP_DDNS>(1);
     if (!ddns) return;
     dvrTrace("[ddnsSetdevice] sztype:%s\n", field(ddns->type).constData());
-    const auto* sched = sec<IDX_PROP_SCHEDULE>(1);
+    const auto* sched = dvrprops::section<IDX_PROP_SCHEDULE>(1);
     const int state = m_panicOn ? 8 : (sched && sched->on ? 4 : 1);
     DdnsCfg rec;
     if (!ddnsRecord(*ddns, state, &rec)) return;
@@ -273,7 +268,7 @@ void TDVRAPI::ddnsSetdevice()
 
 int TDVRAPI::upnpSet(int on, int live)
 {
-    const auto* port = sec<IDX_PROP_NETPORT>(live ? 1 : 0);
+    const auto* port = dvrprops::section<IDX_PROP_NETPORT>(live ? 1 : 0);
     if (!port) return 0;
     dvrTrace("upnpSet.. f:%d watch:%d search:%d setup:%d web:%d\n", on, port->watch, port->search, port->setup,
              port->web);
@@ -284,7 +279,7 @@ int TDVRAPI::upnpSet(int on, int live)
 
 void TDVRAPI::dtSetdevice()
 {
-    const auto* dt = sec<IDX_PROP_DT>(1);
+    const auto* dt = dvrprops::section<IDX_PROP_DT>(1);
     if (!dt) return;
     const QByteArray tz = field(dt->tz);
     TzCaps zones{};
@@ -361,8 +356,8 @@ int TDVRAPI::getClientInfo()
 
 void TDVRAPI::writeWebAccount()
 {
-    const auto* user = sec<IDX_PROP_USER>(1);
-    const auto* cams = sec<IDX_PROP_CAM>(1);
+    const auto* user = dvrprops::section<IDX_PROP_USER>(1);
+    const auto* cams = dvrprops::section<IDX_PROP_CAM>(1);
     if (!user || !cams) return;
     const int videos = videoCount(1);
     QByteArray text = "usrss = 8\n";
@@ -468,8 +463,8 @@ int TDVRAPI::testEmail()
         endTest(this, title, TString::uiText(TXT_INVALID), true);
         return 1;
     }
-    const auto* email = sec<IDX_PROP_EMAIL>(0);
-    const auto* addr = sec<IDX_PROP_NETADDR>(0);
+    const auto* email = dvrprops::section<IDX_PROP_EMAIL>(0);
+    const auto* addr = dvrprops::section<IDX_PROP_NETADDR>(0);
     const EmailCfg rec = emailRecord(*email, *addr);
     const int r = DalNeseTestEmail(&rec);
     dvrTrace("DalNeseTestEmail => %d\n", r < 0 ? 1 : 0);
@@ -481,7 +476,7 @@ int TDVRAPI::syncNtp()
 {
     dvrTrace("======== TDVRAPI::syncNtp m_nTest:%d ============\n", m_jobs.nTest);
     if (!beginTest(this, TString::uiText(TXT_NTP_SYNC))) return 0;
-    const auto* dt = sec<IDX_PROP_DT>(0);
+    const auto* dt = dvrprops::section<IDX_PROP_DT>(0);
     DalNeseTestNtp(dt ? field(dt->server).constData() : "");
     return 1;
 }
@@ -492,7 +487,7 @@ int TDVRAPI::testUpnp()
     const QString title = TString::uiText(TXT_UPNP_TEST);
     if (!beginTest(this, title)) return 0;
     dvrTrace("======== TDVRAPI::testUpnp emit sg_dvrNotify ============\n");
-    const auto* port = sec<IDX_PROP_NETPORT>(0);
+    const auto* port = dvrprops::section<IDX_PROP_NETPORT>(0);
     const UpnpPorts ports = port ? UpnpPorts{port->watch, port->search, port->setup, port->web} : UpnpPorts{};
     if (DalNeseTestUpnp(&ports) < 0) endTest(this, title, TString::uiText(TXT_FAILED), false);
     return 1;
@@ -504,7 +499,7 @@ int TDVRAPI::testDdns()
     const QString title = TString::uiText(TXT_DDNS_TEST);
     if (!beginTest(this, title)) return 0;
     dvrTrace("======== TDVRAPI::testDdns emit sg_dvrNotify ============\n");
-    const auto* ddns = sec<IDX_PROP_DDNS>(0);
+    const auto* ddns = dvrprops::section<IDX_PROP_DDNS>(0);
     DdnsCfg rec;
     if (!ddns || !ddnsRecord(*ddns, -1, &rec)) {
         endTest(this, title, TString::uiText(TXT_FAILED), false);
@@ -588,7 +583,7 @@ int TDVRAPI::runNet(int kind, void* a, void* b, int c)
     case CBT_NET_SET: {
         dvrTrace("============= runNetpack net set ============");
         checkIp();
-        const auto* port = sec<IDX_PROP_NETPORT>(1);
+        const auto* port = dvrprops::section<IDX_PROP_NETPORT>(1);
         upnpSet(port ? port->upnp : 0, 1);
         ddnsSetdevice();
         emit sg_dvrNotify(SIG_NET_ADDR, 0, 0, 0, QString(), QString());

@@ -27,12 +27,6 @@ namespace
 const char kFpgaImage[] = "/dvr/fpga.bin";
 const char kRemoteSetupLib[] = "/dvr/kolvi.dll.tgz";
 
-// A settings section the start-up writes (live != 0: the live copy, else the edit copy).
-template <int Idx> SectionType<Idx>* writableSection(int live = 1)
-{
-    return props::section<Idx>(live);
-}
-
 void saveSection(int idx)
 {
     if (g_obj.config) g_obj.config->save(idx);
@@ -138,7 +132,7 @@ int TDVRAPI::dvrinit()
     storeTimeZones();
     EncoderCaps enc{};
     DalGetCaps(nullptr, &enc, nullptr);
-    if (auto* caps = writableSection<IDX_PROP_AVCCAPS>(); caps && std::memcmp(caps, &enc, sizeof enc) != 0) {
+    if (auto* caps = props::section<IDX_PROP_AVCCAPS>(1); caps && std::memcmp(caps, &enc, sizeof enc) != 0) {
         *caps = enc;
         saveSection(IDX_PROP_AVCCAPS);
     }
@@ -190,7 +184,7 @@ void TDVRAPI::storePtzDrivers()
 {
     PtzCaps list{};
     DalPtzGetCaps(&list);
-    auto* drv = writableSection<IDX_PROP_PTZDRV>();
+    auto* drv = props::section<IDX_PROP_PTZDRV>(1);
     const int count = std::clamp<int32_t>(list.count, 0, kPtzDrivers);
     if (!drv || drv->cnt == count) return;
     drv->cnt = count;
@@ -204,7 +198,7 @@ void TDVRAPI::storeTimeZones()
 {
     TzCaps list{};
     DalSysGetCaps(&list);
-    auto* tz = writableSection<IDX_PROP_TIMEZONE>();
+    auto* tz = props::section<IDX_PROP_TIMEZONE>(1);
     const int count = std::clamp<int32_t>(list.count, 0, kTimeZones);
     if (!tz || tz->cnt == count) return;
     tz->cnt = count;
@@ -224,15 +218,15 @@ void TDVRAPI::storeMacAddress()
         QMutexLocker lock(&m_net.lock.mutex);
         copyField(m_net.netStatus.mac, mac);
     }
-    if (auto* ddns = writableSection<IDX_PROP_DDNS>()) copyField(ddns->mac, mac);
+    if (auto* ddns = props::section<IDX_PROP_DDNS>(1)) copyField(ddns->mac, mac);
     saveSection(IDX_PROP_DDNS);
 }
 
 // The motion grid the encoder reports, into both copies of the MOTION section so that the file keeps it.
 void TDVRAPI::storeMotionGrid(const EncoderCaps& enc)
 {
-    auto* edit = writableSection<IDX_PROP_MOTION>(0);
-    auto* live = writableSection<IDX_PROP_MOTION>();
+    auto* edit = props::section<IDX_PROP_MOTION>(0);
+    auto* live = props::section<IDX_PROP_MOTION>(1);
     if (!edit || !live || (edit->md_row == enc.md_row && edit->md_col == enc.md_col)) return;
     edit->md_row = live->md_row = enc.md_row;
     edit->md_col = live->md_col = enc.md_col;
