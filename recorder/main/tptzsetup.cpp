@@ -29,16 +29,6 @@ QPixmap* picture(int id)
     return g_obj.res ? g_obj.res->pixmap(id) : nullptr;
 }
 
-// A check-box face: image on for checked, image off added for unchecked.
-QIcon* makeCheckIcon(int on, int off)
-{
-    QPixmap* pOn = picture(on);
-    if (!pOn) return nullptr;
-    QIcon* icon = TRes::makeIcon(pOn, TRes::frames(on), 1);
-    TRes::addIcon(icon, picture(off), TRes::frames(off), 0);
-    return icon;
-}
-
 // The camera's PRESET record in the edit copy; null outside the section.
 PresetCameraEntry* editRecord(int cam)
 {
@@ -70,8 +60,8 @@ void TPtzsetup::createCtrl()
 {
     const int W = width(), H = height();
     m_okIcon.reset(picture(19) ? TRes::makeIcon(picture(19), 4, 0) : nullptr);
-    m_checkIcon.reset(makeCheckIcon(69, 68));
-    m_pageIcon.reset(makeCheckIcon(65, 66));
+    m_checkIcon.reset(TRes::makeCheckIcon());
+    m_pageIcon.reset(TRes::makeCheckIcon(65, 66));
 
     auto place = [](QWidget* w, int x, int y, QSize s) {
         w->resize(s);

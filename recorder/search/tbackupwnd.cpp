@@ -104,10 +104,7 @@ void TBackupWnd::init(QPixmap*)
 void TBackupWnd::createCtrl()
 {
     if (QPixmap* face = picture(19)) m_iconPush.reset(TRes::makeIcon(face, 4, 0));
-    if (QPixmap* on = picture(69)) {
-        m_iconCheck.reset(TRes::makeIcon(on, TRes::frames(69), 1));
-        TRes::addIcon(m_iconCheck.get(), picture(68), TRes::frames(68), 0);
-    }
+    m_iconCheck.reset(TRes::makeCheckIcon());
     const QSize check = TRes::hasSize(69) ? TRes::size(69) : QSize(24, 24);
     const int N = videos();
     for (int i = 0; i <= Btn_Audio; ++i) {

@@ -45,10 +45,7 @@ TSearchOpt::~TSearchOpt() = default;
 void TSearchOpt::init(QPixmap*)
 {
     if (QPixmap* face = picture(19)) m_iconPush.reset(TRes::makeIcon(face, 4, 0));
-    if (QPixmap* on = picture(69)) {
-        m_iconCheck.reset(TRes::makeIcon(on, TRes::frames(69), 1));
-        TRes::addIcon(m_iconCheck.get(), picture(68), TRes::frames(68), 0);
-    }
+    m_iconCheck.reset(TRes::makeCheckIcon());
     const int W = width();
     const int ctrlW = std::max(60, W - CtrlX - 20), ctrlH = 26;
     for (int i = 0; i < Cb_Count; ++i) {

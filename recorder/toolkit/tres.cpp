@@ -232,13 +232,13 @@ void TRes::addIcon(QIcon* icon, QPixmap* pixmap, int frames, int on)
     for (int f = 0; f < 4; ++f) icon->addPixmap(frameOf(*pixmap, f * fw, fw), modes[f], state);
 }
 
-QIcon* TRes::makeCheckIcon()
+QIcon* TRes::makeCheckIcon(int on, int off)
 {
-    auto* icon = new QIcon;
-    if (TRes* res = g_obj.res) {
-        addIcon(icon, res->pixmap(69), frames(69), 1);
-        addIcon(icon, res->pixmap(68), frames(68), 0);
-    }
+    TRes* res = g_obj.res;
+    QPixmap* checked = res ? res->pixmap(on) : nullptr;
+    if (!checked) return nullptr;
+    QIcon* icon = makeIcon(checked, frames(on), 1);
+    addIcon(icon, res->pixmap(off), frames(off), 0);
     return icon;
 }
 

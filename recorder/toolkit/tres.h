@@ -57,8 +57,9 @@ public:
     // of the pixmap's pixels, not copies.
     static QIcon* makeIcon(QPixmap* pixmap, int frames, int on);
     static void addIcon(QIcon* icon, QPixmap* pixmap, int frames, int on);
-    // A new icon (the caller owns it) of the check box: skin image 69 on, 68 off, each in its frames.
-    static QIcon* makeCheckIcon();
+    // A new icon (the caller owns it) of a check box: skin image `on` checked, `off` unchecked, each in its frames;
+    // null when the skin has no image `on`.
+    static QIcon* makeCheckIcon(int on = 69, int off = 68);
     // The framed panel of the board-test dialog.
     void drawPanel(QPainter* painter, const QRect& rect, int separator, int titleBand);
 
