@@ -638,6 +638,28 @@ QImage Walk::desktop()
     return picture;
 }
 
+QImage Walk::desktopLikeTheTv(const QRect& box, int rounds)
+{
+    auto near = [](const QImage& a, const QImage& b) {
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+                    std::abs(qBlue(p) - qBlue(q)) > 2)
+                    return false;
+            }
+        return true;
+    };
+    QImage shown;
+    const bool same = waitFor(
+        [&] {
+            shown = desktop().copy(box).convertToFormat(QImage::Format_RGB32);
+            return near(shown, tv().copy(box).convertToFormat(QImage::Format_RGB32));
+        },
+        rounds);
+    return same ? shown : QImage();
+}
+
 bool startToLiveScreen()
 {
     Walk::Options o;

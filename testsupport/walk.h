@@ -164,6 +164,9 @@ public:
     // The picture the desktop window shows (`compose=1`, as `make run` starts it): what each window of the program
     // last put on the screen, stacked as the window system stacks them.
     QImage desktop();
+    // The desktop window's picture of `box` once it shows there what the TV shows (each colour within a rounding);
+    // a null image when it does not within `rounds`.
+    QImage desktopLikeTheTv(const QRect& box, int rounds = 40);
 
     // The sandbox root and the settings file's host path.
     QString rootPath(const QString& productPath) const;
