@@ -91,11 +91,12 @@ WPARAM virtualKey(int key)
     }
 }
 
-void drawText(QPainter& p, const QRect& area, const TextRecord& r)
+// Draws the text with its shadow; returns a rectangle holding every pixel it drew.
+QRect drawText(QPainter& p, const QRect& area, const TextRecord& r)
 {
-    if (r.enable == 0) return;
+    if (r.enable == 0) return QRect();
     const QString text = recordText(r);
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) return QRect();
     p.setFont(skelvraFont(r.fontId, area.height()));
     int align = Qt::AlignTop | Qt::AlignLeft;
     switch (r.position) {
@@ -115,20 +116,24 @@ void drawText(QPainter& p, const QRect& area, const TextRecord& r)
         break;
     }
     const QRect box = area.adjusted(4, 3, -4, -3);
+    QRect shadow, drawn;
     p.setPen(argb(r.shadow));
-    p.drawText(box.translated(1, 1), align, text);
+    p.drawText(box.translated(1, 1), align, text, &shadow);
     p.setPen(argb(r.colour));
-    p.drawText(box, align, text);
+    p.drawText(box, align, text, &drawn);
+    // glyphs may reach a little past their advance, and smoothing a pixel further
+    return (shadow | drawn).adjusted(-4, -4, 4, 4);
 }
 
-// the smallest rectangle holding every pixel of a premultiplied image that is not transparent
-QRect coveredPixels(const QImage& img)
+// the smallest rectangle holding every pixel of a premultiplied image within `within` that is not transparent
+QRect coveredPixels(const QImage& img, const QRect& within)
 {
-    const int w = img.width(), h = img.height();
+    if (within.isEmpty()) return QRect();
+    const int w = within.right() + 1;
     int left = w, right = -1, top = -1, bottom = -1;
-    for (int y = 0; y < h; ++y) {
+    for (int y = within.top(); y <= within.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        int x = 0;
+        int x = within.left();
         while (x < w && line[x] == 0) ++x;
         if (x == w) continue;
         int last = w - 1;
@@ -372,7 +377,10 @@ bool SkelvraView::drawOnScreen(QPainter& p)
         return false;
     const QRect onScreen(QPoint(int(t.dx()), int(t.dy())), size());
     // the whole window is painted and nothing lies over it
-    if (!screen->rect().contains(onScreen) || !(QRegion(onScreen) - engine->systemClip()).isEmpty()) return false;
+    const QRegion clip = engine->systemClip();
+    const bool whole =
+        clip.rectCount() == 1 ? clip.boundingRect().contains(onScreen) : (QRegion(onScreen) - clip).isEmpty();
+    if (!screen->rect().contains(onScreen) || !whole) return false;
     const int stride = static_cast<int>(screen->bytesPerLine());
     uint8_t* at = screen->bits() + static_cast<size_t>(onScreen.top()) * stride + onScreen.left() * 4;
     if (!skelvraConvert(m_state->header, m_state->raw.constData(), at, stride, onScreen.size())) return false;
@@ -391,26 +399,34 @@ void SkelvraView::drawTexts(QPainter& p, const QRect& area)
         m_pieceSize = size;
         std::memcpy(m_pieceTexts, m_state->texts, sizeof(TextRecord) * static_cast<size_t>(count));
         m_textPieces.clear();
-        QImage layer;
+        QImage& layer = m_textLayer;
         for (int i = 0; i < count; ++i) {
             if (m_pieceTexts[i].enable == 0 || m_pieceTexts[i].length <= 0) continue;
-            if (layer.isNull()) {
+            if (layer.size() != size || layer.devicePixelRatio() != ratio) {
                 layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
                 layer.setDevicePixelRatio(ratio);
                 layer.fill(Qt::transparent);
             }
+            QRect drawn;
             {
                 QPainter q(&layer);
-                drawText(q, area, m_pieceTexts[i]);
+                drawn = drawText(q, area, m_pieceTexts[i]);
             }
-            const QRect used = coveredPixels(layer);
-            if (used.isEmpty()) continue;
-            QImage piece = layer.copy(used);
-            piece.setDevicePixelRatio(ratio);
-            m_textPieces.push_back({std::move(piece), used.topLeft()});
+            // only where it drew: the rest of the layer is still transparent (drawn is in the window's points, the
+            // layer in pixels)
+            const QRect within = QRectF(QPointF(drawn.topLeft()) * ratio, QSizeF(drawn.size()) * ratio)
+                                     .toAlignedRect()
+                                     .adjusted(-1, -1, 1, 1) &
+                                 layer.rect();
+            const QRect used = coveredPixels(layer, within);
+            if (!used.isEmpty()) {
+                QImage piece = layer.copy(used);
+                piece.setDevicePixelRatio(ratio);
+                m_textPieces.push_back({std::move(piece), used.topLeft()});
+            }
             // transparent again for the next text
-            for (int y = used.top(); y <= used.bottom(); ++y)
-                std::memset(layer.scanLine(y) + used.left() * 4, 0, static_cast<size_t>(used.width()) * 4);
+            for (int y = within.top(); y <= within.bottom(); ++y)
+                std::memset(layer.scanLine(y) + within.left() * 4, 0, static_cast<size_t>(within.width()) * 4);
         }
     }
     for (const TextPiece& t : m_textPieces) p.drawImage(QPointF(area.topLeft()) + QPointF(t.at) / ratio, t.image);

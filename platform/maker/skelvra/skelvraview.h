@@ -93,6 +93,7 @@ private:
         QPoint at; // in device pixels from the window's top left
     };
     std::vector<TextPiece> m_textPieces;
+    QImage m_textLayer; // transparent between texts
     TextRecord m_pieceTexts[5]{};
     int m_pieceCount = -1;
     QSize m_pieceSize;

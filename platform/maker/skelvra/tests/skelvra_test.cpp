@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -381,6 +382,65 @@ TEST_F(SkelvraTest, TextsAndMarksArePaintedOverThePicture)
     texts[4].enable = 0;
     ASSERT_TRUE(Skelvra_Draw(m_hwnd, &h, black.data(), texts, 5, 0));
     EXPECT_EQ(whiteIn(grab(), QRect(0, 0, 160, 30)), 0);
+}
+
+TEST_F(SkelvraTest, TextsShowWholeAndChangedOnesLeaveNothingBehind)
+{
+    m_parent.show();
+    SkelvraSim_Widget(m_hwnd)->show();
+    BITMAPINFOHEADER h;
+    const auto grey = yuy2(16, 8, 90, 128, 128, &h);
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &h, grey.data(), nullptr, 0, 0));
+    const QImage plain = grab().convertToFormat(QImage::Format_RGB32);
+    // the date in the default font at the top left, an italic text (glyphs past their advance) at the bottom right
+    const int italic = Skelvra_AddFont(u"", 12, 400, 1);
+    TextRecord texts[5] = {text(u"2012.08.27 10:47:05", 0), text(u"", 2), text(u"", 5), text(u"", 8),
+                           text(u"fff WWW", 10)};
+    texts[4].fontId = italic;
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &h, grey.data(), texts, 5, 0));
+    const QImage shown = grab().convertToFormat(QImage::Format_RGB32);
+    // the same texts drawn straight over the picture, as the renderer lays them out in a 320 x 240 window
+    QImage expected = plain;
+    {
+        QPainter p(&expected);
+        const QRect box = QRect(0, 0, 320, 240).adjusted(4, 3, -4, -3);
+        QFont date(pcfont::installedFace(QString()));
+        date.setPixelSize(240 / 18);
+        date.setBold(true);
+        QFont slanted(pcfont::installedFace(QString()));
+        slanted.setPixelSize(12);
+        slanted.setItalic(true);
+        for (const auto& [font, align, t] : {std::tuple(date, Qt::AlignTop | Qt::AlignLeft, "2012.08.27 10:47:05"),
+                                             std::tuple(slanted, Qt::AlignBottom | Qt::AlignRight, "fff WWW")}) {
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(box.translated(1, 1), align, QString::fromLatin1(t));
+            p.setPen(Qt::white);
+            p.drawText(box, align, QString::fromLatin1(t));
+        }
+    }
+    ASSERT_NE(expected, plain);
+    int worst = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = expected.pixel(x, y), b = shown.pixel(x, y);
+            worst = std::max(
+                {worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    // the texts are laid over the picture from pictures of their own: a rounding apart, no pixel missing
+    EXPECT_LE(worst, 2);
+    // shorter texts in their place: nothing of the longer ones is left, as in a window that never had them
+    TextRecord fewer[5] = {text(u"1", 0), text(u"", 2), text(u"", 5), text(u"", 8), text(u"W", 10)};
+    fewer[4].fontId = italic;
+    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &h, grey.data(), fewer, 5, 0));
+    const QImage after = grab();
+    const RECT r{0, 0, 320, 240};
+    const HWND fresh = Skelvra_Create(m_parentHwnd, &r, 16, nullptr, nullptr);
+    SkelvraSim_Widget(fresh)->show();
+    ASSERT_TRUE(Skelvra_Draw(fresh, &h, grey.data(), fewer, 5, 0));
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(after, SkelvraSim_Widget(fresh)->grab().toImage());
+    Skelvra_Destroy(fresh);
 }
 
 TEST_F(SkelvraTest, DrawsFromManyThreads)
