@@ -1,9 +1,11 @@
 // Playback pictures of 16 channels at 30 fps (480 JPEG pictures a second), each beside the floor of the same
-// pictures decoded one after another in one thread by the same decoder (Brantle), CPU of the process:
+// pictures decoded one after another in one thread by the same codec (Brantle, a decoder a channel), CPU of the
+// process:
 // - frames16x30: through the search connector's frame queues, channel threads, decoder and the hand-over;
 // - playback16x30: the same, handed to the search pane, which draws them on its 16 displays through the renderer,
 //   painted in a 1024 x 768 window; its floor decodes and shows (converts and scales into its cell of a screen
-//   picture, screenfloor.h) 16 pictures a tick at 30 ticks a second, as they come to be shown, and ours is set
+//   picture, with the cell's texts and outline, screenfloor.h) 16 pictures a tick at 30 ticks a second, as they
+//   come to be shown, and ours is set
 //   against the decoding alone, back to back, too ("against decode").
 // "lost" counts pictures not handed over (not drawn). The goal: within 1.3x (playback 1.5x) of the floor.
 #include "connector/ctessaroplayback.h"
@@ -162,13 +164,15 @@ BENCHMARK(framesOurs)->Name("frames16x30/ours")->MeasureProcessCPUTime()->Unit(b
 // The search pane's cells for 16 channels in its 1024 x 768 window.
 const int kCellWidth = 207, kCellHeight = 152;
 
-// The pictures decoded one after another, back to back; or paced as the playback shows them and each shown.
+// The pictures decoded one after another, back to back; or paced as the playback shows them and each shown. Each
+// channel's pictures have a decoder of their own, as a stream's decoder keeps the stream's state.
 void framesFloor(benchmark::State& state, bool shown)
 {
     const CodecEntries e = brantle();
-    void* decoder = e.create ? e.create() : nullptr;
+    std::vector<void*> decoders;
+    for (int c = 0; c < kChannels && e.create; ++c) decoders.push_back(e.create());
     const auto& pics = pictures();
-    ScreenFloor screen(kCellWidth, kCellHeight);
+    ScreenFloor screen(kCellWidth, kCellHeight, QStringLiteral("CH "));
     int frame = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -183,12 +187,14 @@ void framesFloor(benchmark::State& state, bool shown)
             p.length = int32_t(pic.size());
             p.data = pic.data();
             p.format = FOURCC_YUY2;
+            void* decoder = decoders.empty() ? nullptr : decoders[size_t(i % kChannels)];
             if (e.decodeVideo(decoder, &p) != 0 || !p.picture) continue;
             if (shown) screen.show(i % kChannels, p.picture, kWidth, kHeight);
             benchmark::DoNotOptimize(p.picture);
         }
     }
-    if (decoder) e.destroy(decoder);
+    for (void* decoder : decoders)
+        if (decoder) e.destroy(decoder);
     state.SetItemsProcessed(state.iterations() * kChannels * kFps);
 }
 BENCHMARK_CAPTURE(framesFloor, decoded, false)

@@ -5,8 +5,8 @@
 // - live16x30_paced: the recorder's paced stream through the whole PC side as the web-page control shows it (the
 //   live display library, its connector, the engine, the codec and the renderer, 16 cells painted), against the
 //   same pictures written 16 a tick at 30 ticks a second over a loopback socket, decoded to YUY2 by the same codec
-//   and shown (converted and scaled into their cells of a screen picture, screenfloor.h); CPU of the process for
-//   one second of pictures;
+//   (a decoder a camera) and shown (converted and scaled into their cells of a screen picture, with the cells'
+//   texts and outlines, screenfloor.h); CPU of the process for one second of pictures;
 // - live_burst16: one picture of every camera at once, to the last cell painted, against the same 16 pictures sent
 //   over a socket by a thread of their own (as the recorder's network thread sends them), decoded and shown one
 //   after another.
@@ -489,6 +489,8 @@ BENCHMARK(livePacedOurs)
 
 // A decoder of the codec library of the PC folder.
 struct Codec {
+    Codec(const Codec&) = delete;
+    Codec& operator=(const Codec&) = delete;
     BrantleCreateFn create = nullptr;
     BrantleDeleteFn destroy = nullptr;
     BrantleDecodeVideoFn decode = nullptr;
@@ -524,7 +526,9 @@ struct Codec {
 const int kCellWidth = 207, kCellHeight = 161;
 
 // A writer thread sending the recorder's pictures with a length before each, and a reader thread decoding each
-// to YUY2 as it arrives and showing it in its camera's cell (unless `decodeOnly`); `decoded` counts them.
+// to YUY2 as it arrives and showing it in its camera's cell (unless `decodeOnly`); `decoded` counts them. Each
+// camera's pictures have a decoder of their own, as a stream's decoder keeps the stream's state (a picture's
+// camera is its place in its tick).
 struct DecodingFloor {
     SocketPair pair;
     std::thread reader;
@@ -538,9 +542,9 @@ struct DecodingFloor {
     {
         for (const auto& x : pictures) lengths.push_back(uint32_t(x.size()));
         reader = std::thread([this, decodeOnly] {
-            Codec codec;
-            ScreenFloor screen(kCellWidth, kCellHeight);
-            int shown = 0;
+            std::vector<Codec> codecs(kCameras);
+            ScreenFloor screen(kCellWidth, kCellHeight, QStringLiteral("CAM"));
+            int nth = 0;
             std::vector<uint8_t> buf(1 << 20);
             size_t have = 0;
             for (;;) {
@@ -553,8 +557,9 @@ struct DecodingFloor {
                     uint32_t len = 0;
                     std::memcpy(&len, buf.data() + at, 4);
                     if (have - at < 4 + size_t(len)) break;
-                    if (const void* picture = codec.yuy2(buf.data() + at + 4, len)) {
-                        if (!decodeOnly) screen.show(shown++ % kCameras, picture, 352, 240);
+                    const int camera = nth++ % kCameras;
+                    if (const void* picture = codecs[size_t(camera)].yuy2(buf.data() + at + 4, len)) {
+                        if (!decodeOnly) screen.show(camera, picture, 352, 240);
                         ++count;
                     }
                     at += 4 + len;
