@@ -5,8 +5,7 @@
 // - playback16x30: the same, handed to the search pane, which draws them on its 16 displays through the renderer,
 //   painted in a 1024 x 768 window; its floor decodes and shows (converts and scales into its cell of a screen
 //   picture, with the cell's texts and outline, screenfloor.h) 16 pictures a tick at 30 ticks a second, as they
-//   come to be shown, and ours is set
-//   against the decoding alone, back to back, too ("against decode").
+//   come to be shown, and ours is set against the decoding alone, back to back, too ("against decode").
 // "lost" counts pictures not handed over (not drawn). The goal: within 1.3x (playback 1.5x) of the floor.
 #include "connector/ctessaroplayback.h"
 #include "display/displayres.h"
