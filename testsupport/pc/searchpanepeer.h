@@ -40,7 +40,8 @@ inline CAxPaneSearchPeer searchPaneState(CAxPaneSearch& pane)
 }
 
 // Test access to the search pane commands' private state: the playback choices the tests set up, and the dialogs
-// they replace. Product code goes through the commands' operations and the pane's const accessor.
+// they replace (on the window thread, no other thread running). Product code goes through the commands' operations
+// and the pane's copy of the choices.
 class CPaneCommandsPeer
 {
 public:

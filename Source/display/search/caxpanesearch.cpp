@@ -116,10 +116,9 @@ void CAxPaneSearch::setLogin(SearchLogin login)
     m_login = std::move(login);
 }
 
-const PlaybackChoices& CAxPaneSearch::choices() const
+PlaybackChoices CAxPaneSearch::choices() const
 {
-    static const PlaybackChoices kNone;
-    return m_commands ? m_commands->choices() : kNone;
+    return m_commands ? m_commands->choices() : PlaybackChoices{};
 }
 
 void CAxPaneSearch::setKeyFrameOnly(bool on)
@@ -374,7 +373,7 @@ void CAxPaneSearch::buildGrid(const SessionInfo* session)
 
 QRect CAxPaneSearch::cellRect(int cell, bool thumbnailLayout) const
 {
-    const PlaybackChoices& c = choices();
+    const PlaybackChoices c = choices();
     int cols = columnsOf(c.division);
     int rows = c.division == 20 ? 4 : cols;
     if (thumbnailLayout) {
@@ -414,7 +413,7 @@ QRect ownSize(const QRect& area, const ChannelPlayState& ch)
 void CAxPaneSearch::LayoutDisplays(uint32_t mask)
 {
     setPendingOpen(false);
-    const PlaybackChoices& choice = choices();
+    const PlaybackChoices choice = choices();
     const uint32_t visible = m_visibleMask.load();
     if (!choice.thumbnailMode) {
         const uint32_t gone = choice.openMask & ~visible;
@@ -479,7 +478,7 @@ void CAxPaneSearch::layoutForSize(int width, int height)
     m_height = height;
     m_videoArea.setRight(width - m_controlCx - 1);
     m_videoArea.setBottom(height - m_controlCy - 1);
-    const PlaybackChoices& choice = choices();
+    const PlaybackChoices choice = choices();
     const int limit = choice.thumbnailMode ? std::min(displayCount(), 25) : std::min(m_maxDivision, displayCount());
     for (int i = 0; i < limit; ++i) {
         m_displays[static_cast<size_t>(i)]->MoveTo(0, 0, 0, 0);

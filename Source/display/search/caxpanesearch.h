@@ -167,8 +167,8 @@ public:
     void onDisplayEvent(const char16_t* name, DisplayEventArgs* args);
 
     // ---- seams ----
-    // the commands' playback choices (the defaults while the pane has no commands)
-    const PlaybackChoices& choices() const;
+    // a copy of the commands' playback choices (the defaults while the pane has no commands); any thread
+    PlaybackChoices choices() const;
     ISearchExecutor& executor() { return *m_executor; }
     IPaneCommands& commands() { return *m_commands; }
     ICalendar* calendar() { return m_calendar.get(); }

@@ -121,7 +121,7 @@ void CAxPaneSearch::queueControl(int channel, int type, bool allChannels, uint32
 
 bool CAxPaneSearch::keyFrameDecision(bool& keyFrameOnly)
 {
-    const PlaybackChoices& choice = choices();
+    const PlaybackChoices choice = choices();
     int division = choice.division;
     int cls = 0;
     if (choice.thumbnailMode) {
@@ -333,7 +333,7 @@ void CAxPaneSearch::drawImage(int channel, const SYSTEMTIME& time, const BITMAPI
     if (!use) return;
     if (!commandsEnabled() || !drawEnabled()) return;
     if (channel < 0) return;
-    const PlaybackChoices& choice = choices();
+    const PlaybackChoices choice = choices();
     if (choice.thumbnailMode) {
         if (channel >= displayCount()) return;
         Lock lock(m_timeLock);

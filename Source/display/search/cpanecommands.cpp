@@ -24,6 +24,17 @@ std::unique_ptr<IPaneCommands> makePaneCommands(CAxPaneSearch& pane)
 
 CPaneCommands::CPaneCommands(CAxPaneSearch& pane) : m_pane(pane) {}
 
+PlaybackChoices CPaneCommands::choices() const
+{
+    std::lock_guard<std::mutex> lock(m_choicesLock);
+    return m_choices;
+}
+
+void CPaneCommands::SetKeyFrameOnly(bool on)
+{
+    change([on](PlaybackChoices& c) { c.keyFrameOnly = on; });
+}
+
 bool CPaneCommands::guard() const
 {
     return m_pane.commandBusy() != 1 && m_pane.commandsEnabled();
@@ -52,7 +63,7 @@ void CPaneCommands::sendSpeedRequest(uint32_t mask, double speed)
     c.type = VQ_Speed;
     c.channelMask = mask;
     std::memcpy(&c.startTime, &speed, sizeof speed);
-    c.option = m_choices.keyFrameOnly ? 0 : 1;
+    c.option = choices().keyFrameOnly ? 0 : 1;
     m_pane.queueRequest(c);
 }
 
@@ -90,7 +101,8 @@ void CPaneCommands::ChangeDivision(int division, int start, bool keep)
             if (CButtonCtrl* b = m_pane.button(kIdDivisionBase + d)) b->setButtonEnabled(on);
     };
     if (division == 1 || chooses) enableDivisionButtons(false);
-    m_choices.openMask = m_pane.shownMask();
+    const uint32_t shown = m_pane.shownMask();
+    change([shown](PlaybackChoices& c) { c.openMask = shown; });
 
     int first = 0, last = 0;
     if (m_choices.thumbnailMode) {
@@ -123,11 +135,13 @@ void CPaneCommands::ChangeDivision(int division, int start, bool keep)
     m_pane.setVisibleMask(visible);
 
     if (!m_choices.thumbnailMode) {
-        m_choices.firstChannel = static_cast<uint16_t>(first);
+        change([first](PlaybackChoices& c) { c.firstChannel = static_cast<uint16_t>(first); });
         if (m_choices.selectedDisplay < first || m_choices.selectedDisplay > last) SelectDisplay(first);
         if (division != m_choices.division) {
-            m_choices.previousDivision = m_choices.division;
-            m_choices.division = division;
+            change([division](PlaybackChoices& c) {
+                c.previousDivision = c.division;
+                c.division = division;
+            });
         }
         const int audio = m_choices.audioChannel;
         if (audio >= 0 && !(visible & (1u << audio))) SetAudioChannel(-1, true);
@@ -160,34 +174,37 @@ void CPaneCommands::ChangeDivision(int division, int start, bool keep)
 
 bool CPaneCommands::refreshKeyFrameOnly()
 {
+    const bool was = choices().keyFrameOnly;
     bool keyOnly = false;
     if (!m_pane.autoKeyFrameByCpu()) {
-        keyOnly = m_choices.keyFrameOnly;
+        keyOnly = was;
         m_pane.keyFrameDecision(keyOnly);
     }
-    if (keyOnly == m_choices.keyFrameOnly) return false;
-    m_choices.keyFrameOnly = keyOnly;
+    if (keyOnly == was) return false;
+    SetKeyFrameOnly(keyOnly);
     return true;
 }
 
 void CPaneCommands::SelectDisplay(int index)
 {
     m_pane.frameDisplay(index, m_choices.selectedDisplay);
-    m_choices.selectedDisplay = static_cast<uint16_t>(index);
+    change([index](PlaybackChoices& c) { c.selectedDisplay = static_cast<uint16_t>(index); });
 }
 
 void CPaneCommands::ResetChoices()
 {
     if (CButtonCtrl* b = m_pane.button(kIdDivisionBase + m_choices.division)) b->setToggled(false);
-    m_choices.division = m_choices.previousDivision = 1;
-    m_choices.firstChannel = m_choices.selectedDisplay = 0;
-    m_choices.audioChannel = -1;
-    m_choices.openMask = 0;
-    m_choices.thumbnailMode = false;
-    m_choices.thumbnailLevel = 0;
-    m_choices.speed = 1.0;
-    m_choices.keyFrameOnly = false;
-    m_choices.durationRepeat = false;
+    change([](PlaybackChoices& c) {
+        c.division = c.previousDivision = 1;
+        c.firstChannel = c.selectedDisplay = 0;
+        c.audioChannel = -1;
+        c.openMask = 0;
+        c.thumbnailMode = false;
+        c.thumbnailLevel = 0;
+        c.speed = 1.0;
+        c.keyFrameOnly = false;
+        c.durationRepeat = false;
+    });
     for (int id : {kIdSpeedLeft, kIdSpeedRight})
         if (CButtonCtrl* b = m_pane.button(id)) b->setButtonEnabled(true);
     m_pane.invalidateSpeed();
@@ -198,11 +215,11 @@ void CPaneCommands::SetAudioChannel(int channel, bool silent)
     if (m_choices.thumbnailMode || m_choices.speed != 1 || channel == m_choices.audioChannel) return;
     if (m_choices.audioChannel >= 0) {
         request(VQ_Mute, 1u << m_choices.audioChannel, 1);
-        m_choices.audioChannel = -1;
+        change([](PlaybackChoices& c) { c.audioChannel = -1; });
     }
     if (static_cast<int16_t>(channel) < 0 || silent) return;
     request(VQ_Mute, 1u << channel, 0);
-    m_choices.audioChannel = static_cast<int16_t>(channel);
+    change([channel](PlaybackChoices& c) { c.audioChannel = static_cast<int16_t>(channel); });
 }
 
 void CPaneCommands::SetSpeed(double x)
@@ -214,20 +231,20 @@ void CPaneCommands::SetSpeed(double x)
     if (slower) slower->setButtonEnabled(x > 0.1);
     if (faster) faster->setButtonEnabled(x < 10);
     if (m_choices.division >= 20 && x > 5) x = 5;
-    m_choices.speed = x;
-    if (m_pane.autoKeyFrameByCpu() && x <= 1) m_choices.keyFrameOnly = false;
+    change([x](PlaybackChoices& c) { c.speed = x; });
+    if (m_pane.autoKeyFrameByCpu() && x <= 1) SetKeyFrameOnly(false);
     if (m_pane.channelMask() != 0) {
         if (!m_pane.autoKeyFrameByCpu()) {
-            bool decision = m_choices.keyFrameOnly;
+            bool decision = choices().keyFrameOnly;
             m_pane.keyFrameDecision(decision);
-            m_choices.keyFrameOnly = decision;
+            SetKeyFrameOnly(decision);
         }
         sendSpeedRequest(m_pane.channelMask(), x);
     }
     m_pane.invalidateSpeed();
     if (m_choices.audioChannel >= 0 && x != 1) {
         request(VQ_Mute, 1u << m_choices.audioChannel, 1);
-        m_choices.audioChannel = -1;
+        change([](PlaybackChoices& c) { c.audioChannel = -1; });
     }
     if (x == 1) SetAudioChannel(m_pane.currentChannel(), false);
 }
@@ -261,8 +278,8 @@ void CPaneCommands::SetThumbnailLevel(int level, bool on, int index)
         ChangeDivision(m_choices.division, m_choices.firstChannel, true);
         applyLevel(0, true);
     }
-    m_choices.thumbnailLevel = level;
-    bool decision = m_choices.keyFrameOnly;
+    change([level](PlaybackChoices& c) { c.thumbnailLevel = level; });
+    bool decision = choices().keyFrameOnly;
     m_pane.keyFrameDecision(decision);
     m_pane.setDrawEnabled(false);
     const auto setPanorama = m_pane.connector().SetPanorama;
@@ -281,8 +298,8 @@ void CPaneCommands::SetThumbnailLevel(int level, bool on, int index)
         m_pane.setPlayState(PlayForward);
         return;
     }
-    if (decision != m_choices.keyFrameOnly) {
-        m_choices.keyFrameOnly = decision;
+    if (decision != choices().keyFrameOnly) {
+        SetKeyFrameOnly(decision);
         m_pane.queueControl(-1, VQ_Speed, true, m_pane.channelMask());
     }
     m_pane.setDrawEnabled(true);
@@ -310,7 +327,7 @@ void CPaneCommands::applyLevel(int level, bool followCursor)
 void CPaneCommands::clearRepeat()
 {
     if (CTimelinePanel* panel = timelinePanel()) panel->ctrl()->setRepeat(-1, -1);
-    m_choices.durationRepeat = false;
+    change([](PlaybackChoices& c) { c.durationRepeat = false; });
 }
 
 void CPaneCommands::onTimeline(WPARAM code, LPARAM value)
@@ -331,12 +348,16 @@ void CPaneCommands::onTimeline(WPARAM code, LPARAM value)
         break;
     case CTimelineCtrl::RepeatChanged:
         if (tl->repeatStartSecond() >= 0 && tl->repeatEndSecond() >= 0) {
-            m_choices.durationRepeat = true;
-            m_choices.repeatStart = tl->secondsToTime(tl->repeatStartSecond());
-            m_choices.repeatEnd = tl->secondsToTime(tl->repeatEndSecond());
+            const SYSTEMTIME start = tl->secondsToTime(tl->repeatStartSecond());
+            const SYSTEMTIME end = tl->secondsToTime(tl->repeatEndSecond());
+            change([&](PlaybackChoices& c) {
+                c.durationRepeat = true;
+                c.repeatStart = start;
+                c.repeatEnd = end;
+            });
             if (m_pane.play().playing()) OnNamedEvent(u"OnPause", nullptr);
         } else {
-            m_choices.durationRepeat = false;
+            change([](PlaybackChoices& c) { c.durationRepeat = false; });
         }
         break;
     case CTimelineCtrl::CursorLeftView:
@@ -401,13 +422,11 @@ void CPaneCommands::OnCommand(int id)
     case kIdPanorama: {
         if (!guard()) return;
         m_pane.clearDisplays(-1);
-        m_choices.thumbnailMode = !m_choices.thumbnailMode;
+        change([](PlaybackChoices& c) {
+            c.thumbnailMode = !c.thumbnailMode;
+            if (c.thumbnailMode) c.thumbnailLevel = c.thumbnailHour = c.thumbnailMinute = 0;
+        });
         if (CButtonCtrl* b = m_pane.button(kIdPanorama)) b->setToggled(m_choices.thumbnailMode);
-        if (m_choices.thumbnailMode) {
-            m_choices.thumbnailLevel = 0;
-            m_choices.thumbnailHour = 0;
-            m_choices.thumbnailMinute = 0;
-        }
         setButtonsForThumbnail();
         SetThumbnailLevel(m_choices.thumbnailLevel, m_choices.thumbnailMode, m_pane.currentChannel());
         return;
@@ -489,7 +508,7 @@ bool CPaneCommands::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         }
         case kActRightClick:
             if (m_choices.division == 1) {
-                m_choices.fitToCell = !m_choices.fitToCell;
+                change([](PlaybackChoices& c) { c.fitToCell = !c.fitToCell; });
                 ChangeDivision(1, m_pane.currentChannel(), true);
             }
             return true;
@@ -501,13 +520,13 @@ bool CPaneCommands::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         const int i = static_cast<int>(lParam);
         const int level = m_choices.thumbnailLevel;
         if (wParam == 1 && level < 2) {
-            if (level == 0) m_choices.thumbnailHour = i;
-            if (level == 1) m_choices.thumbnailMinute = 10 * i;
+            if (level == 0) change([i](PlaybackChoices& c) { c.thumbnailHour = i; });
+            if (level == 1) change([i](PlaybackChoices& c) { c.thumbnailMinute = 10 * i; });
             SetThumbnailLevel(level + 1, true, i);
         } else if (wParam == 2 && level > 0) {
             SetThumbnailLevel(level - 1, true, i);
         } else if (wParam == 3) {
-            m_choices.thumbnailSelection = i;
+            change([i](PlaybackChoices& c) { c.thumbnailSelection = i; });
         }
         return true;
     }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 class CAxPaneSearch;
 class CTimelinePanel;
@@ -24,8 +25,8 @@ class CPaneCommands : public IPaneCommands
 public:
     explicit CPaneCommands(CAxPaneSearch& pane);
 
-    const PlaybackChoices& choices() const override { return m_choices; }
-    void SetKeyFrameOnly(bool on) override { m_choices.keyFrameOnly = on; }
+    PlaybackChoices choices() const override;
+    void SetKeyFrameOnly(bool on) override;
     void SelectDisplay(int index) override;
     void ResetChoices() override;
     void ChangeDivision(int division, int start, bool keep) override;
@@ -50,6 +51,13 @@ public:
     SYSTEMTIME pictureTime() const;
 
 private:
+    // every write of the choices, under their lock (other threads copy them)
+    template <typename F>
+    void change(F&& write)
+    {
+        std::lock_guard<std::mutex> lock(m_choicesLock);
+        write(m_choices);
+    }
     bool guard() const;
     // the key-frame mode for the speed and layout now; true when it changed
     bool refreshKeyFrameOnly();
@@ -98,6 +106,9 @@ private:
     void showError(const QString& text, const QString& caption);
 
     CAxPaneSearch& m_pane;
+    // Guards m_choices. The window thread writes them under it; other threads copy them or set keyFrameOnly under
+    // it. The window thread reads keyFrameOnly through choices(), the rest of its own writes without the lock.
+    mutable std::mutex m_choicesLock;
     PlaybackChoices m_choices;
     // Dialogs and tools, replaced by tests: the save dialog (proposed path in, chosen path out, empty when
     // cancelled), the print size dialog (-1 cancelled), and the printer-missing box.

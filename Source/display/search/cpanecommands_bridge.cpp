@@ -331,7 +331,8 @@ void CPaneCommands::onSkipFrameBackward(NamedParams&)
 
 void CPaneCommands::onCallDurationRepeat(NamedParams& p)
 {
-    m_choices.durationRepeat = p.value(QStringLiteral("run")) == QLatin1String("true");
+    const bool run = p.value(QStringLiteral("run")) == QLatin1String("true");
+    change([run](PlaybackChoices& c) { c.durationRepeat = run; });
     if (m_choices.durationRepeat) m_pane.gotoTime(m_choices.repeatStart, true, true);
 }
 
@@ -349,7 +350,7 @@ void CPaneCommands::onChangeSpeed(NamedParams& p)
 {
     const int rate = p.number(QStringLiteral("rate"));
     if (rate >= 1) {
-        m_choices.speed = rate;
+        change([rate](PlaybackChoices& c) { c.speed = rate; });
         m_pane.queueControl(-1, VQ_Speed, true, m_pane.channelMask());
     }
 }

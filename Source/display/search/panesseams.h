@@ -37,9 +37,9 @@ class IPaneCommands
 {
 public:
     virtual ~IPaneCommands() = default;
-    // the playback choices, as the pane reads them (any thread)
-    virtual const PlaybackChoices& choices() const = 0;
-    // the key-frame mode a speed request of the pane decided (any thread)
+    // a copy of the playback choices, as the pane reads them (any thread)
+    virtual PlaybackChoices choices() const = 0;
+    // the key-frame mode a speed request of the pane decided, the other choices left as they are (any thread)
     virtual void SetKeyFrameOnly(bool on) = 0;
     // display index selected, the only one framed
     virtual void SelectDisplay(int index) = 0;

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 // What the user chose for playback: the layout (division and its page, the selected display, the fit of one cell),
-// the sound, the speed and its key-frame mode, the thumbnail search and the repeat range. The pane commands keep and
-// change them on the window thread (the key-frame mode also as the pane's speed requests decide it); the pane reads
-// them through the commands' const accessor.
+// the sound, the speed and its key-frame mode, the thumbnail search and the repeat range. The pane commands keep them
+// under a lock of their own and change them on the window thread (the key-frame mode also as the pane's speed
+// requests decide it, on any thread); the pane reads a copy of them, taken under that lock.
 struct PlaybackChoices {
     int division = 1;
     int previousDivision = 1;

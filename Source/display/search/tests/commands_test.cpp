@@ -18,8 +18,10 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <cstring>
 #include <set>
+#include <thread>
 
 namespace
 {
@@ -352,6 +354,85 @@ TEST_F(CommandsTest, SpeedButtonsFollowTheLadder)
     std::memcpy(&sentSpeed, &sent.back().startTime, sizeof sentSpeed);
     EXPECT_EQ(sent.back().type, VQ_Speed);
     EXPECT_EQ(sentSpeed, 5.0);
+}
+
+// The window thread changes the speed, the division and the repeat range while a connector thread draws pictures of
+// changing size (each deciding the key-frame mode again), asks for the speed and copies the choices.
+TEST_F(CommandsTest, ChoicesChangedWhileAnotherThreadDrawsStayWhole)
+{
+    openPane(16);
+    const SYSTEMTIME day = st(2024, 3, 5);
+    setDate(2024, 3, 5);
+    addSpans(0, {{st(2024, 3, 5, 9, 0, 0), st(2024, 3, 5, 11, 30, 0)}});
+    cmd->ChangeDivision(4, 0, true);
+    pane->gotoTime(st(2024, 3, 5, 10, 0, 0), false, true);
+    pane->setDrawEnabled(true);
+    CTimelineCtrl* tl = panel()->ctrl();
+    tl->setDay(day);
+    LRESULT r = 0;
+    // range k: from 9:00 + k minutes, two hours long, the pictures' 10:00 always inside
+    auto setRange = [&](int k) {
+        tl->setRepeat(9 * 3600 + 60 * k, 11 * 3600 + 60 * k);
+        cmd->OnMessage(UM_SEARCH_TIMELINE, CTimelineCtrl::RepeatChanged, 0, r);
+    };
+    setRange(0);
+    ASSERT_TRUE(choice().durationRepeat);
+    const double kSpeeds[] = {2, 1, 4, 8};
+    const int kDivisions[] = {9, 4};
+
+    BITMAPINFOHEADER small{}, large{};
+    const std::vector<uint8_t> smallPixels = yuy2(16, 8, 80, 128, 128, &small);
+    const std::vector<uint8_t> largePixels = yuy2(32, 16, 80, 128, 128, &large);
+    FILETIME ft{};
+    const SYSTEMTIME shot = st(2024, 3, 5, 10, 0, 0);
+    SystemTimeToFileTime(&shot, &ft);
+
+    std::atomic<bool> done{false};
+    std::atomic<int> copies{0}, torn{0};
+    std::thread drawer([&] {
+        for (int i = 0; !done.load() || i < 50; ++i) {
+            const bool big = i % 2 != 0;
+            pane->onPicture(0, u"CH", ft.dwLowDateTime, ft.dwHighDateTime, big ? &large : &small,
+                            big ? largePixels.data() : smallPixels.data());
+            pane->queueControl(-1, VQ_Speed, true, 0);
+            pane->onPlayAction(0x1, u"speed");
+            const PlaybackChoices c = pane->choices();
+            const int64_t start = calendarSeconds(c.repeatStart), end = calendarSeconds(c.repeatEnd);
+            const bool speedWritten = c.speed == 1 || c.speed == 2 || c.speed == 4 || c.speed == 8;
+            const bool rangeWhole = c.durationRepeat && end - start == 2 * 3600 && c.repeatStart.wHour == 9 &&
+                                    c.repeatStart.wDay == 5 && c.repeatEnd.wDay == 5;
+            if (!speedWritten || (c.division != 4 && c.division != 9) || !rangeWhole) ++torn;
+            ++copies;
+        }
+    });
+    const int kRounds = 200;
+    for (int i = 0; i < kRounds; ++i) {
+        cmd->SetSpeed(kSpeeds[i % 4]);
+        cmd->ChangeDivision(kDivisions[i % 2], 0, true);
+        setRange(i % 30);
+    }
+    done = true;
+    drawer.join();
+    EXPECT_GT(copies.load(), 0);
+    EXPECT_EQ(torn.load(), 0);
+
+    // the drawing thread's key-frame writes lost none of the window thread's last choices
+    const int last = kRounds - 1;
+    EXPECT_EQ(choice().speed, kSpeeds[last % 4]);
+    EXPECT_EQ(choice().division, kDivisions[last % 2]);
+    EXPECT_EQ(choice().repeatStart.wMinute, last % 30);
+    EXPECT_EQ(choice().repeatEnd.wHour, 11);
+
+    // and its own last decision is the one kept
+    queuedRequests();
+    std::thread([&] { pane->queueControl(-1, VQ_Speed, true, 0); }).join();
+    const auto sent = queuedRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    double sentSpeed = 0;
+    std::memcpy(&sentSpeed, &sent[0].startTime, sizeof sentSpeed);
+    EXPECT_EQ(sentSpeed, kSpeeds[last % 4]);
+    EXPECT_EQ(choice().keyFrameOnly, sent[0].option == 0);
+    pump();
 }
 
 TEST_F(CommandsTest, ButtonsWaitWhileBusyOrDisabled)

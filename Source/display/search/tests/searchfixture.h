@@ -171,7 +171,7 @@ struct RecordingCommands : IPaneCommands {
     std::vector<int> channels;
     PlaybackChoices playback; // what the pane reads as the choices
     int resets = 0;
-    const PlaybackChoices& choices() const override { return playback; }
+    PlaybackChoices choices() const override { return playback; }
     void SetKeyFrameOnly(bool on) override { playback.keyFrameOnly = on; }
     void SelectDisplay(int index) override { playback.selectedDisplay = static_cast<uint16_t>(index); }
     void ResetChoices() override
