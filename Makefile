@@ -26,18 +26,21 @@ test: deps
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 
-# The bridge and device-layer tests, the settings-apply thread's tests, the PC message layer's and the connectors'
-# (channel threads, sync watch, engine threads) under ThreadSanitizer, in build-tsan/
+# The bridge and device-layer tests, the settings-apply thread's tests, the PC message layer's, the connectors'
+# (channel threads, sync watch, engine threads) and the search pane's choices drawn from other threads under
+# ThreadSanitizer, in build-tsan/
 # (Qt itself is not instrumented: see scripts/tsan.supp).
 tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDVR_TSAN=ON
-	cmake --build build-tsan -j $(JOBS) --target dvr_tests dal_tests recorder_main_tests win_tests connector_tests
+	cmake --build build-tsan -j $(JOBS) --target dvr_tests dal_tests recorder_main_tests win_tests connector_tests \
+		search_display_tests
 	cd build-tsan && export QT_QPA_PLATFORM=offscreen \
 		TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" && \
 		platform/libdal/dal_tests && common/dvr/dvr_tests && \
 		recorder/main/recorder_main_tests --gtest_filter='SetupThread*' && \
 		platform/win/win_tests --gtest_filter='WinMessages*' && \
-		Source/connector/connector_tests --gtest_filter='Frames*:AudioTest*:LiveTest*:EndToEnd*:*SkipRule*'
+		Source/connector/connector_tests --gtest_filter='Frames*:AudioTest*:LiveTest*:EndToEnd*:*SkipRule*' && \
+		Source/display/search/search_display_tests --gtest_filter='CommandsTest.ChoicesChanged*'
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release

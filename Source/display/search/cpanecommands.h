@@ -19,7 +19,8 @@ constexpr int kIdAreaSnapshot = 15318;
 
 // The search pane's commands and host bridge: the named events (OnNamedEvent), the buttons and lists, the division,
 // channel, sound, speed and thumbnail steps, the pane messages 1125, 2225 (1, 2, 5, 6), 2227 and 2229, and the
-// picture save, print, file export and remote backup launch. Window thread.
+// picture save, print, file export and remote backup launch. Window thread, but for choices() and SetKeyFrameOnly
+// (any thread).
 class CPaneCommands : public IPaneCommands
 {
 public:
@@ -106,8 +107,9 @@ private:
     void showError(const QString& text, const QString& caption);
 
     CAxPaneSearch& m_pane;
-    // Guards m_choices. The window thread writes them under it; other threads copy them or set keyFrameOnly under
-    // it. The window thread reads keyFrameOnly through choices(), the rest of its own writes without the lock.
+    // Guards m_choices: the window thread writes them under it, other threads copy them (choices()) or set
+    // keyFrameOnly under it. The window thread reads keyFrameOnly through choices(), the rest (only it writes them)
+    // directly.
     mutable std::mutex m_choicesLock;
     PlaybackChoices m_choices;
     // Dialogs and tools, replaced by tests: the save dialog (proposed path in, chosen path out, empty when
