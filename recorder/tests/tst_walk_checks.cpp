@@ -45,6 +45,21 @@ bool checked(Walk& w, QWidget* box)
     });
 }
 
+// ENTER on a check box that shows `was`: it turns over, and the desktop window shows the change as the TV does
+void toggleSeenOnTheDesktop(Walk& w, QWidget* box, bool was)
+{
+    EXPECT_EQ(checked(w, box), was);
+    const QRect place = w.read<QRect>([&] { return QRect(box->mapToGlobal(QPoint()), box->size()); });
+    const QImage before = w.desktopLikeTheTv(place);
+    ASSERT_FALSE(before.isNull());
+    w.key(QStringLiteral("ENTER"));
+    w.waitNotice();
+    EXPECT_EQ(checked(w, box), !was);
+    const QImage after = w.desktopLikeTheTv(place);
+    ASSERT_FALSE(after.isNull());
+    EXPECT_NE(after, before);
+}
+
 TEST(WalkPtzSetup, TourKeptByOkAndTakenBackByCancel)
 {
     Walk walk(onTheDesktop());
@@ -61,16 +76,7 @@ TEST(WalkPtzSetup, TourKeptByOkAndTakenBackByCancel)
         w.keys(QStringLiteral("DOWN DOWN RIGHT"));
         ASSERT_EQ(w.focusedName(), QStringLiteral("TButton 4"));
         QWidget* tour = w.focused();
-        EXPECT_EQ(checked(w, tour), before);
-        const QRect box = w.read<QRect>([&] { return QRect(tour->mapToGlobal(QPoint()), tour->size()); });
-        const QImage shownBefore = w.desktopLikeTheTv(box);
-        ASSERT_FALSE(shownBefore.isNull());
-        w.key(QStringLiteral("ENTER"));
-        w.waitNotice();
-        EXPECT_EQ(checked(w, tour), !before);
-        const QImage shownAfter = w.desktopLikeTheTv(box);
-        ASSERT_FALSE(shownAfter.isNull());
-        EXPECT_NE(shownAfter, shownBefore);
+        toggleSeenOnTheDesktop(w, tour, before);
         // back up to OK
         w.keys(QStringLiteral("LEFT UP UP"));
         ASSERT_EQ(w.focusedName(), QStringLiteral("TButton 22"));
@@ -132,16 +138,7 @@ TEST(WalkSearchOptions, PositionBoxKeptByOkAndShownAgain)
                 << qPrintable(w.focusedName());
             // the box shows what the last OK kept
             const bool on = round == 0 ? before : !before;
-            EXPECT_EQ(checked(w, box), on);
-            const QRect place = w.read<QRect>([&] { return QRect(box->mapToGlobal(QPoint()), box->size()); });
-            const QImage shownBefore = w.desktopLikeTheTv(place);
-            ASSERT_FALSE(shownBefore.isNull());
-            w.key(QStringLiteral("ENTER"));
-            w.waitNotice();
-            EXPECT_EQ(checked(w, box), !on);
-            const QImage shownAfter = w.desktopLikeTheTv(place);
-            ASSERT_FALSE(shownAfter.isNull());
-            EXPECT_NE(shownAfter, shownBefore);
+            toggleSeenOnTheDesktop(w, box, on);
             // down past "deinterlace" to OK
             w.keys(QStringLiteral("DOWN DOWN ENTER"));
             w.waitNotice();

@@ -67,6 +67,15 @@ protected:
         ASSERT_NE(m_hwnd, nullptr);
     }
     void TearDown() override { Skelvra_Destroy(m_hwnd); }
+    // shows the window with a flat picture of luma `y` and no texts; the picture's header in `h`
+    std::vector<uint8_t> showFlat(uint8_t y, BITMAPINFOHEADER* h)
+    {
+        m_parent.show();
+        SkelvraSim_Widget(m_hwnd)->show();
+        std::vector<uint8_t> px = yuy2(16, 8, y, 128, 128, h);
+        EXPECT_TRUE(Skelvra_Draw(m_hwnd, h, px.data(), nullptr, 0, 0));
+        return px;
+    }
     QImage grab()
     {
         QWidget* w = SkelvraSim_Widget(m_hwnd);
@@ -357,11 +366,8 @@ TEST_F(SkelvraTest, TextsAndStatusAreKeptPerWindow)
 
 TEST_F(SkelvraTest, TextsAndMarksArePaintedOverThePicture)
 {
-    m_parent.show();
-    SkelvraSim_Widget(m_hwnd)->show();
     BITMAPINFOHEADER h;
-    const auto black = yuy2(16, 8, 16, 128, 128, &h);
-    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &h, black.data(), nullptr, 0, 0));
+    const auto black = showFlat(16, &h);
     const QImage plain = grab();
     TextRecord texts[5] = {text(u"2012.08.27 10:47:05", 0), text(u"", 2), text(u"", 5), text(u"", 8),
                            text(u"(30 FPS)", 10)};
@@ -386,11 +392,8 @@ TEST_F(SkelvraTest, TextsAndMarksArePaintedOverThePicture)
 
 TEST_F(SkelvraTest, TextsShowWholeAndChangedOnesLeaveNothingBehind)
 {
-    m_parent.show();
-    SkelvraSim_Widget(m_hwnd)->show();
     BITMAPINFOHEADER h;
-    const auto grey = yuy2(16, 8, 90, 128, 128, &h);
-    ASSERT_TRUE(Skelvra_Draw(m_hwnd, &h, grey.data(), nullptr, 0, 0));
+    const auto grey = showFlat(90, &h);
     const QImage plain = grab().convertToFormat(QImage::Format_RGB32);
     // the date in the default font at the top left, an italic text (glyphs past their advance) at the bottom right
     const int italic = Skelvra_AddFont(u"", 12, 400, 1);
