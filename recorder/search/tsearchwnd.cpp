@@ -228,12 +228,19 @@ void TSearchWnd::dbload(int force, int keepDate)
     req.dbPath[sizeof req.dbPath - 1] = 0;
     qDebug("dbload..  type:%d m_szdb:%s m_ch:%d\n", code, m_szdb, m_ch);
     g_api.setThumbnail(m_ch, -1);
+    m_dbPending = true;
     sendReq(code, req);
 }
 
 void TSearchWnd::sl_today(int day, int dayidx)
 {
     qDebug("TSearchWnd::sl_today.. day;%d dayidx:%d\n", day, dayidx);
+    // a day asked for while a database is being loaded (the mode changed meanwhile) would be looked for in none: the
+    // database's answer loads its day
+    if (m_dbPending) {
+        qDebug("sl_today.. the database is still loading\n");
+        return;
+    }
     SearchReq req;
     std::memset(&req, 0, sizeof req);
     req.mode = std::max(0, m_type);
@@ -348,6 +355,7 @@ void TSearchWnd::showMonth(const MonthIndex& month)
 void TSearchWnd::replyLoadDb(const MonthIndex* month)
 {
     qDebug("Act_ReplyLoadDb.. param:%08x\n", unsigned(reinterpret_cast<uintptr_t>(month)));
+    m_dbPending = false;
     if (!month) {
         m_calendar->clearMarks();
         m_calendar->refresh();
@@ -412,6 +420,7 @@ void TSearchWnd::sl_fromMsg(int id)
 void TSearchWnd::replyLoadData(const void* data)
 {
     qDebug("Act_ReplyLoadData.. param:%08x\n", unsigned(reinterpret_cast<uintptr_t>(data)));
+    m_dbPending = false;
     if (!data) {
         showNoDay();
         return;

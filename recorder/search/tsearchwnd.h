@@ -176,6 +176,8 @@ private:
     // state
     int m_type = -1;
     int m_timeDbLoaded = 0;
+    // a database load was asked for and nothing answered since: a day is loaded once it is, from its answer
+    bool m_dbPending = false;
     int m_evtDbLoaded = 0;
     int m_ch = 0;
     int m_interval = 0;

@@ -144,6 +144,26 @@ TEST_F(SearchWndTest, EventThenTimeReopensOnceEach)
     EXPECT_EQ(codes().size(), 2u);
 }
 
+// A day asked for (a day pick, a time-mode load still due) while another mode's database loads waits for its answer:
+// looked for before it, the day is empty and "No Data" shows over the pictures that come
+TEST_F(SearchWndTest, ADayWaitsForTheDatabaseBeingLoaded)
+{
+    open();
+    MonthIndex one = month({{17, 1}});
+    s()->reply(TSearchWnd::Reply_Db, &one);
+    ASSERT_TRUE(waitFor(TSearchWnd::Act_LoadDataTime));
+    m_sent.clear();
+    setMode(1);
+    ASSERT_EQ(codes(), std::vector<int>{TSearchWnd::Act_LoadDbEvt});
+    s()->sl_dblclicked(QDate(2013, 5, 17));
+    QTest::qWait(300);
+    EXPECT_EQ(codes(), std::vector<int>{TSearchWnd::Act_LoadDbEvt});
+    // the answer loads the day
+    s()->reply(TSearchWnd::Reply_Db, &one);
+    ASSERT_TRUE(waitFor(TSearchWnd::Act_LoadDataEvt));
+    EXPECT_EQ(sent().back().req.day, 17);
+}
+
 TEST_F(SearchWndTest, AnswerOfTheDatabaseByMark)
 {
     open();
